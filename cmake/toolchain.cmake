@@ -1,0 +1,44 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Leaving fields out of a designated initialiser is how routes and options are written here.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+if(EMBERWATCH_STRICT)
+    add_compile_options(-Werror)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+add_library(sanitizers INTERFACE)
+if(EMBERWATCH_SANITIZE)
+    set(checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    target_compile_options(sanitizers INTERFACE ${checks} -fno-omit-frame-pointer)
+    target_link_options(sanitizers INTERFACE ${checks})
+endif()
+
+# Every source under `folder`, but for a program's main.cpp.
+function(sources_of result folder)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# A static library of the sources under `folder` that stands on the remaining arguments.
+function(add_folder_library name folder)
+    sources_of(sources ${folder})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC sanitizers ${ARGN})
+endfunction()

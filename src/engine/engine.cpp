@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/widgets/edit_box.h"
+
+namespace ember {
+
+Engine::Engine(const Devices& devices)
+    : display(devices.display),
+      http(devices.http),
+      clock(devices.clock),
+      credentials(devices.credentials),
+      dataFolder(devices.dataFolder),
+      random(devices.seed),
+      resources(devices.resourceFolder),
+      store(dataFolder + "/settings.json"),
+      audio(resources, devices.hasSound),
+      assets(resources),
+      stage(assets, dispatcher, display.points()),
+      layouts(stage),
+      touches(stage) {
+    resources.missing.connect(lifetime_,
+                              [this](const std::string& path) { log("missing resource " + path); });
+    touches.touching.connect(lifetime_, [this](Node* touched) {
+        const auto box = std::dynamic_pointer_cast<EditBox>(stage.focus.lock());
+        if (box && box.get() != touched) box->endEditing();
+    });
+}
+
+Engine::~Engine() {
+    dispatcher.settle();
+}
+
+void Engine::advance(double seconds) {
+    stage.advance(seconds);
+    for (const auto& handler : http.poll()) dispatcher.run(handler);
+}
+
+void Engine::draw() {
+    dispatcher.run([this] {
+        const Transform toPixels = display.toPixels();
+        Painter painter(display.renderer(), toPixels.bounds(Rect(display.points())), toPixels.a,
+                        ++framesDrawn_);
+        stage.draw(painter, toPixels);
+    });
+    display.present();
+    assets.trim(framesDrawn_);
+    assets.fonts.trim();
+}
+
+double Engine::restsFor(bool watched) const {
+    constexpr double transferPoll = 0.015;
+    const double rest = stage.restsFor(watched);
+    return http.busy() ? std::min(rest, transferPoll) : rest;
+}
+
+Ptr<EditBox> Engine::focusedBox() const {
+    auto box = std::dynamic_pointer_cast<EditBox>(stage.focus.lock());
+    return box && box->isShown() ? box : nullptr;
+}
+
+void Engine::purgeCaches() {
+    layouts.purge();
+    assets.purge();
+}
+
+} // namespace ember

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/color.h"
+#include "engine/base/lifetime.h"
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/texture.h"
+
+namespace ember {
+
+enum class Blend { Normal, Additive };
+
+/// What a node inherits for drawing.
+struct Brush {
+    /// From the node's points to the screen's pixels.
+    Transform transform;
+    /// Multiplies every colour; its alpha is the opacity.
+    Color tint = color::white;
+};
+
+/// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame);
+    ~Painter();
+
+    void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
+                     Blend blend = Blend::Normal);
+    /// Stretches the middle of `source` and keeps its corners.
+    void drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
+                    const Brush& brush);
+    /// `pen` is on the baseline; `size` and `outline` are in points.
+    void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
+                   const Brush& brush);
+    void fill(const Rect& target, Color color, const Brush& brush);
+    void drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush);
+
+    /// Has `paint` draw into `layer` with the brush that it is given, then draws the layer over `target`.
+    void drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
+                   const std::function<void(const Brush&)>& paint);
+
+    bool isVisible(const Rect& target, const Brush& brush) const;
+    /// In pixels.
+    const Rect& clip() const { return clip_; }
+    void setClip(const Rect& pixels);
+
+private:
+    void copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,
+              int blendMode);
+    void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source, Color color);
+
+    SDL_Renderer* renderer_;
+    Rect clip_;
+    double pixelsPerPoint_;
+    std::uint64_t frame_;
+};
+
+} // namespace ember

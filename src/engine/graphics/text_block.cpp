@@ -1,0 +1,129 @@
+#include "engine/graphics/text_block.h"
+
+#include <linebreak.h>
+
+namespace ember {
+namespace {
+
+constexpr char32_t roomCode = 0xFFFC; // the object replacement character
+constexpr double lineHeight = 1.3;
+/// From the middle of an ideograph down to its baseline, in ems.
+constexpr double baselineDrop = 0.38;
+
+bool isBlank(char32_t code) {
+    return code <= U' ';
+}
+
+std::string breakChances(const std::u32string& text) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    std::string chances(text.size(), LINEBREAK_NOBREAK);
+    const std::vector<utf32_t> codes(text.begin(), text.end());
+    if (!text.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", chances.data());
+    return chances;
+}
+
+} // namespace
+
+TextBlock::TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const TextFlow& flow) {
+    std::u32string text;
+    for (const auto& piece : pieces) {
+        const TextStyle& style = styles_.emplace_back(piece.style);
+        if (piece.room) cells_.push_back({.code = roomCode, .size = *piece.room, .isRoom = true});
+        for (const char32_t code : piece.text) {
+            const double width = code < U' ' ? 0 : fonts.advance(code, style.bold) * style.size;
+            cells_.push_back({code, styles_.size() - 1, {width, std::round(style.size * lineHeight)}});
+        }
+    }
+    for (const auto& each : cells_) text += each.code;
+    breakLines(text, flow.wrapWidth);
+    place(flow);
+}
+
+void TextBlock::breakLines(const std::u32string& text, std::optional<double> wrapWidth) {
+    const std::string chances = wrapWidth ? breakChances(text) : "";
+    std::size_t first = 0;
+    std::size_t lastChance = 0;
+    double width = 0;
+    for (std::size_t at = 0; at < cells_.size();) {
+        width += cells_[at].size.width;
+        const bool overflows = wrapWidth && width > *wrapWidth + 0.01 && at > first && !isBlank(text[at]);
+        if (overflows || text[at] == U'\n') {
+            const std::size_t end = !overflows ? at + 1 : lastChance > first ? lastChance : at;
+            addLine(first, end);
+            first = at = end;
+            width = 0;
+            continue;
+        }
+        if (wrapWidth && chances[at] == LINEBREAK_ALLOWBREAK) lastChance = at + 1;
+        ++at;
+    }
+    if (first < cells_.size()) addLine(first, cells_.size());
+}
+
+void TextBlock::addLine(std::size_t first, std::size_t end) {
+    Line line{first, end};
+    double x = 0;
+    for (std::size_t at = first; at < end; ++at) {
+        Cell& each = cells_[at];
+        each.x = x;
+        each.line = lines_.size();
+        x += each.size.width;
+        if (!isBlank(each.code)) line.width = x;
+        line.height = std::max(line.height, each.size.height);
+        if (!each.isRoom) line.textSize = std::max(line.textSize, styles_[each.style].size);
+    }
+    lines_.push_back(line);
+}
+
+void TextBlock::place(const TextFlow& flow) {
+    for (auto& line : lines_) {
+        if (size_.height > 0) size_.height += flow.spacing;
+        line.top = size_.height;
+        size_ = {std::max(size_.width, std::ceil(line.width)), size_.height + line.height};
+    }
+    for (auto& each : cells_) each.x += alignedOffset(flow.align, lines_[each.line].width, size_.width);
+}
+
+Rect TextBlock::cell(std::size_t index) const {
+    const Cell& each = cells_.at(index);
+    const Line& line = lines_[each.line];
+    return {each.x, -line.top - (line.height + each.size.height) / 2, each.size.width, each.size.height};
+}
+
+std::vector<Rect> TextBlock::rooms() const {
+    std::vector<Rect> boxes;
+    for (std::size_t at = 0; at < cells_.size(); ++at) {
+        if (cells_[at].isRoom) boxes.push_back(cell(at));
+    }
+    return boxes;
+}
+
+std::vector<Rect> TextBlock::lineBoxes(Vec2 topLeft) const {
+    std::vector<Rect> boxes;
+    for (const auto& line : lines_) {
+        if (line.width == 0) continue;
+        const double bottom = topLeft.y - line.top - (line.height + line.textSize) / 2;
+        boxes.emplace_back(topLeft.x + cells_[line.first].x, bottom, line.width, line.textSize);
+    }
+    return boxes;
+}
+
+void TextBlock::draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& brush) const {
+    for (const auto& line : lines_) {
+        const double top = topLeft.y - line.top;
+        if (!painter.isVisible({topLeft.x, top - line.height, size_.width, line.height}, brush)) continue;
+        const double baseline = top - line.height / 2 - line.textSize * baselineDrop;
+        for (const bool outlines : {true, false}) {
+            for (std::size_t at = line.first; at < line.end; ++at) {
+                const Cell& each = cells_[at];
+                const TextStyle& style = styles_[each.style];
+                if (isBlank(each.code) || each.isRoom || (outlines && style.outline == 0)) continue;
+                const Brush ink{brush.transform, (outlines ? style.outlineColor : style.color) * brush.tint};
+                painter.drawGlyph(fonts, each.code, style.size, outlines ? style.outline : 0, style.bold,
+                                  {topLeft.x + each.x, baseline}, ink);
+            }
+        }
+    }
+}
+
+} // namespace ember

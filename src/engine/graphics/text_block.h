@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/painter.h"
+
+namespace ember {
+
+struct TextStyle {
+    double size = 25;
+    Color color = color::white;
+    double outline = 0;
+    Color outlineColor = color::black;
+    bool bold = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A stretch of text in one style, or room kept for something that stands in the line.
+struct TextPiece {
+    std::u32string text;
+    TextStyle style;
+    std::optional<Size> room;
+};
+
+struct TextFlow {
+    /// None keeps each line whole.
+    std::optional<double> wrapWidth;
+    Align align = Align::Start;
+    /// Between the lines.
+    double spacing = 0;
+};
+
+/// Text broken into lines. Its boxes are in points from its upper left corner, so their y is negative.
+class TextBlock {
+public:
+    TextBlock() = default;
+    TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const TextFlow& flow);
+
+    Size size() const { return size_; }
+    /// The box of every character and room, in order.
+    Rect cell(std::size_t index) const;
+    std::size_t cellCount() const { return cells_.size(); }
+    /// The boxes kept free for what stands in the lines.
+    std::vector<Rect> rooms() const;
+    /// Around the ink of each line.
+    std::vector<Rect> lineBoxes(Vec2 topLeft) const;
+
+    void draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& brush) const;
+
+private:
+    struct Cell {
+        char32_t code = 0;
+        std::size_t style = 0;
+        Size size;
+        double x = 0;
+        std::size_t line = 0;
+        bool isRoom = false;
+    };
+    struct Line {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        double width = 0;
+        double height = 0;
+        double top = 0;
+        double textSize = 0;
+    };
+
+    void breakLines(const std::u32string& text, std::optional<double> wrapWidth);
+    void addLine(std::size_t first, std::size_t end);
+    void place(const TextFlow& flow);
+
+    std::vector<TextStyle> styles_;
+    std::vector<Cell> cells_;
+    std::vector<Line> lines_;
+    Size size_;
+};
+
+} // namespace ember

@@ -1,0 +1,66 @@
+#include "engine/graphics/texture.h"
+
+#include <SDL_image.h>
+
+#include <optional>
+
+#include "engine/base/error.h"
+
+namespace ember {
+namespace {
+
+std::uint32_t bigEndian(std::string_view file, std::size_t at, std::size_t bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : file.substr(at, bytes)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+std::optional<Size> jpegSize(std::string_view file) {
+    for (std::size_t at = 2; at + 9 < file.size(); at += 2 + bigEndian(file, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(file, at, 2);
+        if (marker >= 0xFFC0 && marker <= 0xFFC2)
+            return Size(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+    }
+    return std::nullopt;
+}
+
+std::optional<Size> pictureSize(std::string_view file) {
+    if (file.size() > 24 && file.starts_with("\x89PNG"))
+        return Size(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+    return file.starts_with("\xFF\xD8") ? jpegSize(file) : std::nullopt;
+}
+
+} // namespace
+
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Texture::Texture(std::string name, std::function<std::string()> read)
+    : name_(std::move(name)), read_(std::move(read)) {
+    const auto size = pictureSize(read_());
+    if (!size) throw Error(name_ + ": not a picture, or encrypted with another key");
+    size_ = *size;
+}
+
+SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
+    lastDrawn_ = frame;
+    if (pixels_ || broken_) return pixels_.get();
+    broken_ = true;
+    const std::string file = read_();
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                          SDL_FreeSurface);
+    if (!decoded) throw Error(name_ + ": " + IMG_GetError());
+    opaque_ = decoded->format->Amask == 0 && !decoded->format->palette;
+    // The screen's own format takes the software renderer's fast paths.
+    const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                            SDL_FreeSurface);
+    pixels_.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
+    if (!pixels_) throw Error(name_ + ": " + SDL_GetError());
+    SDL_SetTextureScaleMode(pixels_.get(), SDL_ScaleModeLinear);
+    broken_ = false;
+    return pixels_.get();
+}
+
+} // namespace ember

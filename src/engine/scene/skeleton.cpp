@@ -1,0 +1,92 @@
+#include "engine/scene/skeleton.h"
+
+#include "engine/base/error.h"
+#include "engine/graphics/assets.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
+
+namespace ember {
+namespace {
+
+using Pose = SkeletonData::Pose;
+
+constexpr int clipAction = -1;
+constexpr int pictureTag = -1;
+
+Pose between(const Pose& from, const Pose& to, double t) {
+    return {from.position * (1 - t) + to.position * t, from.scale * (1 - t) + to.scale * t,
+            std::lerp(from.rotation, to.rotation, t), std::lerp(from.opacity, to.opacity, t)};
+}
+
+void strike(Node& joint, const Pose& pose, const std::optional<SpriteFrame>& frame) {
+    joint.setPosition(pose.position);
+    joint.setScale(pose.scale);
+    joint.setRotation(pose.rotation);
+    joint.setOpacity(pose.opacity);
+    if (frame) joint.childByTag<Sprite>(pictureTag)->setFrame(*frame);
+}
+
+} // namespace
+
+Skeleton::Skeleton(Stage& stage, const std::string& path)
+    : NodeKind(stage), path_(path), data_(stage.assets.skeleton(path)) {
+    build();
+}
+
+void Skeleton::build() {
+    removeAllChildren();
+    joints_.clear();
+    for (const auto& bone : data_->bones) {
+        Node& joint = (bone.parent ? *joints_[*bone.parent].lock() : *this).add();
+        auto& picture = joint.add<Sprite>();
+        picture.setTag(pictureTag);
+        picture.setAnchor(bone.anchor);
+        picture.setBlend(bone.additive ? Blend::Additive : Blend::Normal);
+        strike(joint, bone.rest, bone.frame);
+        joints_.push_back(share(joint));
+    }
+}
+
+void Skeleton::play(std::string_view clip, Callback onComplete) {
+    const auto found = std::ranges::find(data_->clips, clip, &SkeletonData::Clip::name);
+    if (found == data_->clips.end()) throw Error(path_ + ": no animation " + std::string(clip));
+    play(static_cast<int>(found - data_->clips.begin()), std::move(onComplete));
+}
+
+void Skeleton::play(int index, Callback onComplete) {
+    if (index < 0 || index >= std::ssize(data_->clips))
+        throw Error(path_ + ": no animation " + std::to_string(index));
+    const auto first = joints_.empty() ? nullptr : joints_.front().lock();
+    if (!first || first->parent() != this) build(); // a clone still knows the joints of its original
+
+    const auto& clip = data_->clips[index];
+    const Action pass =
+        act::sequence({act::tween(clip.duration, [this, &clip](double t) { pose(clip, t * clip.duration); }),
+                       act::call(std::move(onComplete))});
+    stop();
+    pose(clip, 0);
+    run(clip.loops ? act::forever(pass) : pass, clipAction);
+}
+
+void Skeleton::stop() {
+    stopAction(clipAction);
+}
+
+void Skeleton::pose(const SkeletonData::Clip& clip, double time) {
+    for (std::size_t i = 0; i < joints_.size(); ++i) {
+        const auto joint = joints_[i].lock();
+        if (!joint) continue;
+        const auto& keys = clip.tracks[i];
+        const auto next = std::ranges::upper_bound(keys, time, {}, &SkeletonData::Key::time);
+        if (next == keys.begin()) {
+            strike(*joint, data_->bones[i].rest, data_->bones[i].frame);
+        } else if (const auto& last = next[-1]; next == keys.end()) {
+            strike(*joint, last.pose, last.frame);
+        } else {
+            const double t = (time - last.time) / (next->time - last.time);
+            strike(*joint, between(last.pose, next->pose, clip.smooth ? ease::sineInOut(t) : t), last.frame);
+        }
+    }
+}
+
+} // namespace ember

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/graphics/skeleton_data.h"
+#include "engine/scene/node.h"
+
+namespace ember {
+
+/// A keyframed figure of several pictures, built around the node's position.
+class Skeleton : public NodeKind<Skeleton> {
+public:
+    /// `path` names a ".skeleton.json" file.
+    Skeleton(Stage& stage, const std::string& path);
+
+    /// Replaces the clip that plays. `onComplete` runs at the end of every pass. Throws for an unknown clip.
+    void play(std::string_view clip, Callback onComplete = {});
+    void play(int index, Callback onComplete = {});
+    void stop();
+
+private:
+    void build();
+    void pose(const SkeletonData::Clip& clip, double time);
+
+    std::string path_;
+    Ptr<const SkeletonData> data_;
+    std::vector<Weak<Node>> joints_;
+};
+
+} // namespace ember

@@ -1,0 +1,115 @@
+#include "engine/scene/stage.h"
+
+namespace ember {
+namespace {
+
+void sortLifted(std::vector<Node*>& lifted) {
+    std::ranges::stable_sort(lifted, {}, &Node::globalOrder);
+}
+
+void collect(Node& node, const Transform& outer, Rect clip, std::vector<ShownNode>& shown,
+             std::vector<Node*>& lifted) {
+    const Transform toWindow = outer * node.toParent();
+    if (node.clips()) clip = clip.intersection(toWindow.bounds(Rect(node.size())));
+    bool listed = false;
+    for (const auto& child : node.children()) {
+        if (child->zOrder() >= 0 && !std::exchange(listed, true)) shown.push_back({node, toWindow, clip});
+        if (!child->isVisible()) continue;
+        if (child->globalOrder() > 0) {
+            lifted.push_back(child.get());
+        } else {
+            collect(*child, toWindow, clip, shown, lifted);
+        }
+    }
+    if (!listed) shown.push_back({node, toWindow, clip});
+}
+
+} // namespace
+
+Stage::Stage(Assets& loaded, Dispatcher& calls, Size windowSize)
+    : assets(loaded),
+      dispatcher(calls),
+      timers(calls),
+      window_(std::make_shared<Node>(*this)),
+      sceneArea_(windowSize) {
+    window_->setSize(windowSize);
+    pushScene();
+}
+
+Node& Stage::pushScene() {
+    if (!scenes_.empty()) scene().detach();
+    Node& fresh = window_->add();
+    fresh.setPosition({sceneArea_.x, sceneArea_.y});
+    fresh.setSize(sceneArea_.size());
+    fresh.setClips(true);
+    scenes_.push_back(share(fresh));
+    sceneChanged();
+    return fresh;
+}
+
+void Stage::popScene() {
+    if (scenes_.size() < 2) return;
+    const auto ended = scenes_.back();
+    scenes_.pop_back();
+    window_->attach(scenes_.back());
+    sceneChanged(); // first, so that what moves over to the other scene keeps its actions
+    ended->removeFromParent();
+}
+
+Node& Stage::replaceScenes() {
+    window_->removeAllChildren();
+    scenes_.clear();
+    return pushScene();
+}
+
+void Stage::advance(double realSeconds) {
+    ++frame_;
+    const double seconds = realSeconds * timeScale_;
+    timers.advance(seconds);
+    // By index: an action may start others, which wait for the next frame.
+    for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
+        const auto node = animated_[i].lock();
+        if (!node) continue;
+        if (node->isOnScene()) node->stepActions(seconds);
+        node->animated_ = node->hasActions();
+        if (!node->animated_) animated_[i].reset();
+    }
+    std::erase_if(animated_, [](const Weak<Node>& node) { return node.expired(); });
+    timers.fire();
+    dispatcher.settle();
+}
+
+double Stage::restsFor(bool watches) const {
+    double rest = timers.restsFor();
+    for (const auto& each : animated_) {
+        const auto node = each.lock();
+        if (node && node->isOnScene()) rest = std::min(rest, node->restsFor(watches && node->isShown()));
+        if (rest <= 0) return 0;
+    }
+    return std::max(0.0, rest / timeScale_);
+}
+
+void Stage::draw(Painter& painter, const Transform& toPixels) {
+    window_->arrange();
+    needsDrawing_ = false;
+    std::vector<Node*> lifted;
+    window_->draw(painter, {toPixels}, lifted);
+    sortLifted(lifted);
+    for (std::size_t i = 0; i < lifted.size(); ++i) {
+        lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+    }
+}
+
+std::vector<ShownNode> Stage::shownNodes() {
+    window_->arrange();
+    const Rect everywhere(windowSize());
+    std::vector<ShownNode> shown;
+    std::vector<Node*> lifted;
+    collect(*window_, {}, everywhere, shown, lifted);
+    sortLifted(lifted);
+    for (std::size_t i = 0; i < lifted.size(); ++i)
+        collect(*lifted[i], lifted[i]->parent()->toWindow(), everywhere, shown, lifted);
+    return shown;
+}
+
+} // namespace ember

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/scene/timer_queue.h"
+
+namespace ember {
+
+class Assets;
+
+/// A node that is shown, with what its ancestors make of it.
+struct ShownNode {
+    Node& node;
+    Transform toWindow;
+    /// The part of the window that it may draw in.
+    Rect clip;
+};
+
+/// The stack of scenes, and the game time that moves them.
+class Stage {
+public:
+    Stage(Assets& loaded, Dispatcher& calls, Size windowSize);
+
+    Size windowSize() const { return window_->size(); }
+    /// The part of the window that every scene covers.
+    const Rect& sceneArea() const { return sceneArea_; }
+    void setSceneArea(const Rect& area) { sceneArea_ = area; }
+
+    /// The running scene.
+    Node& scene() const { return *scenes_.back(); }
+    /// Pauses the running scene and runs an empty one over it.
+    Node& pushScene();
+    /// Goes back to the scene beneath, if there is one.
+    void popScene();
+    /// Ends all scenes and runs an empty one.
+    Node& replaceScenes();
+    /// Holds the running scene; a child at a z-order below 0 shows behind every scene.
+    Node& window() const { return *window_; }
+    bool isRoot(const Node& node) const { return &node == window_.get(); }
+
+    /// Runs one frame of actions and timers.
+    void advance(double realSeconds);
+    std::uint64_t frame() const { return frame_; }
+    double timeScale() const { return timeScale_; }
+    /// How much faster than real time every timer and action runs.
+    void setTimeScale(double scale) { timeScale_ = scale; }
+    /// Real seconds until anything has to move. When nobody `watches`, only callbacks count.
+    double restsFor(bool watches) const;
+
+    bool needsDrawing() const { return needsDrawing_; }
+    void requestDrawing() { needsDrawing_ = true; }
+    void draw(Painter& painter, const Transform& toPixels);
+    /// Everything visible, in drawing order, with its layout up to date.
+    std::vector<ShownNode> shownNodes();
+
+    Assets& assets;
+    Dispatcher& dispatcher;
+    TimerQueue timers;
+    /// The edit box that takes the keyboard.
+    Weak<Node> focus;
+    /// The running scene has changed.
+    Signal<> sceneChanged;
+
+private:
+    friend class Node;
+    void animate(const Ptr<Node>& node) { animated_.push_back(node); }
+
+    Ptr<Node> window_;
+    Rect sceneArea_;
+    std::vector<Ptr<Node>> scenes_;
+    std::vector<Weak<Node>> animated_;
+    std::uint64_t frame_ = 0;
+    double timeScale_ = 1;
+    bool needsDrawing_ = true;
+};
+
+} // namespace ember

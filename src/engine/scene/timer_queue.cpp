@@ -1,0 +1,71 @@
+#include "engine/scene/timer_queue.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/action.h"
+
+namespace ember {
+
+struct Timer::Entry {
+    Owner owner;
+    double due = 0;
+    double interval = 0;
+    bool repeats = false;
+    Callback callback;
+
+    bool isOver() const { return owner.expired(); }
+};
+
+void Timer::cancel() {
+    if (const auto entry = entry_.lock()) entry->owner.reset();
+}
+
+bool Timer::isRunning() const {
+    const auto entry = entry_.lock();
+    return entry && !entry->isOver();
+}
+
+Timer TimerQueue::after(Owner owner, double seconds, Callback callback) {
+    return start(std::move(owner), seconds, false, std::move(callback));
+}
+
+Timer TimerQueue::every(Owner owner, double seconds, Callback callback) {
+    return start(std::move(owner), seconds, true, std::move(callback));
+}
+
+Timer TimerQueue::start(Owner owner, double seconds, bool repeats, Callback callback) {
+    Timer timer;
+    timer.entry_ = entries_.emplace_back(std::make_shared<Timer::Entry>(
+        Timer::Entry{std::move(owner), now_ + seconds, seconds, repeats, std::move(callback)}));
+    return timer;
+}
+
+void TimerQueue::advance(double seconds) {
+    now_ += seconds;
+    std::erase_if(entries_, [](const auto& entry) { return entry->isOver(); });
+    for (const auto& entry : entries_) {
+        if (entry->due <= now_ + timeSlack) due_.push_back(entry);
+    }
+    std::ranges::stable_sort(due_, {}, [](const auto& entry) { return entry->due; });
+}
+
+void TimerQueue::fire() {
+    for (const auto& entry : std::exchange(due_, {})) {
+        if (entry->isOver()) continue;
+        if (!entry->repeats) entry->owner.reset();
+        const double next = entry->due + entry->interval;
+        entry->due = next > now_ ? next : now_ + entry->interval; // beats missed in a stall are not made up
+        dispatcher_.run(entry->callback);
+    }
+}
+
+double TimerQueue::restsFor() const {
+    double rest = std::numeric_limits<double>::infinity();
+    for (const auto& entry : entries_) {
+        if (!entry->isOver()) rest = std::min(rest, entry->due - now_);
+    }
+    return rest;
+}
+
+} // namespace ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/touch_router.h"
+#include "engine/widgets/panel.h"
+
+namespace ember {
+
+/// A window onto a larger panel, its `content`, which follows a finger, coasts and bounces.
+class ScrollView : public NodeKind<ScrollView, Panel>, public Draggable {
+public:
+    /// The content is a column, or a row when it scrolls sideways only, that grows with what it holds.
+    explicit ScrollView(Stage& stage, Axes axes = {.vertical = true});
+
+    Panel& content() const;
+    void setBounces(bool bounces) { bounces_ = bounces; }
+
+    /// How far the view has moved right and down from the content's upper left corner.
+    Vec2 offset() const { return offset_; }
+    Vec2 maxOffset() const;
+    /// Goes there, as far as the content reaches: at once, or slowing down over `seconds`.
+    void scrollTo(Vec2 offset, double seconds = 0);
+    void scrollToTop() { scrollTo({}); }
+    void scrollToBottom();
+    /// Moves just far enough to show a node of the content.
+    void reveal(const Node& node);
+
+    Axes dragAxes() const override { return pans(); }
+    bool grab() override;
+    void drag(Vec2 step) override;
+    void release() override;
+    void spin(double notches) override;
+
+protected:
+    void arrangeContent() override;
+    /// The view shows another part of the content.
+    virtual void scrolled() {}
+
+private:
+    class Coast;
+    void moveTo(Vec2 offset);
+    Vec2 withinReach(Vec2 offset) const;
+    void placeContent();
+
+    Vec2 offset_;
+    Vec2 velocity_;
+    double lastDragTime_ = 0;
+    bool bounces_ = true;
+    /// A finger or its momentum rules the offset, which may then lie beyond the ends.
+    bool loose_ = false;
+};
+
+} // namespace ember

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/clock.h"
+#include "engine/base/lifetime.h"
+#include "engine/display.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ember {
+
+class Engine;
+
+class SystemClock final : public Clock {
+public:
+    double getSystemTime() const override;
+};
+
+/// The folder in which the system keeps this application's files for the user.
+std::string userDataFolder(const std::string& application);
+
+/// A resizable window on the desktop, and the loop that runs an engine in it.
+class Window final : public Display {
+public:
+    /// Throws when there is no screen to open it on.
+    Window(const std::string& title, Size points);
+    Window(const Window&) = delete;
+    ~Window() override;
+
+    Size points() const override { return points_; }
+    Size pixels() const override;
+    SDL_Renderer* renderer() override { return renderer_; }
+    void present() override;
+
+    /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
+    void run(Engine& engine);
+
+    Signal<> backPressed;
+    Signal<> wentToBackground;
+    Signal<> cameToForeground;
+
+private:
+    void handle(Engine& engine, const SDL_Event& event);
+    void handleWindowEvent(Engine& engine, int what);
+    void handleKey(Engine& engine, const SDL_Event& event);
+    void followFocus(const Engine& engine) const;
+    /// Pixels for each unit of the window system.
+    double density() const;
+    Vec2 toPoints(int x, int y) const;
+
+    Size points_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool minimised_ = false;
+};
+
+} // namespace ember
