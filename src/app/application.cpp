@@ -1,0 +1,80 @@
+#include "app/application.h"
+
+#include "app/features.h"
+#include "contracts/client.h"
+#include "contracts/game.h"
+#include "contracts/home.h"
+#include "contracts/login.h"
+#include "contracts/shell.h"
+
+namespace ember {
+
+Application::Application(Engine& engine, Settings settings)
+    : engine_(engine), settings_(std::move(settings)) {}
+
+Application::~Application() = default;
+
+void Application::start() {
+    client_.reset();
+    engine_.purgeCaches();
+    client_ = std::make_unique<Client>(engine_, settings_);
+    client_->gameCreated.connect(lifetime_, [](Game& game) { installFeatures(game); });
+    client_->restartWanted.connect(lifetime_,
+                                   [this] { engine_.dispatcher.defer(lifetime_, [this] { start(); }); });
+    clientCreated(*client_);
+
+    engine_.dispatcher.run([this] {
+        Kit& kit = client_->kit;
+        engine_.log("realpath: " + kit.config.downloadDir);
+        kit.config.checkInstalledVersion();
+        engine_.resources.resetSearchPath();
+        engine_.resources.searchFirst(kit.config.downloadDir);
+        kit.tr.load(engine_.resources, kit.session.languageType);
+        engine_.assets.setTextureKey(cipher::parseKey(settings_.textureKey));
+        engine_.assets.fonts.prefer(Config::font);
+        prepareScene();
+        installFeatures(*client_);
+        kit.scheduler.performWithDelayGlobal(client_->lifetime, 0,
+                                             [this] { client_->login->doStartAutoUpdate(); });
+    });
+}
+
+void Application::prepareScene() {
+    constexpr double narrowest = 1.5;
+    Stage& stage = engine_.stage;
+    const Size window = stage.windowSize();
+    const bool isWide = window.height / window.width < narrowest;
+    engine_.log(isWide ? "ipad" : "not ipad");
+    stage.setSceneArea(
+        {isWide ? (window.width - Config::gameWidth) / 2 : 0, 0, Config::gameWidth, window.height});
+    stage.replaceScenes();
+    if (!isWide) return;
+
+    auto& bands = stage.window().add<Image>("res/ipad_img_02.jpg");
+    bands.setZOrder(-1);
+    bands.setFit(Fit::Cover);
+    bands.setSize(window);
+    bands.setPosition(window.center());
+}
+
+bool Application::hostCall(std::string_view name, const std::string& /*text*/) {
+    bool known = true;
+    engine_.dispatcher.run([&] {
+        if (name == "applicationOnActive") return onActive();
+        if (name == "applicationOnDeactive") return engine_.log("the game is in the background");
+        if (name == "escapeKeyPressed") return onBackKey();
+        known = false;
+    });
+    return known;
+}
+
+void Application::onActive() {
+    client_->kit.alerts.closeAlert();
+    if (Game* game = client_->game()) game->shell->onActive();
+}
+
+void Application::onBackKey() {
+    if (Game* game = client_->game(); game && game->shell->isInGame()) game->home->exitGame();
+}
+
+} // namespace ember

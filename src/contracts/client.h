@@ -1,0 +1,42 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "kit/kit.h"
+#include "model/config_data.h"
+
+namespace ember {
+
+class Game;
+class LoginService;
+
+/// All that one start-up run holds. A resource update destroys it and builds another.
+class Client {
+public:
+    Client(Engine& engine, Settings settings);
+    ~Client();
+
+    /// Null while no player is logged in.
+    Game* game() const { return game_.get(); }
+    /// Makes the game of a player who has just logged in, with all its features.
+    Game& beginGame();
+    /// Destroys the game with its screens and all dialogs once the present handler has returned; then `next`
+    /// runs.
+    void endGame(Callback next);
+
+    Kit kit;
+    ConfigData tables;
+    Contract<LoginService> login;
+
+    /// A new game wants its features.
+    Signal<Game&> gameCreated;
+    /// New resources are installed: the client is to be built anew.
+    Signal<> restartWanted;
+    Lifetime lifetime;
+
+private:
+    void dropGame();
+
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace ember

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "engine/base/lifetime.h"
+#include "model/equipment.h"
+
+namespace ember {
+namespace route {
+
+/// The character screen.
+struct EquipUI {
+    static constexpr std::string_view name = "equipUI";
+    enum class Page { Equipment, Mount, Skills };
+    Page page = Page::Equipment;
+    bool guiding = false;
+};
+
+/// The card of one piece, with all that can be done to it.
+struct EquipDetail {
+    static constexpr std::string_view name = "EquipDetail";
+    Equip piece;
+};
+
+/// The sockets of one piece.
+struct GemEmbed {
+    static constexpr std::string_view name = "GemEmbed";
+    Equip piece;
+};
+
+} // namespace route
+
+class EquipmentService : public Service {
+public:
+    /// Fetches the hero's attributes, skills and mount. `onLoaded` runs only after a success.
+    virtual void getEquip(Callback onLoaded) { onLoaded(); }
+    /// Wears a piece; a null one empties the slot. With `offerStones`, the player may take the enhancement
+    /// stones off the piece that it replaces.
+    virtual void dressEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
+    /// The same, but first offers the replaced piece to the partners when the card has asked for that.
+    virtual void changeEquip(Equip, int /*slot*/, bool /*slotHeldAPiece*/) {}
+    /// Marks a slot of the hero as having something better in the bag.
+    virtual void showNewEquipTips(int /*slot*/) {}
+    /// Puts badges on the skill places that the hero's level has opened.
+    virtual void setSkillNewIcon() {}
+    /// "horse", "horseUp" or "riding".
+    virtual void setGuideIcon(std::string_view /*key*/) {}
+};
+
+} // namespace ember

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "kit/kit.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+
+namespace ember {
+
+class BagService;
+class CampaignService;
+class ChatService;
+class Client;
+class EquipmentService;
+class FightService;
+class HomeService;
+class PartnerService;
+class ShellService;
+class TerritoryService;
+class TutorialService;
+
+/// All that belongs to one logged-in player. It dies at leaving, after its screens and dialogs.
+class Game {
+public:
+    explicit Game(Client& owner);
+
+    /// Whether the gate is open; a closed one says so in a toast.
+    bool passes(const Gate& gate);
+
+    /// Registers a dialog, or a main screen, that is built from the game.
+    template <class V>
+    void addDialog() {
+        kit.dialogs.add<V>(lifetime, *this);
+    }
+    template <class V>
+    void addScreen() {
+        kit.screens.add<V>(lifetime, *this);
+    }
+
+    Client& client;
+    Kit& kit;
+    const ConfigData& tables;
+
+    User user;
+    ItemStore items{user};
+    PartnerRoster roster;
+
+    Contract<ShellService> shell;
+    Contract<BagService> bag;
+    Contract<FightService> fight;
+    Contract<CampaignService> campaign;
+    Contract<EquipmentService> equipment;
+    Contract<PartnerService> partners;
+    Contract<HomeService> home;
+    Contract<ChatService> chat;
+    Contract<TerritoryService> territory;
+    Contract<TutorialService> tutorials;
+
+    Lifetime lifetime;
+};
+
+} // namespace ember

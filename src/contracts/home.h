@@ -1,0 +1,49 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "kit/runs.h"
+
+namespace ember {
+namespace route {
+
+/// The city.
+struct MainUI {
+    static constexpr std::string_view name = "mainUI";
+};
+
+/// The player's profile.
+struct PlayerInfo {
+    static constexpr std::string_view name = "PlayerInfo";
+};
+
+/// The announcement with the banner of the current activity. It also opens at the login screen.
+struct NoticeEvent {
+    static constexpr std::string_view name = "NoticeEvent";
+    std::string title;
+    Runs runs;
+    bool fromGame = false;
+};
+
+} // namespace route
+
+class HomeService : public Service {
+public:
+    /// Shows the player record's present figures.
+    virtual void refreshUinfoDisplay() {}
+    /// Fetches the red dots of the activities, the mail, the friends and the territory.
+    virtual void activityImg() {}
+    /// Hides the free gift once it has all been claimed.
+    virtual void deleteImg() {}
+    /// Fetches the smelting points.
+    virtual void getRonglian() {}
+    /// Asks whether to leave the game.
+    virtual void exitGame() {}
+    /// Brings the locks of the buildings and of the bottom bar up to date.
+    virtual void setFuncLock() {}
+    /// "shop" or "delequipnew".
+    virtual void setGuideIcon(std::string_view /*key*/) {}
+    virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+};
+
+} // namespace ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "core/command.h"
+#include "model/equipment.h"
+
+namespace ember {
+namespace route {
+
+/// The mercenary screen.
+struct PartnerUI {
+    static constexpr std::string_view name = "partnerUI";
+    /// Fetches the roster anew.
+    bool force = false;
+    /// The reply to "getPartnerLoyalty".
+    Reply loyalty;
+};
+
+} // namespace route
+
+class PartnerService : public Service {
+public:
+    /// At entry: fetches the roster, from the level at which there can be one.
+    virtual void loadRoster() {}
+    /// Has a partner wear a piece: its own wearer, else the partner shown. A null piece empties the slot.
+    virtual void doEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
+    /// Marks a slot of a partner as having something better in the bag.
+    virtual void showPartnerNewEquipTips(int /*slot*/, PartnerId) {}
+    /// "uppartner".
+    virtual void setGuideIcon(std::string_view /*key*/) {}
+    virtual void removeGuideIcon(std::string_view /*key*/) {}
+};
+
+} // namespace ember

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "core/value.h"
+
+namespace ember {
+
+namespace route {
+
+/// The switches for music and sound effects.
+struct SoundInfo {
+    static constexpr std::string_view name = "SoundInfo";
+};
+
+} // namespace route
+
+/// What diamonds were spent on, for the platform's report. `None` and `Gain` are not reported.
+enum class SpendReason {
+    None = 0,
+    Gain = 1,
+    Purchase = 2,
+    ForgeCheap = 3,
+    ForgeDear = 4,
+    Pearl = 5,
+    Mount = 6,
+    Revive = 8,
+    Heal = 9,
+    Restock = 10,
+    Stamina = 11,
+    MoveHome = 12,
+    Ransom = 14,
+    QuickBattle = 16
+};
+
+struct Leaving {
+    /// Logs in again at once with these roles.
+    std::optional<Value> reloginRoles;
+    bool exitApp = false;
+};
+
+/// Entry and leaving, the player's information and currencies, the bottom bar and the header.
+class ShellService : public Service {
+public:
+    virtual void doEnterGame() {}
+    /// Sends "logout" and leaves on its reply.
+    virtual void doExitGame(const Leaving& = {}) {}
+    /// The game scene stands and the home screen has been built.
+    virtual bool isInGame() const { return false; }
+    /// The app has come back to the foreground.
+    virtual void onActive() {}
+    /// Shows the feature guide once its gate is reached.
+    virtual void activityGuide() {}
+
+    /// Fetches the player information anew.
+    virtual void loadUinfo() {}
+    /// Copies the player information of a reply into the player record.
+    virtual void onLoadUinfo(const Value& /*uinfo*/) {}
+    virtual void addUserCoin(Amount) {}
+    virtual void addUserExp(Amount) {}
+    virtual void addUserUg(Amount, SpendReason = SpendReason::None) {}
+
+    virtual void setMainHeaderVisible(bool) {}
+    virtual void refreshHeader() {}
+
+    virtual void setBottomBarVisible(bool) {}
+    /// Brings the bottom bar's locks up to date with the bosses killed.
+    virtual void refreshLocks() {}
+    virtual void checkMaxBag() {}
+    /// The "new" marks of the bottom bar.
+    virtual void setNewEquip(bool) {}
+    virtual void setNewPartnerEquip(bool) {}
+    virtual void setNewThrone(bool) {}
+    /// The guide badges of the bottom bar: "battle", "chat", "main", "partner" or "role".
+    virtual void setGuideIcon(std::string_view /*key*/) {}
+    virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+
+    /// Starts a guide, or marks it as seen and, unless silent, opens its prompt.
+    virtual void setGuide(std::string_view /*key*/) {}
+    virtual void showGuide(std::string_view /*key*/, bool /*silent*/ = false) {}
+};
+
+} // namespace ember

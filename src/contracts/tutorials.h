@@ -1,0 +1,35 @@
+#pragma once
+
+#include "contracts/contract.h"
+#include "core/value.h"
+
+namespace ember {
+namespace route {
+
+/// The prompt of a guide.
+struct Guide {
+    static constexpr std::string_view name = "Guide";
+    std::string key;
+};
+
+/// A page of help.
+struct HelpDialog {
+    static constexpr std::string_view name = "HelpDialog";
+    std::string page;
+};
+
+} // namespace route
+
+class TutorialService : public Service {
+public:
+    /// The last stage of the first-play tutorial.
+    static constexpr int maxStage = 3;
+
+    virtual void startNewPlayerGuide() {}
+    virtual bool isNewPlayerGuideRunning() const { return false; }
+    /// Builds the feature guide, hidden.
+    virtual void prepareActivityGuide() {}
+    virtual void showActivityGuide() {}
+};
+
+} // namespace ember

@@ -1,0 +1,44 @@
+#include "kit/component.h"
+
+namespace ember {
+
+void Component::request(std::string command, Params params, ReplyHandler onSuccess, Loading loading) {
+    const auto onReply = [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
+        if (reply.ok()) {
+            if (onSuccess) onSuccess(reply);
+        } else if (!reply.message().empty()) {
+            toast(reply.message());
+        }
+    };
+    send({std::move(command), std::move(params), onReply, loading});
+}
+
+void Component::requestAlert(std::string command, Params params, ReplyHandler onSuccess) {
+    request(std::move(command), std::move(params), std::move(onSuccess), Loading::AtOnce);
+}
+
+void Component::sendCommand(std::string command, Params params, ReplyHandler onReply) {
+    send({std::move(command), std::move(params), std::move(onReply)});
+}
+
+void Component::sendCommandAlert(std::string command, Params params, ReplyHandler onReply) {
+    send({std::move(command), std::move(params), std::move(onReply), Loading::AtOnce});
+}
+
+Timer Component::after(double seconds, Callback callback) {
+    return kit.scheduler.performWithDelayGlobal(lifetime, seconds, std::move(callback));
+}
+
+Timer Component::every(double seconds, Callback tick) {
+    return kit.scheduler.scheduleGlobal(lifetime, seconds, std::move(tick));
+}
+
+void Component::alertOk(std::string title, AlertText message, Callback onOk) {
+    kit.alerts.ok(lifetime, std::move(title), std::move(message), std::move(onOk));
+}
+
+void Component::onClick(Node& widget, Callback handler, std::string soundName) {
+    kit.clicks.bind(lifetime, widget, std::move(handler), std::move(soundName));
+}
+
+} // namespace ember

@@ -1,0 +1,29 @@
+#include "kit/kit.h"
+
+#include "kit/info_dialogs.h"
+
+namespace ember {
+
+Kit::Kit(Engine& running, Settings settings)
+    : engine(running),
+      stage(running.stage),
+      config(std::move(settings), running.store, running.dataFolder),
+      scheduler(stage.timers),
+      sounds(running.audio, running.store),
+      clicks(sounds),
+      alerts(running, tr, scheduler, clicks),
+      messages(stage, scheduler),
+      channel(running, config, session, tr, scheduler, alerts),
+      errors(running, config, session, tr, channel, alerts),
+      screens(*this),
+      dialogs(*this) {
+    engine.layouts.setTranslator([this](const std::string& text) { return tr(text); });
+    addInfoDialogs(*this);
+}
+
+void Kit::reportUnregistered(std::string_view name) {
+    engine.log("no screen or dialog is registered as " + std::string(name));
+    messages.show(tr("功能尚未开放"));
+}
+
+} // namespace ember

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+
+#include "core/text.h"
+#include "model/props.h"
+
+namespace ember {
+
+/// The rows of one static table by their key. The columns stay the texts that they are in the data.
+class Table {
+public:
+    explicit Table(const char* name) : name_(name) {}
+
+    /// Throws when there is no such row.
+    const Value& operator[](Amount key) const;
+    const Value* find(Amount key) const;
+    bool has(Amount key) const { return rows_.contains(key); }
+    std::size_t size() const { return rows_.size(); }
+    auto begin() const { return rows_.begin(); }
+    auto end() const { return rows_.end(); }
+
+    const char* name() const { return name_; }
+    void put(Amount key, const Value& row) { rows_[key] = row; }
+
+private:
+    const char* name_;
+    std::map<Amount, Value> rows_;
+};
+
+/// What the static data says of one attribute.
+struct PropRow {
+    std::string name;
+    PropsType type = PropsType::Error;
+    /// What it is worth on an artifact, for each artifact level.
+    double artifactValue = 0;
+    std::vector<int> secondProps;
+    /// A format for `formatNumbers`, filled with the values of `descParams`.
+    std::string desc;
+    std::vector<int> descParams;
+    /// The rates that raise this attribute.
+    std::vector<int> enhancedBy;
+};
+
+/// The static game tables. They are empty until the login loads them.
+class ConfigData {
+public:
+    static constexpr int maxLv = 100;
+    static constexpr double baseCcDmg = 18000;
+
+    explicit ConfigData(const Lang& lang) : tr(lang) {}
+
+    /// Does nothing once it has succeeded. Throws when the data is missing or unreadable.
+    void loadStaticTables(const Resources& resources);
+
+    /// The maps counted from 1 without a gap.
+    int getMaxPveMapId() const;
+    std::string getMapName(int mid) const { return cfgMap[mid]["mname"].text(); }
+    std::string getItemName(int itemid) const;
+    /// Throws for an unknown item.
+    std::string getItemPicIndex(int itemid) const;
+    std::string itemPicture(int itemid) const { return "res/item/" + getItemPicIndex(itemid) + ".png"; }
+    std::string equipPicture(int ceid) const {
+        return "res/equip/" + cfgEquip[ceid]["picindex"].text() + ".png";
+    }
+    /// Empty for what is no job.
+    std::string getJobName(int job) const;
+    /// Throws for an unknown attribute.
+    const PropRow& prop(int id) const;
+    /// The attribute's name and signed value: "暴击 +12", "生命加成 +1.5%".
+    std::string getPropStr(int id, double value) const;
+
+    const Lang& tr;
+
+    Table cfgEquip{"cfg_equip"}, cfgBoss{"cfg_boss"}, cfgTz{"cfg_tz"}, cfgTz2{"cfg_tz2"},
+        cfgSkill{"cfg_skill"};
+    Table cfgMap{"cfg_map"}, cfgUserlv{"cfg_exp"}, cfgVip{"cfg_vip"}, cfgChenghao{"cfg_chenghao"};
+    Table cfgTower{"cfg_tower"}, cfgItem{"cfg_item"}, cfgPet{"cfg_pet"}, cfgGem{"cfg_gem"};
+    Table cfgClubSkill{"cfg_club_skill"}, cfgSkillExp{"cfg_skill_exp"}, cfgDaily{"cfg_daily"};
+    Table cfgBuff{"cfg_buff"}, cfgPetBuff{"cfg_pet_buff"}, cfgDarkTower{"cfg_dark_tower"},
+        cfgManor{"cfg_manor"};
+    Table cfgWBoss{"cfg_w_boss"}, cfgWScience{"cfg_w_science"}, cfgWClub{"cfg_w_club"};
+    Table cfgClubBuild{"cfg_club_build"}, cfgClubCar{"cfg_club_car"};
+    /// By 10 × `hlv` + `star`.
+    Table cfgHorse{"cfg_horse"};
+    /// By `type`, then by `level`.
+    std::map<int, Table> cfgWCollect;
+    /// The rows of `cfgEquip` that belong to a suit.
+    Value::List cfgEquipSuit;
+    Value::List cfgBuyCoin;
+    std::map<int, PropRow> cfgEquipProp;
+    int cfgVipMax = 0;
+
+private:
+    bool cfgInited_ = false;
+};
+
+} // namespace ember

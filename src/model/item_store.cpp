@@ -1,0 +1,98 @@
+#include "model/item_store.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ember {
+
+RewardItem RewardItem::from(const Value& entry) {
+    const int itemid = entry["itemid"].integer();
+    return itemid == item::equipment ? RewardItem{itemid, 1, readEquip(entry["count"])}
+                                     : RewardItem{itemid, entry["count"].whole()};
+}
+
+std::vector<RewardItem> RewardItem::parse(std::string_view text) {
+    std::vector<RewardItem> rewards;
+    for (const auto& entry : split(text, ',')) {
+        const Value pair = Value::list(split(entry.text(), '|'));
+        rewards.push_back({pair[0].integer(), pair[1].whole()});
+    }
+    return rewards;
+}
+
+void ItemStore::addItem(int itemid, Amount count) {
+    if (itemid <= 0 || itemid == item::equipment) return;
+    if (itemid == item::coins || itemid == item::diamonds || itemid == item::experience)
+        return currencyGained(itemid, count);
+    items_[itemid] = std::max<Amount>(0, items_[itemid] + count);
+    changed();
+}
+
+void ItemStore::addItem(const RewardItem& reward) {
+    reward.piece ? addEquipToBag(reward.piece) : addItem(reward.itemid, reward.count);
+}
+
+Amount ItemStore::getItemCount(int itemid) const {
+    const auto stored = items_.find(itemid);
+    return (stored == items_.end() ? 0 : stored->second) + (itemid == item::stones ? user_.s1 : 0);
+}
+
+void ItemStore::addEquipToBag(Equip piece, bool isNew) {
+    equips_[piece->eid] = piece;
+    if (isNew) pieceGained(piece);
+    changed();
+}
+
+void ItemStore::removeEquipFromBag(EquipId eid) {
+    if (equips_.erase(eid) > 0) changed();
+}
+
+bool ItemStore::updateEquip(Equip piece) {
+    if (!equips_.contains(piece->eid)) return false;
+    equips_[piece->eid] = piece;
+    pieceUpdated(piece);
+    changed();
+    return true;
+}
+
+Equip ItemStore::find(EquipId eid) const {
+    const auto found = equips_.find(eid);
+    return eid == 0 || found == equips_.end() ? nullptr : found->second;
+}
+
+EquipId ItemStore::wornId(Wearer wearer, int slot) const {
+    const auto found = worn_.find({wearer, slot});
+    return found == worn_.end() ? 0 : found->second;
+}
+
+void ItemStore::setWorn(Wearer wearer, int slot, EquipId eid) {
+    worn_[{wearer, slot}] = eid;
+}
+
+std::optional<int> ItemStore::whichSlot(Wearer wearer, EquipId eid) const {
+    const auto found = std::ranges::find(allSlots, eid, [&](int slot) { return wornId(wearer, slot); });
+    return eid == 0 || found == std::end(allSlots) ? std::nullopt : std::optional(*found);
+}
+
+int ItemStore::getEquipMinUpLv(Wearer wearer) const {
+    int lowest = std::numeric_limits<int>::max();
+    for (const int slot : allSlots)
+        lowest = std::min(lowest, worn(wearer, slot) ? worn(wearer, slot)->uplv : 0);
+    return lowest;
+}
+
+int ItemStore::suitEquiped(int suit) const {
+    return static_cast<int>(std::ranges::count_if(
+        suitSlots, [&](int slot) { return worn(hero, slot) && worn(hero, slot)->ismain == suit; }));
+}
+
+int ItemStore::bagNum() const {
+    const auto pieces =
+        std::ranges::count_if(equips_, [](const auto& entry) { return !entry.second->isEquiped(); });
+    const auto stacks = std::ranges::count_if(items_, [this](const auto& entry) {
+        return entry.first != item::stones && isShownInBag(entry.first) && entry.second > 0;
+    });
+    return static_cast<int>(pieces + stacks) + (getItemCount(item::stones) > 0);
+}
+
+} // namespace ember

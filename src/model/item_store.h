@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/base/lifetime.h"
+#include "model/fixed_tables.h"
+#include "model/user.h"
+
+namespace ember {
+
+/// An item and a count, or with the id `item::equipment` one piece.
+struct RewardItem {
+    int itemid = 0;
+    Amount count = 0;
+    Equip piece;
+
+    /// Reads {itemid, count}.
+    static RewardItem from(const Value& entry);
+    /// Reads "1|500,3|20".
+    static std::vector<RewardItem> parse(std::string_view text);
+};
+
+/// Who wears equipment: the hero, or a partner by its id.
+using Wearer = PartnerId;
+constexpr Wearer hero = 0;
+
+/// Every piece and item that the player owns; every reward goes through it. It refuses nothing, as the server
+/// sells what does not fit.
+class ItemStore {
+public:
+    explicit ItemStore(const User& user) : user_(user) {}
+
+    // Items
+
+    /// Coins, diamonds and experience are not stored, but passed on through `currencyGained`.
+    void addItem(int itemid, Amount count);
+    void addItem(const RewardItem& reward);
+    /// No count falls below 0.
+    void reduceItem(int itemid, Amount count) { addItem(itemid, -count); }
+    /// Of the enhancement stones, with those that the player record holds.
+    Amount getItemCount(int itemid) const;
+    /// The counts as they are stored.
+    const std::map<int, Amount>& userItems() const { return items_; }
+    static bool isShownInBag(int itemid) {
+        return itemid == item::stones || itemid == item::artifactFragment || itemid > 10;
+    }
+
+    // Equipment
+
+    void addEquipToBag(Equip piece, bool isNew = true);
+    void removeEquipFromBag(EquipId eid);
+    /// Takes the server's new copy of a stored piece. Returns false, changing nothing, when there is none.
+    bool updateEquip(Equip piece);
+    /// Null for 0 and for an unknown id.
+    Equip find(EquipId eid) const;
+    const std::map<EquipId, Equip>& userEquips() const { return equips_; }
+
+    // What is worn
+
+    /// Null for an empty slot.
+    Equip worn(Wearer wearer, int slot) const { return find(wornId(wearer, slot)); }
+    EquipId wornId(Wearer wearer, int slot) const;
+    /// Only writes the slot; the pieces' own `euser` is the caller's to change.
+    void setWorn(Wearer wearer, int slot, EquipId eid);
+    std::optional<int> whichSlot(Wearer wearer, EquipId eid) const;
+    /// The lowest enhancement over all slots; 0 when one is empty.
+    int getEquipMinUpLv(Wearer wearer) const;
+    /// How many pieces of a suit the hero wears.
+    int suitEquiped(int suit) const;
+
+    /// The unworn pieces and the stacks that the bag shows.
+    int bagNum() const;
+    /// Tells the screens that a stored piece was changed in place.
+    void setNeedRefresh() { changed(); }
+
+    Signal<> changed;
+    Signal<int, Amount> currencyGained;
+    /// A new piece has entered the store.
+    Signal<const Equip&> pieceGained;
+    /// A stored piece was replaced by the server's copy.
+    Signal<const Equip&> pieceUpdated;
+
+private:
+    const User& user_;
+    std::map<int, Amount> items_;
+    std::map<EquipId, Equip> equips_;
+    std::map<std::pair<Wearer, int>, EquipId> worn_;
+};
+
+} // namespace ember
