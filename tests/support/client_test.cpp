@@ -1,0 +1,101 @@
+#include "support/client_test.h"
+
+#include "kit/z_order.h"
+
+namespace ember {
+namespace {
+
+/// The last in drawing order, whether it is scrolled into view or not.
+Node* lastNamed(Stage& stage, const std::string& name) {
+    Node* found = nullptr;
+    for (const auto& each : stage.shownNodes()) {
+        if (each.node.name() == name) found = &each.node;
+    }
+    return found;
+}
+
+} // namespace
+
+ClientTest::ClientTest(drive::Options options) : Driver(std::move(options)) {
+    engine().log.written.connect(lifetime, [this](const std::string& line) { logged.push_back(line); });
+    launch();
+}
+
+void ClientTest::TearDown() {
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+void ClientTest::start(const std::string& account) {
+    Driver::start(account);
+    forgetRequests();
+}
+
+void ClientTest::tap(const std::string& target) {
+    Driver::tap(target);
+    settle();
+}
+
+void ClientTest::open(const std::string& name) {
+    Driver::open(name);
+    settle();
+}
+
+void ClientTest::scrollTo(const std::string& name) {
+    Node* node = lastNamed(engine().stage, name);
+    if (!node) throw Error("no widget " + name);
+    for (Node* outer = node->parent(); outer; outer = outer->parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(outer)) view->reveal(*node);
+    }
+}
+
+Texts ClientTest::sent(const std::string& func) {
+    Texts params;
+    for (const auto& request : wire().sent) {
+        if (request.func == func) params.push_back(request.param);
+    }
+    return params;
+}
+
+Texts ClientTest::commands() {
+    Texts names;
+    for (const auto& request : wire().sent) names.push_back(request.func);
+    return names;
+}
+
+drive::Widget ClientTest::widget(const std::string& target) {
+    if (auto found = find(target)) return *found;
+    throw Error("\"" + target + "\" is not visible");
+}
+
+std::string ClientTest::picture(const std::string& target) {
+    return dynamic_cast<Panel&>(*widget(target).node).picture();
+}
+
+Texts ClientTest::texts() {
+    Texts shown;
+    for (const auto& each : widgets()) {
+        if (!each.text.empty()) shown.push_back(each.text);
+    }
+    return shown;
+}
+
+Texts ClientTest::toasts() {
+    Texts shown;
+    for (const auto& each : widgets()) {
+        if (each.name == "toast") shown.push_back(each.text);
+    }
+    return shown;
+}
+
+Texts ClientTest::alert() {
+    Node* root = engine().stage.scene().childByTag(zorder::alert);
+    if (!root || !root->find("lbl_title")) return {};
+    const Ui ui(*root);
+    return {ui.label("lbl_title").text(), ui.rich("rich_message").text()};
+}
+
+bool ClientTest::wasAskedFor(const std::string& route) const {
+    return std::ranges::count(logged, "no screen or dialog is registered as " + route) > 0;
+}
+
+} // namespace ember

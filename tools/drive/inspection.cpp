@@ -1,0 +1,100 @@
+#include "drive/inspection.h"
+
+#include "engine/widgets/panel.h"
+
+namespace drive {
+namespace {
+
+using namespace ember;
+
+/// Less than this is rounding.
+constexpr double tolerance = 2;
+
+struct PlacedLine {
+    const Node* node;
+    const Node* overlay;
+    std::string label;
+    Rect box;
+};
+
+const Node* overlayOf(const Node* node) {
+    while (node && !node->isOverlay()) node = node->parent();
+    return node;
+}
+
+bool sticksOut(const Rect& box, const Rect& frame, Axes excused) {
+    const bool sideways = box.x < frame.x - tolerance || box.right() > frame.right() + tolerance;
+    const bool upright = box.y < frame.y - tolerance || box.top() > frame.top() + tolerance;
+    return (sideways && !excused.horizontal) || (upright && !excused.vertical);
+}
+
+bool flowsIn(const Node& child, const Node& parent) {
+    const auto* panel = dynamic_cast<const Panel*>(&parent);
+    return panel && panel->flow().kind != Flow::Kind::Free && !child.placement().isPinned() &&
+           !child.isOverlay();
+}
+
+/// What is wrong with where a line of `node` stands; null when nothing is.
+const char* misplacement(const Node& node, const Rect& line) {
+    Axes slides;
+    bool flowing = true;
+    for (const Node* inner = &node; const Node* outer = inner->parent(); inner = outer) {
+        slides = {slides.horizontal || outer->pans().horizontal, slides.vertical || outer->pans().vertical};
+        flowing = flowing && flowsIn(*inner, *outer);
+        if (!(flowing || outer->clips()) || !sticksOut(line, outer->worldBox(), slides)) continue;
+        return outer == &node.stage().scene() ? "is off the screen"
+               : flowing                      ? "sticks out of its row or column"
+                                              : "is clipped";
+    }
+    return nullptr;
+}
+
+void addOverlaps(const std::vector<PlacedLine>& lines, std::vector<std::string>& problems) {
+    for (auto first = lines.begin(); first != lines.end(); ++first) {
+        for (auto second = first + 1; second != lines.end(); ++second) {
+            if (first->node == second->node || first->overlay != second->overlay) continue;
+            const Rect shared = first->box.intersection(second->box);
+            if (shared.width > tolerance && shared.height > tolerance)
+                problems.push_back(second->label + " is over " + first->label);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Widget> visibleWidgets(Stage& stage) {
+    std::vector<Widget> widgets;
+    for (const auto& [node, toWindow, clip] : stage.shownNodes()) {
+        const auto shown = node.shownText();
+        if (node.name().empty() && !shown && !node.isTouchable()) continue;
+        const Rect box = toWindow.bounds(Rect(node.size()));
+        const Rect inView = box.intersection(clip);
+        if (box.empty() ? !clip.contains(box.center()) : inView.empty()) continue;
+        widgets.push_back(
+            {share(node), node.name(), shown ? shown->text : "", box, inView, node.isTouchable()});
+    }
+    return widgets;
+}
+
+std::vector<std::string> textProblems(Stage& stage) {
+    std::vector<std::string> problems;
+    std::vector<PlacedLine> lines;
+    for (const auto& [node, toWindow, clip] : stage.shownNodes()) {
+        const auto shown = node.shownText();
+        if (!shown) continue;
+        const std::string label =
+            "text \"" + shown->text + "\"" + (node.name().empty() ? "" : " (" + node.name() + ")");
+        const char* complaint = shown->overflows ? "is too large for its widget" : nullptr;
+        for (const Rect& line : shown->lines) {
+            const Rect box = toWindow.bounds(line);
+            if (!complaint) complaint = misplacement(node, box);
+            lines.push_back({&node, overlayOf(&node), label, box.intersection(clip)});
+        }
+        if (complaint) problems.push_back(label + " " + complaint);
+    }
+    addOverlaps(lines, problems);
+    problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+    return problems;
+}
+
+} // namespace drive

@@ -1,0 +1,11 @@
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+Openers allOpeners() {
+    Openers openers;
+    addKitOpeners(openers);
+    return openers;
+}
+
+} // namespace drive

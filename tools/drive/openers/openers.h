@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace drive {
+
+class Driver;
+
+/// How the driver opens the routes that need arguments, by name. The others open with their defaults.
+using Openers = std::map<std::string, std::function<void(Driver&)>>;
+
+Openers allOpeners();
+
+void addKitOpeners(Openers& openers);
+
+} // namespace drive

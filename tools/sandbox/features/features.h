@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sandbox {
+
+struct Handlers;
+
+void addCore(Handlers& handlers);
+
+} // namespace sandbox

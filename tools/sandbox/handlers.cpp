@@ -1,0 +1,32 @@
+#include "sandbox/handlers.h"
+
+#include <sstream>
+
+#include "sandbox/features/features.h"
+
+namespace sandbox {
+
+std::string Arguments::text(std::size_t position) const {
+    if (!list.is_array() || position >= list.size() || list[position].is_null()) return "";
+    return list[position].is_string() ? list[position].get<std::string>() : list[position].dump();
+}
+
+Amount Arguments::amount(std::size_t position) const {
+    return std::strtoll(text(position).c_str(), nullptr, 10);
+}
+
+std::vector<Amount> Arguments::ids(std::size_t position) const {
+    std::vector<Amount> found;
+    std::istringstream joined(text(position));
+    for (std::string id; std::getline(joined, id, ',');)
+        found.push_back(std::strtoll(id.c_str(), nullptr, 10));
+    return found;
+}
+
+Handlers allHandlers() {
+    Handlers handlers;
+    addCore(handlers);
+    return handlers;
+}
+
+} // namespace sandbox

@@ -1,0 +1,96 @@
+#include "sandbox/sandbox.h"
+
+#include <charconv>
+
+#include "sandbox/handlers.h"
+
+namespace sandbox {
+namespace {
+
+std::string decode(std::string_view encoded) {
+    std::string text;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        unsigned char byte = encoded[at] == '+' ? ' ' : encoded[at];
+        if (byte == '%' && at + 2 < encoded.size()) {
+            std::from_chars(&encoded[at + 1], &encoded[at + 1] + 2, byte, 16);
+            at += 2;
+        }
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
+std::string written(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string envelope(int status, const Json& payload) {
+    return written(Json::array({status, payload}));
+}
+
+void beginNewDay(Player& player, double now) {
+    constexpr int hour = 3600;
+    constexpr int resetHour = 6;
+    const auto day = static_cast<Amount>((now + (Realm::timeZone - resetHour) * hour) / (24 * hour));
+    if (std::exchange(player.day, day) != day) player.today.clear();
+}
+
+} // namespace
+
+Form parseForm(std::string_view encoded) {
+    Form form;
+    while (!encoded.empty()) {
+        const std::string_view field = encoded.substr(0, encoded.find('&'));
+        const std::size_t equals = std::min(field.find('='), field.size());
+        form[decode(field.substr(0, equals))] = decode(field.substr(std::min(equals + 1, field.size())));
+        encoded.remove_prefix(std::min(field.size() + 1, encoded.size()));
+    }
+    return form;
+}
+
+Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now)
+    : realm{{.dice = {seed}}, Tables(resourceFolder), std::move(now), "sandbox"},
+      handlers_(std::make_unique<Handlers>(allHandlers())) {}
+
+Sandbox::~Sandbox() = default;
+
+Response Sandbox::handle(std::string_view target, std::string_view body) {
+    const std::string_view path = target.substr(0, target.find('?'));
+    if (const auto file = files.find(path); file != files.end()) return {200, file->second};
+    Form form = parseForm(body);
+    form.merge(parseForm(target.substr(std::min(path.size() + 1, target.size()))));
+    try {
+        if (path.starts_with("/k47/serverconfig")) return {200, configure(form)};
+        if (path.starts_with("/game")) return {200, command(form)};
+        return {404, "not found"};
+    } catch (const Refusal& refusal) {
+        return {200, envelope(1, Json::array({0, refusal.what()}))};
+    } catch (const std::exception& error) {
+        faults.push_back(form["func"] + ": " + error.what());
+        return {200, envelope(0, error.what())};
+    }
+}
+
+std::string Sandbox::configure(const Form& form) {
+    const auto handler = handlers_->configuration.find(form.contains("func") ? form.at("func") : "");
+    if (handler == handlers_->configuration.end()) throw std::runtime_error("unknown command");
+    return written(handler->second(realm, form));
+}
+
+std::string Sandbox::command(Form form) {
+    const bool forAccount = form["cmd"] == "g";
+    const std::string& func = form["func"];
+    if (!(forAccount ? handlers_->account.contains(func) : handlers_->player.contains(func)))
+        throw std::runtime_error("unknown command");
+    const Arguments args{Json::parse(form["param"], nullptr, false)};
+    if (forAccount) return envelope(1, handlers_->account.at(func)(realm, args));
+
+    const auto sender = realm.world.players.find(std::strtoll(form["uid"].c_str(), nullptr, 10));
+    if (sender == realm.world.players.end() || sender->second.uidkey != form["uidkey"])
+        return envelope(0, "登录已失效，请重新登录");
+    beginNewDay(sender->second, realm.now());
+    Call call{realm, sender->second, args};
+    return envelope(1, handlers_->player.at(func)(call));
+}
+
+} // namespace sandbox
