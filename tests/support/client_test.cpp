@@ -16,9 +16,12 @@ Node* lastNamed(Stage& stage, const std::string& name) {
 
 } // namespace
 
-ClientTest::ClientTest(drive::Options options) : Driver(std::move(options)) {
-    engine().log.written.connect(lifetime, [this](const std::string& line) { logged.push_back(line); });
+ClientTest::ClientTest(drive::Options options) : ClientTest(Unlaunched(), std::move(options)) {
     launch();
+}
+
+ClientTest::ClientTest(Unlaunched, drive::Options options) : Driver(std::move(options)) {
+    engine().log.written.connect(lifetime, [this](const std::string& line) { logged.push_back(line); });
 }
 
 void ClientTest::TearDown() {

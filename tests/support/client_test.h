@@ -18,6 +18,9 @@ using Texts = std::vector<std::string>;
 class ClientTest : public testing::Test, public drive::Driver {
 protected:
     explicit ClientTest(drive::Options options = {});
+    /// For tests of the engine and the kit, which want an empty stage.
+    struct Unlaunched {};
+    explicit ClientTest(Unlaunched, drive::Options options = {});
     void TearDown() override;
 
     /// Logs in, and forgets the requests that that took.
