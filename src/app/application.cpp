@@ -6,18 +6,19 @@
 #include "contracts/home.h"
 #include "contracts/login.h"
 #include "contracts/shell.h"
+#include "kit/z_order.h"
 
 namespace ember {
 
-Application::Application(Engine& engine, Settings settings)
-    : engine_(engine), settings_(std::move(settings)) {}
+Application::Application(Engine& engine, Settings settings, Host* host)
+    : engine_(engine), settings_(std::move(settings)), host_(host) {}
 
 Application::~Application() = default;
 
 void Application::start() {
     client_.reset();
     engine_.purgeCaches();
-    client_ = std::make_unique<Client>(engine_, settings_);
+    client_ = std::make_unique<Client>(engine_, settings_, host_);
     client_->gameCreated.connect(lifetime_, [](Game& game) { installFeatures(game); });
     client_->restartWanted.connect(lifetime_,
                                    [this] { engine_.dispatcher.defer(lifetime_, [this] { start(); }); });
@@ -34,9 +35,22 @@ void Application::start() {
         engine_.assets.fonts.prefer(Config::font);
         prepareScene();
         installFeatures(*client_);
-        kit.scheduler.performWithDelayGlobal(client_->lifetime, 0,
-                                             [this] { client_->login->doStartAutoUpdate(); });
+        kit.scheduler.performWithDelayGlobal(client_->lifetime, 0, [this] {
+            client_->platform.start();
+            client_->login->doStartAutoUpdate();
+        });
     });
+}
+
+void Application::showSplash(double seconds) {
+    constexpr double fading = 0.2;
+    Node& scene = engine_.stage.scene();
+    auto& splash = scene.add<Image>("res/ui/images/img_02.png");
+    splash.setZOrder(zorder::loading);
+    splash.setPosition(scene.size().center());
+    splash.run(
+        act::sequence({act::delay(seconds), act::fadeOut(fading),
+                       act::call([this] { client_->login->doStartAutoUpdate(); }), act::removeSelf()}));
 }
 
 void Application::prepareScene() {
@@ -57,12 +71,16 @@ void Application::prepareScene() {
     bands.setPosition(window.center());
 }
 
-bool Application::hostCall(std::string_view name, const std::string& /*text*/) {
+bool Application::hostCall(std::string_view name, const std::string& text) {
     bool known = true;
     engine_.dispatcher.run([&] {
         if (name == "applicationOnActive") return onActive();
         if (name == "applicationOnDeactive") return engine_.log("the game is in the background");
         if (name == "escapeKeyPressed") return onBackKey();
+        if (name == "LoginByString") return client_->platform.loginByString(text);
+        if (name == "switchAccount") return client_->login->switchAccount(text);
+        if (name == "NewSwitchAccount") return client_->login->newSwitchAccount(text);
+        if (name == "feedbackCallback") return client_->platform.utils.feedbackCallback(text);
         known = false;
     });
     return known;
@@ -74,7 +92,8 @@ void Application::onActive() {
 }
 
 void Application::onBackKey() {
-    if (Game* game = client_->game(); game && game->shell->isInGame()) game->home->exitGame();
+    if (Game* game = client_->game(); game && game->shell->isInGame()) return game->home->exitGame();
+    client_->platform.doExitGame();
 }
 
 } // namespace ember

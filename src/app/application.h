@@ -9,15 +9,19 @@ namespace ember {
 
 class Client;
 class Engine;
+class Host;
 
 /// Starts the client, starts it again after a resource update, and takes the calls of the native host.
 class Application {
 public:
-    Application(Engine& engine, Settings settings);
+    /// The desktop has no host.
+    Application(Engine& engine, Settings settings, Host* host = nullptr);
     ~Application();
 
     /// Runs the start-up sequence.
     void start();
+    /// Shows the logo for a while, and then the update screen. Start-up does without it.
+    void showSplash(double seconds = 0.8);
     Client& client() const { return *client_; }
 
     /// A call that the host makes by global name. False for a name that there is not.
@@ -33,6 +37,7 @@ private:
 
     Engine& engine_;
     Settings settings_;
+    Host* host_;
     std::unique_ptr<Client> client_;
     Lifetime lifetime_;
 };

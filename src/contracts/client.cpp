@@ -1,10 +1,21 @@
 #include "contracts/client.h"
 
 #include "contracts/game.h"
+#include "contracts/shell.h"
 
 namespace ember {
 
-Client::Client(Engine& engine, Settings settings) : kit(engine, std::move(settings)), tables(kit.tr) {}
+Client::Client(Engine& engine, Settings settings, Host* host)
+    : kit(engine, std::move(settings)),
+      tables(kit.tr),
+      platform({engine, kit.config, kit.session, kit.tr, kit.scheduler, kit.alerts, kit.channel}, host) {
+    platform.toastWanted.connect(lifetime, [this](const std::string& text) { kit.messages.show(text); });
+    platform.paymentArrived.connect(lifetime, [this] {
+        if (!game_) return;
+        game_->shell->loadUinfo();
+        game_->user.paygift = 1;
+    });
+}
 
 Client::~Client() {
     dropGame();
@@ -13,6 +24,7 @@ Client::~Client() {
 Game& Client::beginGame() {
     if (game_) throw Error("a player is logged in already");
     game_ = std::make_unique<Game>(*this);
+    platform.setPlayer(&game_->user);
     gameCreated(*game_);
     return *game_;
 }
@@ -28,6 +40,7 @@ void Client::dropGame() {
     kit.dialogs.doCleanup();
     kit.screens.releaseAll();
     game_.reset();
+    platform.setPlayer(nullptr);
     kit.stage.setTimeScale(1);
     kit.session.uid = 0;
 }

@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "kit/kit.h"
 #include "model/config_data.h"
+#include "platform/platform.h"
 
 namespace ember {
 
@@ -12,7 +13,8 @@ class LoginService;
 /// All that one start-up run holds. A resource update destroys it and builds another.
 class Client {
 public:
-    Client(Engine& engine, Settings settings);
+    /// The desktop has no host.
+    Client(Engine& engine, Settings settings, Host* host = nullptr);
     ~Client();
 
     /// Null while no player is logged in.
@@ -25,6 +27,7 @@ public:
 
     Kit kit;
     ConfigData tables;
+    Platform platform;
     Contract<LoginService> login;
 
     /// A new game wants its features.

@@ -15,6 +15,13 @@ public:
     virtual void doExitGame(const std::optional<Value>& /*reloginRoles*/) {}
     /// Fetches and shows the announcement.
     virtual void getNews(bool /*fromGame*/) {}
+    /// The server configuration has switched the gift codes off.
+    virtual bool hidesGiftCodes() const { return false; }
+
+    /// The channel has switched or dropped the account; a text that is not empty is its new sign-in. The
+    /// first leaves the game at once and asks for a sign-in, the second tells the player before it leaves.
+    virtual void switchAccount(const std::string& /*result*/) {}
+    virtual void newSwitchAccount(const std::string& /*result*/) {}
 };
 
 } // namespace ember

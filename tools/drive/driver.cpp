@@ -108,7 +108,7 @@ Driver::~Driver() = default;
 void Driver::launch() {
     Rig& rig = *rig_;
     rig.application.reset();
-    rig.application = std::make_unique<Application>(engine(), rig.options.settings);
+    rig.application = std::make_unique<Application>(engine(), rig.options.settings, rig.options.host.get());
     application().clientCreated.connect(rig.lifetime, [&rig](Client& client) {
         client.kit.errors.reported.connect(rig.lifetime, [&rig](const std::string& message) {
             rig.problems.push_back("error: " + message);

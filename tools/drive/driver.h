@@ -16,6 +16,8 @@ struct Options {
     std::string dataFolder;
     std::uint64_t seed = 1;
     ember::Size size{640, 1136};
+    /// The native app around the client; without one, the local adapter serves.
+    std::shared_ptr<ember::Host> host;
 };
 
 /// The whole client, headless and on a virtual clock. What cannot be done throws.

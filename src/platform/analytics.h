@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/bridge.h"
+
+namespace ember {
+
+/// An analytics service whose SDK lives in the host. Nothing is buffered, retried or answered.
+class AnalyticsService {
+protected:
+    AnalyticsService(Bridge& bridge, std::string hostClass)
+        : bridge_(bridge), hostClass_(std::move(hostClass)) {}
+
+    void doLogger(const std::string& method, const std::string& typeText, const HostList& arguments = {});
+
+private:
+    Bridge& bridge_;
+    std::string hostClass_;
+};
+
+class TalkingData : AnalyticsService {
+public:
+    explicit TalkingData(Bridge& bridge) : AnalyticsService(bridge, "TalkingData") {}
+
+    void setAccount(const std::string& id) { doLogger("setAccount", "(S)V", {id}); }
+    void setGameServer(const std::string& name) { doLogger("setGameServer", "(S)V", {name}); }
+    void setLevel(int level) { doLogger("setLevel", "(I)V", {level}); }
+    void doChargeRequest(const std::string& orderId, const std::string& product, int price, Amount diamonds,
+                         const std::string& platformName) {
+        doLogger("doChargeRequest", "(SSIIS)V", {orderId, product, price, diamonds, platformName});
+    }
+    void onChargeSuccess(const std::string& orderId) { doLogger("onChargeSuccess", "(S)V", {orderId}); }
+    void onMissBegin(const std::string& mission) { doLogger("onMissionBegin", "(S)V", {mission}); }
+    void onMissComplete(const std::string& mission) { doLogger("onMissionComplete", "(S)V", {mission}); }
+    void onMissFailed(const std::string& mission, const std::string& reason) {
+        doLogger("onMissionFailed", "(SS)V", {mission, reason});
+    }
+};
+
+class DataEye : AnalyticsService {
+public:
+    explicit DataEye(Bridge& bridge) : AnalyticsService(bridge, "DataEye") {}
+
+    void login(const std::string& id, const std::string& server) { doLogger("login", "(SS)V", {id, server}); }
+    void logout() { doLogger("logout", "()V"); }
+    void setLevel(int level) { doLogger("setLevel", "(I)V", {level}); }
+    void setGender(int gender) { doLogger("setGender", "(I)V", {gender}); }
+    void setVersion(const std::string& version) { doLogger("setVersion", "(S)V", {version}); }
+    void reportError(const std::string& title, const std::string& detail) {
+        doLogger("reportError", "(SS)V", {title, detail});
+    }
+    void onEvent(const std::string& event) { doLogger("onEvent", "(S)V", {event}); }
+    void onEventLabel(const std::string& event, const std::string& label) {
+        doLogger("onEvent", "(SS)V", {event, label});
+    }
+};
+
+} // namespace ember
