@@ -11,14 +11,15 @@
 
 namespace ember {
 
-/// Reaches the widgets below a node by name and kind. A widget that is not there, or of another kind, throws.
+/// Reaches a node and the widgets below it by name and kind. A widget that is not there, or of another kind,
+/// throws.
 class Ui {
 public:
     Ui(Node& root) : root_(share(root)) {}
     explicit Ui(Ptr<Node> root) : root_(std::move(root)) {}
 
     Node& root() const { return *root_; }
-    bool has(std::string_view name) const { return root_->find(name) != nullptr; }
+    bool has(std::string_view name) const { return find(name) != nullptr; }
 
     Node& node(std::string_view name) const { return get<Node>(name); }
     /// Any box that can show a picture: also a row, column, grid, image or button.
@@ -38,9 +39,14 @@ public:
     Ui in(std::string_view name) const { return node(name); }
 
 private:
+    Node* find(std::string_view name) const {
+        Node* below = root_->find(name);
+        return below || root_->name() != name ? below : root_.get();
+    }
+
     template <class T>
     T& get(std::string_view name) const {
-        Node* found = root_->find(name);
+        Node* found = find(name);
         auto* widget = dynamic_cast<T*>(found);
         if (!widget) fail(name, found != nullptr);
         return *widget;

@@ -1,0 +1,208 @@
+#include "engine/scene/line.h"
+#include "engine/scene/particles.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/skeleton.h"
+#include "engine/scene/sprite.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+constexpr Color red{255, 0, 0};
+constexpr Color blue{0, 0, 255};
+
+class Scene : public EngineTest {
+protected:
+    static Panel& addBox(Node& parent, Rect box, Color color) {
+        auto& panel = parent.add<Panel>();
+        panel.setPosition({box.x, box.y});
+        panel.setSize(box.size());
+        panel.setBackground(color);
+        return panel;
+    }
+
+    Color drawnAt(Vec2 point) {
+        engine().draw();
+        return display().colorAt(point);
+    }
+};
+
+TEST_F(Scene, ConvertsBetweenSpacesThroughAnchorMirrorAndTurn) {
+    Node& parent = addBox(scene, {100, 200, 40, 20}, red);
+    parent.setAnchor({0.5, 0.5});
+    parent.setScale({-2, 1});
+    EXPECT_EQ(parent.toWorld({0, 0}), Vec2(140, 190));
+    EXPECT_EQ(parent.worldBox(), Rect(60, 190, 80, 20));
+
+    parent.setScale(1);
+    parent.setRotation(90);
+    EXPECT_NEAR((parent.toWorld({40, 10}) - Vec2(100, 180)).length(), 0, 1e-9) << "clockwise";
+    EXPECT_NEAR((parent.toLocal({100, 180}) - Vec2(40, 10)).length(), 0, 1e-9);
+}
+
+TEST_F(Scene, DrawsByZOrderThenArrivalAndLiftedNodesLast) {
+    Node& first = addBox(scene, {0, 0, 50, 50}, red);
+    Node& second = addBox(scene, {0, 0, 50, 50}, blue);
+    EXPECT_EQ(drawnAt({10, 10}), blue);
+    second.setZOrder(-1);
+    EXPECT_EQ(drawnAt({10, 10}), red);
+
+    std::string tapped;
+    first.onClick([&] { tapped += "mask "; });
+    Node& lifted = addBox(second, {0, 0, 20, 20}, color::white);
+    lifted.onClick([&] { tapped += "lifted "; });
+    lifted.setGlobalOrder(1);
+    EXPECT_EQ(drawnAt({10, 10}), color::white);
+    touch({10, 10});
+    touch({30, 30});
+    EXPECT_EQ(tapped, "lifted mask ");
+}
+
+TEST_F(Scene, ClipsAndHandsOpacityDown) {
+    Node& window = addBox(scene, {0, 0, 50, 50}, color::clear);
+    window.setClips(true);
+    window.setOpacity(0.5);
+    addBox(window, {0, 0, 100, 100}, red).setOpacity(0.5);
+    EXPECT_NEAR(drawnAt({10, 10}).r, 64, 1);
+    EXPECT_EQ(drawnAt({70, 10}), color::black);
+}
+
+TEST_F(Scene, ARenderTextureFadesItsChildrenAsOne) {
+    auto& layer = scene.add<RenderTexture>(Size(100, 100));
+    layer.setOpacity(0.5);
+    addBox(layer, {0, 0, 60, 60}, red);
+    addBox(layer, {30, 30, 60, 60}, red);
+    scene.add<Line>(Vec2(200, 200), Vec2(300, 300), 6, blue);
+    EXPECT_NEAR(drawnAt({10, 10}).r, 128, 2);
+    EXPECT_EQ(drawnAt({45, 45}), drawnAt({10, 10}));
+    EXPECT_EQ(drawnAt({10, 80}), color::black);
+    EXPECT_EQ(drawnAt({250, 250}), blue);
+}
+
+TEST_F(Scene, ActionsCarrySpareTimeOverAndFollowTheTimeScale) {
+    Node& node = scene.add();
+    int calls = 0;
+    node.run(act::repeat(2, act::sequence({act::parallel({act::moveBy(0.5, {10, 0}), act::fadeOut(0.25)}),
+                                           act::call([&] { ++calls; })})));
+    stage.setTimeScale(3);
+    engine().advance(0.25);
+    EXPECT_EQ(calls, 1);
+    EXPECT_DOUBLE_EQ(node.position().x, 15);
+    EXPECT_EQ(node.opacity(), 0);
+    wait(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(node.hasActions());
+}
+
+TEST_F(Scene, EveryEasingRunsFromStartToEnd) {
+    for (const Easing& easing :
+         std::vector<Easing>{ease::sineIn, ease::sineOut, ease::sineInOut, ease::backIn, ease::backOut,
+                             ease::backInOut, ease::bounceOut, ease::powerIn(2), ease::powerOut(3)}) {
+        EXPECT_NEAR(easing(0), 0, 1e-9);
+        EXPECT_NEAR(easing(1), 1, 1e-9);
+        for (double t = 0; t < 1; t += 0.01)
+            EXPECT_LT(std::abs(easing(t + 0.01) - easing(t)), 0.06) << "a jump at " << t;
+    }
+    EXPECT_GT(ease::backOut(0.6), 1);
+}
+
+TEST_F(Scene, DetachingPausesTimersAndRemovingEndsThem) {
+    const auto node = share(scene.add());
+    int ticks = 0;
+    scheduleNode(node->add(), 1, [&] { ++ticks; });
+    wait(0.5);
+    node->detach();
+    wait(5);
+    scene.attach(node);
+    stage.pushScene();
+    wait(5);
+    stage.popScene();
+    EXPECT_EQ(ticks, 0);
+    wait(0.5);
+    EXPECT_EQ(ticks, 1);
+
+    node->removeFromParent();
+    scene.attach(node);
+    wait(5);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Scene, AnActionMayRemoveItsNodeOrThrowAndTheOthersGoOn) {
+    Texts events;
+    engine().dispatcher.failed.connect(lifetime, [&](const Error& error) { events.push_back(error.what()); });
+    const Weak<Node> leaving = share(scene.add());
+    leaving.lock()->run(
+        act::sequence({act::removeSelf(), act::call([&] { events.push_back("after its removal"); })}));
+    scene.add().run(act::forever(act::call([] { throw Error("broken"); })));
+    scene.add().run(act::call([&] { events.push_back("the next"); }));
+    settle();
+    EXPECT_THAT(events, ElementsAre("broken", "the next"));
+    EXPECT_TRUE(leaving.expired());
+}
+
+TEST_F(Scene, RestsWhileNothingVisibleChanges) {
+    Node& hidden = scene.add();
+    hidden.setVisible(false);
+    hidden.add().run(act::moveBy(4, {100, 0}));
+    auto& label = scene.add<Label>("静止");
+    label.setPosition({100, 100});
+    stage.timers.after(lifetime, 3, [] {});
+    engine().draw();
+    const auto glyphs = engine().assets.fonts.glyphsRasterised();
+
+    label.setText("静止");
+    wait(1);
+    EXPECT_FALSE(stage.needsDrawing());
+    EXPECT_NEAR(engine().restsFor(true), 2, 1e-6);
+
+    label.run(act::moveBy(1, {100, 100}));
+    EXPECT_EQ(engine().restsFor(true), 0);
+    EXPECT_NEAR(engine().restsFor(false), 1, 1e-6);
+    settle();
+    EXPECT_TRUE(stage.needsDrawing());
+    engine().draw();
+    EXPECT_EQ(engine().assets.fonts.glyphsRasterised(), glyphs);
+}
+
+TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
+    const auto frames = engine().assets.frames("res/effects/new.plist", "new_%02d.png");
+    ASSERT_EQ(frames.size(), 10);
+    auto& sprite = scene.add<Sprite>();
+    sprite.run(act::animate(frames, 20));
+    wait(0.25);
+    EXPECT_EQ(sprite.frame(), frames[5]);
+
+    provide(
+        "arm.json",
+        R"({"sheet": "res/effects/new.plist", "bones": [{"name": "arm", "frame": "new_01.png", "y": 5}], "animations": [
+        {"name": "wave", "duration": 1, "smooth": false, "tracks": [{"bone": "arm", "keys": [{"time": 0}, {"time": 1, "x": 100}]}]}]})");
+    const Skeleton original(stage, "arm.json");
+    auto& skeleton = dynamic_cast<Skeleton&>(scene.attach(original.clone()));
+    int completed = 0;
+    skeleton.play("wave", [&] { ++completed; });
+    wait(0.5);
+    EXPECT_NEAR((skeleton.children()[0]->position() - Vec2(50, 5)).length(), 0, 1e-6);
+    wait(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(errorOf([&] { skeleton.play("run"); }), "arm.json: no animation run");
+}
+
+TEST_F(Scene, AnEmitterLeavesWithItsLastParticle) {
+    std::string plist =
+        "<plist><dict><key>picture</key><string>res/ui/theme/dot.png</string><key>rate</key><real>30</real>";
+    for (const std::string key :
+         {"life", "duration", "speed", "angle", "spread", "startSize", "endSize", "gravityX", "gravityY"}) {
+        plist += "<key>" + key + "</key><real>1</real>";
+    }
+    provide("sparks.plist", plist + "</dict></plist>");
+    const auto emitter = ParticleEmitter::start(stage, "sparks.plist");
+    emitter->setAutoRemove(true);
+    scene.attach(emitter);
+    wait(0.5);
+    EXPECT_NEAR(static_cast<double>(emitter->particleCount()), 15, 1);
+    wait(3);
+    EXPECT_EQ(emitter->parent(), nullptr);
+}
+
+} // namespace
+} // namespace ember
