@@ -1,27 +1,113 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "core/command.h"
 #include "model/item_store.h"
 
 namespace ember {
+
+class Node;
+
+/// What the item card needs of the shop that opened it. The card books the goods and the price itself.
+class ShopParent {
+public:
+    virtual ~ShopParent() = default;
+
+    /// Adds to the goods bought since the list was loaded, and tells how many those are now.
+    virtual int addBuy(Amount /*goodsId*/) { return 0; }
+    /// The equipment shop: other goods take that place of its list.
+    virtual void replaceGoods(int /*index*/, const Value& /*goods*/) {}
+    /// Shows the goods and the player's means anew.
+    virtual void draw() = 0;
+    /// The equipment shop: adds to the amount behind its rate label.
+    virtual void raiseRate(Amount) {}
+    /// The honour shop: fetches new goods.
+    virtual void getShopItem() {}
+
+    /// Ends with the shop, after which a late reply leaves it alone.
+    Lifetime shopLifetime;
+};
+
 namespace route {
 
+/// The bag screen. Switching to it rebuilds nothing, so call `doOpenNormal` next.
 struct BagUI {
     static constexpr std::string_view name = "bagUI";
 };
 
+/// The card of one item.
+struct ItemDetail {
+    static constexpr std::string_view name = "ItemDetail";
+    /// Only the bag's card uses the item. `Bag` and `Information` show how many the player owns, the others
+    /// show `num`; those of the three shops have a buy button.
+    enum class Source { Bag, Information, Exchange, Shop, HonourShop, GuildShop };
+
+    int itemid = 0;
+    Source source = Source::Information;
+    Amount num = 0;
+    ShopParent* parent = nullptr;
+    Amount goodsId = 0;
+    int goodsIndex = 0;
+};
+
 } // namespace route
 
+/// The bag and the equipment picker. What is owned lives in `Game::items`, whose changes mark the bag's grid
+/// stale; the bag count and the lowest worn scores follow from it by themselves.
 class BagService : public Service {
 public:
+    using WearHandler = std::function<void(Equip piece, int slot, bool slotHeldAPiece)>;
+
+    // The store
+
     /// Fills the item store, once at entry.
     virtual void getBag() {}
     /// Books rewards, each with its toast.
     virtual void addItemArr(const std::vector<RewardItem>&, bool /*showToasts*/ = true) {}
+    /// Marks the slot of the first partner to whom the piece is an improvement.
+    virtual void equipCompareByPartner(const Equip&) {}
+    /// Applies the reply to "sellEquip", whatever its result.
+    virtual void doSellEquip(EquipId, const Reply&) {}
+
+    // The screen
+
     /// Rebuilds the bag's grid when the store has changed.
     virtual void refreshUI() {}
+    /// Lists all unworn equipment; unless told to keep them, it first fetches the item counts anew.
+    virtual void doOpenNormal(bool /*keep*/ = false) {}
+    /// Turns the screen to its items, without the buttons that concern equipment.
+    virtual void showItemTab() {}
+    /// "item".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+
+    // The picker. Wrap a handler in `ownedBy` when its owner may go before the game does.
+
+    /// The bag's pieces of that job for a slot, under the current piece (0 for none) with its take-off
+    /// button.
+    virtual void doOpenSelectEquip(EquipId /*current*/, int /*slot*/, int /*job*/, WearHandler) {}
+    /// Up to six pieces, with which it switches to "EquipRonglian".
+    virtual void doOpenRonglianEquip() {}
+    /// The target of an inheritance, with which it opens "EquipChuancheng".
+    virtual void doOpenChuanchengEquip(Equip /*source*/) {}
+    /// Up to six artifacts to devour, with which it opens "EquipTunshi".
+    virtual void doOpenTunshi(Equip /*devourer*/) {}
+    /// The orange piece from which the suit piece of that `eid` and `lv` of `cfgTz` is forged.
+    virtual void doOpenMakeSuitOrange(int /*suitEid*/, int /*suitLevel*/, std::function<void(Equip)>) {}
+    /// The automatic choices: the six weakest candidates, or fewer. They show nothing.
+    virtual std::vector<Equip> pickForSmelting() const { return {}; }
+    virtual std::vector<Equip> pickForDevouring(const Equip& /*devourer*/) const { return {}; }
+
+    // What the guides point at; null when there is no such widget.
+
+    virtual Node* getGuidingEquip() { return nullptr; }
+    virtual Node* getRongluButton() { return nullptr; }
+    /// The picker's first row. Its list stands still at the top until `resetList`.
+    virtual Node* getBestOne() { return nullptr; }
+    virtual void resetList() {}
+    virtual Node* getSelectOKButton() { return nullptr; }
+    virtual Node* getFirstEquipButton() { return nullptr; }
 };
 
 } // namespace ember

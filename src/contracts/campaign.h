@@ -16,6 +16,23 @@ struct BattleSet {
     static constexpr std::string_view name = "BattleSet";
 };
 
+/// Sweeping a boss that has been beaten.
+struct SweepBoss {
+    static constexpr std::string_view name = "SweepBoss";
+    int mapid = 0;
+    /// Opened from an item's card.
+    bool fromBag = false;
+};
+
+/// Two hours of idle fights at once, or the sweep of the elite dungeon.
+struct QuickBattle {
+    static constexpr std::string_view name = "QuickBattle";
+    enum class Mode { Idle, Elite };
+    Mode mode = Mode::Idle;
+    /// For the elite dungeon: the record of the reply to "getMyPvtInfo".
+    Value pvtInfo;
+};
+
 } // namespace route
 
 class CampaignService : public Service {

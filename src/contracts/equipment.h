@@ -27,6 +27,33 @@ struct GemEmbed {
     Equip piece;
 };
 
+/// Passing an artifact's attributes on to another piece.
+struct EquipChuancheng {
+    static constexpr std::string_view name = "EquipChuancheng";
+    Equip source;
+    /// Null while none is chosen.
+    Equip target;
+};
+
+/// Feeding other artifacts to one.
+struct EquipTunshi {
+    static constexpr std::string_view name = "EquipTunshi";
+    Equip piece;
+    std::vector<Equip> materials;
+};
+
+/// Merging gems into a higher one.
+struct GemUp {
+    static constexpr std::string_view name = "GemUp";
+    /// 0 while none is chosen.
+    int gem = 0;
+};
+
+/// Advancing the mount.
+struct PetUpgrade {
+    static constexpr std::string_view name = "PetUpgrade";
+};
+
 } // namespace route
 
 class EquipmentService : public Service {

@@ -2,6 +2,8 @@
 
 #include "contracts/contract.h"
 #include "kit/kit.h"
+#include "kit/slots.h"
+#include "kit/tooltips.h"
 #include "model/gates.h"
 #include "model/item_store.h"
 #include "model/partners.h"
@@ -45,6 +47,10 @@ public:
     User user;
     ItemStore items{user};
     PartnerRoster roster;
+    const Party party{tables, user, items, roster};
+
+    const Slots slots{party};
+    Tooltips tooltips{party};
 
     Contract<ShellService> shell;
     Contract<BagService> bag;

@@ -24,7 +24,11 @@ void ItemStore::addItem(int itemid, Amount count) {
     if (itemid <= 0 || itemid == item::equipment) return;
     if (itemid == item::coins || itemid == item::diamonds || itemid == item::experience)
         return currencyGained(itemid, count);
-    items_[itemid] = std::max<Amount>(0, items_[itemid] + count);
+    setItemCount(itemid, items_[itemid] + count);
+}
+
+void ItemStore::setItemCount(int itemid, Amount count) {
+    items_[itemid] = toWhole(std::max(0.0, static_cast<double>(count)));
     changed();
 }
 
@@ -35,6 +39,18 @@ void ItemStore::addItem(const RewardItem& reward) {
 Amount ItemStore::getItemCount(int itemid) const {
     const auto stored = items_.find(itemid);
     return (stored == items_.end() ? 0 : stored->second) + (itemid == item::stones ? user_.s1 : 0);
+}
+
+std::vector<int> ItemStore::shownStacks() const {
+    constexpr int lastHidden = 10;
+    std::vector<int> ids;
+    for (const auto& [itemid, stored] : items_) {
+        const bool isShown =
+            itemid == item::stones || itemid == item::artifactFragment || itemid > lastHidden;
+        if (isShown && getItemCount(itemid) > 0) ids.push_back(itemid);
+    }
+    std::ranges::reverse(ids);
+    return ids;
 }
 
 void ItemStore::addEquipToBag(Equip piece, bool isNew) {
@@ -60,13 +76,44 @@ Equip ItemStore::find(EquipId eid) const {
     return eid == 0 || found == equips_.end() ? nullptr : found->second;
 }
 
+std::vector<Equip> ItemStore::piecesWhere(const std::function<bool(const EquipRecord&)>& test) const {
+    std::vector<Equip> found;
+    for (const auto& [eid, piece] : equips_) {
+        if (test(*piece)) found.push_back(piece);
+    }
+    return found;
+}
+
+bool ItemStore::hasWeapon() const {
+    return !piecesWhere([](const EquipRecord& piece) { return piece.etype == etype::weapon; }).empty();
+}
+
 EquipId ItemStore::wornId(Wearer wearer, int slot) const {
     const auto found = worn_.find({wearer, slot});
     return found == worn_.end() ? 0 : found->second;
 }
 
 void ItemStore::setWorn(Wearer wearer, int slot, EquipId eid) {
-    worn_[{wearer, slot}] = eid;
+    if (std::exchange(worn_[{wearer, slot}], eid) == eid) return;
+    apart_.erase(wearer);
+    changed();
+}
+
+void ItemStore::addOwnedPiece(Equip piece) {
+    if (piece->isEquiped()) {
+        const bool isFirst = (piece->isEquipedByPartner() ? piece->euser2 : piece->euser) == 1;
+        setWorn(wearerOf(*piece), slotOfKind(piece->etype, isFirst ? 1 : 2), piece->eid);
+    }
+    addEquipToBag(std::move(piece), false);
+}
+
+std::vector<Equip> ItemStore::comparedPieces() const {
+    std::vector<Equip> pieces;
+    for (const auto& [place, eid] : worn_) {
+        const Equip piece = find(eid);
+        if (piece && piece->isEquiped() && !apart_.contains(place.first)) pieces.push_back(piece);
+    }
+    return pieces;
 }
 
 std::optional<int> ItemStore::whichSlot(Wearer wearer, EquipId eid) const {
@@ -89,10 +136,7 @@ int ItemStore::suitEquiped(int suit) const {
 int ItemStore::bagNum() const {
     const auto pieces =
         std::ranges::count_if(equips_, [](const auto& entry) { return !entry.second->isEquiped(); });
-    const auto stacks = std::ranges::count_if(items_, [this](const auto& entry) {
-        return entry.first != item::stones && isShownInBag(entry.first) && entry.second > 0;
-    });
-    return static_cast<int>(pieces + stacks) + (getItemCount(item::stones) > 0);
+    return static_cast<int>(pieces + std::ssize(shownStacks()));
 }
 
 } // namespace ember

@@ -2,6 +2,7 @@
 
 #include "engine/base/lifetime.h"
 #include "model/fixed_tables.h"
+#include "model/medals.h"
 #include "model/user.h"
 
 namespace ember {
@@ -22,6 +23,11 @@ struct RewardItem {
 using Wearer = PartnerId;
 constexpr Wearer hero = 0;
 
+/// For a piece that is worn.
+inline Wearer wearerOf(const EquipRecord& piece) {
+    return piece.isEquipedByPartner() ? piece.euser : hero;
+}
+
 /// Every piece and item that the player owns; every reward goes through it. It refuses nothing, as the server
 /// sells what does not fit.
 class ItemStore {
@@ -35,13 +41,14 @@ public:
     void addItem(const RewardItem& reward);
     /// No count falls below 0.
     void reduceItem(int itemid, Amount count) { addItem(itemid, -count); }
+    /// Takes the server's own count.
+    void setItemCount(int itemid, Amount count);
     /// Of the enhancement stones, with those that the player record holds.
     Amount getItemCount(int itemid) const;
     /// The counts as they are stored.
     const std::map<int, Amount>& userItems() const { return items_; }
-    static bool isShownInBag(int itemid) {
-        return itemid == item::stones || itemid == item::artifactFragment || itemid > 10;
-    }
+    /// The ids of the stacks that the bag shows, the highest first.
+    std::vector<int> shownStacks() const;
 
     // Equipment
 
@@ -52,6 +59,10 @@ public:
     /// Null for 0 and for an unknown id.
     Equip find(EquipId eid) const;
     const std::map<EquipId, Equip>& userEquips() const { return equips_; }
+    /// In the order of their ids.
+    std::vector<Equip> piecesWhere(const std::function<bool(const EquipRecord&)>& test) const;
+    /// Worn or not.
+    bool hasWeapon() const;
 
     // What is worn
 
@@ -60,6 +71,12 @@ public:
     EquipId wornId(Wearer wearer, int slot) const;
     /// Only writes the slot; the pieces' own `euser` is the caller's to change.
     void setWorn(Wearer wearer, int slot, EquipId eid);
+    /// Stores a piece that is not new to the player, in the slot of the wearer that it names, if any.
+    void addOwnedPiece(Equip piece);
+    /// Leaves a partner's gear out of `comparedPieces`, until it changes.
+    void setApart(PartnerId partner) { apart_.insert(partner); }
+    /// The worn pieces that those in the bag are measured against.
+    std::vector<Equip> comparedPieces() const;
     std::optional<int> whichSlot(Wearer wearer, EquipId eid) const;
     /// The lowest enhancement over all slots; 0 when one is empty.
     int getEquipMinUpLv(Wearer wearer) const;
@@ -70,6 +87,8 @@ public:
     int bagNum() const;
     /// Tells the screens that a stored piece was changed in place.
     void setNeedRefresh() { changed(); }
+
+    Medals medals;
 
     Signal<> changed;
     Signal<int, Amount> currencyGained;
@@ -83,6 +102,7 @@ private:
     std::map<int, Amount> items_;
     std::map<EquipId, Equip> equips_;
     std::map<std::pair<Wearer, int>, EquipId> worn_;
+    std::set<PartnerId> apart_;
 };
 
 } // namespace ember
