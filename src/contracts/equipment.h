@@ -54,6 +54,16 @@ struct PetUpgrade {
     static constexpr std::string_view name = "PetUpgrade";
 };
 
+/// The offer to activate the full suit that the hero wears, before a boss fight.
+struct EquipSuitActivate {
+    static constexpr std::string_view name = "EquipSuitActivate";
+    Callback onActivate;
+    Callback onFight;
+    /// That of the weapon.
+    int level = 0;
+    std::string suitName;
+};
+
 } // namespace route
 
 class EquipmentService : public Service {

@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/value.h"
+#include "engine/base/lifetime.h"
 
 namespace ember {
 
@@ -57,6 +58,8 @@ public:
     virtual void onLoadUinfo(const Value& /*uinfo*/) {}
     virtual void addUserCoin(Amount) {}
     virtual void addUserExp(Amount) {}
+    /// Enhancement stones.
+    virtual void addUserJinghua(Amount) {}
     virtual void addUserUg(Amount, SpendReason = SpendReason::None) {}
 
     virtual void setMainHeaderVisible(bool) {}
@@ -70,7 +73,7 @@ public:
     virtual void setNewEquip(bool) {}
     virtual void setNewPartnerEquip(bool) {}
     virtual void setNewThrone(bool) {}
-    /// The guide badges of the bottom bar: "battle", "chat", "main", "partner" or "role".
+    /// The guide badges of the bottom bar: "battle", "main", "partner" or "role".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
@@ -78,6 +81,17 @@ public:
     /// Starts a guide, or marks it as seen and, unless silent, opens its prompt.
     virtual void setGuide(std::string_view /*key*/) {}
     virtual void showGuide(std::string_view /*key*/, bool /*silent*/ = false) {}
+    /// A guide's badge, on whichever screen has the button of that key.
+    virtual void putGuideBadge(std::string_view /*key*/) {}
+    virtual void takeGuideBadge(std::string_view /*key*/) {}
+
+    /// The suit of which the hero wears all pieces. Asking refreshes the day's suit counters.
+    virtual std::optional<int> isSuitOn() { return {}; }
+    /// Before a boss fight: offers to activate a full suit. `onResult` hears whether it is active, unless the
+    /// player backs out.
+    virtual void tryActiveSuit(Owner, std::function<void(bool activated)> onResult) { onResult(false); }
+    /// Fetches the discount on recruiting. `onDone` runs only after a success.
+    virtual void discount(Owner, Callback /*onDone*/) {}
 };
 
 } // namespace ember

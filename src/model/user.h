@@ -101,6 +101,8 @@ struct User {
     bool isGuiding = false, isGuiding2 = false;
 
     int userSuitActivated = 0, userSuitFreeActivate = 3, userSuitBuyActivate = 0, isSuitActivating = 0;
+    /// The tenths of the full price that recruiting costs.
+    Amount partnerDiscount = 10;
 
     Amount clubid = 0;
     /// 1 member, 100 vice leader, 1000 leader.

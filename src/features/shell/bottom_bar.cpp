@@ -1,0 +1,144 @@
+#include "features/shell/bottom_bar.h"
+
+#include "contracts/campaign.h"
+#include "contracts/equipment.h"
+#include "contracts/home.h"
+#include "contracts/partners.h"
+#include "contracts/shell.h"
+#include "contracts/territory.h"
+#include "contracts/tutorials.h"
+#include "kit/animation.h"
+
+namespace ember {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> buttonsByKey[] = {
+    {"battle", "btn_battle"}, {"main", "btn_main"}, {"partner", "btn_hire"}, {"role", "btn_equip"}};
+
+constexpr Vec2 badgePosition{96, 98};
+/// Below this level, a visit to the world map may finish a task.
+constexpr int worldTaskLevel = 20;
+
+/// What the bar reads of the reply to "getPartnerLoyalty".
+struct PartnerSummary {
+    bool anyInUse = false;
+    Amount pearls = 0;
+    int count = 0;
+
+    static PartnerSummary from(const Reply& reply) {
+        const auto isInUse = [](const Value& partner) {
+            const int use = partner["isuse"].integer();
+            return use == 1 || use == 2;
+        };
+        return {std::ranges::any_of(reply[1].items(), isInUse), reply[2].whole(), reply[3].integer()};
+    }
+};
+
+} // namespace
+
+BottomBar::BottomBar(Game& game) : View(game.kit, "res/ui/main_btn.json"), game_(game) {
+    onClick("btn_main", [this] {
+        switchTo(route::MainUI{});
+        removeGuideIcon("main");
+    });
+    onClick("btn_equip", [this] { openCharacter(); });
+    onClick("btn_throne", [this] { openTerritory(); });
+    onClick("btn_hire", [this] { openPartners(); });
+    onClick("btn_battle", [this] {
+        switchTo(route::BattleUI{});
+        removeGuideIcon("battle");
+    });
+
+    refreshLocks();
+    for (const char* mark : {"img_new_hire", "img_new_equip", "img_new_throne"})
+        badge::addSparkle(ui.node(mark));
+    addAnimation(ui.in("btn_battle").node("img_icon"), {"res/effects/combat.plist", "combat1_%03d.png", 10},
+                 Blend::Normal);
+    checkMaxBag();
+}
+
+void BottomBar::refreshLocks() {
+    ui.node("img_manorlock").setVisible(!gate::manor.isOpen(game_.user));
+    ui.node("img_partnerlock").setVisible(!gate::partner.isOpen(game_.user));
+}
+
+void BottomBar::checkMaxBag() {
+    const int count = game_.items.bagNum();
+    kit.engine.log("bag count: " + toText(count));
+    if (count >= game_.user.bag) game_.shell->setGuide("delequipnew");
+}
+
+void BottomBar::setNewEquip(bool isNew) {
+    const bool badgeTakesItsPlace = checkGuideIcon("role") && !game_.tutorials->isNewPlayerGuideRunning();
+    ui.node("img_new_equip").setVisible(isNew && !badgeTakesItsPlace);
+}
+
+void BottomBar::setNewPartnerEquip(bool isNew) {
+    ui.node("img_new_hire").setVisible(isNew && gate::partner.isOpen(game_.user));
+}
+
+Node* BottomBar::buttonOf(std::string_view key) const {
+    for (const auto& [each, button] : buttonsByKey) {
+        if (each == key) return &ui.node(button);
+    }
+    return nullptr;
+}
+
+void BottomBar::setGuideIcon(std::string_view key) {
+    kit.engine.log("guide badge: " + std::string(key));
+    if (Node* button = buttonOf(key)) badge::show(*button, badgePosition);
+}
+
+void BottomBar::removeGuideIcon(std::string_view key) {
+    if (Node* button = buttonOf(key)) badge::remove(*button);
+}
+
+bool BottomBar::checkGuideIcon(std::string_view key) const {
+    const Node* button = buttonOf(key);
+    return button && badge::isOn(*button);
+}
+
+void BottomBar::openCharacter() {
+    setNewEquip(false);
+    switchTo(route::EquipUI{});
+    removeGuideIcon("role");
+}
+
+void BottomBar::openTerritory() {
+    setNewThrone(false);
+    if (!game_.passes(gate::manor)) return;
+    sendCommandAlert("getMyManor", {}, [this](const Reply& reply) {
+        if (reply.ok()) return openWorldMap(reply[1]);
+        if (reply.result() == 0) return toast(reply.message());
+        switchTo(route::ThroneMy{reply});
+    });
+}
+
+void BottomBar::openWorldMap(const Value& manor) {
+    game_.user.throneRes = ThroneRes::from(manor);
+    requestAlert("getMoveLine", {}, [this, manor](const Reply& lines) {
+        switchTo(route::ThroneMap{lines, manor});
+        if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
+    });
+}
+
+void BottomBar::openPartners() {
+    if (!game_.passes(gate::partner)) return;
+    requestAlert("getPartnerLoyalty", {}, [this](const Reply& reply) { showPartners(reply); });
+    setNewPartnerEquip(false);
+    if (!checkGuideIcon("partner")) return;
+    removeGuideIcon("partner");
+    game_.shell->showGuide("partner");
+}
+
+void BottomBar::showPartners(const Reply& reply) {
+    const auto summary = PartnerSummary::from(reply);
+    const Amount pearlsGained = summary.pearls - game_.items.getItemCount(item::pearl);
+    if (pearlsGained != 0) game_.items.addItem(item::pearl, pearlsGained);
+
+    if (summary.count > 0) return switchTo(route::PartnerUI{summary.anyInUse, reply});
+    toast(tr("暂无佣兵或者佣兵全部被抢"));
+    toast(tr("您可以通过世界系统招募佣兵"));
+}
+
+} // namespace ember

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The five buttons under every main screen, with their locks, "new" marks and guide badges.
+class BottomBar final : public View {
+public:
+    explicit BottomBar(Game& game);
+
+    void refreshLocks();
+    void checkMaxBag();
+
+    void setNewEquip(bool isNew);
+    void setNewPartnerEquip(bool isNew);
+    void setNewThrone(bool isNew) { ui.node("img_new_throne").setVisible(isNew); }
+
+    void setGuideIcon(std::string_view key);
+    void removeGuideIcon(std::string_view key);
+    bool checkGuideIcon(std::string_view key) const;
+
+private:
+    /// Null for a key that has no button here.
+    Node* buttonOf(std::string_view key) const;
+    void openCharacter();
+    void openTerritory();
+    void openWorldMap(const Value& manor);
+    void openPartners();
+    void showPartners(const Reply& reply);
+
+    Game& game_;
+};
+
+} // namespace ember

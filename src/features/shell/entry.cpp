@@ -1,0 +1,96 @@
+#include "features/shell/entry.h"
+
+#include "contracts/bag.h"
+#include "contracts/campaign.h"
+#include "contracts/chat.h"
+#include "contracts/equipment.h"
+#include "contracts/fight.h"
+#include "contracts/guild.h"
+#include "contracts/home.h"
+#include "contracts/partners.h"
+#include "contracts/territory.h"
+#include "contracts/tutorials.h"
+#include "kit/z_order.h"
+
+namespace ember {
+namespace {
+
+constexpr double nextFrame = 0;
+constexpr double lateStepDelay = 0.5;
+
+constexpr std::string_view permanentScreens[] = {route::BagUI::name,      route::EquipUI::name,
+                                                 route::BattleUI::name,   route::ClubUI::name,
+                                                 route::ClubMember::name, route::MainUI::name};
+
+} // namespace
+
+Entry::Entry(Game& game, Guides& guides, Suits& suits)
+    : Component(game.kit), game_(game), guides_(guides), suits_(suits), loading_(game.kit) {
+    kit.stage.scene().attach(share(loading_->root()), zorder::loading);
+    report(tr("正在初始化UI..."), 0);
+    after(nextFrame, [this] { buildScreens(); });
+}
+
+void Entry::report(const std::string& status, double percent) {
+    loading_->setStatus(status);
+    loading_->setPercent(percent);
+}
+
+void Entry::buildScreens() {
+    game_.fight->create();
+    for (const auto name : permanentScreens) kit.screens.initUI(name);
+    hasBuiltScreens_ = true;
+    game_.chat->create();
+    report(tr("正在获取背包..."), 30);
+    after(nextFrame, [this] { fetchPlayer(); });
+    suits_.refreshSuitCondition();
+}
+
+void Entry::fetchPlayer() {
+    game_.bag->getBag();
+    guides_.loadGuide();
+    initClubInfo();
+    sendCommand("changeLanguage", {kit.session.languageType}, [this](const Reply&) {
+        game_.equipment->getEquip(ownedBy(lifetime, Callback([this] { fetchMarchLines(); })));
+    });
+}
+
+void Entry::initClubInfo() {
+    sendCommand("getMyClub", {game_.user.zhanli}, [this](const Reply& reply) {
+        const auto membership = ClubMembership::from(reply);
+        game_.user.clubid = membership.clubid;
+        game_.user.postid = membership.postid;
+    });
+}
+
+void Entry::fetchMarchLines() {
+    report(tr("正在绘制地图信息..."), 50);
+    const Callback onLoaded = [this] {
+        report(tr("正在启动游戏..."), 70);
+        after(nextFrame, [this] { showHome(); });
+    };
+    game_.territory->getAllLine(ownedBy(lifetime, onLoaded));
+}
+
+void Entry::showHome() {
+    kit.screens.initUI(route::PartnerUI::name);
+    game_.partners->loadRoster();
+    switchTo(route::MainUI{});
+    loading_->setPercent(100);
+    after(lateStepDelay, [this] { showAutoUI(); });
+}
+
+void Entry::showAutoUI() {
+    game_.home->activityImg();
+    game_.home->deleteImg();
+    game_.home->getRonglian();
+    loading_.reset();
+
+    const int stage = game_.user.newPlayerGuideStage;
+    const bool startsTutorial = stage > 0 && stage < TutorialService::maxStage;
+    if (startsTutorial) game_.tutorials->startNewPlayerGuide();
+    guides_.prepareActivityGuide();
+    game_.campaign->startNextBattle(!startsTutorial);
+}
+
+} // namespace ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "features/shell/guides.h"
+#include "features/shell/loading_screen.h"
+#include "features/shell/suits.h"
+
+namespace ember {
+
+/// The steps from an empty game scene to the home screen, behind the loading screen. There is no retry: when
+/// a step fails, the loading screen stays as it is.
+class Entry final : public Component {
+public:
+    Entry(Game& game, Guides& guides, Suits& suits);
+
+    bool hasBuiltScreens() const { return hasBuiltScreens_; }
+
+private:
+    void report(const std::string& status, double percent);
+    void buildScreens();
+    void fetchPlayer();
+    void initClubInfo();
+    void fetchMarchLines();
+    void showHome();
+    void showAutoUI();
+
+    Game& game_;
+    Guides& guides_;
+    Suits& suits_;
+    std::optional<LoadingScreen> loading_;
+    bool hasBuiltScreens_ = false;
+};
+
+} // namespace ember

@@ -1,0 +1,91 @@
+#include "features/shell/guides.h"
+
+#include "contracts/bag.h"
+#include "contracts/campaign.h"
+#include "contracts/equipment.h"
+#include "contracts/home.h"
+#include "contracts/partners.h"
+#include "contracts/shell.h"
+#include "contracts/tutorials.h"
+
+namespace ember {
+namespace {
+
+constexpr int seen = 1;
+
+/// The values of `guideIndex` at which there is a feature guide, and that of `guideIndex2` which ends them.
+constexpr int shopGuide = 1;
+constexpr int furnaceGuide = 2;
+constexpr int featureGuidesOver = 2;
+
+bool hasFeatureGuide(const User& user) {
+    return user.guideIndex == shopGuide || user.guideIndex == furnaceGuide;
+}
+
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+} // namespace
+
+void Guides::loadGuide() {
+    sendCommand("getGuideInfo", {}, [this](const Reply& reply) {
+        if (!reply.ok()) return;
+        for (const auto& [key, state] : reply[1].fields()) game_.user.guide[key] = state.integer();
+    });
+}
+
+std::optional<int> Guides::unseenState(std::string_view key) const {
+    const auto found = game_.user.guide.find(key);
+    if (found == game_.user.guide.end() || found->second >= seen) return {};
+    return found->second;
+}
+
+void Guides::setGuide(std::string_view key) {
+    if (key != "boss") return;
+    if (unseenState(key) == 0) {
+        setGuideIcon("battle");
+        setGuideIcon("quickbattle");
+    }
+    showGuide(key, false);
+}
+
+void Guides::showGuide(std::string_view key, bool silent) {
+    if (!isOneOf(key, {"boss", "club"}) || !unseenState(key)) return;
+    sendCommand("viewGuide", {key}, [this, key = std::string(key)](const Reply& reply) {
+        int& state = game_.user.guide[key];
+        if (reply.ok()) state = key == "boss" ? std::min(state + 1, seen) : seen;
+    });
+    if (!silent) showDialog(route::Guide{std::string(key)});
+}
+
+void Guides::setGuideIcon(std::string_view key) {
+    if (isOneOf(key, {"skill", "partner", "main", "battle", "role"})) return game_.shell->setGuideIcon(key);
+    if (isOneOf(key, {"shop", "delequipnew"})) return game_.home->setGuideIcon(key);
+    if (isOneOf(key, {"horse", "horseUp", "riding"})) return game_.equipment->setGuideIcon(key);
+    if (key == "quickbattle") return game_.campaign->setGuideIcon(key);
+    if (key == "uppartner") return game_.partners->setGuideIcon(key);
+    if (key == "item") game_.bag->setGuideIcon(key);
+}
+
+void Guides::removeGuideIcon(std::string_view key) {
+    if (isOneOf(key, {"skill", "partner"})) return game_.shell->removeGuideIcon(key);
+    if (isOneOf(key, {"shop", "delequipnew"})) return game_.home->removeGuideIcon(key);
+    if (key == "quickbattle") return game_.campaign->removeGuideIcon(key);
+    if (key == "uppartner") return game_.partners->removeGuideIcon(key);
+    if (key == "item") game_.bag->removeGuideIcon(key);
+}
+
+void Guides::prepareActivityGuide() {
+    activityGuidePrepared_ = hasFeatureGuide(game_.user);
+    if (activityGuidePrepared_) game_.tutorials->prepareActivityGuide();
+}
+
+void Guides::activityGuide() {
+    const User& user = game_.user;
+    if (!activityGuidePrepared_ || !hasFeatureGuide(user) || user.guideIndex2 == featureGuidesOver) return;
+    const Gate& gate = user.guideIndex == shopGuide ? gate::shop : gate::ronglian;
+    if (gate.isOpen(user)) game_.tutorials->showActivityGuide();
+}
+
+} // namespace ember

@@ -1,0 +1,108 @@
+#include "features/shell/player_sync.h"
+
+#include "contracts/client.h"
+#include "contracts/equipment.h"
+#include "contracts/fight.h"
+#include "contracts/home.h"
+#include "contracts/shell.h"
+
+namespace ember {
+namespace {
+
+template <class T>
+struct Field {
+    std::string_view name;
+    T User::*member;
+};
+
+constexpr Field<Amount> amountFields[] = {
+    {"uid", &User::uid},       {"ucoin", &User::ucoin},   {"uexp", &User::uexp}, {"ug", &User::ug},
+    {"zhanli", &User::zhanli}, {"vippay", &User::vippay}, {"s1", &User::s1}};
+
+constexpr Field<int> integerFields[] = {{"guideIndex", &User::guideIndex},
+                                        {"guideIndex2", &User::guideIndex2},
+                                        {"guideIndex3", &User::guideIndex3},
+                                        {"guide", &User::newPlayerGuideStage},
+                                        {"sex", &User::usex},
+                                        {"bag", &User::bag},
+                                        {"umid", &User::umid},
+                                        {"ujob", &User::ujob},
+                                        {"ulv", &User::ulv},
+                                        {"pvb", &User::pvb},
+                                        {"pvbbuy", &User::pvbbuy},
+                                        {"pvequick", &User::pvequick},
+                                        {"vip", &User::vip},
+                                        {"buycoin", &User::buycoin},
+                                        {"mail", &User::mail},
+                                        {"nowchid", &User::uCheng},
+                                        {"selljob", &User::selljob},
+                                        {"showhpmp", &User::showHpMpValue}};
+
+constexpr int levelsWithNewSkill[] = {5, 10, 15, 20, 25, 30};
+constexpr int partnerLevel = 15;
+
+void copyFields(const Value& uinfo, User& user) {
+    for (const auto& [name, member] : amountFields) user.*member = uinfo[name].whole();
+    for (const auto& [name, member] : integerFields) user.*member = uinfo[name].integer();
+    user.uname = uinfo["uname"].text();
+    user.rename = uinfo["rename"].integer() == 1;
+    user.sellstar2 = uinfo["sellstar2"].text();
+}
+
+void setExpBounds(const ConfigData& tables, User& user) {
+    constexpr Amount boundWithoutTables = 240;
+    if (!tables.cfgUserlv.has(1)) {
+        user.ulvExpMin = 0;
+        user.ulvExpMax = boundWithoutTables;
+        return;
+    }
+    const Value& row = tables.cfgUserlv[std::max(1, user.ulv)];
+    user.ulvExpMin = row["allexp"].whole();
+    user.ulvExpMax = row["maxexp"].whole();
+}
+
+/// What the server is told of the static tables: 0, or the number of the first one that is missing.
+int selfCheckCode(const ConfigData& tables) {
+    constexpr int firstEquipment = 11001;
+    if (!tables.cfgEquip.has(firstEquipment)) return 1;
+    if (!tables.cfgMap.has(1)) return 2;
+    if (!tables.cfgUserlv.has(1)) return 3;
+    return tables.cfgBuyCoin.empty() ? 4 : 0;
+}
+
+} // namespace
+
+void PlayerSync::loadUinfo() {
+    sendCommand("getUinfo", {}, [this](const Reply& reply) {
+        if (reply.ok()) onLoadUinfo(reply[2]);
+    });
+}
+
+void PlayerSync::onLoadUinfo(const Value& uinfo) {
+    User& user = game_.user;
+    const int levelBefore = user.ulv;
+    copyFields(uinfo, user);
+    kit.session.uid = user.uid;
+    if (user.ulv != levelBefore) changeLevel(levelBefore, user.ulv);
+
+    game_.home->refreshUinfoDisplay();
+    game_.shell->refreshHeader();
+    game_.shell->checkMaxBag();
+}
+
+void PlayerSync::changeLevel(int from, int to) {
+    setExpBounds(game_.tables, game_.user);
+    if (from == 0) {
+        sendCommand("UError", {selfCheckCode(game_.tables)});
+    } else if (std::ranges::count(levelsWithNewSkill, to) > 0) {
+        game_.equipment->setSkillNewIcon();
+    }
+    //PLATFORM submit
+    if (from <= 0 || to < from) return;
+
+    if (from < partnerLevel && to >= partnerLevel) game_.shell->setGuide("partner");
+    sendCommand("lvrefresh");
+    game_.fight->onLvChange(from, to);
+}
+
+} // namespace ember

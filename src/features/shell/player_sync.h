@@ -1,0 +1,22 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/component.h"
+
+namespace ember {
+
+/// Copies the server's player information into the player record, and runs what a change of level sets off.
+class PlayerSync final : public Component {
+public:
+    explicit PlayerSync(Game& game) : Component(game.kit), game_(game) {}
+
+    void loadUinfo();
+    void onLoadUinfo(const Value& uinfo);
+
+private:
+    void changeLevel(int from, int to);
+
+    Game& game_;
+};
+
+} // namespace ember

@@ -1,0 +1,112 @@
+#include "features/shell/shell.h"
+
+#include "contracts/campaign.h"
+#include "contracts/chat.h"
+#include "contracts/client.h"
+#include "contracts/home.h"
+#include "contracts/login.h"
+#include "kit/z_order.h"
+
+namespace ember {
+namespace {
+
+/// However often the server's largest amounts are added, the total cannot overflow.
+void addTo(Amount& total, Amount change) {
+    total = toWhole(static_cast<double>(total) + static_cast<double>(change));
+}
+
+/// What follows once the game is gone.
+void handOver(Client& client, const Leaving& leaving) {
+    client.kit.session.binding.clear();
+    client.kit.sounds.stopAllGameMusic();
+    //PLATFORM exit
+    client.login->doExitGame(leaving.reloginRoles);
+}
+
+} // namespace
+
+Shell::Shell(Game& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
+    game.items.currencyGained.connect(lifetime,
+                                      [this](int itemid, Amount count) { addCurrency(itemid, count); });
+    kit.screens.switched.connect(lifetime, [this] {
+        game_.chat->hide();
+        setMainHeaderVisible(false);
+    });
+}
+
+void Shell::doEnterGame() {
+    if (entry_) return;
+    kit.messages.purgeMessages();
+    kit.sounds.readSwitches();
+
+    Node& scene = kit.stage.pushScene();
+    auto& holder = scene.add<Node>();
+    holder.setSize(scene.size());
+    holder.setZOrder(zorder::screens);
+    kit.screens.setHolder(holder);
+    scene.attach(share(bar_.emplace(game_).root()), zorder::mainBtn);
+    scene.attach(share(header_.emplace(game_).root()), zorder::mainHeader);
+    entry_.emplace(game_, guides_, suits_);
+}
+
+void Shell::doExitGame(const Leaving& leaving) {
+    sendCommand("logout", {}, [this, leaving](const Reply&) {
+        kit.scheduler.unscheduleAllGlobal();
+        game_.client.endGame([&client = game_.client, leaving] { handOver(client, leaving); });
+    });
+}
+
+void Shell::onActive() {
+    if (game_.user.uid != 0) loadUinfo();
+    if (isInGame()) game_.campaign->onDeviceActive();
+}
+
+void Shell::addCurrency(int itemid, Amount count) {
+    if (itemid == item::coins) addUserCoin(count);
+    if (itemid == item::diamonds) addUserUg(count, SpendReason::Gain);
+    if (itemid == item::experience) addUserExp(count);
+}
+
+void Shell::addUserCoin(Amount coins) {
+    addTo(game_.user.ucoin, coins);
+    game_.home->refreshUinfoDisplay();
+}
+
+void Shell::addUserExp(Amount experience) {
+    addTo(game_.user.uexp, experience);
+    if (game_.user.uexp >= game_.user.ulvExpMax) loadUinfo();
+}
+
+void Shell::addUserUg(Amount diamonds, SpendReason reason) {
+    addTo(game_.user.ug, diamonds);
+    game_.home->refreshUinfoDisplay();
+    if (reason == SpendReason::None || reason == SpendReason::Gain) return;
+    //PLATFORM spend
+}
+
+void Shell::setMainHeaderVisible(bool visible) {
+    if (header_) setUsable(header_->root(), visible);
+}
+
+void Shell::refreshHeader() {
+    if (header_) header_->refreshUinfoDisplay();
+}
+
+void Shell::setBottomBarVisible(bool visible) {
+    if (bar_) bar_->root().setVisible(visible);
+}
+
+void Shell::tryActiveSuit(Owner owner, std::function<void(bool)> onResult) {
+    suits_.tryActiveSuit(ownedBy(std::move(owner), std::move(onResult)));
+}
+
+void Shell::discount(Owner owner, Callback onDone) {
+    constexpr double fullPrice = 100;
+    sendCommand("discount", {}, [this, onDone = ownedBy(std::move(owner), onDone)](const Reply& reply) {
+        if (!reply.ok()) return;
+        game_.user.partnerDiscount = floorWhole(reply[1].strictNumber().value_or(fullPrice) / 10);
+        if (onDone) onDone();
+    });
+}
+
+} // namespace ember

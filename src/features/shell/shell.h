@@ -1,0 +1,68 @@
+#pragma once
+
+#include "contracts/shell.h"
+#include "features/shell/bottom_bar.h"
+#include "features/shell/entry.h"
+#include "features/shell/main_header.h"
+#include "features/shell/player_sync.h"
+
+namespace ember {
+
+/// Holds the game scene together. It serves from the login on, but has a bar and a header only once the game
+/// has been entered.
+class Shell final : public ShellService, public Component {
+public:
+    explicit Shell(Game& game);
+
+    void doEnterGame() override;
+    void doExitGame(const Leaving& leaving) override;
+    bool isInGame() const override { return entry_ && entry_->hasBuiltScreens(); }
+    void onActive() override;
+    void activityGuide() override { guides_.activityGuide(); }
+
+    void loadUinfo() override { sync_.loadUinfo(); }
+    void onLoadUinfo(const Value& uinfo) override { sync_.onLoadUinfo(uinfo); }
+    void addUserCoin(Amount coins) override;
+    void addUserExp(Amount experience) override;
+    void addUserJinghua(Amount stones) override { game_.items.addItem(item::stones, stones); }
+    void addUserUg(Amount diamonds, SpendReason reason) override;
+
+    void setMainHeaderVisible(bool visible) override;
+    void refreshHeader() override;
+
+    void setBottomBarVisible(bool visible) override;
+    void refreshLocks() override { onBar(&BottomBar::refreshLocks); }
+    void checkMaxBag() override { onBar(&BottomBar::checkMaxBag); }
+    void setNewEquip(bool isNew) override { onBar(&BottomBar::setNewEquip, isNew); }
+    void setNewPartnerEquip(bool isNew) override { onBar(&BottomBar::setNewPartnerEquip, isNew); }
+    void setNewThrone(bool isNew) override { onBar(&BottomBar::setNewThrone, isNew); }
+    void setGuideIcon(std::string_view key) override { onBar(&BottomBar::setGuideIcon, key); }
+    void removeGuideIcon(std::string_view key) override { onBar(&BottomBar::removeGuideIcon, key); }
+    bool checkGuideIcon(std::string_view key) const override { return bar_ && bar_->checkGuideIcon(key); }
+
+    void setGuide(std::string_view key) override { guides_.setGuide(key); }
+    void showGuide(std::string_view key, bool silent) override { guides_.showGuide(key, silent); }
+    void putGuideBadge(std::string_view key) override { guides_.setGuideIcon(key); }
+    void takeGuideBadge(std::string_view key) override { guides_.removeGuideIcon(key); }
+
+    std::optional<int> isSuitOn() override { return suits_.isSuitOn(); }
+    void tryActiveSuit(Owner owner, std::function<void(bool)> onResult) override;
+    void discount(Owner owner, Callback onDone) override;
+
+private:
+    template <class... Args>
+    void onBar(void (BottomBar::*operation)(Args...), Args... args) {
+        if (bar_) (*bar_.*operation)(args...);
+    }
+    void addCurrency(int itemid, Amount count);
+
+    Game& game_;
+    PlayerSync sync_;
+    Guides guides_;
+    Suits suits_;
+    std::optional<BottomBar> bar_;
+    std::optional<MainHeader> header_;
+    std::optional<Entry> entry_;
+};
+
+} // namespace ember

@@ -1,0 +1,82 @@
+#include "features/shell/suits.h"
+
+#include "contracts/equipment.h"
+#include "model/prices.h"
+
+namespace ember {
+
+int Suits::allowance(std::string_view column) const {
+    return game_.tables.cfgVip[game_.user.vip][column].integer();
+}
+
+void Suits::refreshSuitCondition() {
+    sendCommand("checkTzinf", {}, [this](const Reply& reply) {
+        if (!reply.ok()) return;
+        const int used = reply[2].integer();
+        const int free = allowance("tzfree");
+        User& user = game_.user;
+        user.userSuitActivated = used;
+        user.userSuitFreeActivate = std::max(0, free - used);
+        user.userSuitBuyActivate = std::max(0, used - free);
+        user.isSuitActivating = reply[3].integer();
+    });
+}
+
+std::optional<int> Suits::isSuitOn() {
+    refreshSuitCondition();
+    const Equip clothes = game_.items.worn(hero, etype::clothes);
+    if (!clothes || !clothes->isSuit()) return {};
+    if (game_.items.suitEquiped(clothes->ismain) < std::ssize(suitSlots)) return {};
+    return clothes->ismain;
+}
+
+void Suits::tryActiveSuit(const OnResult& onResult) {
+    const auto suit = isSuitOn();
+    if (!suit) return onResult(false);
+    showDialog(route::EquipSuitActivate{
+        .onActivate = ownedBy(lifetime, Callback([this, onResult] { activate(onResult); })),
+        .onFight = [onResult] { onResult(false); },
+        .level = game_.items.worn(hero, etype::weapon)->lv,
+        .suitName = tr(numberedName(cfgSuitName, *suit))});
+}
+
+void Suits::activate(const OnResult& onResult) {
+    const User& user = game_.user;
+    if (user.isSuitActivating > 0) {
+        after(0, [this, onResult] {
+            alertOk(tr("提 示"), tr("您上次的套装激活状态还未使用，点击确定使用上次激活状态进入战斗？"),
+                    [onResult] { onResult(true); });
+        });
+    } else if (user.userSuitActivated < allowance("tzfree")) {
+        sendActivation(false, onResult);
+    } else if (user.userSuitBuyActivate < allowance("tzbuy")) {
+        after(0, [this, onResult] { offerPurchase(onResult); });
+    } else {
+        toast(tr("已达套装激活上限"));
+    }
+}
+
+void Suits::offerPurchase(const OnResult& onResult) {
+    const Amount price = suitActivationPrice(game_.user.userSuitBuyActivate);
+    alertYesNo({.title = tr("免费激活次数不足"),
+                .message = tr("是否用{1}钻石购买更多激活机会？", price),
+                .onYes = [this, onResult] { sendActivation(true, onResult); },
+                .yesText = tr("购买"),
+                .onNo = [onResult] { onResult(false); },
+                .noText = tr("放弃")});
+}
+
+void Suits::sendActivation(bool bought, const OnResult& onResult) {
+    sendCommandAlert("activeTz", {}, [this, bought, onResult](const Reply& reply) {
+        User& user = game_.user;
+        if (reply.ok()) {
+            ++user.userSuitActivated;
+            bought ? ++user.userSuitBuyActivate : --user.userSuitFreeActivate;
+        } else if (!reply.message().empty()) {
+            toast(reply.message());
+        }
+        onResult(reply.ok());
+    });
+}
+
+} // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Game;
+
+void installTerritory(Game& game);
+
+} // namespace ember
