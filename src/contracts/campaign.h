@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/contract.h"
-#include "core/value.h"
+#include "kit/runs.h"
 
 namespace ember {
 namespace route {
@@ -33,6 +33,15 @@ struct QuickBattle {
     Value pvtInfo;
 };
 
+/// A report in running text.
+struct InfoDialogBattleOffline {
+    static constexpr std::string_view name = "InfoDialogBattleOffline";
+    std::string title;
+    Runs runs;
+    /// Wrap it in `ownedBy` when its owner may go first.
+    Callback onClose;
+};
+
 } // namespace route
 
 class CampaignService : public Service {
@@ -43,6 +52,9 @@ public:
     virtual void onDeviceActive() {}
     /// Reads the tasks anew; for after whatever may have finished one.
     virtual void refreshtask(bool /*alsoMapStrip*/ = false) {}
+    /// Shows the idle statistics of the map that the hero now fights on.
+    virtual void refreshStatistics() {}
+    virtual void hideChallengeBoss() {}
     /// "quickbattle" or "switchmap".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}

@@ -1,8 +1,24 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "core/command.h"
 
 namespace ember {
+namespace route {
+
+struct Friend {
+    static constexpr std::string_view name = "Friend";
+    /// The reply to "friendList".
+    Reply friends;
+};
+
+struct Mail {
+    static constexpr std::string_view name = "Mail";
+    /// The reply to "getMail".
+    Reply mails;
+};
+
+} // namespace route
 
 class ChatService : public Service {
 public:
@@ -13,6 +29,10 @@ public:
     /// Opens the window, or closes it when it shows.
     virtual void toggle() {}
     virtual void setLocalZOrder(int) {}
+    /// Opens the window with the link to a piece of equipment in its input.
+    virtual void shareEquip(Amount /*eid*/, const std::string& /*linkText*/, int /*star*/) {}
+    /// Tells the chat server the player's guild; 0 for none.
+    virtual void updateClub(Amount /*clubid*/) {}
 };
 
 } // namespace ember

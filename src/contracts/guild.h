@@ -32,5 +32,50 @@ struct ClubMember {
     Reply myClub;
 };
 
+/// The guild's friendship blessings.
+struct ClubHelp {
+    static constexpr std::string_view name = "ClubHelp";
+    /// The reply to "getClubHelpInfo".
+    Reply help;
+    /// Hears of every change in the blessings held. Wrap it in `ownedBy`.
+    std::function<void(int held, int most)> onBlessings;
+};
+
+/// Escorting a caravan, with the reply to "getCarInfo".
+struct ClubEscort {
+    static constexpr std::string_view name = "ClubEscort";
+    Reply caravan;
+};
+
+/// Raiding caravans, with the reply to "getRobcarList".
+struct ClubAttack {
+    static constexpr std::string_view name = "ClubAttack";
+    Reply caravans;
+};
+
+/// The team battle, and its detail.
+struct GvgUI {
+    static constexpr std::string_view name = "gvgUI";
+};
+struct GvgDetail {
+    static constexpr std::string_view name = "gvgDetail";
+};
+
+/// The choice of a country, and the player's country; both with the reply to "getMyCountry".
+struct CvcUI {
+    static constexpr std::string_view name = "CvcUI";
+    Reply country;
+};
+struct CvcMember {
+    static constexpr std::string_view name = "CvcMember";
+    Reply country;
+};
+
+/// The arena across servers.
+struct CrossServerWar {
+    static constexpr std::string_view name = "CrossServerWar";
+    Reply arena;
+};
+
 } // namespace route
 } // namespace ember

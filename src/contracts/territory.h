@@ -22,6 +22,33 @@ struct ThroneMy {
     Reply manor;
 };
 
+/// The overview of the world.
+struct ThroneSmallMap {
+    static constexpr std::string_view name = "ThroneSmallMap";
+};
+
+/// The state of the home.
+struct ThroneState {
+    static constexpr std::string_view name = "ThroneState";
+    /// The reply to "getMyManor".
+    Reply manor;
+};
+
+/// The wish pool.
+struct ThroneVow {
+    static constexpr std::string_view name = "ThroneVow";
+    /// The pool of the reply to "getWishInfo".
+    Value pool;
+    /// Wrap it in `ownedBy`.
+    Callback onClose;
+};
+
+struct ThroneTechnology {
+    static constexpr std::string_view name = "ThroneTechnology";
+    /// The reply to "getMyScience".
+    Reply science;
+};
+
 } // namespace route
 
 class TerritoryService : public Service {

@@ -15,6 +15,7 @@ struct Guide {
 /// A page of help.
 struct HelpDialog {
     static constexpr std::string_view name = "HelpDialog";
+    /// "helpMain", "helpQianghua" ...
     std::string page;
 };
 

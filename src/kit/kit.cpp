@@ -13,6 +13,7 @@ Kit::Kit(Engine& running, Settings settings)
       clicks(sounds),
       alerts(running, tr, scheduler, clicks),
       messages(stage, scheduler),
+      broadcasts(stage),
       channel(running, config, session, tr, scheduler, alerts),
       errors(running, config, session, tr, channel, alerts),
       screens(*this),
@@ -24,6 +25,11 @@ Kit::Kit(Engine& running, Settings settings)
 void Kit::reportUnregistered(std::string_view name) {
     engine.log("no screen or dialog is registered as " + std::string(name));
     messages.show(tr("功能尚未开放"));
+}
+
+void Kit::loadExternalTexture(Panel& widget, const std::string& path) {
+    if (engine.resources.exists(path)) return widget.setPicture(path);
+    engine.log("Texture file " + path + " does not exist");
 }
 
 } // namespace ember

@@ -3,6 +3,7 @@
 #include "core/error_report.h"
 #include "engine/engine.h"
 #include "kit/alert_manager.h"
+#include "kit/broadcasts.h"
 #include "kit/dialog_manager.h"
 #include "kit/message_manager.h"
 #include "kit/screen_manager.h"
@@ -16,6 +17,8 @@ public:
 
     /// Tells the player that a route leads nowhere yet.
     void reportUnregistered(std::string_view name);
+    /// For a picture that the server names: when there is no such file, the widget keeps the one that it has.
+    void loadExternalTexture(Panel& widget, const std::string& path);
 
     Engine& engine;
     Stage& stage;
@@ -27,6 +30,7 @@ public:
     Clicks clicks;
     AlertManager alerts;
     MessageManager messages;
+    Broadcasts broadcasts;
     Channel channel;
     ErrorReport errors;
     ScreenManager screens;

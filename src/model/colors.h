@@ -16,6 +16,9 @@ constexpr Color gold{255, 215, 0};
 constexpr Color red{255, 0, 0};
 constexpr Color yellow{255, 252, 180};
 
+/// By quality, from the lowest.
+constexpr Color qualities[] = {white, green, blue, purple, orange, red};
+
 // The colours of equipment by quality; `whiteE` is a grey, not that of star 0.
 constexpr Color whiteE{99, 99, 99};
 constexpr Color greenE{19, 255, 19};

@@ -18,6 +18,13 @@ constexpr std::string_view numberedName(std::span<const std::string_view> names,
     return number >= 1 && number <= std::ssize(names) ? names[number - 1] : "";
 }
 
+constexpr std::string_view countryNames[] = {"秦", "楚", "齐", "燕", "赵", "魏", "韩", "周"};
+
+/// The countries have the ids 1001 to 1008.
+constexpr std::string_view countryName(int country) {
+    return numberedName(countryNames, country % 1000);
+}
+
 /// The kinds of equipment. Each is worn in the slot of its own number; bracers and rings have a second one.
 namespace etype {
 constexpr int weapon = 1, helmet = 2, belt = 3, boots = 4, necklace = 5, bracer = 6, ring = 7, clothes = 8;

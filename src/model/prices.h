@@ -5,8 +5,15 @@
 /// Prices in diamonds that rise with the purchases made today.
 namespace ember {
 
-/// Of one more sweep of a campaign boss.
+/// Of one more sweep of a campaign boss, in the sweep dialog.
 constexpr Amount bossSweepPrice(int bought) {
+    if (bought < 2) return 20;
+    if (bought < 5) return 50;
+    return bought < 10 ? 100 : 150;
+}
+
+/// The same, as the old map screen quotes it.
+constexpr Amount mapSweepPrice(int bought) {
     if (bought < 2) return 50;
     if (bought < 5) return 100;
     return bought < 10 ? 150 : 250;

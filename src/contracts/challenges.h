@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/command.h"
+
+/// The arena, the rankings, the towers, the world boss and mining.
+namespace ember::route {
+
+/// The arena.
+struct PvpUI {
+    static constexpr std::string_view name = "pvpUI";
+    /// The reply to "getPvp".
+    Reply arena;
+};
+
+/// The card of another player.
+struct PvpDetail {
+    static constexpr std::string_view name = "PvpDetail";
+    Amount uid = 0;
+    std::string mode;
+    /// The reply to "getPvpDetail".
+    Reply detail;
+};
+
+/// The best twenty of a contest, such as "petvpet".
+struct PvpRank {
+    static constexpr std::string_view name = "PvpRank";
+    std::string contest;
+    Reply ranking;
+};
+
+/// The fights in which the player was attacked in a contest.
+struct PvpReplayList {
+    static constexpr std::string_view name = "PvpReplayList";
+    Reply history;
+    std::string contest;
+};
+
+struct RankingUI {
+    static constexpr std::string_view name = "RankingUI";
+    /// The reply to "TopTop".
+    Reply rankings;
+};
+
+/// The elite dungeon.
+struct SkyTower {
+    static constexpr std::string_view name = "SkyTower";
+    /// The replies to "getSysPvtOpen" and "getMyPvtInfo".
+    Reply opening;
+    Reply progress;
+};
+
+struct DarkTower {
+    static constexpr std::string_view name = "DarkTower";
+    /// The reply to "getDarkTowerInfo"; none before the first climb.
+    std::optional<Reply> tower;
+    /// Starts the purchase of stamina at once.
+    bool buyStamina = false;
+};
+
+struct WorldBoss {
+    static constexpr std::string_view name = "WorldBoss";
+    Reply boss;
+};
+
+/// The older, small mine.
+struct MiningUI {
+    static constexpr std::string_view name = "MiningUI";
+    /// The reply to "getMineInfo".
+    Reply mine;
+};
+
+/// The dig map. It needs `User::mineInfo`.
+struct MineMap {
+    static constexpr std::string_view name = "MineMap";
+    /// The reply to "getGemInfo".
+    Reply mine;
+};
+
+/// Merges ore into gems.
+struct MiningMerge {
+    static constexpr std::string_view name = "MiningMerge";
+};
+
+struct MiningToolUpgrade {
+    static constexpr std::string_view name = "MiningToolUpgrade";
+    int level = 0;
+    bool fromBag = false;
+};
+
+} // namespace ember::route

@@ -1,0 +1,11 @@
+#include "sandbox/features/features.h"
+#include "sandbox/handlers.h"
+
+namespace sandbox {
+
+/// There are no guilds, so nobody is in one.
+void addGuild(Handlers& handlers) {
+    handlers.player["getMyClub"] = [](Call&) { return Json::array({2, Json::array()}); };
+}
+
+} // namespace sandbox

@@ -1,0 +1,14 @@
+#include "sandbox/features/features.h"
+#include "sandbox/handlers.h"
+
+namespace sandbox {
+
+/// An empty world, in which nobody has built a home.
+void addTerritory(Handlers& handlers) {
+    for (const char* lines : {"getAllLine", "getMoveLine"})
+        handlers.player[lines] = [](Call&) { return success(Json::array()); };
+    handlers.player["getMyManor"] = [](Call&) { return Json::array({2}); };
+    handlers.player["getNewinfo"] = [](Call&) { return success(0); };
+}
+
+} // namespace sandbox
