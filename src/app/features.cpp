@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "features/shell/install.h"
+#include "features/territory/install.h"
 
 namespace ember {
 
@@ -8,6 +9,7 @@ void installFeatures(Client&) {}
 
 void installFeatures(Game& game) {
     installShell(game);
+    installTerritory(game);
 }
 
 } // namespace ember

@@ -24,7 +24,8 @@ double placeText(RichText& text) {
     if (excess <= 0) return shortestStay;
 
     const double scrolling = excess / pointsASecond;
-    text.run(act::sequence({act::delay(pause), act::moveBy(std::max(shortestScroll, scrolling), {-excess, 0})}));
+    text.run(
+        act::sequence({act::delay(pause), act::moveBy(std::max(shortestScroll, scrolling), {-excess, 0})}));
     return std::max(shortestStay, scrolling + 2 * pause);
 }
 

@@ -44,7 +44,8 @@ void showEquipChange(MessageManager& messages, const ConfigData& tables, const P
     for (const auto& [id, row] : tables.cfgEquipProp) {
         const double change = after[id] - before[id];
         if (change != 0)
-            toasts.push_back({tables.getPropStr(id, std::ceil(change)), change > 0 ? color::green : color::red});
+            toasts.push_back(
+                {tables.getPropStr(id, std::ceil(change)), change > 0 ? color::green : color::red});
     }
     messages.showInTurn(toasts, interval);
 }

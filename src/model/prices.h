@@ -21,7 +21,8 @@ constexpr Amount mapSweepPrice(int bought) {
 
 /// Of one more activation of a suit.
 constexpr Amount suitActivationPrice(int bought) {
-    constexpr std::pair<int, Amount> priceUpTo[] = {{2, 10}, {5, 20}, {9, 40}, {19, 80}, {29, 150}, {50, 250}};
+    constexpr std::pair<int, Amount> priceUpTo[] = {{2, 10},  {5, 20},   {9, 40},
+                                                    {19, 80}, {29, 150}, {50, 250}};
     for (const auto& [most, price] : priceUpTo) {
         if (bought <= most) return price;
     }

@@ -26,6 +26,10 @@ std::vector<Amount> Arguments::ids(std::size_t position) const {
 Handlers allHandlers() {
     Handlers handlers;
     addCore(handlers);
+    addGuild(handlers);
+    addChat(handlers);
+    addTerritory(handlers);
+    addActivities(handlers);
     return handlers;
 }
 

@@ -97,7 +97,7 @@ void PlayerSync::changeLevel(int from, int to) {
     } else if (std::ranges::count(levelsWithNewSkill, to) > 0) {
         game_.equipment->setSkillNewIcon();
     }
-    //PLATFORM submit
+    game_.client.platform.doSubmitGameInfo();
     if (from <= 0 || to < from) return;
 
     if (from < partnerLevel && to >= partnerLevel) game_.shell->setGuide("partner");

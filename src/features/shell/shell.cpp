@@ -19,7 +19,8 @@ void addTo(Amount& total, Amount change) {
 void handOver(Client& client, const Leaving& leaving) {
     client.kit.session.binding.clear();
     client.kit.sounds.stopAllGameMusic();
-    //PLATFORM exit
+    if (leaving.exitApp) return client.platform.doExitGame(true);
+    client.platform.doLogout();
     client.login->doExitGame(leaving.reloginRoles);
 }
 
@@ -81,7 +82,7 @@ void Shell::addUserUg(Amount diamonds, SpendReason reason) {
     addTo(game_.user.ug, diamonds);
     game_.home->refreshUinfoDisplay();
     if (reason == SpendReason::None || reason == SpendReason::Gain) return;
-    //PLATFORM spend
+    game_.client.platform.platformLogSpendCredits(static_cast<int>(reason), diamonds);
 }
 
 void Shell::setMainHeaderVisible(bool visible) {
@@ -101,7 +102,7 @@ void Shell::tryActiveSuit(Owner owner, std::function<void(bool)> onResult) {
 }
 
 void Shell::discount(Owner owner, Callback onDone) {
-    constexpr double fullPrice = 100;
+    static constexpr double fullPrice = 100;
     sendCommand("discount", {}, [this, onDone = ownedBy(std::move(owner), onDone)](const Reply& reply) {
         if (!reply.ok()) return;
         game_.user.partnerDiscount = floorWhole(reply[1].strictNumber().value_or(fullPrice) / 10);

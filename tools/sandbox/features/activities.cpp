@@ -12,7 +12,8 @@ Json giftList(Call& call) {
                            {"gift", Json::array()}};
     const int paygift = 1;
     const Json dailyTasksOnOffer = {{"task1", 0}, {"task2", 0}};
-    return success(Json::array({mainTask}), paygift, 0, 0, paygift, Json::array(), dailyTasksOnOffer, mainTask);
+    return success(Json::array({mainTask}), paygift, 0, 0, paygift, Json::array(), dailyTasksOnOffer,
+                   mainTask);
 }
 
 } // namespace

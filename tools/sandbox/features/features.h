@@ -5,5 +5,11 @@ namespace sandbox {
 struct Handlers;
 
 void addCore(Handlers& handlers);
+void addShell(Handlers& handlers);
+void addPartners(Handlers& handlers);
+void addGuild(Handlers& handlers);
+void addChat(Handlers& handlers);
+void addTerritory(Handlers& handlers);
+void addActivities(Handlers& handlers);
 
 } // namespace sandbox

@@ -45,7 +45,9 @@ void addShell(Handlers& handlers) {
     for (const char* notice : {"UError", "lvrefresh", "changeLanguage"})
         handlers.player[notice] = [](Call&) { return success(); };
     handlers.player["getUinfo"] = [](Call& call) { return success("", uinfo(call.realm, call.player)); };
-    handlers.player["getGuideInfo"] = [](Call& call) { return success(stateOf<GuideStates>(call.player).seen); };
+    handlers.player["getGuideInfo"] = [](Call& call) {
+        return success(stateOf<GuideStates>(call.player).seen);
+    };
     handlers.player["viewGuide"] = viewGuide;
     handlers.player["checkTzinf"] = [](Call& call) {
         return success("", call.player.today[suitActivations], call.player.today[suitIsActive]);
