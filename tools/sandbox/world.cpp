@@ -1,8 +1,8 @@
 #include "sandbox/wire.h"
 
-#define PIECE_FIELDS                                                                                      \
-    eid, ceid, etype, ejob, lv, star, ismain, euser, euser2, uplv, score, pstr, p1, p2, p1value, p2value, \
-        p3value, p4value, islock, luck, advp, advlv, advexp, sock, sock1, gemstr
+#define PIECE_FIELDS                                                                                  \
+    eid, ceid, uid, etype, ejob, lv, star, ismain, euser, euser2, uplv, score, pstr, p1, p2, p1value, \
+        p2value, p3value, p4value, islock, luck, advp, advlv, advexp, sock, sock1, gemstr
 
 namespace sandbox {
 

@@ -9,9 +9,14 @@
 /// What the stand-in server remembers. Fields carry the names that they have on the wire.
 namespace sandbox {
 
+/// Skill ids by slot. Slot n, counted from 1, opens at level 5 × n.
+using Loadout = std::array<int, 6>;
+
 struct Piece {
     Amount eid = 0;
     int ceid = 0;
+    /// Its owner.
+    Amount uid = 0;
     int etype = 0, ejob = 0, lv = 0, star = 0, ismain = 0;
     /// 0 in the bag, 1 or 2 on the hero, else a partner's id with the slot's pair in `euser2`.
     Amount euser = 0;
@@ -34,6 +39,7 @@ struct Partner {
     std::string name;
     int quality = 1;
     int loyalty = 100;
+    /// Six places; one without a skill holds the plain attack.
     std::vector<int> skills;
 };
 
@@ -77,7 +83,7 @@ struct Player {
     /// The one who fights beside the hero; 0 for none.
     Amount partnerid = 0;
     Horse horse;
-    std::array<int, 6> skill{}, pvpskill{}, pvbskill{};
+    Loadout skill{}, pvpskill{}, pvbskill{};
 
     /// What was used today, by name. It is emptied at 06:00 server time.
     std::map<std::string, int> today;
