@@ -1,16 +1,56 @@
 #pragma once
 
+#include "battle/fight_request.h"
+#include "battle/fight_result.h"
 #include "contracts/contract.h"
 
 namespace ember {
+
+class Node;
+namespace battle {
+class Fighting;
+}
+
+struct FightCallbacks {
+    /// Just before the screen shows; may be left out.
+    Callback onStart;
+    /// At most once: when the player has closed the result and the prize has been booked, or without a result
+    /// after a fight error. It never runs for a request that fails or is refused, or for a fight that another
+    /// replaces.
+    battle::FinishHandler onFinish;
+};
 
 /// The screen on which every fight but the idle ones is played.
 class FightService : public Service {
 public:
     /// Builds the screen on the game scene, hidden.
     virtual void create() {}
+
+    /// Asks the server for the fight and plays it. The callbacks are dropped with their owner.
+    virtual void start(Owner, const battle::FightRequest&, FightCallbacks) {}
+    /// Plays a reply that is at hand already.
+    virtual void start2(Owner, battle::BattleType, int /*mapId*/, const Reply&, FightCallbacks) {}
+    /// For the `onStart` of a dialog: hides it, and lifts the fight above all dialogs. Both are undone
+    /// however the fight ends.
+    virtual void coverDialog(Node& /*dialog*/) {}
+    /// Lasts until the screen closes.
+    virtual void setLocalZOrder(int) {}
+
+    /// Books a prize into the player record and the bag, and fetches the player information anew. The screen
+    /// does that itself for the fights that it plays.
+    virtual void bookPrize(const battle::Prize&) {}
+
+    /// 1 to 3. While a fight shows here, it is the time scale of the whole client.
+    virtual void setSpeed(int) {}
     /// Raises the speed at the levels that grant it.
     virtual void onLvChange(int /*from*/, int /*to*/) {}
+
+    /// Null while no fight is on the screen.
+    virtual battle::Fighting* getFighting() { return nullptr; }
+    bool isRunning() { return getFighting() != nullptr; }
+    /// The result panel, for a tutorial to point at; null until the screen is built.
+    virtual Node* getResultNode() { return nullptr; }
+    virtual bool hasShowResult() const { return false; }
 };
 
 } // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/context.h"
 #include "contracts/contract.h"
 #include "kit/kit.h"
 #include "kit/slots.h"
@@ -51,6 +52,9 @@ public:
 
     const Slots slots{party};
     Tooltips tooltips{party};
+
+    battle::GameDebug debug;
+    const battle::Context battleContext{kit, tables, user, debug};
 
     Contract<ShellService> shell;
     Contract<BagService> bag;

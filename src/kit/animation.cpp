@@ -6,11 +6,15 @@
 
 namespace ember {
 
-Action createAnimate(Assets& assets, const FrameAnimation& animation, bool removeSelf) {
+std::vector<SpriteFrame> loadFrames(Assets& assets, const FrameAnimation& animation) {
     auto frames = assets.frames(animation.sheet, animation.pattern);
     if (frames.empty())
         throw Error("动画帧数 < 1，请检查：" + animation.sheet + ", " + numbered(animation.pattern, 0));
-    const Action pass = act::animate(std::move(frames), animation.fps);
+    return frames;
+}
+
+Action createAnimate(Assets& assets, const FrameAnimation& animation, bool removeSelf) {
+    const Action pass = act::animate(loadFrames(assets, animation), animation.fps);
     if (animation.repeat <= 0) return act::forever(pass);
     const Action passes = act::repeat(animation.repeat, pass);
     return removeSelf ? act::sequence({passes, act::removeSelf()}) : passes;

@@ -17,6 +17,8 @@ struct FrameAnimation {
     int repeat = 0;
 };
 
+/// Throws when the sheet has not even the first of them.
+std::vector<SpriteFrame> loadFrames(Assets& assets, const FrameAnimation& animation);
 /// The action that plays it on a sprite, and with `removeSelf` takes the sprite away after the last pass.
 Action createAnimate(Assets& assets, const FrameAnimation& animation, bool removeSelf = false);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/battle_type.h"
+#include "battle/fight_result.h"
+#include "battle/role_data.h"
+#include "battle/steps.h"
+#include "core/command.h"
+
+namespace ember::battle {
+
+/// The type that the server fought; none when the reply names no known one.
+inline std::optional<BattleType> getBattleType(const Reply& reply) {
+    return battleTypeOf(reply[1]["type"].text());
+}
+
+struct Fight {
+    std::vector<RoleData> players, enemies;
+    std::vector<ActionStep> steps;
+};
+
+/// The reply to a battle command, read.
+struct FightLog {
+    std::optional<BattleType> type;
+    /// Its fights come as a list, even if that holds only one.
+    bool isMulti = false;
+    /// At least one.
+    std::vector<Fight> fights;
+    /// The seconds that the server counts for it.
+    double battleTime = 0;
+    ResultData resultData;
+
+    /// Throws for a reply that is no fight, or cannot be played.
+    static FightLog read(const ConfigData& tables, const Reply& reply);
+};
+
+} // namespace ember::battle
