@@ -26,6 +26,8 @@ std::vector<Amount> Arguments::ids(std::size_t position) const {
 Handlers allHandlers() {
     Handlers handlers;
     addCore(handlers);
+    addShell(handlers);
+    addPartners(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);
