@@ -28,6 +28,7 @@ Handlers allHandlers() {
     addCore(handlers);
     addShell(handlers);
     addPartners(handlers);
+    addCampaign(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);

@@ -142,7 +142,7 @@ void makeMid(Realm& realm, Player& player) {
                .title = 2,
                .bag = 80});
     learn(player, {1, 2, 3, 4, 5});
-    dress(realm, player, 0, player.ujob, {20, quality::blue, 2});
+    dress(realm, player, 0, player.ujob, {25, quality::blue, 1});
     addPartner(realm, player, 1, 2, "铁壁罗恩", {20, quality::green, 0});
     addPartner(realm, player, 3, 1, "学徒米娅", {15, quality::green, 0});
     player.horse = {.hlv = 2, .ridden = 2};
@@ -164,7 +164,7 @@ void makeMid(Realm& realm, Player& player) {
            {101, 4},
            {201, 2}});
     for (int count = 0; count < 24; ++count)
-        give(player, rollPiece(realm, 15 + 5 * (count % 3), count % 4, count % 5 < 2 ? player.ujob : 0));
+        give(player, rollPiece(realm, 20 + 5 * (count % 3), count % 4, count % 5 < 2 ? player.ujob : 0));
 }
 
 void makeLate(Realm& realm, Player& player) {
