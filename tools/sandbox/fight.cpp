@@ -38,8 +38,9 @@ constexpr int bad = 2;
 struct Rider {
     int rating, buff, rounds;
 };
-constexpr Rider riders[] = {
-    {stat::stun, buff::stunned, 1}, {stat::weaken, buff::weakened, 2}, {stat::manaBurn, buff::manaBurning, 2}};
+constexpr Rider riders[] = {{stat::stun, buff::stunned, 1},
+                            {stat::weaken, buff::weakened, 2},
+                            {stat::manaBurn, buff::manaBurning, 2}};
 
 using Units = std::vector<Unit*>;
 
@@ -75,7 +76,8 @@ private:
     int round() const { return static_cast<int>(record_.rounds.size()); }
 
     bool standing(int side) const {
-        return std::ranges::any_of(units_, [side](const Unit& each) { return each.id / 10 == side && each.isAlive(); });
+        return std::ranges::any_of(
+            units_, [side](const Unit& each) { return each.id / 10 == side && each.isAlive(); });
     }
 
     Units living(const Unit& actor, bool allies) {
@@ -123,11 +125,14 @@ private:
 
     void tick(Unit& bearer, int bid, const HeldBuff& held) {
         const double share = held.row->number("tick") / 100;
-        const Amount life = atLeastOne(share * held.strength), mana = shareOf(bearer.fighter.maxMana(), share);
+        const Amount life = atLeastOne(share * held.strength),
+                     mana = shareOf(bearer.fighter.maxMana(), share);
         switch (held.kind()) {
         case BuffKind::Hurts: bearer.addLife(-life); return writeBuffAction(bearer, bid, held.caster, life);
         case BuffKind::Heals: bearer.addLife(life); return writeBuffAction(bearer, bid, held.caster, life);
-        case BuffKind::DrainsMana: bearer.addMana(-mana); return writeBuffAction(bearer, bid, held.caster, mana);
+        case BuffKind::DrainsMana:
+            bearer.addMana(-mana);
+            return writeBuffAction(bearer, bid, held.caster, mana);
         case BuffKind::Restores: bearer.addMana(mana); return writeBuffAction(bearer, bid, held.caster, mana);
         default: return;
         }
@@ -137,13 +142,16 @@ private:
 
     const Row& plainAttackOf(const Unit& actor) const {
         const Fighter& fighter = actor.fighter;
-        return skillRow(fighter.job != 0 ? plainAttack(fighter.job) : fighter.picindex % 3 == 0 ? magicBite : physicalBite);
+        return skillRow(fighter.job != 0            ? plainAttack(fighter.job)
+                        : fighter.picindex % 3 == 0 ? magicBite
+                                                    : physicalBite);
     }
 
     void act(Unit& actor) {
         for (const int sid : actor.fighter.skills) {
             const Row& skill = skillRow(sid);
-            if (actor.buffOfKind(BuffKind::Silences) || actor.readyAt[sid] > round() || actor.mana() < skill.amount("mp"))
+            if (actor.buffOfKind(BuffKind::Silences) || actor.readyAt[sid] > round() ||
+                actor.mana() < skill.amount("mp"))
                 continue;
             const Units targets = targetsOf(actor, skill);
             if (!isWorthCasting(skill, targets)) continue;
@@ -227,8 +235,8 @@ private:
         damage *= (1 - target.reduction(actor, isMagic)) * (1 + target.buffShare("taken"));
         if (dice_.chance(target.buffShare("absorb"))) return {hit::shielded, atLeastOne(damage)};
         const bool isCritical = dice_.chance(actor.critChance(target.fighter.lv));
-        const bool isLucky =
-            actor.fighter.job != 0 && dice_.chance(leastLuckyChance + actor.stat(stat::luckyRate) / stat::wholeRate);
+        const bool isLucky = actor.fighter.job != 0 &&
+                             dice_.chance(leastLuckyChance + actor.stat(stat::luckyRate) / stat::wholeRate);
         if (isCritical) damage *= critFactor + actor.stat(stat::extraCritDamage) / stat::wholeRate;
         if (isLucky) return {isCritical ? hit::luckyCritical : hit::lucky, atLeastOne(damage * luckyFactor)};
         return {isCritical ? hit::critical : hit::normal, atLeastOne(damage)};
@@ -249,7 +257,8 @@ private:
         }
         offerSkillBuff(actor, skill, target);
         for (const Rider& rider : riders) {
-            if (dice_.chance(actor.chanceOf(rider.rating))) offerBuff(actor, target, rider.buff, rider.rounds);
+            if (dice_.chance(actor.chanceOf(rider.rating)))
+                offerBuff(actor, target, rider.buff, rider.rounds);
         }
         return damage;
     }

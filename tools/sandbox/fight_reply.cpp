@@ -7,11 +7,16 @@ namespace {
 constexpr int searchSeconds = 5;
 
 Json roleRecord(const Fighter& fighter) {
-    Json role = {{"name", fighter.name},    {"isboss", fighter.isBoss ? 1 : 0},
-                 {"job", fighter.job},      {"sex", fighter.sex},
-                 {"lv", fighter.lv},        {"hp", fighter.maxLife()},
-                 {"mp", fighter.maxMana()}, {"picindex", fighter.picindex},
-                 {"suit", 0},               {"horse", fighter.horse}};
+    Json role = {{"name", fighter.name},
+                 {"isboss", fighter.isBoss ? 1 : 0},
+                 {"job", fighter.job},
+                 {"sex", fighter.sex},
+                 {"lv", fighter.lv},
+                 {"hp", fighter.maxLife()},
+                 {"mp", fighter.maxMana()},
+                 {"picindex", fighter.picindex},
+                 {"suit", 0},
+                 {"horse", fighter.horse}};
     if (fighter.lifeLost > 0) role["hp2"] = fighter.maxLife() - fighter.lifeLost;
     if (fighter.manaLost > 0) role["mp2"] = fighter.maxMana() - fighter.manaLost;
     return role;
@@ -69,11 +74,12 @@ Json singleFightReply(const std::string& type, const Fight& fought, const Prize&
     Json drops = Json::array();
     for (const auto& drop : prize.drops) drops.push_back(dropEntry(drop));
     Json log = fightLog(fought);
-    const Json winnings =
-        Json::array({take(item::experience), take(item::coins), drops, take(item::stones), take(item::diamonds), 0, 0});
+    const Json winnings = Json::array(
+        {take(item::experience), take(item::coins), drops, take(item::stones), take(item::diamonds), 0, 0});
     log.insert(log.end(), winnings.begin(), winnings.end());
     log.push_back(rewardList(rest));
-    return success(Json{{"type", type}, {"battletime", fought.seconds + searchSeconds}, {"stat", ""}, {"log", log}});
+    return success(
+        Json{{"type", type}, {"battletime", fought.seconds + searchSeconds}, {"stat", ""}, {"log", log}});
 }
 
 Json multiFightReply(const std::string& type, const std::vector<Fight>& fights, const Goods& prize) {

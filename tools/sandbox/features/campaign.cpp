@@ -55,7 +55,8 @@ void addStatistics(Json& fightRecord, const IdleRecord& record, const Row& map) 
     const auto fights = std::llround(secondsPerHour / record.seconds);
     const Amount wins = fights * record.winRate / 100;
     const double dropRate = map.number("rate") / stat::wholeRate;
-    fightRecord["stat"] = {record.winRate, fights, wins * map.amount("coin"), wins * map.amount("exp"), map.number("rate") / 100};
+    fightRecord["stat"] = {record.winRate, fights, wins * map.amount("coin"), wins * map.amount("exp"),
+                           map.number("rate") / 100};
     fightRecord["exp100"] = fights * map.amount("exp");
     fightRecord["bag"] = std::llround(static_cast<double>(wins) * record.monsters * dropRate);
 }
@@ -128,8 +129,8 @@ Json fightBoss(Call& call) {
     auto& [realm, player, args] = call;
     const int mid = openMap(call).integer("mid");
     require(mid == player.umid, "该BOSS已被击败");
-    const Fight fought =
-        fight(realm.tables, realm.world.dice, partyOf(realm, player, player.pvbskill), {campaignBoss(realm, mid)});
+    const Fight fought = fight(realm.tables, realm.world.dice, partyOf(realm, player, player.pvbskill),
+                               {campaignBoss(realm, mid)});
     Prize prize;
     if (fought.isWon()) {
         prize = awardBoss(realm, player, mid);
