@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "features/bag/install.h"
 #include "features/shell/install.h"
 #include "features/territory/install.h"
 
@@ -9,6 +10,7 @@ void installFeatures(Client&) {}
 
 void installFeatures(Game& game) {
     installShell(game);
+    installBag(game);
     installTerritory(game);
 }
 

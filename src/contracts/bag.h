@@ -30,7 +30,7 @@ public:
 
 namespace route {
 
-/// The bag screen. Switching to it rebuilds nothing, so call `doOpenNormal` next.
+/// The bag screen. It keeps its last filter, so call `doOpenNormal` or `showItemTab` next.
 struct BagUI {
     static constexpr std::string_view name = "bagUI";
 };

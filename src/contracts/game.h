@@ -17,6 +17,7 @@ class ChatService;
 class Client;
 class EquipmentService;
 class FightService;
+class GuildService;
 class HomeService;
 class PartnerService;
 class ShellService;
@@ -63,6 +64,7 @@ public:
     Contract<EquipmentService> equipment;
     Contract<PartnerService> partners;
     Contract<HomeService> home;
+    Contract<GuildService> guild;
     Contract<ChatService> chat;
     Contract<TerritoryService> territory;
     Contract<TutorialService> tutorials;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "contracts/contract.h"
 #include "core/command.h"
+#include "engine/base/lifetime.h"
 
 namespace ember {
 
@@ -78,4 +80,11 @@ struct CrossServerWar {
 };
 
 } // namespace route
+
+class GuildService : public Service {
+public:
+    /// Fetches the player's guild anew. `onLoaded` runs only when there still is one.
+    virtual void reloadInfo(Callback onLoaded) { onLoaded(); }
+};
+
 } // namespace ember

@@ -55,6 +55,9 @@ class TerritoryService : public Service {
 public:
     /// Fetches the march lines. `onLoaded` runs only after a success.
     virtual void getAllLine(Callback onLoaded) { onLoaded(); }
+    /// These two fetch the home first, and lead to its building site while it does not stand.
+    virtual void openWorldMap() {}
+    virtual void openHomeState() {}
 };
 
 } // namespace ember

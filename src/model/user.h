@@ -25,9 +25,11 @@ struct HorseRecord {
 /// The stores of the home in the territory war.
 struct ThroneRes {
     Amount food = 0, wood = 0, iron = 0;
+    /// A reply has told of them.
+    bool isKnown = false;
 
     static ThroneRes from(const Value& manor) {
-        return {manor["food"].whole(), manor["wood"].whole(), manor["iron"].whole()};
+        return {manor["food"].whole(), manor["wood"].whole(), manor["iron"].whole(), true};
     }
 };
 

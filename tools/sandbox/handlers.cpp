@@ -27,6 +27,7 @@ Handlers allHandlers() {
     Handlers handlers;
     addCore(handlers);
     addShell(handlers);
+    addBag(handlers);
     addPartners(handlers);
     addCampaign(handlers);
     addGuild(handlers);

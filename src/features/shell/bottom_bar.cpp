@@ -16,8 +16,6 @@ constexpr std::pair<std::string_view, std::string_view> buttonsByKey[] = {
     {"battle", "btn_battle"}, {"main", "btn_main"}, {"partner", "btn_hire"}, {"role", "btn_equip"}};
 
 constexpr Vec2 badgePosition{96, 98};
-/// Below this level, a visit to the world map may finish a task.
-constexpr int worldTaskLevel = 20;
 
 /// What the bar reads of the reply to "getPartnerLoyalty".
 struct PartnerSummary {
@@ -106,20 +104,7 @@ void BottomBar::openCharacter() {
 
 void BottomBar::openTerritory() {
     setNewThrone(false);
-    if (!game_.passes(gate::manor)) return;
-    sendCommandAlert("getMyManor", {}, [this](const Reply& reply) {
-        if (reply.ok()) return openWorldMap(reply[1]);
-        if (reply.result() == 0) return toast(reply.message());
-        switchTo(route::ThroneMy{reply});
-    });
-}
-
-void BottomBar::openWorldMap(const Value& manor) {
-    game_.user.throneRes = ThroneRes::from(manor);
-    requestAlert("getMoveLine", {}, [this, manor](const Reply& lines) {
-        switchTo(route::ThroneMap{lines, manor});
-        if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
-    });
+    if (game_.passes(gate::manor)) game_.territory->openWorldMap();
 }
 
 void BottomBar::openPartners() {

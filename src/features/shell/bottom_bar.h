@@ -26,7 +26,6 @@ private:
     Node* buttonOf(std::string_view key) const;
     void openCharacter();
     void openTerritory();
-    void openWorldMap(const Value& manor);
     void openPartners();
     void showPartners(const Reply& reply);
 

@@ -1,5 +1,6 @@
 #include "features/territory/install.h"
 
+#include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
 #include "kit/component.h"
@@ -7,9 +8,12 @@
 namespace ember {
 namespace {
 
+/// Below this level, a visit to the world may finish a task.
+constexpr int worldTaskLevel = 20;
+
 class Territory final : public TerritoryService, public Component {
 public:
-    using Component::Component;
+    explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Callback onLoaded) override {
         request("getAllLine", {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const Reply& reply) {
@@ -19,7 +23,30 @@ public:
         });
     }
 
+    void openWorldMap() override {
+        fetchHome([this](const Reply& home) {
+            game_.user.throneRes = ThroneRes::from(home[1]);
+            requestAlert("getMoveLine", {}, [this, manor = home[1]](const Reply& lines) {
+                switchTo(route::ThroneMap{lines, manor});
+                if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
+            });
+        });
+    }
+
+    void openHomeState() override {
+        fetchHome([this](const Reply& home) { showDialog(route::ThroneState{home}); });
+    }
+
 private:
+    void fetchHome(ReplyHandler onBuilt) {
+        sendCommandAlert("getMyManor", {}, [this, onBuilt = std::move(onBuilt)](const Reply& reply) {
+            if (reply.ok()) return onBuilt(reply);
+            if (reply.result() == 0) return toast(reply.message());
+            switchTo(route::ThroneMy{reply});
+        });
+    }
+
+    Game& game_;
     /// Of all the march lines seen; the server sends only later ones.
     Amount highestOrder_ = 0;
 };
@@ -27,7 +54,7 @@ private:
 } // namespace
 
 void installTerritory(Game& game) {
-    game.territory.provide<Territory>(game.kit);
+    game.territory.provide<Territory>(game);
 }
 
 } // namespace ember

@@ -5,6 +5,7 @@ namespace drive {
 Openers allOpeners() {
     Openers openers;
     addKitOpeners(openers);
+    addBagOpeners(openers);
     return openers;
 }
 

@@ -14,5 +14,6 @@ using Openers = std::map<std::string, std::function<void(Driver&)>>;
 Openers allOpeners();
 
 void addKitOpeners(Openers& openers);
+void addBagOpeners(Openers& openers);
 
 } // namespace drive

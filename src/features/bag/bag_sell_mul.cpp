@@ -1,0 +1,56 @@
+#include "features/bag/bag_sell_mul.h"
+
+#include "contracts/bag.h"
+#include "contracts/shell.h"
+#include "features/bag/bag_rules.h"
+
+namespace ember {
+namespace {
+
+constexpr int qualitiesSold[] = {star::white, star::green, star::blue, star::purple};
+
+struct BulkSale {
+    Amount coins, stones, count;
+
+    static BulkSale from(const Reply& reply) { return {reply[1].whole(), reply[2].whole(), reply[3].whole()}; }
+};
+
+} // namespace
+
+BagSellMul::BagSellMul(Game& game) : Dialog(game.kit, "res/ui/bag-sellmul.json"), game_(game) {
+    for (const int quality : qualitiesSold) {
+        ui.label("lbl_star_" + toText(quality)).setColor(starToColor(quality));
+        onClick("btn_star_" + toText(quality), [this, quality] { sell(quality); }, "coin");
+    }
+}
+
+void BagSellMul::onShow(const route::BagSellMul&) {
+    for (const int quality : qualitiesSold) {
+        const auto pieces = game_.items.piecesWhere([quality](const EquipRecord& piece) {
+            return !piece.isEquiped() && !piece.isAdvEquip() && piece.star == quality;
+        });
+        ui.label("lbl_star_" + toText(quality)).setText(tr("{1}装备 *{2}", starToText(tr, quality), pieces.size()));
+    }
+}
+
+void BagSellMul::sell(int quality) {
+    requestAlert("sellEquipByStar", {quality}, [this, quality](const Reply& reply) {
+        doDoSellMulti(reply, quality);
+        close();
+    });
+}
+
+void BagSellMul::doDoSellMulti(const Reply& reply, int quality) {
+    const auto sale = BulkSale::from(reply);
+    toast(tr("共卖出{1}件 获得{2}金币", sale.count, sale.coins) +
+          (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
+    game_.shell->addUserCoin(sale.coins);
+    game_.items.addItem(item::stones, sale.stones);
+    for (const auto& piece : game_.items.piecesWhere(isSoldByQuality)) {
+        if (piece->star == quality) game_.items.removeEquipFromBag(piece->eid);
+    }
+    game_.bag->refreshUI();
+    game_.shell->checkMaxBag();
+}
+
+} // namespace ember

@@ -1,0 +1,253 @@
+#include "features/bag/item_actions.h"
+
+#include "contracts/bag.h"
+#include "contracts/campaign.h"
+#include "contracts/challenges.h"
+#include "contracts/equipment.h"
+#include "contracts/furnace.h"
+#include "contracts/shell.h"
+#include "contracts/skills.h"
+#include "contracts/territory.h"
+#include "features/bag/bag_screen.h"
+
+namespace ember {
+namespace {
+
+constexpr int smallGemBag = 12, largeGemBag = 13, arenaBox = 31, gift = 32, treasureMap = 33, medalToken = 54;
+constexpr int ore = 56, ironSand = 57, firstMaterial = 61, secondMaterial = 62, thirdMaterial = 63;
+constexpr int staminaPotion = 75, moveOrder = 77, homeShield = 78, supplies = 84;
+
+constexpr int fragmentsPerArtifact = 10;
+constexpr Gate homeGate = gate::manor.saying("击杀第{1}个BOSS开启家园");
+
+bool isGem(int itemid) {
+    const int gemClass = itemid / 100, level = itemid % 100;
+    return gemClass >= 1 && gemClass <= 6 && level >= 1 && level <= 8;
+}
+
+bool hasBeatenEliteBoss(const Value& pvtInfo) {
+    const auto floorOf = [&pvtInfo](const char* level) { return pvtInfo[level].integer() % 1000; };
+    return floorOf("maxtid3") > 1 || floorOf("maxtid2") > 1 || floorOf("maxtid1") != 1;
+}
+
+} // namespace
+
+std::vector<ItemActions::Action> ItemActions::of(int itemid) {
+    using Self = ItemActions;
+    if (isGem(itemid)) return {{"btn_gem", &Self::upgradeGem}};
+    switch (itemid) {
+    case item::stones: return {{"btn_gofor", &Self::sweepBoss}};
+    case item::artifactFragment: return {{"btn_build", &Self::buildArtifact, "consolidate"}};
+    case item::sweepTicket: return {{"btn_use", &Self::sweepBoss}};
+    case smallGemBag:
+    case largeGemBag:
+        return {{"btn_one", &Self::openOneGemBag, "coin"}, {"btn_ten", &Self::openAllGemBags, "coin", "全部开启"}};
+    case item::mountStone: return {{"btn_use", &Self::advanceMount}};
+    case item::skillBook: return {{"btn_use", &Self::showSkills}};
+    case item::blessingOil: return {{"btn_use", &Self::showCharacter}};
+    case arenaBox:
+        return {{"btn_one", &Self::openOneArenaBox}, {"btn_ten", &Self::openTenArenaBoxes, sound::button, "开启十个"}};
+    case gift: return {{"btn_use", &Self::openGift}};
+    case treasureMap: return {{"btn_use", &Self::digTreasure}};
+    case item::redFragment:
+    case item::yellowFragment:
+    case item::blueFragment: return {{"btn_gofor", &Self::enterDungeon}};
+    case medalToken: return {{"btn_use", &Self::refuse}};
+    case item::partnerFragment: return {{"btn_gofor", &Self::wishForFragments}};
+    case ore: return {{"btn_build", &Self::mergeOre}, {"btn_gofor", &Self::goMining}};
+    case ironSand: return {{"btn_use", &Self::upgradeTool}, {"btn_gofor", &Self::goMining}};
+    case firstMaterial:
+    case secondMaterial:
+    case thirdMaterial: return {{"btn_use", &Self::forge}};
+    case staminaPotion: return {{"btn_use", &Self::buyStamina}};
+    case item::eliteSweepTicket: return {{"btn_use", &Self::sweepDungeon}};
+    case moveOrder: return {{"btn_use", &Self::moveHome}};
+    case homeShield: return {{"btn_use", &Self::protectHome}};
+    case supplies: return {{"btn_use", &Self::openSupplies}};
+    default: return {{"btn_close1", &Self::dismiss}};
+    }
+}
+
+void ItemActions::closeCard() {
+    kit.dialogs.closeDialog(route::ItemDetail::name);
+}
+
+// On the server
+
+void ItemActions::buildArtifact(int itemid) {
+    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) {
+        const Equip artifact = readEquip(reply[1]);
+        toast(tr("获得新装备：") + getEquipName(game_.tables, *artifact), color::red);
+        game_.items.reduceItem(itemid, fragmentsPerArtifact);
+        game_.items.addEquipToBag(artifact);
+        showDialog(route::EquipDetail{artifact});
+        used(itemid);
+    });
+}
+
+void ItemActions::openGemBags(int itemid, Amount count) {
+    requestAlert("openGem", {itemid, count}, [this, itemid](const Reply& reply) {
+        std::vector<Toast> toasts;
+        for (const auto& gem : reply[1].items()) {
+            game_.items.addItem(gem.integer(), 1);
+            toasts.push_back({tr("获得") + game_.tables.getItemName(gem.integer()) + tr("一个"), color::green});
+        }
+        kit.messages.showMessageDelay(toasts, 0.1);
+        game_.items.reduceItem(itemid, std::ssize(toasts));
+        used(itemid);
+    });
+}
+
+void ItemActions::openArenaBoxes(int itemid, int count) {
+    requestAlert("openPvpBox", {count},
+                 [this, itemid](const Reply& reply) { takeContents(itemid, std::ssize(reply[1].items()), reply); });
+}
+
+void ItemActions::openGift(int itemid) {
+    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
+}
+
+void ItemActions::digTreasure(int itemid) {
+    requestAlert("openBaoZangBox", {}, [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
+}
+
+void ItemActions::takeContents(int itemid, Amount boxes, const Reply& reply) {
+    toast(tr("使用成功"));
+    game_.items.reduceItem(itemid, boxes);
+    game_.bag->addItemArr(reply[1].listOf<RewardItem>());
+    game_.bag->refreshUI();
+    used(itemid);
+}
+
+void ItemActions::openSupplies(int itemid) {
+    closeCard();
+    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) {
+        game_.bag->addItemArr(reply[1].listOf<RewardItem>());
+        game_.items.reduceItem(itemid, 1);
+        game_.bag->refreshUI();
+    });
+}
+
+// To other features
+
+void ItemActions::upgradeGem(int itemid) {
+    closeCard();
+    showDialog(route::GemUp{itemid});
+}
+
+void ItemActions::sweepBoss(int) {
+    closeCard();
+    if (game_.passes(gate::saodang)) showDialog(route::SweepBoss{.mapid = game_.user.bossesKilled(), .fromBag = true});
+}
+
+void ItemActions::advanceMount(int) {
+    const auto& mount = game_.user.userHorse;
+    if (!mount || !game_.tables.cfgHorse.has(mount->key())) return toast(tr("人物等级5级开启坐骑"));
+    closeCard();
+    showDialog(route::PetUpgrade{});
+}
+
+void ItemActions::showSkills(int) {
+    requestAlert("getskill", {}, [this](const Reply& reply) {
+        Value::List rows = reply[1].items();
+        std::ranges::stable_sort(rows, {}, [this](const Value& row) {
+            const Value* skill = game_.tables.cfgSkill.find(row["skillid"].whole());
+            return skill ? (*skill)["slv"].integer() : 0;
+        });
+        closeCard();
+        showDialog(route::SkillNew{std::move(rows)});
+    });
+}
+
+void ItemActions::showCharacter(int) {
+    closeCard();
+    switchTo(route::EquipUI{});
+    game_.shell->removeGuideIcon("role");
+}
+
+void ItemActions::forge(int) {
+    if (!game_.passes(gate::ronglian)) return;
+    closeCard();
+    switchTo(route::EquipRonglian{.openForging = true});
+    noteFurnaceFound(game_);
+}
+
+void ItemActions::enterDungeon(int) {
+    closeCard();
+    fetchDungeon([this](const Reply& opening, const Reply& progress) { switchTo(route::SkyTower{opening, progress}); });
+}
+
+void ItemActions::sweepDungeon(int) {
+    closeCard();
+    fetchDungeon([this](const Reply&, const Reply& progress) {
+        if (!hasBeatenEliteBoss(progress[1])) return toast(tr("击败至少一个BOSS后才可扫荡"));
+        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress[1]});
+    });
+}
+
+void ItemActions::fetchDungeon(std::function<void(const Reply&, const Reply&)> onFetched) {
+    requestAlert("getSysPvtOpen", {}, [this, onFetched = std::move(onFetched)](const Reply& opening) {
+        if (game_.passes(gate::sky)) requestAlert("getMyPvtInfo", {}, std::bind_front(onFetched, opening));
+    });
+}
+
+void ItemActions::buyStamina(int) {
+    if (!game_.passes(gate::darktower)) return;
+    closeCard();
+    sendCommandAlert("getDarkTowerInfo", {}, [this](const Reply& reply) {
+        constexpr int neverClimbed = 2;
+        if (!reply.ok() && reply.result() != neverClimbed) return toast(reply.message());
+        switchTo(route::DarkTower{.tower = reply.ok() ? std::optional(reply) : std::nullopt, .buyStamina = true});
+    });
+}
+
+void ItemActions::mergeOre(int) {
+    closeCard();
+    showDialog(route::MiningMerge{});
+}
+
+void ItemActions::upgradeTool(int) {
+    closeCard();
+    if (!game_.passes(gate::mining)) return;
+    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
+        showDialog(route::MiningToolUpgrade{.level = mine[1]["autolv"].integer(), .fromBag = true});
+    });
+}
+
+void ItemActions::goMining(int) {
+    closeCard();
+    if (!game_.passes(gate::mining)) return;
+    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
+        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine});
+        requestAlert("getGemInfo2", {}, [this, mine](const Reply& cells) {
+            game_.user.mineInfo = cells[1];
+            switchTo(route::MineMap{mine});
+        });
+    });
+}
+
+void ItemActions::wishForFragments(int) {
+    if (!game_.passes(gate::partner)) return;
+    closeCard();
+    const auto openPool = [this] {
+        requestAlert("getWishInfo", {}, [this](const Reply& reply) { showDialog(route::ThroneVow{reply[1]}); });
+    };
+    if (game_.user.throneRes.isKnown) return openPool();
+    sendCommandAlert("getMyManor", {}, [this, openPool](const Reply& reply) {
+        if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
+        game_.user.throneRes = ThroneRes::from(reply[1]);
+        openPool();
+    });
+}
+
+void ItemActions::moveHome(int) {
+    closeCard();
+    if (game_.passes(homeGate)) game_.territory->openWorldMap();
+}
+
+void ItemActions::protectHome(int) {
+    closeCard();
+    if (game_.passes(homeGate)) game_.territory->openHomeState();
+}
+
+} // namespace ember

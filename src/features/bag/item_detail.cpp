@@ -1,0 +1,136 @@
+#include "features/bag/item_detail.h"
+
+#include "contracts/guild.h"
+#include "contracts/shell.h"
+
+namespace ember {
+namespace {
+
+using Source = route::ItemDetail::Source;
+
+constexpr int honourGoodsPerList = 6;
+
+bool isShop(Source source) {
+    return source == Source::Shop || source == Source::HonourShop || source == Source::GuildShop;
+}
+
+struct Receipt {
+    RewardItem goods;
+    Amount price;
+    bool inCoins;
+    Amount goodsId;
+
+    static Receipt from(const Value& record) {
+        return {RewardItem::from(record), record["price"].whole(), record["buytype"].integer() == 1, record["buyeid"].whole()};
+    }
+};
+
+} // namespace
+
+ItemDetail::ItemDetail(Game& game) : Dialog(game.kit, "res/ui/item-detail.json"), game_(game), actions_(game) {
+    onClick(root(), [this] { close(); });
+    onClick("btn_buy", [this] { buy(); });
+    actions_.used.connect(lifetime, [this](int itemid) { checkItemNum(itemid); });
+}
+
+void ItemDetail::close() {
+    Dialog::close();
+    game_.bag->refreshUI();
+}
+
+void ItemDetail::onShow(const route::ItemDetail& args) {
+    shown_ = {args, args.parent ? Owner(args.parent->shopLifetime) : Owner()};
+    showButtons();
+    const auto& owned = game_.items.userItems();
+    const Amount stored = owned.contains(args.itemid) ? owned.at(args.itemid) : 0;
+    showCount(isShop(args.source) || args.source == Source::Exchange ? args.num : stored);
+    const Value& row = game_.tables.cfgItem[args.itemid];
+    ui.label("lbl_name").setText(row["name"].text());
+    ui.rich("pnl_info").setRuns({rte(row["desc"].text(), 22, color::white)});
+}
+
+void ItemDetail::showButtons() {
+    const int itemid = shown_.goods.itemid;
+    const auto& buttons = ui.node("row_buttons").children();
+    for (const auto& button : buttons) button->setVisible(false);
+    for (const auto& action : ItemActions::of(itemid)) {
+        // Any card leads to where the item is found.
+        if (shown_.goods.source != Source::Bag && action.button != std::string_view("btn_gofor")) continue;
+        Button& button = ui.button(action.button);
+        button.setVisible(true);
+        if (action.title) button.setTitle(tr(action.title));
+        onClick(button, std::bind_front(action.run, &actions_, itemid), action.sound);
+    }
+    ui.node("btn_buy").setVisible(isShop(shown_.goods.source));
+    ui.node("row_buttons").setVisible(std::ranges::any_of(buttons, &Node::isVisible));
+}
+
+void ItemDetail::showCount(Amount count) {
+    game_.slots.setItemImg(ui.panel("item_img"), shown_.goods.itemid, count, {.showName = false});
+}
+
+void ItemDetail::checkItemNum(int itemid) {
+    // The card may have closed, or show another item, by the time a reply comes.
+    if (!isOpen() || shown_.goods.itemid != itemid) return game_.bag->refreshUI();
+    const Amount left = game_.items.getItemCount(itemid);
+    showCount(left);
+    if (left <= 0) close();
+}
+
+void ItemDetail::buy() {
+    if (shown_.goods.source == Source::Shop) buyShop(shown_);
+    if (shown_.goods.source == Source::HonourShop) buyHonour(shown_);
+    if (shown_.goods.source == Source::GuildShop) buyClub(shown_);
+    close();
+}
+
+void ItemDetail::buyShop(const Order& order) {
+    sendCommandAlert("buyEquipRW", {order.goods.goodsId}, [this, order](const Reply& reply) {
+        constexpr int bought = 2;
+        if (reply.result() != bought) return toast(reply.message());
+        const auto receipt = Receipt::from(reply[1]);
+        const RewardItem& goods = receipt.goods;
+        toast(goods.piece ? tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"])
+                          : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
+        game_.items.addItem(goods);
+        receipt.inCoins ? game_.shell->addUserCoin(-receipt.price) : game_.shell->addUserUg(-receipt.price, SpendReason::Purchase);
+        game_.shell->refreshHeader();
+
+        ShopParent* shop = order.shop();
+        if (!shop) return;
+        shop->addBuy(order.goods.goodsId);
+        shop->replaceGoods(order.goods.goodsIndex, reply[2]);
+        shop->draw();
+        shop->raiseRate(1);
+    });
+}
+
+void ItemDetail::buyHonour(const Order& order) {
+    requestAlert("buyHonorShop", {order.goods.goodsId}, [this, order](const Reply& reply) {
+        const auto receipt = Receipt::from(reply[1]);
+        takeExchanged(receipt.goods);
+        game_.items.reduceItem(item::honour, receipt.price);
+
+        ShopParent* shop = order.shop();
+        if (!shop) return;
+        const int buys = shop->addBuy(receipt.goodsId);
+        shop->draw();
+        if (buys == honourGoodsPerList) shop->getShopItem();
+    });
+}
+
+void ItemDetail::buyClub(const Order& order) {
+    requestAlert("buyClub", {order.goods.itemid, game_.user.clubid}, [this, order](const Reply& reply) {
+        takeExchanged(RewardItem::from(reply[1]));
+        game_.guild->reloadInfo([order] {
+            if (ShopParent* shop = order.shop()) shop->draw();
+        });
+    });
+}
+
+void ItemDetail::takeExchanged(const RewardItem& goods) {
+    toast(tr("兑换成功!获得") + game_.tables.getItemName(goods.itemid) + "*" + toText(goods.count));
+    game_.items.addItem(goods);
+}
+
+} // namespace ember

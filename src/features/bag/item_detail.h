@@ -1,0 +1,41 @@
+#pragma once
+
+#include "contracts/bag.h"
+#include "features/bag/item_actions.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The card of one item, from which it is used or bought.
+class ItemDetail final : public Dialog<route::ItemDetail> {
+public:
+    explicit ItemDetail(Game& game);
+
+    void close() override;
+
+private:
+    /// A purchase under way. The shop is gone once `shopAlive` has expired.
+    struct Order {
+        route::ItemDetail goods;
+        Owner shopAlive;
+
+        ShopParent* shop() const { return shopAlive.expired() ? nullptr : goods.parent; }
+    };
+
+    void onShow(const route::ItemDetail& args) override;
+    void showButtons();
+    void showCount(Amount count);
+    void checkItemNum(int itemid);
+
+    void buy();
+    void buyShop(const Order& order);
+    void buyHonour(const Order& order);
+    void buyClub(const Order& order);
+    void takeExchanged(const RewardItem& goods);
+
+    Game& game_;
+    ItemActions actions_;
+    Order shown_;
+};
+
+} // namespace ember

@@ -1,0 +1,27 @@
+#include "contracts/bag.h"
+
+#include "contracts/equipment.h"
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+void addBagOpeners(Openers& openers) {
+    openers["bagUI"] = [](Driver& driver) {
+        driver.kit().screens.switchTo(route::BagUI{});
+        driver.game().bag->doOpenNormal();
+    };
+    openers["BagSelect"] = [](Driver& driver) {
+        Game& game = driver.game();
+        const auto wear = [&game](Equip piece, int slot, bool held) { game.equipment->changeEquip(piece, slot, held); };
+        game.bag->doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob, wear);
+    };
+    openers["ItemDetail"] = [](Driver& driver) {
+        constexpr int gemBag = 12;
+        driver.kit().dialogs.showDialog(route::ItemDetail{gemBag, route::ItemDetail::Source::Bag});
+    };
+}
+
+} // namespace drive
