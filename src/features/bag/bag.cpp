@@ -15,7 +15,8 @@ using Mode = route::BagSelect::Mode;
 void fillStore(ItemStore& items, const Reply& reply) {
     const Value &pieces = reply[1], &stacks = reply[2], &medals = reply[3], &partnersApart = reply[4];
     for (const auto& record : pieces.items()) items.addOwnedPiece(readEquip(record));
-    for (const auto& stack : stacks.items()) items.setItemCount(stack["itemid"].integer(), stack["count"].whole());
+    for (const auto& stack : stacks.items())
+        items.setItemCount(stack["itemid"].integer(), stack["count"].whole());
     for (const auto& medal : medals.listOf<MedalRecord>()) items.medals.file(medal);
     for (const auto& partner : partnersApart.items()) items.setApart(partner["partnerid"].whole());
 }
@@ -50,14 +51,18 @@ void Bag::addItemArr(const std::vector<RewardItem>& rewards, bool showToasts) {
 void Bag::announce(const RewardItem& reward) {
     if (!reward.piece) return toast(tr("获得{1}*{2}", game_.tables.getItemName(reward.itemid), reward.count));
     const EquipRecord& piece = *reward.piece;
-    const std::string quality = piece.advp > 1000 ? tr("双属性神器") : piece.advp > 0 ? tr("神器") : starToText(tr, piece.star);
-    toast(tr("获得{1}级{2}{3}", piece.lv - piece.lv % 5, quality, tr(numberedName(cfgEquipSlot, piece.etype))),
-          starToColor(piece.advp > 0 ? star::artifact : piece.star));
+    const std::string quality = piece.advp > 1000 ? tr("双属性神器")
+                                : piece.advp > 0  ? tr("神器")
+                                                  : starToText(tr, piece.star);
+    toast(
+        tr("获得{1}级{2}{3}", piece.lv - piece.lv % 5, quality, tr(numberedName(cfgEquipSlot, piece.etype))),
+        starToColor(piece.advp > 0 ? star::artifact : piece.star));
 }
 
 void Bag::markGained(const Equip& piece) {
     if (piece->isEquiped()) return;
-    if (const auto slot = betterSlotOfHero(game_.party, piece)) return game_.equipment->showNewEquipTips(*slot);
+    if (const auto slot = betterSlotOfHero(game_.party, piece))
+        return game_.equipment->showNewEquipTips(*slot);
     if (game_.roster.curPartner) equipCompareByPartner(piece);
 }
 
@@ -68,7 +73,8 @@ void Bag::equipCompareByPartner(const Equip& piece) {
 
 void Bag::followUpdate(const Equip& piece) {
     if (!piece->isEquiped()) {
-        if (piece->isJobFit(game_.user.ujob) && equipCompare(game_.tables, piece, game_.items.worn(hero, piece->etype)))
+        if (piece->isJobFit(game_.user.ujob) &&
+            equipCompare(game_.tables, piece, game_.items.worn(hero, piece->etype)))
             game_.equipment->showNewEquipTips(piece->etype);
         return;
     }
@@ -159,7 +165,8 @@ BagSelect& Bag::picker() const {
 void Bag::doOpenSelectEquip(EquipId current, int slot, int job, WearHandler onWear) {
     const Equip worn = game_.items.find(current);
     const auto lists = [=](const EquipRecord& piece) {
-        return piece.eid != current && !piece.isEquiped() && piece.ejob == job && piece.etype == kindOfSlot(slot);
+        return piece.eid != current && !piece.isEquiped() && piece.ejob == job &&
+               piece.etype == kindOfSlot(slot);
     };
     const auto onUse = [=](Equip piece) { onWear(std::move(piece), slot, worn != nullptr); };
     showDialog(route::BagSelect{Mode::Wear, lists, worn, onUse, slot, job});

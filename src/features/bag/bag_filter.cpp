@@ -22,7 +22,8 @@ void BagFilter::onShow(const route::BagFilter&) {
     }
     offer("btn_issuit", tr("套装"), &EquipRecord::isSuit);
     offer("btn_ismain", tr("神器"), &EquipRecord::isAdvEquip);
-    ui.button("btn_all").setTitle(tr("所有装备") + "*" + toText(countUnworn([](const EquipRecord&) { return true; })));
+    ui.button("btn_all").setTitle(tr("所有装备") + "*" +
+                                  toText(countUnworn([](const EquipRecord&) { return true; })));
 }
 
 void BagFilter::offer(const std::string& button, const std::string& name, const PieceTest& test) {
@@ -34,7 +35,9 @@ void BagFilter::offer(const std::string& button, const std::string& name, const 
 }
 
 std::size_t BagFilter::countUnworn(const PieceTest& test) const {
-    return game_.items.piecesWhere([&test](const EquipRecord& piece) { return !piece.isEquiped() && test(piece); }).size();
+    return game_.items
+        .piecesWhere([&test](const EquipRecord& piece) { return !piece.isEquiped() && test(piece); })
+        .size();
 }
 
 } // namespace ember

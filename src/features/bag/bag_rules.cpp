@@ -18,10 +18,11 @@ std::vector<Equip> weakest(std::vector<Equip> pieces, const auto& key) {
 } // namespace
 
 std::vector<BagEntry> bagEntries(const ItemStore& items, const PieceTest& filter) {
-    auto pieces = items.piecesWhere([&](const EquipRecord& piece) { return !piece.isEquiped() && filter(piece); });
+    auto pieces =
+        items.piecesWhere([&](const EquipRecord& piece) { return !piece.isEquiped() && filter(piece); });
     std::ranges::stable_sort(pieces, std::greater(), [](const Equip& piece) {
-        return std::tuple(piece->isguiding, piece->isAdvEquip(), piece->isGemEquip(), piece->uplv, piece->star,
-                          piece->ceid, piece->score);
+        return std::tuple(piece->isguiding, piece->isAdvEquip(), piece->isGemEquip(), piece->uplv,
+                          piece->star, piece->ceid, piece->score);
     });
 
     // The stacks stand behind a guide's pieces and before all others.
@@ -52,13 +53,14 @@ bool isTooHighToWear(const EquipRecord& piece, int playerLevel) {
 
 void sortForWearing(const ConfigData& tables, std::vector<Equip>& pieces, int job) {
     std::ranges::sort(pieces, std::greater(), [&](const Equip& piece) {
-        return std::tuple(piece->isEquiped(), -piece->euser, piece->isJobFit(job), piece->score, piece->isAdvEquip(),
-                          tableLevel(tables, *piece), piece->eid);
+        return std::tuple(piece->isEquiped(), -piece->euser, piece->isJobFit(job), piece->score,
+                          piece->isAdvEquip(), tableLevel(tables, *piece), piece->eid);
     });
 }
 
 void sortAsMaterials(std::vector<Equip>& pieces) {
-    std::ranges::stable_sort(pieces, {}, [](const Equip& piece) { return std::pair(piece->star, piece->lv); });
+    std::ranges::stable_sort(pieces, {},
+                             [](const Equip& piece) { return std::pair(piece->star, piece->lv); });
 }
 
 std::vector<Equip> weakestToSmelt(const ConfigData& tables, const ItemStore& items, bool isGuiding) {
@@ -71,9 +73,12 @@ std::vector<Equip> weakestToSmelt(const ConfigData& tables, const ItemStore& ite
 }
 
 std::vector<Equip> weakestToDevour(const ConfigData& tables, const ItemStore& items, EquipId devourer) {
-    const auto isCandidate = [devourer](const EquipRecord& piece) { return isDevourable(piece, devourer) && !piece.islock; };
-    return weakest(items.piecesWhere(isCandidate),
-                   [&tables](const Equip& piece) { return std::pair(piece->star, tableLevel(tables, *piece)); });
+    const auto isCandidate = [devourer](const EquipRecord& piece) {
+        return isDevourable(piece, devourer) && !piece.islock;
+    };
+    return weakest(items.piecesWhere(isCandidate), [&tables](const Equip& piece) {
+        return std::pair(piece->star, tableLevel(tables, *piece));
+    });
 }
 
 } // namespace ember

@@ -33,10 +33,12 @@ BagScreen::BagScreen(Game& game)
 void BagScreen::refreshUI() {
     if (!needRefresh_ || !isCurrent()) return;
     needRefresh_ = false;
-    itemList_ = bagEntries(game_.items, [this](const EquipRecord& piece) { return !itemsOnly_ && filter_(piece); });
+    itemList_ =
+        bagEntries(game_.items, [this](const EquipRecord& piece) { return !itemsOnly_ && filter_(piece); });
     showFill(game_.user.bag);
     ui.node("lbl_empty").setVisible(itemList_.empty());
-    grid_.setRows(itemList_.size(), [this](Node& cell, std::size_t index) { fillCell(cell, itemList_[index]); });
+    grid_.setRows(itemList_.size(),
+                  [this](Node& cell, std::size_t index) { fillCell(cell, itemList_[index]); });
 }
 
 void BagScreen::doOpenNormal(bool keep) {
@@ -89,7 +91,8 @@ void BagScreen::fillCell(Node& cell, const BagEntry& entry) {
     Panel& slot = Ui(cell).panel("item_img");
     Label& name = Ui(cell).label("lbl_name");
     if (!entry.piece) {
-        game_.slots.setItemImg(slot, entry.itemid, game_.items.getItemCount(entry.itemid), {.showName = false});
+        game_.slots.setItemImg(slot, entry.itemid, game_.items.getItemCount(entry.itemid),
+                               {.showName = false});
         name.setText(game_.tables.getItemName(entry.itemid));
         return onClick(cell, [this, itemid = entry.itemid] {
             showDialog(route::ItemDetail{itemid, route::ItemDetail::Source::Bag});

@@ -16,7 +16,8 @@ constexpr const char* partnerMark = "res/ui/images2/img_74.png";
 
 } // namespace
 
-BagSelect::BagSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game), list_(ui.list("equip_list")) {
+BagSelect::BagSelect(Game& game)
+    : Dialog(game.kit, "res/ui/bag-select.json"), game_(game), list_(ui.list("equip_list")) {
     list_.setModel(kit.engine.layouts.load(rowLayout));
     const Ui header = ui.node("pnl_head").attach(kit.engine.layouts.load(rowLayout));
     header.panel("pnl_piece").setPicture("res/ui/images/img_146.png");
@@ -26,7 +27,8 @@ BagSelect::BagSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), g
     onClick(root(), [this] { close(); });
     onClick("btn_close_1", [this] { close(); });
     onClick("btn_ok", [this] { confirm(); });
-    onClick(header.node("btn_dis"), [this] { takeOff(); }, rowSound);
+    onClick(
+        header.node("btn_dis"), [this] { takeOff(); }, rowSound);
 }
 
 void BagSelect::onShow(const route::BagSelect& args) {
@@ -90,17 +92,21 @@ void BagSelect::fillRow(Node& row, std::size_t index) {
         Button& button = widgets.button("btn_sell");
         button.setVisible(true);
         if (args_.mode == Mode::SuitMaterial) button.setTitle(tr("使 用"));
-        onClick(button, [this, piece] { use(piece); }, rowSound);
+        onClick(
+            button, [this, piece] { use(piece); }, rowSound);
     } else if (canTick(*piece)) {
         showTick(row, *piece);
-        onClick(row, [this, eid = piece->eid] { toggle(eid); }, rowSound);
+        onClick(
+            row, [this, eid = piece->eid] { toggle(eid); }, rowSound);
     }
 }
 
 std::string BagSelect::markOf(std::size_t index) const {
     const Equip& piece = equipsList_[index];
-    if (args_.mode == Mode::Wear && index == 0 && equipCompare(game_.tables, piece, args_.current)) return bestMark;
-    if (args_.mode == Mode::Inherit && piece->isEquiped()) return piece->isEquipedByPartner() ? partnerMark : heroMark;
+    if (args_.mode == Mode::Wear && index == 0 && equipCompare(game_.tables, piece, args_.current))
+        return bestMark;
+    if (args_.mode == Mode::Inherit && piece->isEquiped())
+        return piece->isEquipedByPartner() ? partnerMark : heroMark;
     return "";
 }
 
@@ -134,7 +140,8 @@ void BagSelect::showTick(Node& row, const EquipRecord& piece) const {
 }
 
 void BagSelect::use(const Equip& piece) {
-    if (args_.mode == Mode::Wear && isTooHighToWear(*piece, game_.user.ulv)) return toast(tr("无法穿比自己等级高10级的装备"));
+    if (args_.mode == Mode::Wear && isTooHighToWear(*piece, game_.user.ulv))
+        return toast(tr("无法穿比自己等级高10级的装备"));
     close();
     // A copy, as the handler may open the picker anew.
     const auto onUse = args_.onUse;
@@ -155,7 +162,8 @@ void BagSelect::takeOff() {
 
 void BagSelect::confirm() {
     close();
-    const auto chosen = game_.items.piecesWhere([this](const EquipRecord& piece) { return selected_.contains(piece.eid); });
+    const auto chosen =
+        game_.items.piecesWhere([this](const EquipRecord& piece) { return selected_.contains(piece.eid); });
     if (args_.mode == Mode::Smelt) {
         switchTo(route::EquipRonglian{chosen});
     } else if (args_.mode == Mode::Inherit) {

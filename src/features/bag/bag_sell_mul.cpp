@@ -12,7 +12,9 @@ constexpr int qualitiesSold[] = {star::white, star::green, star::blue, star::pur
 struct BulkSale {
     Amount coins, stones, count;
 
-    static BulkSale from(const Reply& reply) { return {reply[1].whole(), reply[2].whole(), reply[3].whole()}; }
+    static BulkSale from(const Reply& reply) {
+        return {reply[1].whole(), reply[2].whole(), reply[3].whole()};
+    }
 };
 
 } // namespace
@@ -20,7 +22,8 @@ struct BulkSale {
 BagSellMul::BagSellMul(Game& game) : Dialog(game.kit, "res/ui/bag-sellmul.json"), game_(game) {
     for (const int quality : qualitiesSold) {
         ui.label("lbl_star_" + toText(quality)).setColor(starToColor(quality));
-        onClick("btn_star_" + toText(quality), [this, quality] { sell(quality); }, "coin");
+        onClick(
+            "btn_star_" + toText(quality), [this, quality] { sell(quality); }, "coin");
     }
 }
 
@@ -29,7 +32,8 @@ void BagSellMul::onShow(const route::BagSellMul&) {
         const auto pieces = game_.items.piecesWhere([quality](const EquipRecord& piece) {
             return !piece.isEquiped() && !piece.isAdvEquip() && piece.star == quality;
         });
-        ui.label("lbl_star_" + toText(quality)).setText(tr("{1}装备 *{2}", starToText(tr, quality), pieces.size()));
+        ui.label("lbl_star_" + toText(quality))
+            .setText(tr("{1}装备 *{2}", starToText(tr, quality), pieces.size()));
     }
 }
 

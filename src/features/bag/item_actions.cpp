@@ -41,12 +41,14 @@ std::vector<ItemActions::Action> ItemActions::of(int itemid) {
     case item::sweepTicket: return {{"btn_use", &Self::sweepBoss}};
     case smallGemBag:
     case largeGemBag:
-        return {{"btn_one", &Self::openOneGemBag, "coin"}, {"btn_ten", &Self::openAllGemBags, "coin", "全部开启"}};
+        return {{"btn_one", &Self::openOneGemBag, "coin"},
+                {"btn_ten", &Self::openAllGemBags, "coin", "全部开启"}};
     case item::mountStone: return {{"btn_use", &Self::advanceMount}};
     case item::skillBook: return {{"btn_use", &Self::showSkills}};
     case item::blessingOil: return {{"btn_use", &Self::showCharacter}};
     case arenaBox:
-        return {{"btn_one", &Self::openOneArenaBox}, {"btn_ten", &Self::openTenArenaBoxes, sound::button, "开启十个"}};
+        return {{"btn_one", &Self::openOneArenaBox},
+                {"btn_ten", &Self::openTenArenaBoxes, sound::button, "开启十个"}};
     case gift: return {{"btn_use", &Self::openGift}};
     case treasureMap: return {{"btn_use", &Self::digTreasure}};
     case item::redFragment:
@@ -90,7 +92,8 @@ void ItemActions::openGemBags(int itemid, Amount count) {
         std::vector<Toast> toasts;
         for (const auto& gem : reply[1].items()) {
             game_.items.addItem(gem.integer(), 1);
-            toasts.push_back({tr("获得") + game_.tables.getItemName(gem.integer()) + tr("一个"), color::green});
+            toasts.push_back(
+                {tr("获得") + game_.tables.getItemName(gem.integer()) + tr("一个"), color::green});
         }
         kit.messages.showMessageDelay(toasts, 0.1);
         game_.items.reduceItem(itemid, std::ssize(toasts));
@@ -99,8 +102,9 @@ void ItemActions::openGemBags(int itemid, Amount count) {
 }
 
 void ItemActions::openArenaBoxes(int itemid, int count) {
-    requestAlert("openPvpBox", {count},
-                 [this, itemid](const Reply& reply) { takeContents(itemid, std::ssize(reply[1].items()), reply); });
+    requestAlert("openPvpBox", {count}, [this, itemid](const Reply& reply) {
+        takeContents(itemid, std::ssize(reply[1].items()), reply);
+    });
 }
 
 void ItemActions::openGift(int itemid) {
@@ -108,7 +112,8 @@ void ItemActions::openGift(int itemid) {
 }
 
 void ItemActions::digTreasure(int itemid) {
-    requestAlert("openBaoZangBox", {}, [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
+    requestAlert("openBaoZangBox", {},
+                 [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
 }
 
 void ItemActions::takeContents(int itemid, Amount boxes, const Reply& reply) {
@@ -137,7 +142,8 @@ void ItemActions::upgradeGem(int itemid) {
 
 void ItemActions::sweepBoss(int) {
     closeCard();
-    if (game_.passes(gate::saodang)) showDialog(route::SweepBoss{.mapid = game_.user.bossesKilled(), .fromBag = true});
+    if (game_.passes(gate::saodang))
+        showDialog(route::SweepBoss{.mapid = game_.user.bossesKilled(), .fromBag = true});
 }
 
 void ItemActions::advanceMount(int) {
@@ -174,7 +180,9 @@ void ItemActions::forge(int) {
 
 void ItemActions::enterDungeon(int) {
     closeCard();
-    fetchDungeon([this](const Reply& opening, const Reply& progress) { switchTo(route::SkyTower{opening, progress}); });
+    fetchDungeon([this](const Reply& opening, const Reply& progress) {
+        switchTo(route::SkyTower{opening, progress});
+    });
 }
 
 void ItemActions::sweepDungeon(int) {
@@ -197,7 +205,8 @@ void ItemActions::buyStamina(int) {
     sendCommandAlert("getDarkTowerInfo", {}, [this](const Reply& reply) {
         constexpr int neverClimbed = 2;
         if (!reply.ok() && reply.result() != neverClimbed) return toast(reply.message());
-        switchTo(route::DarkTower{.tower = reply.ok() ? std::optional(reply) : std::nullopt, .buyStamina = true});
+        switchTo(
+            route::DarkTower{.tower = reply.ok() ? std::optional(reply) : std::nullopt, .buyStamina = true});
     });
 }
 
@@ -230,7 +239,8 @@ void ItemActions::wishForFragments(int) {
     if (!game_.passes(gate::partner)) return;
     closeCard();
     const auto openPool = [this] {
-        requestAlert("getWishInfo", {}, [this](const Reply& reply) { showDialog(route::ThroneVow{reply[1]}); });
+        requestAlert("getWishInfo", {},
+                     [this](const Reply& reply) { showDialog(route::ThroneVow{reply[1]}); });
     };
     if (game_.user.throneRes.isKnown) return openPool();
     sendCommandAlert("getMyManor", {}, [this, openPool](const Reply& reply) {

@@ -21,13 +21,15 @@ struct Receipt {
     Amount goodsId;
 
     static Receipt from(const Value& record) {
-        return {RewardItem::from(record), record["price"].whole(), record["buytype"].integer() == 1, record["buyeid"].whole()};
+        return {RewardItem::from(record), record["price"].whole(), record["buytype"].integer() == 1,
+                record["buyeid"].whole()};
     }
 };
 
 } // namespace
 
-ItemDetail::ItemDetail(Game& game) : Dialog(game.kit, "res/ui/item-detail.json"), game_(game), actions_(game) {
+ItemDetail::ItemDetail(Game& game)
+    : Dialog(game.kit, "res/ui/item-detail.json"), game_(game), actions_(game) {
     onClick(root(), [this] { close(); });
     onClick("btn_buy", [this] { buy(); });
     actions_.used.connect(lifetime, [this](int itemid) { checkItemNum(itemid); });
@@ -93,7 +95,8 @@ void ItemDetail::buyShop(const Order& order) {
         toast(goods.piece ? tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"])
                           : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
         game_.items.addItem(goods);
-        receipt.inCoins ? game_.shell->addUserCoin(-receipt.price) : game_.shell->addUserUg(-receipt.price, SpendReason::Purchase);
+        receipt.inCoins ? game_.shell->addUserCoin(-receipt.price)
+                        : game_.shell->addUserUg(-receipt.price, SpendReason::Purchase);
         game_.shell->refreshHeader();
 
         ShopParent* shop = order.shop();

@@ -15,8 +15,11 @@ void addBagOpeners(Openers& openers) {
     };
     openers["BagSelect"] = [](Driver& driver) {
         Game& game = driver.game();
-        const auto wear = [&game](Equip piece, int slot, bool held) { game.equipment->changeEquip(piece, slot, held); };
-        game.bag->doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob, wear);
+        const auto wear = [&game](Equip piece, int slot, bool held) {
+            game.equipment->changeEquip(piece, slot, held);
+        };
+        game.bag->doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob,
+                                    wear);
     };
     openers["ItemDetail"] = [](Driver& driver) {
         constexpr int gemBag = 12;

@@ -82,7 +82,8 @@ Json buildArtifact(Call& call) {
 Json useItem(Call& call) {
     const int itemid = call.args.integer(0);
     if (itemid == artifactFragment) return buildArtifact(call);
-    if (itemid == gift) return unpack(call, gift, 1, {{item::coins, 20000}, {item::stones, 50}, {sweepTicket, 2}});
+    if (itemid == gift)
+        return unpack(call, gift, 1, {{item::coins, 20000}, {item::stones, 50}, {sweepTicket, 2}});
     require(itemid == supplies, "该物品无法使用");
     return unpack(call, supplies, 1, {{item::coins, 50000}, {mountStone, 5}, {skillBook, 3}});
 }
@@ -105,7 +106,8 @@ Json openGemBags(Call& call) {
 
 /// Opens as many as are held, when those are fewer than asked for.
 Json openArenaBoxes(Call& call) {
-    const Goods prizes = {{item::coins, 10000}, {item::diamonds, 10}, {item::stones, 30}, {mountStone, 2}, {smallGemBag, 1}};
+    const Goods prizes = {
+        {item::coins, 10000}, {item::diamonds, 10}, {item::stones, 30}, {mountStone, 2}, {smallGemBag, 1}};
     const Amount count = std::min(call.args.amount(0), countOf(call.player, arenaBox));
     require(count > 0, "竞技宝箱不足");
     Goods contents;
@@ -125,7 +127,8 @@ void addBag(Handlers& handlers) {
     handlers.player["openGem"] = openGemBags;
     handlers.player["openPvpBox"] = openArenaBoxes;
     handlers.player["openBaoZangBox"] = [](Call& call) {
-        return unpack(call, treasureMap, 1, {{item::diamonds, call.realm.world.dice.between(10, 50)}, {artifactFragment, 1}});
+        return unpack(call, treasureMap, 1,
+                      {{item::diamonds, call.realm.world.dice.between(10, 50)}, {artifactFragment, 1}});
     };
 }
 
