@@ -2,9 +2,19 @@
 
 #include "contracts/contract.h"
 #include "engine/base/lifetime.h"
-#include "model/equipment.h"
+#include "model/item_store.h"
 
 namespace ember {
+
+class Node;
+class ShopParent;
+
+/// The place of goods in the list of the shop that shows them.
+struct ShopPlace {
+    ShopParent* shop = nullptr;
+    int index = 0;
+};
+
 namespace route {
 
 /// The character screen.
@@ -18,6 +28,48 @@ struct EquipUI {
 /// The card of one piece, with all that can be done to it.
 struct EquipDetail {
     static constexpr std::string_view name = "EquipDetail";
+    Equip piece;
+    /// For another player's piece, which can only be looked at: what that player wears, as far as it is
+    /// known.
+    std::optional<std::vector<Equip>> others;
+    /// Redraws the opener's picture of the piece after its lock was tapped. Wrap this handler and the next in
+    /// `ownedBy` when their owner may go first.
+    Callback onLock;
+    /// What the change button of a worn piece does, once the card has closed.
+    std::function<void(const Equip&)> onChange;
+    /// Puts a new-mark on the change button.
+    bool isNew = false;
+    /// Points at the enhance button.
+    bool guiding = false;
+    /// Makes it the shop's buy card; the piece's `eid` is then the id of the goods.
+    std::optional<ShopPlace> goods;
+};
+
+/// The card of a kind of equipment.
+struct EquipBriefDetail {
+    static constexpr std::string_view name = "EquipBriefDetail";
+    /// A row of `cfgEquip`.
+    Value kind;
+    /// With it, a kind that belongs to no suit can be bought.
+    std::optional<ShopPlace> goods;
+};
+
+/// Offers, one after another, the slots for which a smelt has brought something better.
+struct NewEquipWarm {
+    static constexpr std::string_view name = "NewEquipWarm";
+    struct Offer {
+        Wearer wearer = hero;
+        int slot = 0;
+    };
+    /// The hero's come first; the others keep their order.
+    std::vector<Offer> offers;
+    /// Runs after the prompt has closed. Wrap it in `ownedBy` when its owner may go first.
+    Callback onClose;
+};
+
+/// Enhancing one piece.
+struct EquipQianghua {
+    static constexpr std::string_view name = "EquipQianghua";
     Equip piece;
 };
 
@@ -68,7 +120,7 @@ struct EquipSuitActivate {
 
 class EquipmentService : public Service {
 public:
-    /// Fetches the hero's attributes, skills and mount. `onLoaded` runs only after a success.
+    /// Fetches the hero's attributes, skills and mount. `onLoaded` does not wait for the mount.
     virtual void getEquip(Callback onLoaded) { onLoaded(); }
     /// Wears a piece; a null one empties the slot. With `offerStones`, the player may take the enhancement
     /// stones off the piece that it replaces.
@@ -77,10 +129,30 @@ public:
     virtual void changeEquip(Equip, int /*slot*/, bool /*slotHeldAPiece*/) {}
     /// Marks a slot of the hero as having something better in the bag.
     virtual void showNewEquipTips(int /*slot*/) {}
+    /// The hero's attributes with equipment, mount and the fighting partner's aura, and their rates.
+    virtual Props getPanelPropsOfUser() const { return {}; }
+    /// Redraws the character screen's slots, attributes and power.
+    virtual void refreshUI() {}
+
+    /// Redraws the skills tab with the loadout of that type: 2 monsters, 3 arena, any other bosses.
+    virtual void refreshSkillView(int /*loadoutType*/) {}
+    /// Fetches the skills anew and shows the skills tab.
+    virtual void callBackSkillView() {}
+
+    /// When a change in that slot has cost power, suggests rerolling the piece.
+    virtual void suggestReroll(int /*slot*/) {}
+    /// Rerolls the piece that the equipment card shows.
+    virtual void rerollShownPiece() {}
+
     /// Puts badges on the skill places that the hero's level has opened.
     virtual void setSkillNewIcon() {}
-    /// "horse", "horseUp" or "riding".
+    /// "weapon", "weapon2", "horse", "horseUp", "riding", "Advance", "Skills", "skill", "Skill1" to "Skill5".
     virtual void setGuideIcon(std::string_view /*key*/) {}
+    virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+    /// What the tutorials point at.
+    virtual Node* getWeaponSlotButton() { return nullptr; }
+    virtual Node* getInheritButton() { return nullptr; }
 };
 
 } // namespace ember

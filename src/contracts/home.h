@@ -16,6 +16,11 @@ struct PlayerInfo {
     static constexpr std::string_view name = "PlayerInfo";
 };
 
+/// The sheet of all the hero's attributes.
+struct PlayerDetail {
+    static constexpr std::string_view name = "PlayerDetail";
+};
+
 /// The announcement with the banner of the current activity. It also opens at the login screen.
 struct NoticeEvent {
     static constexpr std::string_view name = "NoticeEvent";

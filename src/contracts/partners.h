@@ -26,6 +26,10 @@ public:
     virtual void doEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
     /// Marks a slot of a partner as having something better in the bag.
     virtual void showPartnerNewEquipTips(int /*slot*/, PartnerId) {}
+    /// Makes the partner the current one, clears the marks of that slot and opens the picker for it.
+    virtual void chooseEquip(PartnerId, int /*slot*/) {}
+    /// Runs once, after the next successful wear of a partner; an empty one cancels it. It may set a new one.
+    virtual void afterNextWear(Callback) {}
     /// "uppartner".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}

@@ -13,4 +13,17 @@ struct SkillNew {
     int loadoutType = 1;
 };
 
+/// Choosing the skill for one place of a loadout.
+struct SkillSelect {
+    static constexpr std::string_view name = "SkillSelect";
+    /// 2 monsters, 3 arena, 4 bosses.
+    int loadoutType = 2;
+    /// Counted from 0.
+    int place = 0;
+    /// As for `SkillNew`.
+    Value::List rows;
+    /// The skill in that place; 0 when it is empty.
+    int current = 0;
+};
+
 } // namespace ember::route

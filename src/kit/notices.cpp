@@ -50,6 +50,12 @@ void showEquipChange(MessageManager& messages, const ConfigData& tables, const P
     messages.showInTurn(toasts, interval);
 }
 
+void showPowerChange(MessageManager& messages, const Lang& tr, Amount before, Amount now) {
+    if (!changeEquipMsg::zhanli || before == 0 || now == before) return;
+    if (now > before) return messages.show(tr("战力+{1}", now - before), color::green);
+    messages.show(tr("战力{1}", now - before), color::red);
+}
+
 void showMessageNode(Node& control, const std::string& text, Color color, double size) {
     Node& scene = control.stage().scene();
     scene.layoutNow();

@@ -16,6 +16,9 @@ constexpr bool zhanli = true;
 void showEquipChange(MessageManager& messages, const ConfigData& tables, const Props& before,
                      const Props& after);
 
+/// The toast of a rise or fall in combat power. A `before` of 0 means that none has been shown yet.
+void showPowerChange(MessageManager& messages, const Lang& tr, Amount before, Amount now);
+
 /// A cost or a gain that rises from a control, over everything else.
 void showMessageNode(Node& control, const std::string& text, Color color = color::green, double size = 35);
 /// Rich text that rises from the middle of a node, as its child.

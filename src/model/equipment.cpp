@@ -87,6 +87,15 @@ EquipUpInfo getEquipUpInfo(const EquipRecord& piece) {
     return {roundDown((next * next + 3 * next + 6) * band * share * weight), fives * 5 + 10};
 }
 
+Amount stonesSpentOn(const EquipRecord& piece) {
+    constexpr int beyondAnyLevel = 1000;
+    EquipRecord step{.etype = piece.etype, .lv = piece.lv};
+    Amount stones = 0;
+    for (; step.uplv < std::min(piece.uplv, beyondAnyLevel); ++step.uplv)
+        stones += getEquipUpInfo(step).stones;
+    return stones;
+}
+
 bool equipCompare(const ConfigData& tables, const Equip& a, const Equip& b) {
     if (!b) return true;
     if (!a) return false;

@@ -92,6 +92,8 @@ struct EquipUpInfo {
     int percent = 0;
 };
 EquipUpInfo getEquipUpInfo(const EquipRecord& piece);
+/// What all its enhancements have cost, and what taking them off returns.
+Amount stonesSpentOn(const EquipRecord& piece);
 
 /// Whether `a` is better than `b`; either may be null. This is no strict weak order, so never sort with it.
 bool equipCompare(const ConfigData& tables, const Equip& a, const Equip& b);

@@ -99,6 +99,21 @@ void ItemStore::setWorn(Wearer wearer, int slot, EquipId eid) {
     changed();
 }
 
+Equip ItemStore::wear(Wearer wearer, int slot, EquipId eid) {
+    const Equip piece = find(eid);
+    const Equip former = wornId(wearer, slot) == eid ? nullptr : worn(wearer, slot);
+    if (former) {
+        former->euser = 0;
+        former->euser2 = 1;
+    }
+    if (piece) {
+        piece->euser = wearer == hero ? pairOfSlot(slot) : wearer;
+        piece->euser2 = wearer == hero ? 1 : pairOfSlot(slot);
+    }
+    setWorn(wearer, slot, eid);
+    return former;
+}
+
 void ItemStore::addOwnedPiece(Equip piece) {
     if (piece->isEquiped()) {
         const bool isFirst = (piece->isEquipedByPartner() ? piece->euser2 : piece->euser) == 1;

@@ -71,6 +71,9 @@ public:
     EquipId wornId(Wearer wearer, int slot) const;
     /// Only writes the slot; the pieces' own `euser` is the caller's to change.
     void setWorn(Wearer wearer, int slot, EquipId eid);
+    /// Books a wear that the server has accepted; the id 0 empties the slot. Returns the piece that has gone
+    /// back to the bag, which is null when the slot was empty or holds the same piece again.
+    Equip wear(Wearer wearer, int slot, EquipId eid);
     /// Stores a piece that is not new to the player, in the slot of the wearer that it names, if any.
     void addOwnedPiece(Equip piece);
     /// Leaves a partner's gear out of `comparedPieces`, until it changes.

@@ -1,0 +1,60 @@
+#include "kit/gear.h"
+
+#include "kit/animation.h"
+
+namespace ember {
+namespace {
+
+constexpr int lastLevelWithoutSilhouettes = 10;
+
+} // namespace
+
+GearSlots::GearSlots(Kit& shared, const Party& party, Node& gear, const std::function<void(int slot)>& onTap)
+    : Component(shared), party_(party), ui_(gear) {
+    for (const int slot : allSlots) {
+        onClick(widget(slot), [onTap, slot] { onTap(slot); });
+        badge::addSparkle(Ui(widget(slot)).node("img_new"));
+    }
+}
+
+Panel& GearSlots::widget(int slot) const {
+    return ui_.panel("equip_" + toText(slot));
+}
+
+void GearSlots::draw(Wearer wearer) const {
+    const Slots slots(party_);
+    for (const int slot : allSlots) {
+        if (party_.items.wornId(wearer, slot) == 0 && party_.user.ulv > lastLevelWithoutSilhouettes) {
+            Slots::setSilhouette(widget(slot), slot);
+        } else {
+            slots.setEquipImg(widget(slot), party_.items.worn(wearer, slot));
+        }
+    }
+}
+
+void GearSlots::setMark(int slot, bool lit) const {
+    Ui(widget(slot)).node("img_new").setVisible(lit);
+}
+
+void GearSlots::showMarks(const std::set<int>& slots) const {
+    for (const int slot : allSlots) setMark(slot, slots.contains(slot));
+}
+
+void StoneRemoval::offer(const Equip& replaced) {
+    if (!replaced || replaced->uplv <= 0) return;
+    alertYesNo(
+        {.title = tr("更换装备"),
+         .message = tr("是否拆除被更换装备上的强化石？\n你将获得{1}强化石。", stonesSpentOn(*replaced)),
+         .onYes = [this, eid = replaced->eid] { remove(eid); }});
+}
+
+void StoneRemoval::remove(EquipId eid) {
+    request("removeUpStone", {eid}, [this](const Reply& reply) {
+        const Amount stones = reply[1].whole();
+        toast(tr("拆除成功,获得{1}强化石", stones));
+        items_.addItem(item::stones, stones);
+        items_.updateEquip(readEquip(reply[2]));
+    });
+}
+
+} // namespace ember
