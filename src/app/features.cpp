@@ -1,14 +1,18 @@
 #include "app/features.h"
 
 #include "features/bag/install.h"
+#include "features/login/install.h"
 #include "features/shell/install.h"
 #include "features/territory/install.h"
 
 namespace ember {
 
-void installFeatures(Client&) {}
+void installFeatures(Client& client) {
+    installLogin(client);
+}
 
 void installFeatures(Game& game) {
+    installLogin(game);
     installShell(game);
     installBag(game);
     installTerritory(game);

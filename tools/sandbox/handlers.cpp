@@ -26,6 +26,7 @@ std::vector<Amount> Arguments::ids(std::size_t position) const {
 Handlers allHandlers() {
     Handlers handlers;
     addCore(handlers);
+    addLogin(handlers);
     addShell(handlers);
     addBag(handlers);
     addPartners(handlers);

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 struct Options {
     std::string resourceFolder = fs::read_symlink("/proc/self/exe").parent_path() / "../resources";
     std::string worldFile;
+    /// The version and the zip archive of a resource update.
+    std::pair<std::string, std::string> update;
     int port = 0;
     std::uint64_t seed = 1;
 };
@@ -40,6 +42,8 @@ void serve(const Options& options) {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     });
     if (fs::exists(options.worldFile)) sandbox.realm.world = World::load(contentOf(options.worldFile));
+    if (const auto& [version, package] = options.update; !version.empty())
+        sandbox.files = {{Sandbox::versionPath, version}, {Sandbox::packagePath, contentOf(package)}};
 
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -67,6 +71,9 @@ int main(int argc, char** argv) {
         line.add_option("--port", options.port, "On loopback; without it, a free one");
         line.add_option("--world", options.worldFile,
                         "The file that keeps the world; without it, nothing is kept");
+        line.add_option("--update", options.update,
+                        "Offers a resource update: its version and its zip archive")
+            ->check(CLI::ExistingFile.application_index(1));
         line.add_option("--seed", options.seed, "Of a new world");
         line.add_option("--resources", options.resourceFolder, "The packaged resources")
             ->check(CLI::ExistingDirectory);

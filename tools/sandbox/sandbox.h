@@ -19,6 +19,9 @@ std::map<std::string, std::string> parseForm(std::string_view encoded);
 /// A stand-in for the game's servers, behind the plainest view of HTTP.
 class Sandbox {
 public:
+    static constexpr const char* versionPath = "/update/version";
+    static constexpr const char* packagePath = "/update/package.zip";
+
     Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now);
     ~Sandbox();
 
@@ -27,7 +30,7 @@ public:
 
     Realm realm;
     /// What is served as it is, by path: the version file and the package of a resource update.
-    std::map<std::string, std::string, std::less<>> files;
+    std::map<std::string, std::string, std::less<>> files = {{versionPath, "1.0.1"}};
     /// Commands that nobody answers and handlers that broke, for whoever runs the sandbox to collect.
     std::vector<std::string> faults;
 

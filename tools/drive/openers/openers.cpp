@@ -6,6 +6,7 @@ Openers allOpeners() {
     Openers openers;
     addKitOpeners(openers);
     addBagOpeners(openers);
+    addLoginOpeners(openers);
     return openers;
 }
 

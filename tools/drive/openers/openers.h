@@ -15,5 +15,6 @@ Openers allOpeners();
 
 void addKitOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
+void addLoginOpeners(Openers& openers);
 
 } // namespace drive

@@ -5,6 +5,7 @@ namespace sandbox {
 struct Handlers;
 
 void addCore(Handlers& handlers);
+void addLogin(Handlers& handlers);
 void addShell(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBag(Handlers& handlers);

@@ -1,0 +1,60 @@
+#include "features/login/binding_dialog.h"
+
+#include "contracts/client.h"
+#include "contracts/shell.h"
+
+namespace ember {
+
+BindingDialog::BindingDialog(Game& game)
+    : Dialog(game.kit, "res/ui/facebookbind.json"), game_(game), platform_(game.client.platform) {
+    onClick("btn_bind", [this] {
+        if (!kit.session.binding.empty())
+            return alertYesNo({tr("Unbind"), tr("Sure to unbind?"), [this] { unbind(true); }});
+        const BindingHandler onBound = [this](const std::string& id, const std::string& token) {
+            bind(id, token);
+        };
+        platform_.bindFacebookId(ownedBy(lifetime, onBound));
+    });
+}
+
+void BindingDialog::bind(const std::string& accountId, const std::string& token) {
+    sendCommand("bindFacebook", {accountId, token}, [this, accountId](const Reply& reply) {
+        if (!reply.ok()) return offerSwitch(reply[2]);
+        toast(tr("Bind Successfully"));
+        setBinding(accountId);
+    });
+}
+
+void BindingDialog::offerSwitch(const Value& roles) {
+    const auto switchOver = [this, roles] {
+        platform_.clearSignInIfExitNeedsRelogin();
+        kit.scheduler.unscheduleAllGlobal();
+        game_.shell->doExitGame({.reloginRoles = roles});
+    };
+    alertYesNo({.title = tr("FaceBook Bound"),
+                .message = tr("The FaceBook account has been bound,would you want to switch to the account?"),
+                .onYes = switchOver,
+                .yesText = tr("OK"),
+                .onNo = [this] { unbind(false); }});
+}
+
+void BindingDialog::unbind(bool announce) {
+    sendCommand("unbindFacebook", {}, [this, announce](const Reply& reply) {
+        if (!reply.ok()) return;
+        if (announce) toast(tr("UnBind Successfully"));
+        setBinding("");
+    });
+}
+
+void BindingDialog::setBinding(const std::string& accountId) {
+    kit.session.binding = accountId;
+    redraw();
+}
+
+void BindingDialog::redraw() {
+    const bool isBound = !kit.session.binding.empty();
+    ui.label("lbl_state").setText(isBound ? tr("已绑定 Facebook 账号") : tr("尚未绑定 Facebook 账号"));
+    ui.button("btn_bind").setTitle(isBound ? tr("解除绑定") : tr("绑定"));
+}
+
+} // namespace ember

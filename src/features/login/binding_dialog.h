@@ -1,0 +1,35 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+class Platform;
+
+namespace route {
+
+/// Binds the role to a Facebook account, or unbinds it.
+struct Facebookbind {
+    static constexpr std::string_view name = "Facebookbind";
+};
+
+} // namespace route
+
+class BindingDialog final : public Dialog<route::Facebookbind> {
+public:
+    explicit BindingDialog(Game& game);
+
+private:
+    void onShow(const route::Facebookbind&) override { redraw(); }
+    void bind(const std::string& accountId, const std::string& token);
+    void offerSwitch(const Value& roles);
+    void unbind(bool announce);
+    void setBinding(const std::string& accountId);
+    void redraw();
+
+    Game& game_;
+    Platform& platform_;
+};
+
+} // namespace ember

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// Character creation: one of six heroes, three jobs in two sexes, picked by its button, the arrows or a
+/// swipe.
+class ChooseJob final : public View {
+public:
+    /// Stands on the running scene at once. `onCreated` runs just before the game is entered.
+    ChooseJob(Game& game, Callback onCreated);
+
+private:
+    void choose(int slot, double scrollSeconds);
+    void buildFigure();
+    /// -1 is to the left. False at the end of the row.
+    bool step(int way, double scrollSeconds);
+    void onSwipe(int direction);
+    void create();
+
+    Game& game_;
+    Callback onCreated_;
+    int slot_ = 0;
+    bool takesSwipes_ = true;
+};
+
+} // namespace ember

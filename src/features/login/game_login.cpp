@@ -1,0 +1,87 @@
+#include "features/login/game_login.h"
+
+#include "contracts/game.h"
+#include "contracts/shell.h"
+
+namespace ember {
+
+void GameLogin::start(const Value& roles) {
+    running_ = true;
+    if (roles.isGiven()) {
+        after(0, [this, roles] { chooseRole(0, roles); });
+    } else {
+        const auto onAccount = [this](const Reply& reply) { chooseRole(reply[1].whole(), reply[2]); };
+        attempt([&] {
+            client_.platform.doGameLogin(lifetime, client_.platform.server().index, onAccount,
+                                         [this] { giveUp(); });
+        });
+    }
+    client_.tables.loadStaticTables(kit.engine.resources);
+}
+
+void GameLogin::chooseRole(Amount uid, const Value& keyOrRoles) {
+    const auto roles = keyOrRoles.listOf<RoleEntry>();
+    if (roles.empty()) return logIn({uid, keyOrRoles.text()});
+    if (roles.size() == 1) return logIn(roles.front());
+    running_ = false; // the dialog covers the login button
+    const std::function onChosen = [this](const RoleEntry& role) { logIn(role); };
+    showDialog(route::ChoseAccounts{{roles[0], roles[1]}, ownedBy(lifetime, onChosen)});
+}
+
+void GameLogin::logIn(const RoleEntry& role) {
+    constexpr double pause = 1;
+    running_ = true;
+    kit.session.uid = role.uid;
+    kit.session.uidkey = role.uidkey;
+    kit.session.binding = role.binding;
+    attempt([this] { client_.platform.reportLogin(); });
+    after(pause, [this, uid = role.uid] {
+        step("login", [this, uid](const Reply& reply) { onLogin(reply, uid); });
+    });
+}
+
+void GameLogin::onLogin(const Reply& reply, Amount uid) {
+    if (reply.result() == 0) {
+        toast(reply.message());
+        return giveUp();
+    }
+    const Value& uinfo = reply[2];
+    Game& game = client_.beginGame();
+    game.shell->onLoadUinfo(uinfo);
+    game.user.newPlayerWelfare = reply[3].number();
+    game.user.mapid = uinfo["nowmid"].integer();
+    game.user.uid = kit.session.uid = uid;
+    const std::string device = client_.platform.getDeviceInfo();
+    step("getServerTime", [this, askedAt = deviceTime()](const Reply& time) { onServerTime(time, askedAt); });
+    sendCommand("getPhoneType", {device});
+}
+
+void GameLogin::onServerTime(const Reply& reply, Amount askedAt) {
+    kit.session.serverTimeZone = reply[2].number();
+    kit.session.timeDiff = static_cast<double>(askedAt + deviceTime()) / 2 - reply[1].number();
+    running_ = false;
+    if (Game* game = client_.game()) loggedIn(*game);
+}
+
+void GameLogin::step(std::string command, ReplyHandler onReply) {
+    send({.name = std::move(command),
+          .onReply = [this,
+                      onReply = std::move(onReply)](const Reply& reply) { attempt([&] { onReply(reply); }); },
+          .onUnanswered = [this] { giveUp(); }});
+}
+
+void GameLogin::attempt(const Callback& work) {
+    try {
+        work();
+    } catch (const std::exception&) {
+        if (running_) giveUp();
+        throw;
+    }
+}
+
+void GameLogin::giveUp() {
+    running_ = false;
+    if (client_.game()) client_.endGame({});
+}
+
+} // namespace ember

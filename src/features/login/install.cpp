@@ -1,0 +1,16 @@
+#include "features/login/install.h"
+
+#include "features/login/binding_dialog.h"
+#include "features/login/login.h"
+
+namespace ember {
+
+void installLogin(Client& client) {
+    client.login.provide<Login>(client);
+}
+
+void installLogin(Game& game) {
+    game.addDialog<BindingDialog>();
+}
+
+} // namespace ember

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "contracts/client.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// One role of an account.
+struct RoleEntry {
+    Amount uid = 0;
+    std::string uidkey;
+    std::string binding;
+    int ujob = 0, sex = 0, ulv = 0;
+    std::string uname;
+    Amount zhanli = 0;
+    int vip = 0;
+
+    static RoleEntry from(const Value& entry);
+};
+
+namespace route {
+
+/// The choice between two roles of one account.
+struct ChoseAccounts {
+    static constexpr std::string_view name = "ChoseAccounts";
+    std::array<RoleEntry, 2> roles;
+    std::function<void(const RoleEntry&)> onChosen;
+};
+
+} // namespace route
+
+class RoleChoice final : public Dialog<route::ChoseAccounts> {
+public:
+    explicit RoleChoice(Client& client)
+        : Dialog(client.kit, "res/ui/Chose_accounts.json"), tables_(client.tables) {}
+
+private:
+    void onShow(const route::ChoseAccounts& args) override;
+    void showRole(const std::string& place, const RoleEntry& role);
+
+    const ConfigData& tables_;
+};
+
+} // namespace ember
