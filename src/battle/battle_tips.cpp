@@ -48,12 +48,12 @@ Action hop(double before, double after) {
 
 /// Below the level and the bars, which the digits would hide.
 Vec2 tipPoint(const Role& role) {
-    return role.position() + Vec2(0, role.getStaticHeight() - 30);
+    return role.position() + Vec2(0, role.getStaticHeight() - 45);
 }
 
 /// Above them.
 Vec2 headPoint(const Role& role) {
-    return role.position() + Vec2(0, role.getStaticHeight() + 100);
+    return role.position() + Vec2(0, role.getStaticHeight() + 64);
 }
 
 /// Pure blue cannot be read against a dark edge.
@@ -120,7 +120,7 @@ void BattleTips::showBuffTips(const Role& role, int buff) {
 }
 
 void BattleTips::showSkillTips(const Role& role, int skill) {
-    constexpr double bannerWidth = 240;
+    constexpr double bannerWidth = 200;
     if (std::ranges::count(plainAttacks, skill) > 0) return;
     layer_.removeChildByTag(skillNameTag);
     auto& name = layer_.add<Skeleton>("res/effects/name_skills.skeleton.json");

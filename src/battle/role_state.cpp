@@ -9,11 +9,13 @@ namespace {
 
 constexpr int buffZOrder = 100;
 constexpr int jobTag = 1;
-/// The level and the bars stand in rows over the head.
-constexpr double headRoom = 12, rowHeight = 20;
+/// The level stands at the top of the head, and the bars in rows above it.
+constexpr double rowHeight = 20;
 
 Label& addLabel(Node& layer, std::string name, const Run& run, double height) {
-    auto& label = layer.add<Label>(run.text, run.style);
+    TextStyle style = run.style;
+    style.bold = true;
+    auto& label = layer.add<Label>(run.text, style);
     label.setName(std::move(name));
     label.setOverlay(true);
     label.setPosition({0, height});
@@ -56,19 +58,18 @@ RoleState::RoleState(const ConfigData& tables, Role& role, Detail detail, bool s
 
     const RoleData& data = role.data();
     const bool isCrowd = detail == Detail::Crowd;
-    double height = role.getStaticHeight() + headRoom;
+    double height = role.getStaticHeight() + (data.isBoss ? rowHeight : 0);
     if (!isCrowd && !data.isBoss) {
         const double size = detail == Detail::Team ? 18 : 20;
         addLabel(stateLayer_, "role_level", outlinedRte("Lv." + toText(data.lv), size, {210, 210, 210}),
                  height);
-        height += rowHeight + 2;
+        height += rowHeight;
         if (data.maxMp > 0) {
             mp_ = addBar(mpLook, height, showsNumbers);
             height += rowHeight;
         }
     }
-    hp_ = addBar(data.isBoss ? bossLook : hpLook, height + (data.isBoss ? headRoom : 0),
-                 showsNumbers && !isCrowd);
+    hp_ = addBar(data.isBoss ? bossLook : hpLook, height, showsNumbers && !isCrowd);
     updateBars();
 }
 

@@ -29,6 +29,7 @@ Handlers allHandlers() {
     addLogin(handlers);
     addShell(handlers);
     addBag(handlers);
+    addFight(handlers);
     addPartners(handlers);
     addCampaign(handlers);
     addGuild(handlers);

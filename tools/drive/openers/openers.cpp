@@ -7,6 +7,7 @@ Openers allOpeners() {
     addKitOpeners(openers);
     addBagOpeners(openers);
     addLoginOpeners(openers);
+    addFightOpeners(openers);
     return openers;
 }
 

@@ -16,5 +16,6 @@ Openers allOpeners();
 void addKitOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
+void addFightOpeners(Openers& openers);
 
 } // namespace drive

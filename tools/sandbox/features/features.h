@@ -7,6 +7,7 @@ struct Handlers;
 void addCore(Handlers& handlers);
 void addLogin(Handlers& handlers);
 void addShell(Handlers& handlers);
+void addFight(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBag(Handlers& handlers);
 void addPartners(Handlers& handlers);
