@@ -12,6 +12,11 @@ constexpr std::string_view cfgEquipSlot[] = {"武器",  "头盔",  "腰带", "�
                                              "护腕L", "戒指L", "衣服", "护腕R", "戒指R"};
 constexpr std::string_view cfgSuitName[] = {"水猴套装",         "阿穆特套装", "鸡蛇套装",  "贝希摩斯套装",
                                             "卡特布莱帕斯套装", "人马怪套装", "狮鹫兽套装"};
+constexpr std::string_view cfgWorldbossName[] = {"一阶鬼王", "二阶鬼王", "三阶鬼王", "四阶鬼王", "五阶鬼王",
+                                                 "六阶鬼王", "七阶鬼王", "八阶鬼王", "九阶鬼王", "十阶鬼王"};
+/// A finer numbering of the kinds, with gaps, which an activity uses.
+constexpr std::string_view cfgEquipEtype2[] = {"武器", "副手", "头部", "", "胸部", "腰部", "腿部",
+                                               "鞋子", "",     "手部", "", "项链", "",     "戒指"};
 
 /// The name of job, kind, slot or suit `number`; these are numbered from 1. Empty for another number.
 constexpr std::string_view numberedName(std::span<const std::string_view> names, int number) {
@@ -56,5 +61,17 @@ constexpr int honour = 7, reputation = 8, sweepTicket = 11, mountStone = 14, ski
 constexpr int pearl = 19, smallHammer = 41, redFragment = 51, yellowFragment = 52, blueFragment = 53;
 constexpr int partnerFragment = 55, eliteSweepTicket = 76;
 } // namespace item
+
+/// `num` of an item for `dkp` guild contribution.
+struct ClubShopOffer {
+    int dkp, itemid, num, type;
+};
+constexpr ClubShopOffer cfgClubShop[] = {{500, 12, 8, 1}, {500, 11, 1, 2},  {500, 41, 6, 3},
+                                         {500, 42, 2, 4}, {500, 21, 12, 5}, {500, 22, 4, 6}};
+
+struct HonorPrice {
+    int itemid, cost;
+};
+constexpr HonorPrice cfgHonorShop[] = {{4, 200}, {11, 300}, {12, 30}, {13, 300}, {41, 50}, {42, 150}, {43, 400}};
 
 } // namespace ember
