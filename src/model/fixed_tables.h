@@ -72,6 +72,7 @@ constexpr ClubShopOffer cfgClubShop[] = {{500, 12, 8, 1}, {500, 11, 1, 2},  {500
 struct HonorPrice {
     int itemid, cost;
 };
-constexpr HonorPrice cfgHonorShop[] = {{4, 200}, {11, 300}, {12, 30}, {13, 300}, {41, 50}, {42, 150}, {43, 400}};
+constexpr HonorPrice cfgHonorShop[] = {{4, 200}, {11, 300}, {12, 30}, {13, 300},
+                                       {41, 50}, {42, 150}, {43, 400}};
 
 } // namespace ember

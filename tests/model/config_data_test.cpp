@@ -6,7 +6,8 @@ namespace {
 using StaticTables = TablesTest;
 
 TEST_F(StaticTables, AreIndexedByTheirKeysAndKeepEveryColumn) {
-    load(R"({"cfg_equip": [{"eid": "7", "ename": "old"}, {"eid": "7", "ename": "new", "extra": "x"}, {"eid": "71", "ismain": "2"}],
+    load(
+        R"({"cfg_equip": [{"eid": "7", "ename": "old"}, {"eid": "7", "ename": "new", "extra": "x"}, {"eid": "71", "ismain": "2"}],
              "cfg_exp": [{"lv": "1", "maxexp": "240"}],
              "cfg_vip": [{"vip": "10"}, {"vip": "9"}],
              "cfg_horse": [{"hlv": "3", "star": "7", "hname": "Bay"}],

@@ -13,7 +13,8 @@ Equip piece(std::string_view fields) {
 class Equipment : public TablesTest {
 protected:
     Equipment() {
-        load(R"({"cfg_equip": [{"eid": "1", "ename": "Dagger", "lv": "1"}, {"eid": "2", "ename": "Sword", "lv": "41"}],
+        load(
+            R"({"cfg_equip": [{"eid": "1", "ename": "Dagger", "lv": "1"}, {"eid": "2", "ename": "Sword", "lv": "41"}],
                  "cfg_pet": [{"pid": "3", "pname": "Valour", "plv": "2"}],
                  "cfg_name": [{"nid": "26", "name": "Life", "ntype": "1"}]})");
     }
@@ -55,7 +56,8 @@ TEST_F(Equipment, IsComparedByScoreEnhancementArtifactAndLevel) {
         EXPECT_TRUE(equipCompare(tables, piece(better), piece(worse))) << better;
         EXPECT_FALSE(equipCompare(tables, piece(worse), piece(better))) << better;
     }
-    EXPECT_FALSE(equipCompare(tables, piece(R"("score": 101.7, "etype": 1, "uplv": 9)"), piece(R"("score": 101.2)")));
+    EXPECT_FALSE(
+        equipCompare(tables, piece(R"("score": 101.7, "etype": 1, "uplv": 9)"), piece(R"("score": 101.2)")));
     EXPECT_TRUE(equipCompare(tables, nullptr, nullptr));
     EXPECT_FALSE(equipCompare(tables, nullptr, piece("")));
 }
@@ -85,7 +87,8 @@ TEST(Guide, HintsOnlyAtARealImprovementOfAPlainPiece) {
     };
     constexpr auto fine = R"("star": 1, "lv": 10, "score": 6)";
     EXPECT_TRUE(hints(R"("score": 5)", fine));
-    for (const char* old : {R"("score": 6)", R"("uplv": 1)", R"("ismain": 1)"}) EXPECT_FALSE(hints(old, fine)) << old;
+    for (const char* old : {R"("score": 6)", R"("uplv": 1)", R"("ismain": 1)"})
+        EXPECT_FALSE(hints(old, fine)) << old;
     EXPECT_FALSE(hints("", R"("star": 0, "lv": 10, "score": 6)"));
     EXPECT_FALSE(hints("", R"("star": 1, "lv": 9, "score": 6)"));
     user.guideIndex3 = 4;

@@ -22,7 +22,8 @@ TEST(PropsText, SumsARepeatedIdExceptOnAMount) {
 }
 
 TEST_F(Panel, SumsItsSourcesAndThenEnhances) {
-    const Props panel = getPanelProps(tables, 10, {{{26, 100}, {62, 7}}, {{26, 20}, {31, 5}}, {}, {{39, 1000}, {13, 500}}});
+    const Props panel =
+        getPanelProps(tables, 10, {{{26, 100}, {62, 7}}, {{26, 20}, {31, 5}}, {}, {{39, 1000}, {13, 500}}});
     EXPECT_DOUBLE_EQ(panel[prop::maxHp], 132);
     EXPECT_DOUBLE_EQ(panel[prop::physicDef], 5);
     EXPECT_DOUBLE_EQ(panel[prop::ccDmgRate], 18500);
@@ -35,11 +36,20 @@ TEST_F(Panel, DerivesRatesFromTheEnhancedRatings) {
         int id;
         double rate;
     };
-    for (const auto& [given, id, rate] : std::initializer_list<Case>{
-             {"31|72", 1003, 5000}, {"31|36,33|10000", 1003, 5000}, {"6|24", 1004, 2500}, {"12|0", 1001, 0},
-             {"12|32", 1001, 6400.0 / 6}, {"8|144", 1002, 2500},   {"46|25", 1005, 2000}, {"47|25", 1006, 2000},
-             {"52|25,17|9000", 17, 2000}, {"53|25", 24, 2000},     {"54|25", 21, 2000},   {"55|25", 1007, 2000},
-             {"56|100", 1008, 5000},      {"57|300", 1009, 7500}}) {
+    for (const auto& [given, id, rate] : std::initializer_list<Case>{{"31|72", 1003, 5000},
+                                                                     {"31|36,33|10000", 1003, 5000},
+                                                                     {"6|24", 1004, 2500},
+                                                                     {"12|0", 1001, 0},
+                                                                     {"12|32", 1001, 6400.0 / 6},
+                                                                     {"8|144", 1002, 2500},
+                                                                     {"46|25", 1005, 2000},
+                                                                     {"47|25", 1006, 2000},
+                                                                     {"52|25,17|9000", 17, 2000},
+                                                                     {"53|25", 24, 2000},
+                                                                     {"54|25", 21, 2000},
+                                                                     {"55|25", 1007, 2000},
+                                                                     {"56|100", 1008, 5000},
+                                                                     {"57|300", 1009, 7500}}) {
         EXPECT_NEAR(getPanelProps(tables, 10, {Props::parse(given)})[id], rate, 1e-6) << given;
     }
 }

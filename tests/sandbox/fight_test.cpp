@@ -54,7 +54,8 @@ struct Replay {
     void operator()(const battle::BuffEffect& effect) {
         const int kind = tables.cfgBuff[effect.buff]["type2"].integer();
         actingBuffKinds.insert(kind);
-        change(effect.target, effect.value * ((kind == 4 || kind == 9) - (kind == 2)), effect.value * ((kind == 5) - (kind == 3)));
+        change(effect.target, effect.value * ((kind == 4 || kind == 9) - (kind == 2)),
+               effect.value * ((kind == 5) - (kind == 3)));
     }
 
     void operator()(const battle::Resist&) { ++resists; }
@@ -64,7 +65,8 @@ struct Replay {
 class Fights : public RealmTest {
 protected:
     battle::FightLog read(const Json& reply) {
-        return battle::FightLog::read(clientTables(), ember::Reply{ember::Value::parse(reply.dump()).value()});
+        return battle::FightLog::read(clientTables(),
+                                      ember::Reply{ember::Value::parse(reply.dump()).value()});
     }
 
     int winsOfTwenty(const Side& ours, const std::function<Side()>& theirs) {
@@ -76,8 +78,9 @@ protected:
     /// A hero of each job, with six skills drawn by lot.
     Side mixedParty(const Player& model) {
         Side party(jobCount, heroFighter(realm, model, {}));
-        for (int job = 1; Fighter& fighter : party) {
-            for (int slot = 0; slot < 6; ++slot) fighter.skills.push_back(firstSkillId(job, dice.between(1, 10)));
+        for (int job = 1; Fighter & fighter : party) {
+            for (int slot = 0; slot < 6; ++slot)
+                fighter.skills.push_back(firstSkillId(job, dice.between(1, 10)));
             fighter.job = job++;
         }
         return party;
@@ -112,7 +115,8 @@ TEST_F(Fights, EndInTheClientAsTheyDidInTheSandbox) {
 TEST_F(Fights, FollowTheSeed) {
     const Player& player = createPlayer(realm, "mid");
     const auto logOf = [&](Dice seeded) {
-        return singleFightReply("pvb", fight(realm.tables, seeded, partyOf(realm, player, player.pvbskill), {campaignBoss(realm, 22)}));
+        return singleFightReply("pvb", fight(realm.tables, seeded, partyOf(realm, player, player.pvbskill),
+                                             {campaignBoss(realm, 22)}));
     };
     EXPECT_EQ(logOf({1}), logOf({1}));
     EXPECT_NE(logOf({1}), logOf({2}));
@@ -131,7 +135,8 @@ TEST_F(Fights, FollowFromWhatIsWorn) {
 TEST_F(Fights, InASeriesCarryWoundsOverAndEndAtTheFirstDefeat) {
     const Player& player = createPlayer(realm, "mid");
     const Side easy{campaignBoss(realm, 18)}, hopeless{campaignBoss(realm, 100)};
-    const auto fights = fightSeries(realm.tables, dice, {heroFighter(realm, player, player.skill)}, {easy, hopeless, easy});
+    const auto fights =
+        fightSeries(realm.tables, dice, {heroFighter(realm, player, player.skill)}, {easy, hopeless, easy});
     const auto log = read(multiFightReply("dailyAct", fights, {{14, 2}}));
     ASSERT_EQ(log.fights.size(), 2);
     const auto& wounded = log.fights[1].players.at(0);

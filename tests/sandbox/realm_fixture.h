@@ -21,7 +21,8 @@ protected:
 
     /// The whole reply, with its envelope.
     Json post(const std::string& func, Amount uid, const std::string& uidkey, const std::string& param) {
-        const std::string form = "cmd=c&func=" + func + "&uid=" + std::to_string(uid) + "&uidkey=" + uidkey + "&param=" + param;
+        const std::string form =
+            "cmd=c&func=" + func + "&uid=" + std::to_string(uid) + "&uidkey=" + uidkey + "&param=" + param;
         return Json::parse(server().handle("/game", form).body);
     }
     Json send(const Player& player, const std::string& func, int argument) {

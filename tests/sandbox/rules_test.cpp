@@ -9,7 +9,8 @@ using Rules = RealmTest;
 TEST_F(Rules, ACommandNeedsItsSendersKey) {
     const Player& player = newHero();
     const Player& other = newHero();
-    for (const auto& key : {std::string(), other.uidkey}) EXPECT_EQ(post("pve", player.uid, key, "[1]")[0], 0);
+    for (const auto& key : {std::string(), other.uidkey})
+        EXPECT_EQ(post("pve", player.uid, key, "[1]")[0], 0);
     EXPECT_EQ(post("pve", 5, player.uidkey, "[1]")[0], 0);
     EXPECT_EQ(player.uexp, 0);
     EXPECT_EQ(post("pve", player.uid, player.uidkey, "[1]")[0], 1);
@@ -94,11 +95,14 @@ TEST_F(Rules, TheReadyMadeAccountsAreAsPromised) {
     const Player& mid = createPlayer(realm, "mid");
     EXPECT_EQ(std::tuple(mid.ulv, mid.umid, mid.partners.size()), std::tuple(30, 22, 2));
     const Player& late = createPlayer(realm, "late");
-    EXPECT_EQ(std::tuple(late.ulv, late.bag, bagCount(late), late.partners.size()), std::tuple(80, 250, 250, 3));
+    EXPECT_EQ(std::tuple(late.ulv, late.bag, bagCount(late), late.partners.size()),
+              std::tuple(80, 250, 250, 3));
     for (const Player* player : {&mid, &late}) {
         EXPECT_EQ(wornBy(*player, 0).size(), 10);
-        for (const Partner& partner : player->partners) EXPECT_EQ(wornBy(*player, partner.partnerid).size(), 10);
-        for (const auto& [itemid, count] : player->items) EXPECT_TRUE(clientTables().cfgItem.has(itemid)) << itemid;
+        for (const Partner& partner : player->partners)
+            EXPECT_EQ(wornBy(*player, partner.partnerid).size(), 10);
+        for (const auto& [itemid, count] : player->items)
+            EXPECT_TRUE(clientTables().cfgItem.has(itemid)) << itemid;
     }
 }
 

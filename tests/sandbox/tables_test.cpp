@@ -11,10 +11,13 @@ using ShippedTables = RealmTest;
 TEST_F(ShippedTables, HaveTheirRowsUnderKeysOfTheirOwn) {
     const auto& tables = clientTables();
     for (const ember::Table* table :
-         {&tables.cfgEquip, &tables.cfgBoss, &tables.cfgTz, &tables.cfgTz2, &tables.cfgSkill, &tables.cfgMap, &tables.cfgUserlv,
-          &tables.cfgVip, &tables.cfgChenghao, &tables.cfgTower, &tables.cfgItem, &tables.cfgPet, &tables.cfgGem, &tables.cfgClubSkill,
-          &tables.cfgSkillExp, &tables.cfgDaily, &tables.cfgBuff, &tables.cfgPetBuff, &tables.cfgDarkTower, &tables.cfgManor,
-          &tables.cfgWBoss, &tables.cfgWScience, &tables.cfgWClub, &tables.cfgClubBuild, &tables.cfgClubCar, &tables.cfgHorse}) {
+         {&tables.cfgEquip,    &tables.cfgBoss,      &tables.cfgTz,        &tables.cfgTz2,
+          &tables.cfgSkill,    &tables.cfgMap,       &tables.cfgUserlv,    &tables.cfgVip,
+          &tables.cfgChenghao, &tables.cfgTower,     &tables.cfgItem,      &tables.cfgPet,
+          &tables.cfgGem,      &tables.cfgClubSkill, &tables.cfgSkillExp,  &tables.cfgDaily,
+          &tables.cfgBuff,     &tables.cfgPetBuff,   &tables.cfgDarkTower, &tables.cfgManor,
+          &tables.cfgWBoss,    &tables.cfgWScience,  &tables.cfgWClub,     &tables.cfgClubBuild,
+          &tables.cfgClubCar,  &tables.cfgHorse}) {
         EXPECT_GT(table->size(), 0) << table->name();
         EXPECT_EQ(table->size(), realm.tables[table->name()].size()) << table->name();
     }
@@ -32,12 +35,17 @@ TEST_F(ShippedTables, NameOnlyRowsThatExist) {
     struct Reference {
         const char *table, *column, *target, *key;
     };
-    for (const auto& [table, column, target, key] : std::initializer_list<Reference>{
-             {"cfg_equip", "p1", "cfg_name", "nid"},       {"cfg_equip", "ismain", "cfg_tz2", "tzid"},
-             {"cfg_tz", "eid", "cfg_equip", "eid"},        {"cfg_gem", "itemid", "cfg_item", "itemid"},
-             {"cfg_gem", "type", "cfg_name", "nid"},       {"cfg_skill", "buff", "cfg_buff", "bid"},
-             {"cfg_daily", "itemid", "cfg_item", "itemid"}, {"cfg_tower", "skill", "cfg_skill", "sid"},
-             {"cfg_name", "nsecondprops", "cfg_name", "nid"}, {"cfg_name", "nenhanceby", "cfg_name", "nid"}}) {
+    for (const auto& [table, column, target, key] :
+         std::initializer_list<Reference>{{"cfg_equip", "p1", "cfg_name", "nid"},
+                                          {"cfg_equip", "ismain", "cfg_tz2", "tzid"},
+                                          {"cfg_tz", "eid", "cfg_equip", "eid"},
+                                          {"cfg_gem", "itemid", "cfg_item", "itemid"},
+                                          {"cfg_gem", "type", "cfg_name", "nid"},
+                                          {"cfg_skill", "buff", "cfg_buff", "bid"},
+                                          {"cfg_daily", "itemid", "cfg_item", "itemid"},
+                                          {"cfg_tower", "skill", "cfg_skill", "sid"},
+                                          {"cfg_name", "nsecondprops", "cfg_name", "nid"},
+                                          {"cfg_name", "nenhanceby", "cfg_name", "nid"}}) {
         for (const Row& row : realm.tables[table]) {
             const Amount id = row.amount(column);
             EXPECT_TRUE(id == 0 || realm.tables.find(target, key, id)) << table << " " << column << " " << id;
@@ -56,18 +64,22 @@ TEST_F(ShippedTables, HaveATemplateForEveryDropAndAnOrangeOneForEverySuitPiece) 
     EXPECT_EQ(clientTables().cfgEquipSuit.size(), 7 * 5 * 3);
     for (const auto& suit : clientTables().cfgEquipSuit) {
         const auto& orange = clientTables().cfgEquip[ember::toWhole(suit["eid"].number() / 10)];
-        for (const char* column : {"lv", "etype", "ejob"}) EXPECT_EQ(orange[column].text(), suit[column].text());
+        for (const char* column : {"lv", "etype", "ejob"})
+            EXPECT_EQ(orange[column].text(), suit[column].text());
         EXPECT_EQ(orange["star"].integer(), quality::orange);
         EXPECT_TRUE(clientTables().cfgTz.has(suit["eid"].whole()));
     }
 }
 
 TEST_F(ShippedTables, NameOnlyPicturesThatExist) {
-    const std::pair<const char*, std::string> folders[] = {
-        {"cfg_item", "res/item/"}, {"cfg_equip", "res/equip/"}, {"cfg_skill", "res/skill/"}, {"cfg_pet", "res/petsoul/"}};
+    const std::pair<const char*, std::string> folders[] = {{"cfg_item", "res/item/"},
+                                                           {"cfg_equip", "res/equip/"},
+                                                           {"cfg_skill", "res/skill/"},
+                                                           {"cfg_pet", "res/petsoul/"}};
     for (const auto& [table, folder] : folders) {
         for (const Row& row : realm.tables[table])
-            EXPECT_TRUE(engine().resources.exists(folder + row.text("picindex") + ".png")) << folder << row.text("picindex");
+            EXPECT_TRUE(engine().resources.exists(folder + row.text("picindex") + ".png"))
+                << folder << row.text("picindex");
     }
     for (const char* table : {"cfg_boss", "cfg_monster", "cfg_tower", "cfg_w_boss"}) {
         for (const Row& row : realm.tables[table])
