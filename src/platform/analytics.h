@@ -29,6 +29,13 @@ public:
         doLogger("doChargeRequest", "(SSIIS)V", {orderId, product, price, diamonds, platformName});
     }
     void onChargeSuccess(const std::string& orderId) { doLogger("onChargeSuccess", "(S)V", {orderId}); }
+    void onReward(Amount amount, const std::string& reason) {
+        doLogger("onReward", "(IS)V", {amount, reason});
+    }
+    void onPurchase(const std::string& item, Amount count, Amount price) {
+        doLogger("onPurchase", "(SII)V", {item, count, price});
+    }
+    void onUse(const std::string& item, Amount count) { doLogger("onUse", "(SI)V", {item, count}); }
     void onMissBegin(const std::string& mission) { doLogger("onMissionBegin", "(S)V", {mission}); }
     void onMissComplete(const std::string& mission) { doLogger("onMissionComplete", "(S)V", {mission}); }
     void onMissFailed(const std::string& mission, const std::string& reason) {

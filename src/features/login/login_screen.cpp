@@ -33,6 +33,8 @@ void LoginScreen::open() {
     constexpr double stillFor = 0.2;
     kit.sounds.playGameMusic("bg1");
     kit.stage.scene().attach(share(root()));
+    ui.node("login_button")
+        .setTouchable(true); // leaving the game may have cancelled the timer that does this
     scheduleNodeOnce(title_, stillFor, [this] { title_.play(0); });
     showAccount(kit.engine.store.get(stored::loginName));
 }
@@ -57,7 +59,7 @@ void LoginScreen::lockButton() {
     constexpr double seconds = 2;
     Node& button = ui.node("login_button");
     button.setTouchable(false);
-    scheduleNodeOnce(button, seconds, [&button] { button.setTouchable(true); });
+    after(seconds, [&button] { button.setTouchable(true); });
 }
 
 void LoginScreen::showChosenServer() {

@@ -28,16 +28,17 @@ Json news() {
     return {run("欢迎来到余烬守望\n", 30, heading),
             run("长夜将至，最后的烽火仍在山巅燃烧。集结你的英雄，守住这点余烬吧！\n\n", 24, ink),
             run("【新服开启】\n", 26, heading),
-            run("「6区 烽火之巅」现已开放，新的守望者可享三天新手福利。\n\n", 24, ink),
+            run("「10区 烽火之巅」现已开放，新的守望者可享三天新手福利。\n\n", 24, ink),
             run("【挂机须知】\n", 26, heading),
             run("即使关闭游戏，英雄也会继续战斗。回来时记得查看离线收益，并及时清理背包。", 24, ink)};
 }
 
 Json serverList(const Realm& realm) {
     constexpr int open = 1, crowded = 3;
-    const std::pair<const char*, int> oldestFirst[] = {{"余烬平原", crowded}, {"霜语森林", crowded},
-                                                       {"暮光海岸", open},    {"龙息峡谷", crowded},
-                                                       {"星落湖畔", open},    {"烽火之巅", open}};
+    const std::pair<const char*, int> oldestFirst[] = {
+        {"余烬平原", crowded}, {"霜语森林", crowded}, {"暮光海岸", open}, {"龙息峡谷", crowded},
+        {"灰烬之城", crowded}, {"雷鸣高地", open},    {"月影沼泽", open}, {"晨曦圣殿", crowded},
+        {"星落湖畔", open},    {"烽火之巅", open}};
     Json servers = Json::array();
     for (const auto& [name, state] : oldestFirst) {
         const std::size_t index = servers.size() + 1;

@@ -26,6 +26,8 @@ Player& createPlayer(Realm& realm, const std::string& account) {
     player.uid = uid;
     player.uidkey = freshKey(realm.world.dice);
     player.account = account;
+    // Before there is a hero, as the client does not ask for the purse again after creating one.
+    grant(realm, player, {{item::coins, 2000}, {item::diamonds, 100}});
     if (account == "mid") makeMid(realm, player);
     if (account == "late") makeLate(realm, player);
     return player;
@@ -41,7 +43,6 @@ void createHero(Realm& realm, Player& player, int job, int sex) {
     player.pvpskill = player.pvbskill = player.skill;
     for (const int kind : {weapon, clothes})
         give(player, rollPiece(realm, 1, quality::white, job, kind)).euser = 1;
-    grant(realm, player, {{item::coins, 2000}, {item::diamonds, 100}});
 }
 
 Json uinfo(const Realm& realm, const Player& player) {
