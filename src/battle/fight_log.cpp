@@ -32,6 +32,8 @@ std::vector<Drop> readDrops(const Value& entries) {
     return drops;
 }
 
+} // namespace
+
 Prize readSinglePrize(const Reply& reply) {
     const Value& log = reply[1]["log"];
     return {.exp = log[at::exp].whole(),
@@ -42,8 +44,6 @@ Prize readSinglePrize(const Reply& reply) {
             .items = log[at::items].listOf<RewardItem>(),
             .darkKey = reply[2].whole()};
 }
-
-} // namespace
 
 FightLog FightLog::read(const ConfigData& tables, const Reply& reply) {
     if (!reply.ok()) throw Error("serverData is not fighting log");

@@ -33,4 +33,7 @@ struct FightLog {
     static FightLog read(const ConfigData& tables, const Reply& reply);
 };
 
+/// The prize of a single fight's log; a sweep's reply holds one without the fight.
+Prize readSinglePrize(const Reply& reply);
+
 } // namespace ember::battle

@@ -37,6 +37,8 @@ public:
     virtual void refreshUinfoDisplay() {}
     /// Fetches the red dots of the activities, the mail, the friends and the territory.
     virtual void activityImg() {}
+    /// Lights the mark of the growth tasks.
+    virtual void markNewGift() {}
     /// Hides the free gift once it has all been claimed.
     virtual void deleteImg() {}
     /// Fetches the smelting points.

@@ -13,6 +13,16 @@ struct SoundInfo {
     static constexpr std::string_view name = "SoundInfo";
 };
 
+/// The older campaign screen, with boss challenges and sweeps. No button leads to it.
+struct OldMapUI {
+    static constexpr std::string_view name = "oldMapUI";
+};
+
+/// A dialog without contents, which no button leads to.
+struct Bookup {
+    static constexpr std::string_view name = "Bookup";
+};
+
 } // namespace route
 
 /// What diamonds were spent on, for the platform's report. `None` and `Gain` are not reported.

@@ -95,4 +95,9 @@ private:
     bool cfgInited_ = false;
 };
 
+/// The emblem of a campaign map; the four lands come in turn.
+inline std::string mapPicture(int mid) {
+    return "res/ui/images2/img_" + toText(101 + (mid % 4 + 4) % 4) + ".png";
+}
+
 } // namespace ember

@@ -114,6 +114,8 @@ struct User {
     Value mineInfo;
 
     int bossesKilled() const { return umid - 1; }
+    /// For a sweep, and for the start of a boss fight, which is allowed without one.
+    void spendSweep() { pvb = std::max(0, pvb - 1); }
 
     /// Whether the guide's hint follows when `next` replaces `old`.
     bool isCanRevealNew(const EquipRecord& old, const EquipRecord& next) const {

@@ -15,7 +15,10 @@ constexpr Color recentColor{255, 241, 197};
 } // namespace
 
 LoginScreen::LoginScreen(Client& client, ServerChoice& servers, Callback onLogin)
-    : View(client.kit, "res/ui/login.json"), client_(client), servers_(servers), title_(addTitleScene(ui)) {
+    : View(client.kit, "res/ui/login.json"),
+      client_(client),
+      servers_(servers),
+      title_(addTitleScene(ui.node("Panel_31"))) {
     onClick("login_button", [this, onLogin = std::move(onLogin)] {
         title_.stop();
         onLogin();

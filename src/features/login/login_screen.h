@@ -3,7 +3,7 @@
 #include "contracts/client.h"
 #include "features/login/server_choice.h"
 #include "features/login/server_info.h"
-#include "features/login/title_scene.h"
+#include "kit/title_scene.h"
 #include "kit/view.h"
 
 namespace ember {

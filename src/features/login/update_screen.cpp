@@ -1,7 +1,7 @@
 #include "features/login/update_screen.h"
 
 #include "features/login/config_query.h"
-#include "features/login/title_scene.h"
+#include "kit/title_scene.h"
 #include "kit/z_order.h"
 
 namespace ember {
@@ -12,7 +12,7 @@ UpdateScreen::UpdateScreen(Client& client, ReadyHandler onReady)
       onReady_(std::move(onReady)),
       updater_(kit.engine, kit.config) {
     kit.stage.scene().attach(share(root()), zorder::autoUpdate);
-    addTitleScene(ui).play(0);
+    addTitleScene(ui.node("Panel_31")).play(0);
     updater_.progressed.connect(lifetime, [this](int percent) {
         say(tr("下载中，已完成 {1}%", percent));
         ui.progress("bar_process").setPercent(percent);

@@ -1,5 +1,7 @@
 #include "features/shell/install.h"
 
+#include "features/shell/bookup.h"
+#include "features/shell/map_screen.h"
 #include "features/shell/shell.h"
 #include "features/shell/sound_info.h"
 
@@ -7,6 +9,8 @@ namespace ember {
 
 void installShell(Game& game) {
     game.shell.provide<Shell>(game);
+    game.addScreen<MapScreen>();
+    game.addDialog<Bookup>();
     game.addDialog<SoundInfo>();
 }
 

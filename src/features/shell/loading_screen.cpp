@@ -1,10 +1,11 @@
 #include "features/shell/loading_screen.h"
 
+#include "kit/title_scene.h"
+
 namespace ember {
 
 LoadingScreen::LoadingScreen(Kit& shared)
-    : View(shared, "res/ui/game-loadingNew.json"),
-      title_(ui.node("Panel_4").add<Skeleton>("res/effects/shouye.skeleton.json")) {
+    : View(shared, "res/ui/game-loadingNew.json"), title_(addTitleScene(ui.node("Panel_4"))) {
     title_.play(0);
 }
 

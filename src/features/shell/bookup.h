@@ -1,0 +1,14 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "contracts/shell.h"
+#include "kit/view.h"
+
+namespace ember {
+
+class Bookup final : public Dialog<route::Bookup> {
+public:
+    explicit Bookup(Game& game) : Dialog(game.kit, "res/ui/bookup.json") {}
+};
+
+} // namespace ember

@@ -1,0 +1,85 @@
+#include "features/shell/map_sweep.h"
+
+#include "battle/fight_log.h"
+#include "contracts/campaign.h"
+#include "contracts/fight.h"
+#include "contracts/shell.h"
+#include "model/prices.h"
+
+namespace ember {
+
+void MapSweep::start(int map) {
+    game_.user.pvb > 0 ? sweep(map) : offerPurchase(map);
+}
+
+void MapSweep::offerPurchase(int map) {
+    const User& user = game_.user;
+    const int purchasesLeft = std::max(0, game_.tables.cfgVip[user.vip]["buypvb"].integer() - user.pvbbuy);
+    const std::string price =
+        tr("今天第{1}次购买扫荡BOSS次数将花费{2}钻石，确定？", user.pvbbuy + 1, mapSweepPrice(user.pvbbuy));
+    const std::string terms =
+        tr("(您是VIP{1}，今天还可以购买{2}次，", user.vip, purchasesLeft) + tr("每天早上6点重置次数)");
+    Question question{.title = tr("购买扫荡次数"),
+                      .message = Runs{rte(price + "\n", 25, color::white), rte(terms, 20, color::tlGrey)},
+                      .onYes = [this, map] { buyMopNum(map); }};
+    if (game_.items.getItemCount(item::sweepTicket) <= 0) return alertYesNo(std::move(question));
+
+    question.closeText = tr("使用扫荡券");
+    question.onClose = [this, map] { useTicket(map); };
+    kit.alerts.yesnook(lifetime, std::move(question));
+}
+
+void MapSweep::buyMopNum(int map) {
+    requestAlert("buyPvb", {}, [this, map](const Reply& reply) {
+        game_.shell->onLoadUinfo(reply[1]);
+        countChanged();
+        sweep(map);
+    });
+}
+
+void MapSweep::useTicket(int map) {
+    requestAlert("useItem", {item::sweepTicket}, [this, map](const Reply&) {
+        ++game_.user.pvb;
+        toast(tr("使用成功"));
+        game_.items.reduceItem(item::sweepTicket, 1);
+        countChanged();
+        sweep(map);
+    });
+}
+
+void MapSweep::sweep(int map) {
+    requestAlert("pvbQuick", {map}, [this](const Reply& reply) {
+        const battle::Prize prize = battle::readSinglePrize(reply);
+        game_.fight->bookPrize(prize);
+        game_.user.spendSweep();
+        countChanged();
+        showDialog(route::InfoDialogBattleOffline{tr("扫荡BOSS"), describe(prize)});
+    });
+}
+
+Runs MapSweep::describe(const battle::Prize& prize) const {
+    Runs lines;
+    const auto addLine = [&](const std::string& text, Color color) {
+        lines.push_back(rte(text + "\n", 25, color));
+    };
+    std::vector<RewardItem> rewards = {{item::experience, prize.exp},
+                                       {item::coins, prize.coin},
+                                       {item::stones, prize.jinghua},
+                                       {item::diamonds, prize.diamond}};
+    rewards.insert(rewards.end(), prize.items.begin(), prize.items.end());
+    const auto addPiece = [&](const EquipRecord& piece) {
+        addLine(tr("获得{1}", getEquipName(game_.tables, piece)), starToColor(piece.star));
+    };
+    for (const auto& [itemid, count, piece] : rewards) {
+        if (piece) {
+            addPiece(*piece);
+        } else if (count > 0) {
+            addLine(tr("获得{1}*{2}", game_.tables.getItemName(itemid), count), color::tlWhite);
+        }
+    }
+    for (const auto& [piece, soldFor] : prize.equip)
+        piece ? addPiece(*piece) : addLine(tr("自动卖出装备，获得金币*{1}", soldFor), color::tlGrey);
+    return lines;
+}
+
+} // namespace ember
