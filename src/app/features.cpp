@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "features/bag/install.h"
+#include "features/campaign/install.h"
 #include "features/fight/install.h"
 #include "features/login/install.h"
 #include "features/shell/install.h"
@@ -15,6 +16,7 @@ void installFeatures(Client& client) {
 void installFeatures(Game& game) {
     installLogin(game);
     installShell(game);
+    installCampaign(game);
     installBag(game);
     installFight(game);
     installTerritory(game);

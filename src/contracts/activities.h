@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/command.h"
 
 /// The activities, the shops, charging, VIP, the tasks and the gifts.
@@ -62,3 +64,24 @@ struct CDkey {
 };
 
 } // namespace ember::route
+
+namespace ember {
+
+/// What the task bars show of the reply to "getGiftInfoNew".
+struct TaskSummary {
+    std::string mainTask;
+    /// None after a refusal, which empties the label and leaves the glow as it is.
+    std::optional<bool> claimable;
+
+    static TaskSummary from(const Reply& reply) {
+        if (!reply.ok()) return {};
+        const auto holdsClaimable = [](const Value& entries) {
+            constexpr int done = 2;
+            return std::ranges::any_of(entries.items(),
+                                       [](const Value& each) { return each["stat"].integer() == done; });
+        };
+        return {reply[8]["name"].text(), holdsClaimable(reply[1]) || holdsClaimable(reply[6])};
+    }
+};
+
+} // namespace ember

@@ -4,6 +4,8 @@
 #include "kit/runs.h"
 
 namespace ember {
+
+class Node;
 namespace route {
 
 /// The idle battle screen.
@@ -14,6 +16,11 @@ struct BattleUI {
 /// The auto-sell settings.
 struct BattleSet {
     static constexpr std::string_view name = "BattleSet";
+};
+
+/// The next campaign boss, and those beaten.
+struct ChallengeBOSS {
+    static constexpr std::string_view name = "ChallengeBOSS";
 };
 
 /// Sweeping a boss that has been beaten.
@@ -58,6 +65,21 @@ public:
     /// "quickbattle" or "switchmap".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+
+    /// The name of the main task, as last read.
+    virtual std::string taskEffectLabel() const { return {}; }
+    /// Puts the newest line of the chat on the ticker.
+    virtual void showChatLine(const Runs&) {}
+
+    // What the tutorials point at: the boss button, the second map, the tasks, the bag; and in the boss
+    // dialog the challenge and the sweep.
+    virtual Node* getSwitchMapButton() { return nullptr; }
+    virtual Node* getSwitchToRight() { return nullptr; }
+    virtual Node* getTaskButton() { return nullptr; }
+    virtual Node* getBattleBagButton() { return nullptr; }
+    virtual Node* getPkBossButton() { return nullptr; }
+    virtual Node* getSDBossButton() { return nullptr; }
 };
 
 } // namespace ember

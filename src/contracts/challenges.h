@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/contract.h"
 #include "core/command.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
@@ -88,3 +89,13 @@ struct MiningToolUpgrade {
 };
 
 } // namespace ember::route
+
+namespace ember {
+
+class ChallengeService : public Service {
+public:
+    /// Fetches the elite dungeon's ranking and the player's record anew.
+    virtual void getTowerInfo() {}
+};
+
+} // namespace ember

@@ -13,6 +13,7 @@ namespace ember {
 
 class BagService;
 class CampaignService;
+class ChallengeService;
 class ChatService;
 class Client;
 class EquipmentService;
@@ -64,6 +65,7 @@ public:
     Contract<EquipmentService> equipment;
     Contract<PartnerService> partners;
     Contract<HomeService> home;
+    Contract<ChallengeService> challenges;
     Contract<GuildService> guild;
     Contract<ChatService> chat;
     Contract<TerritoryService> territory;

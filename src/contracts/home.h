@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/activities.h"
 #include "contracts/contract.h"
 #include "kit/runs.h"
 
@@ -43,6 +44,9 @@ public:
     virtual void deleteImg() {}
     /// Fetches the smelting points.
     virtual void getRonglian() {}
+    /// The idle win rate, in percent.
+    virtual void setBattleRate(double) {}
+    virtual void showTasks(const TaskSummary&) {}
     /// Asks whether to leave the game.
     virtual void exitGame() {}
     /// Brings the locks of the buildings and of the bottom bar up to date.

@@ -81,6 +81,7 @@ public:
     virtual void checkMaxBag() {}
     /// The "new" marks of the bottom bar.
     virtual void setNewEquip(bool) {}
+    virtual bool showsNewEquip() const { return false; }
     virtual void setNewPartnerEquip(bool) {}
     virtual void setNewThrone(bool) {}
     /// The guide badges of the bottom bar: "battle", "main", "partner" or "role".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/activities.h"
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
@@ -58,6 +59,8 @@ public:
     /// These two fetch the home first, and lead to its building site while it does not stand.
     virtual void openWorldMap() {}
     virtual void openHomeState() {}
+    /// For the world map's task bar, while that screen shows.
+    virtual void showTasks(const TaskSummary&) {}
 };
 
 } // namespace ember

@@ -90,7 +90,8 @@ TEST_F(Update, OverRealHttpItRestartsAndFindsTheNewFilesFirst) {
     const auto sentSince = device.requests();
     EXPECT_THAT(sentSince.front().url,
                 HasSubstr("func=serverlist&platform=local&channel=0&ver=1.0.5&installedVersion=1.0.1"));
-    EXPECT_THAT(sentSince.back().form, HasSubstr("&ver=1.0.5&"));
+    EXPECT_THAT(sentSince,
+                Contains(testing::Field(&drive::SentRequest::form, HasSubstr("&ver=1.0.5&func=login&"))));
     EXPECT_THAT(device.problems(), IsEmpty());
 }
 

@@ -22,6 +22,7 @@ ClientTest::ClientTest(drive::Options options) : ClientTest(Unlaunched(), std::m
 
 ClientTest::ClientTest(Unlaunched, drive::Options options) : Driver(std::move(options)) {
     engine().log.written.connect(lifetime, [this](const std::string& line) { logged.push_back(line); });
+    wire().hold("pve");
 }
 
 void ClientTest::TearDown() {

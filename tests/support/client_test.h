@@ -25,6 +25,9 @@ protected:
 
     /// Logs in, and forgets the requests that that took.
     void start(const std::string& account);
+    /// Until this call the idle loop's first request is held back, so that no loot disturbs what a test
+    /// counts.
+    void letHeroFight() { wire().release("pve"); }
     /// Lets a few frames pass, enough for a short chain of requests and replies.
     void settle() { wait(0.1); }
     /// These two settle afterwards; `Driver::tap` does not.

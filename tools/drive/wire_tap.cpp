@@ -23,9 +23,18 @@ void WireTap::delay(const std::string& func, double seconds) {
     scripts.back().delay = seconds;
 }
 
+void WireTap::release(const std::string& func) {
+    if (const auto held = held_.extract(func); held && held.mapped()) held.mapped()();
+}
+
 void WireTap::send(ember::HttpRequest request, ember::HttpHandlers handlers) {
     constexpr double withinAFrame = 0.001;
-    const SentRequest noted = sent.emplace_back(describe(request));
+    const SentRequest noted = describe(request);
+    if (const auto held = held_.find(noted.func); held != held_.end()) {
+        held->second = [=, this] { send(request, handlers); };
+        return;
+    }
+    sent.push_back(noted);
     Script script;
     if (auto& scripts = scripts_[noted.func]; !scripts.empty()) {
         script = std::move(scripts.front());

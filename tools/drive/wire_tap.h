@@ -36,6 +36,10 @@ public:
     void reply(const std::string& func, std::string body) { scripts_[func].push_back({std::move(body)}); }
     void drop(const std::string& func) { scripts_[func].push_back({.fails = true}); }
     void delay(const std::string& func, double seconds);
+    /// Keeps the requests of that name back, unnoted and unanswered, until `release` sends the latest of
+    /// them.
+    void hold(const std::string& func) { held_.try_emplace(func); }
+    void release(const std::string& func);
 
     void send(ember::HttpRequest request, ember::HttpHandlers handlers) override;
     std::vector<std::function<void()>> poll() override;
@@ -49,6 +53,7 @@ private:
     const ember::Clock& clock_;
     Server server_;
     std::map<std::string, std::deque<Script>> scripts_;
+    std::map<std::string, std::function<void()>> held_;
     /// By the moment at which each is due.
     std::multimap<double, std::function<void()>> pending_;
 };

@@ -32,6 +32,7 @@ Handlers allHandlers() {
     addFight(handlers);
     addPartners(handlers);
     addCampaign(handlers);
+    addBosses(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);

@@ -14,6 +14,7 @@ public:
     void checkMaxBag();
 
     void setNewEquip(bool isNew);
+    bool showsNewEquip() const { return ui.node("img_new_equip").isVisible(); }
     void setNewPartnerEquip(bool isNew);
     void setNewThrone(bool isNew) { ui.node("img_new_throne").setVisible(isNew); }
 

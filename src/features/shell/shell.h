@@ -38,6 +38,7 @@ public:
     void setNewThrone(bool isNew) override { onBar(&BottomBar::setNewThrone, isNew); }
     void setGuideIcon(std::string_view key) override { onBar(&BottomBar::setGuideIcon, key); }
     void removeGuideIcon(std::string_view key) override { onBar(&BottomBar::removeGuideIcon, key); }
+    bool showsNewEquip() const override { return bar_ && bar_->showsNewEquip(); }
     bool checkGuideIcon(std::string_view key) const override { return bar_ && bar_->checkGuideIcon(key); }
 
     void setGuide(std::string_view key) override { guides_.setGuide(key); }

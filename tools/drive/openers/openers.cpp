@@ -5,6 +5,7 @@ namespace drive {
 Openers allOpeners() {
     Openers openers;
     addKitOpeners(openers);
+    addCampaignOpeners(openers);
     addBagOpeners(openers);
     addLoginOpeners(openers);
     addFightOpeners(openers);

@@ -14,6 +14,7 @@ using Openers = std::map<std::string, std::function<void(Driver&)>>;
 Openers allOpeners();
 
 void addKitOpeners(Openers& openers);
+void addCampaignOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int artifactFragment = 4, sweepTicket = 11, smallGemBag = 12, largeGemBag = 13, mountStone = 14;
 constexpr int skillBook = 15, blessingOil = 16, arenaBox = 31, gift = 32, treasureMap = 33, supplies = 84;
+constexpr int eliteSweepTicket = 76;
 
 Json listed(const auto& goods) {
     Json entries = Json::array();
@@ -79,9 +80,18 @@ Json buildArtifact(Call& call) {
     return success(give(call.player, piece));
 }
 
+/// A ticket gives back one of the day's free sweeps.
+Json useTicket(Call& call, int ticket, const std::string& counter) {
+    charge(call.realm, call.player, {{ticket, 1}});
+    --call.player.today[counter];
+    return success(Json::array());
+}
+
 Json useItem(Call& call) {
     const int itemid = call.args.integer(0);
     if (itemid == artifactFragment) return buildArtifact(call);
+    if (itemid == sweepTicket) return useTicket(call, itemid, "pvb");
+    if (itemid == eliteSweepTicket) return useTicket(call, itemid, "pvtquick");
     if (itemid == gift)
         return unpack(call, gift, 1, {{item::coins, 20000}, {item::stones, 50}, {sweepTicket, 2}});
     require(itemid == supplies, "该物品无法使用");

@@ -9,6 +9,7 @@ void addLogin(Handlers& handlers);
 void addShell(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addCampaign(Handlers& handlers);
+void addBosses(Handlers& handlers);
 void addBag(Handlers& handlers);
 void addPartners(Handlers& handlers);
 void addGuild(Handlers& handlers);

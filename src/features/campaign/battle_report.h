@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "features/campaign/offline_report.h"
+#include "kit/view.h"
+
+namespace ember {
+
+namespace route {
+
+/// The summary of an offline report. Showing it puts the report's pieces into the bag.
+struct BattleReport {
+    static constexpr std::string_view name = "BattleReport";
+    OfflineReport report;
+    bool isQuick = false;
+    /// The announcement follows when it is closed.
+    bool showNotice = false;
+};
+
+} // namespace route
+
+class BattleReport final : public Dialog<route::BattleReport> {
+public:
+    explicit BattleReport(Game& game);
+
+    void close() override;
+
+private:
+    void onShow(const route::BattleReport& args) override;
+    void showSales(const Sales& sales);
+
+    Game& game_;
+    route::BattleReport shown_;
+};
+
+} // namespace ember

@@ -1,0 +1,72 @@
+#include "features/campaign/sweep_boss.h"
+
+#include "battle/fight_log.h"
+#include "contracts/activities.h"
+#include "contracts/bag.h"
+#include "contracts/shell.h"
+
+namespace ember {
+
+SweepBoss::SweepBoss(Game& game) : Dialog(game.kit, "res/ui/sweep_boss.json"), game_(game) {
+    onClick("btn_ok", [this] { acceptOffer(); });
+    onClick("btn_ticket", [this] { useTicket(); });
+}
+
+void SweepBoss::onShow(const route::SweepBoss& args) {
+    shown_ = args;
+    loadInfo();
+}
+
+void SweepBoss::loadInfo() {
+    const Value& boss = game_.tables.cfgBoss[shown_.mapid];
+    ui.label("lbl_intro").setText(tr("扫荡 Lv.{1} {2} 你可以获得以下物品", boss["lv"], boss["name"]));
+    ui.label("lbl_coin").setText(boss["coin"].text());
+    ui.label("lbl_stones").setText(boss["s1count"].text());
+    ui.label("lbl_tickets").setText(toText(game_.items.getItemCount(item::sweepTicket)));
+
+    offer_ = bossSweepOffer(game_.tables, game_.user);
+    showOffer(ui, tr, offer_, {tr("扫荡"), tr("扫荡"), tr("充值")});
+    if (offer_.kind != Offer::Kind::Free) return;
+    ui.label("lbl_terms").setText(tr("剩余免费{1}次", game_.user.pvb));
+    ui.node("lbl_terms").setVisible(true);
+}
+
+void SweepBoss::acceptOffer() {
+    switch (offer_.kind) {
+    case Offer::Kind::Free: return sweep(shown_, false);
+    case Offer::Kind::Paid: return buyMopNum();
+    case Offer::Kind::UsedUp: return toast(tr("次数已用完"));
+    case Offer::Kind::NeedsVip: close(); return showDialog(route::Charge{});
+    }
+}
+
+void SweepBoss::buyMopNum() {
+    requestAlert("buyPvb", {}, [this, target = shown_](const Reply&) {
+        ++game_.user.pvbbuy;
+        sweep(target, true);
+    });
+}
+
+void SweepBoss::useTicket() {
+    requestAlert("useItem", {item::sweepTicket}, [this, target = shown_](const Reply&) {
+        ++game_.user.pvb;
+        toast(tr("使用成功"));
+        game_.items.reduceItem(item::sweepTicket, 1);
+        sweep(target, false);
+    });
+}
+
+void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
+    requestAlert("pvbQuick", {target.mapid}, [this, target, wasBought](const Reply& reply) {
+        const battle::Prize prize = battle::readSinglePrize(reply);
+        game_.campaign->refreshtask();
+        wasBought ? game_.shell->loadUinfo() : game_.user.spendSweep();
+        toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
+        game_.shell->addUserCoin(prize.coin);
+        game_.shell->addUserJinghua(prize.jinghua);
+        if (target.fromBag) game_.bag->refreshUI();
+        loadInfo();
+    });
+}
+
+} // namespace ember

@@ -1,0 +1,15 @@
+#include "kit/scrolling_notice.h"
+
+namespace ember {
+
+void choosePaper(const Ui& notice, const Runs& runs) {
+    double brightness = 0;
+    for (const auto& [text, style, picture, size, node] : runs) {
+        brightness += (0.3 * style.color.r + 0.59 * style.color.g + 0.11 * style.color.b - 128) *
+                      static_cast<double>(text.size());
+    }
+    notice.scroll("sv_report")
+        .setPicture(brightness < 0 ? "res/ui/theme/parchment.png" : "res/ui/theme/well.png");
+}
+
+} // namespace ember

@@ -1,0 +1,231 @@
+#include "features/campaign/idle_loop.h"
+
+#include "campaign_test.h"
+#include "contracts/shell.h"
+#include "features/campaign/idle_figures.h"
+
+namespace ember {
+namespace {
+
+/// A won fight without steps that brings 7 stones. `figures` are further fields of its record.
+std::string fight(int battleTime, const std::string& figures = R"("stat":"")",
+                  const std::string& drops = "[]") {
+    const std::string role = R"({"name":"甲","job":0,"lv":1,"hp":9,"mp":0,"picindex":10001})";
+    return R"([1,{"type":"pve","battletime":)" + toText(battleTime) + "," + figures + R"(,"log":[1,[[)" +
+           role + "],[" + role + "]],[],10,20," + drops + ",7,0,0,0,[]]}]";
+}
+
+class IdleLoopTest : public CampaignTest {
+protected:
+    void SetUp() override { watch("mid"); }
+
+    /// Lets the next request go out, with this answer.
+    void answer(const std::string& payload) {
+        replyWith("pve", payload);
+        forgetRequests();
+        letHeroFight();
+        awaitRequest();
+        settle();
+        kit().dialogs.closeDialog("NoticeEvent");
+        kit().messages.purgeMessages();
+    }
+
+    void play(const std::string& payload) {
+        answer(payload);
+        ASSERT_TRUE(waitUntil([&] { return shows("Panel_searchEnemy"); }));
+    }
+
+    /// Gives the seconds that it took.
+    double awaitRequest() {
+        const double from = engine().clock.getSystemTime();
+        EXPECT_TRUE(waitUntil([&] { return !sent("pve").empty(); }, 70));
+        return engine().clock.getSystemTime() - from;
+    }
+
+    Amount stones() { return game().items.getItemCount(item::stones); }
+};
+
+TEST(IdleRules, RestsOutTheBattleTimeWithinBounds) {
+    EXPECT_EQ(restAfterFight(25, 20), 6);
+    EXPECT_EQ(restAfterFight(10, 20), 3);
+    EXPECT_EQ(restAfterFight(1e300, 20), 60);
+}
+
+TEST(IdleRules, CountsTheWinsToAFullRateForAnyRate) {
+    const std::pair<double, int> cases[] = {{100, 0}, {99, 1},  {98, 2}, {95, 4},   {90, 6},
+                                            {80, 8},  {50, 14}, {0, 19}, {99.5, 1}, {-1e18, 19}};
+    for (const auto& [rate, wins] : cases) EXPECT_EQ(winsToFullRate(rate), wins) << rate;
+}
+
+TEST_F(IdleLoopTest, ShowsAndBooksAFightThenRestsOutItsTime) {
+    const Amount before = stones();
+    play(fight(20, R"("stat":"")", "[[2,1,55,0]]"));
+    EXPECT_THAT(sent("pve"), ElementsAre("[" + toText(user().mapid) + "]"));
+    EXPECT_EQ(stones(), before + 7);
+    EXPECT_EQ(sent("getUinfo").size(), 1u);
+    EXPECT_EQ(picture("Image_result"), "res/ui/icon/icon_44.png");
+    EXPECT_EQ(text("Label_prize4"), "售得55金");
+    EXPECT_THAT(text("Label_waitMessage"), testing::MatchesRegex("正在搜寻敌人 1[89]"));
+    EXPECT_EQ(text("Label_winRate"), "胜率: (计算中) EXP:(计算中)");
+    forgetRequests();
+    EXPECT_NEAR(awaitRequest(), 19, 1.1);
+}
+
+TEST_F(IdleLoopTest, EveryFailedRequestEndsInARest) {
+    struct Failure {
+        std::string body, message;
+        double rest;
+    };
+    const std::string failed = "战斗出错，休息一下继续...";
+    const Failure failures[] = {{R"([1,[0,"太快了"]])", "太快了", 10},
+                                {"<html>", failed, 10},
+                                {R"([0,"维护"])", failed, 30},
+                                {R"([3,"新版本",""])", failed, 30},
+                                {"", "网络错误, 休息一下再试", 30}};
+    for (const auto& each : failures) each.body.empty() ? wire().drop("pve") : wire().reply("pve", each.body);
+    letHeroFight();
+    for (const auto& [body, message, rest] : failures) {
+        forgetRequests();
+        settle();
+        EXPECT_THAT(text("Label_waitMessage"), testing::StartsWith(message + " "));
+        EXPECT_NEAR(awaitRequest(), rest + 0.4, 0.7) << body;
+    }
+}
+
+TEST_F(IdleLoopTest, AFightThatCannotStartWaitsForItsAlert) {
+    answer(R"([1,{"type":"pve","log":[]}])");
+    forgetRequests();
+    wait(40);
+    EXPECT_THAT(sent("pve"), IsEmpty());
+    EXPECT_THAT(problems(), Not(IsEmpty()));
+    kit().stage.popScene();
+    ASSERT_THAT(alert(), Contains("很抱歉，战斗错误"));
+    tap("确定");
+    EXPECT_NEAR(awaitRequest(), 4, 0.7);
+}
+
+TEST_F(IdleLoopTest, AnErrorWhileFinishingEndsInARestWithThePrizeBooked) {
+    const Amount before = stones();
+    std::string unknownItem = fight(1);
+    unknownItem.replace(unknownItem.rfind("[]"), 2, R"([{"itemid":987654,"count":1}])");
+    answer(unknownItem);
+    ASSERT_TRUE(waitUntil([&] { return !sent("logreport").empty(); }));
+    EXPECT_THAT(problems(), Not(IsEmpty()));
+    EXPECT_EQ(stones(), before + 7);
+    game().items.setItemCount(987654, 0);
+    forgetRequests();
+    EXPECT_NEAR(awaitRequest(), 30.5, 0.7);
+}
+
+TEST_F(IdleLoopTest, BooksEachFightOnceWheneverTheAppReturns) {
+    // Before the fight starts, while it plays, between its end and its finish, and in the rest.
+    for (const double moment : {0.1, 0.8, 1.8, 2.25, 2.35, 4.0}) {
+        const Amount before = stones();
+        answer(fight(moment < 0.5 ? 1 : 50));
+        wait(moment);
+        forgetRequests();
+        game().campaign->onDeviceActive();
+        refuse("pve", "稍候");
+        EXPECT_LT(awaitRequest(), moment < 0.5 ? 7 : 2.2) << moment;
+        wait(3);
+        EXPECT_EQ(stones(), before + 7) << moment;
+    }
+}
+
+TEST_F(IdleLoopTest, FightsBehindAnotherScreenDrawNothingAndLeaveNothingBehind) {
+    const std::function<std::size_t(const Node&)> count = [&](const Node& node) {
+        std::size_t all = 1;
+        for (const auto& child : node.children()) all += count(*child);
+        return all;
+    };
+    const Ptr<Node> battle = share(*widget("Panel_searchEnemy").node->parent());
+    play(fight(1));
+    wait(3);
+    const std::size_t nodes = count(*battle);
+
+    open("bagUI");
+    game().shell->setBottomBarVisible(false); // its sparks move by themselves
+    forgetRequests();
+    awaitRequest();
+    engine().draw();
+    for (int frame = 0; frame < 300; ++frame) {
+        wait(frameTime);
+        ASSERT_FALSE(kit().stage.needsDrawing()) << frame;
+    }
+    ASSERT_TRUE(battle->find("fight_field"));
+    ASSERT_TRUE(waitUntil([&] { return !sent("getUinfo").empty(); }, 200));
+    for (int each = 0; each < 5; ++each) answer(fight(1));
+    wait(3);
+    EXPECT_EQ(count(*battle), nodes);
+}
+
+TEST_F(IdleLoopTest, StaysInStepWithTheServerAndReportsTheTimeAway) {
+    letHeroFight();
+    ASSERT_TRUE(waitUntil([&] { return sent("getUinfo").size() >= 3; }, 200));
+    settle();
+    expectInStepWithServer();
+
+    passTime(3 * 3600);
+    ASSERT_TRUE(waitUntil([&] { return isOpen("BattleReport"); }, 70));
+    EXPECT_EQ(text("lbl_title"), "离线战斗报告");
+    EXPECT_THAT(text("lbl_time"), testing::StartsWith("3小时"));
+    forgetRequests();
+    EXPECT_NEAR(awaitRequest(), 5.5, 0.6);
+    ASSERT_TRUE(waitUntil([&] { return !sent("getUinfo").empty(); }, 70));
+    settle();
+    expectInStepWithServer();
+}
+
+TEST_F(IdleLoopTest, ShowsTheFiguresTheirTrendAndTheHints) {
+    player().bag = user().bag = game().items.bagNum() + 66;
+    user().mapid = 3;
+    open("battleUI");
+    play(fight(1, R"("stat":"")"));
+    play(fight(1, R"("stat":[100,120,500,0,20],"exp100":900,"bag":12)"));
+    EXPECT_EQ(text("Label_winRate"), "胜率: 100% Exp:900(x100%)/h");
+    EXPECT_EQ(text("lbl_warmpve"), "自动战斗5小时30分后背包满，在此之前回来换装备吧！");
+    tap("Button_battleData");
+    EXPECT_EQ(text("lbl_battle_avg_time"), "30秒/场");
+    EXPECT_THAT(text("lbl_lvup"), testing::EndsWith(",升级时间遥遥无期"));
+
+    play(fight(1, R"("stat":[99.5,0,600,0,20],"exp100":900,"bag":12)"));
+    const auto colorOf = [&](const char* name) {
+        return dynamic_cast<Label&>(*widget(name).node).style().color;
+    };
+    EXPECT_EQ(text("lbl_warmpve"), "100%胜率还需在线胜利1场，100%胜率离线战斗效果最佳");
+    EXPECT_EQ(text("lbl_battle_avg_time"), "---");
+    EXPECT_EQ(colorOf("lbl_battle_win_rate"), Color(255, 0, 0));
+    EXPECT_EQ(colorOf("lbl_battle_coin"), Color(0, 255, 0));
+    EXPECT_EQ(colorOf("lbl_battle_exp"), color::white);
+    tap("pnl_statistics");
+    EXPECT_FALSE(shows("pnl_statistics"));
+}
+
+TEST_F(IdleLoopTest, TellsWhenTheBossIsWithinReach) {
+    setProgress(user().umid);
+    user().partnerid = 0;
+    const Amount boss = game().tables.cfgBoss[user().umid]["zhanli"].whole();
+    for (const Amount power : {boss - 1, boss}) {
+        user().zhanli = power;
+        refuse("getUinfo", "");
+        play(fight(1, R"("stat":[100,120,500,10,20])"));
+        settle();
+        EXPECT_EQ(shows("Image_pkboss"), power == boss);
+    }
+    EXPECT_EQ(text("lbl_warmpve"), "您的战力已经可能战胜地图BOSS了，赶紧去挑战试试吧！");
+}
+
+TEST_F(IdleLoopTest, AMapChosenDuringAFightCountsFromTheNext) {
+    answer(fight(1, R"("stat":[100,120,500,10,20])"));
+    tap("map_20");
+    EXPECT_THAT(toasts(), ElementsAre("地图切换在下一场战斗生效"));
+    EXPECT_THAT(text("Label_mapName"), Not(HasSubstr("Lv.20 ")));
+    forgetRequests();
+    awaitRequest();
+    EXPECT_THAT(sent("pve"), ElementsAre("[20]"));
+    EXPECT_EQ(text("Label_mapName"), "地图:Lv.20 " + game().tables.getMapName(20));
+    EXPECT_EQ(text("Label_winRate"), "胜率: (计算中) EXP:(计算中)");
+}
+
+} // namespace
+} // namespace ember

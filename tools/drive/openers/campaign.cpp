@@ -1,0 +1,41 @@
+#include "contracts/campaign.h"
+
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+#include "features/campaign/battle_offline.h"
+#include "features/campaign/battle_offline_detail.h"
+#include "features/campaign/battle_report.h"
+#include "features/campaign/boss_fall.h"
+
+namespace drive {
+
+using namespace ember;
+
+namespace {
+
+OfflineReport quickBattleReport(Driver& driver) {
+    return OfflineReport::from(driver.ask("pvequick", {driver.game().user.mapid})[1]["log"]);
+}
+
+} // namespace
+
+void addCampaignOpeners(Openers& openers) {
+    openers["BattleReport"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::BattleReport{quickBattleReport(driver)});
+    };
+    openers["BattleOfflineDetail"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::BattleOfflineDetail{quickBattleReport(driver)});
+    };
+    openers["InfoDialogBattleOffline"] = [](Driver& driver) {
+        showBattleOffline(driver.game(), true, quickBattleReport(driver), {}, "");
+    };
+    openers["BossFall"] = [](Driver& driver) {
+        const Reply fought = driver.ask("pvb", {driver.game().user.umid});
+        driver.kit().dialogs.showDialog(route::BossFall{fought[1]["log"]});
+    };
+    openers["SweepBoss"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::SweepBoss{std::max(1, driver.game().user.bossesKilled())});
+    };
+}
+
+} // namespace drive
