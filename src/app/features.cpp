@@ -2,6 +2,7 @@
 
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
+#include "features/equipment/install.h"
 #include "features/fight/install.h"
 #include "features/login/install.h"
 #include "features/shell/install.h"
@@ -19,6 +20,7 @@ void installFeatures(Game& game) {
     installCampaign(game);
     installBag(game);
     installFight(game);
+    installEquipment(game);
     installTerritory(game);
 }
 

@@ -77,6 +77,8 @@ struct User {
     /// Seconds left of the new player's welfare.
     double newPlayerWelfare = 0;
     int paygift = 1, paygift1 = 1;
+    /// The activities that the screens are to mark.
+    std::set<int> showActNum;
 
     /// None until it has been fetched.
     std::optional<HorseRecord> userHorse;

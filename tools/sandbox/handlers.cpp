@@ -29,6 +29,8 @@ Handlers allHandlers() {
     addLogin(handlers);
     addShell(handlers);
     addBag(handlers);
+    addEquipment(handlers);
+    addSkills(handlers);
     addFight(handlers);
     addPartners(handlers);
     addCampaign(handlers);

@@ -104,7 +104,8 @@ void BagScreen::fillCell(Node& cell, const BagEntry& entry) {
     onClick(cell, [this, eid = entry.piece->eid] {
         // The grid may be older than the store.
         const Equip piece = game_.items.find(eid);
-        piece ? showDialog(route::EquipDetail{piece}) : refreshUI();
+        if (!piece) return refreshUI();
+        showDialog(route::EquipDetail{.piece = piece, .onLock = ownedBy(lifetime, Callback([this] { refreshUI(); }))});
     });
 }
 

@@ -20,6 +20,8 @@ Json giftList(Call& call) {
 
 void addActivities(Handlers& handlers) {
     handlers.player["getGiftInfoNew"] = giftList;
+    handlers.player["Act5Info"] = [](Call&) { return success(Json::array(), 0); };
+    handlers.player["buyEquipZK"] = [](Call&) -> Json { throw Refusal("商品已售完"); };
 }
 
 } // namespace sandbox

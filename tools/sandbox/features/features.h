@@ -11,6 +11,8 @@ void addFight(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBosses(Handlers& handlers);
 void addBag(Handlers& handlers);
+void addEquipment(Handlers& handlers);
+void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/equipment/shop_purchase.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The card of a kind of equipment, rather than of a piece that somebody owns.
+class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
+public:
+    explicit EquipBriefDetail(Game& game);
+
+private:
+    void onShow(const route::EquipBriefDetail& args) override;
+    void describe(const Value& kind, int quality);
+    std::string mainAttribute(const Value& kind) const;
+
+    Game& game_;
+    ShopPurchase purchase_;
+    bool buys_ = false;
+};
+
+} // namespace ember

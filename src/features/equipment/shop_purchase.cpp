@@ -1,0 +1,58 @@
+#include "features/equipment/shop_purchase.h"
+
+#include "contracts/bag.h"
+#include "contracts/shell.h"
+
+namespace ember {
+
+void ShopPurchase::offer(Amount goodsId, ShopPlace place) {
+    offered_ = {goodsId, place, place.shop ? Owner(place.shop->shopLifetime) : Owner()};
+}
+
+void ShopPurchase::buy() {
+    sendCommandAlert("buyEquipZK", {offered_.goodsId}, [this, order = offered_](const Reply& reply) {
+        constexpr int restocked = 2;
+        if (reply.result() == restocked) return takeRestocked(order, reply);
+        if (reply.ok()) return takeSoldOut(order, reply);
+        toast(reply.message());
+    });
+}
+
+void ShopPurchase::takeRestocked(const Order& order, const Reply& reply) {
+    const Value &receipt = reply[1], &nextGoods = reply[2];
+    const auto goods = RewardItem::from(receipt);
+    const Amount price = receipt["price"].whole();
+    announce(goods);
+    game_.items.addItem(goods);
+    if (receipt["buytype"].integer() == 1) {
+        game_.shell->addUserCoin(-price);
+    } else {
+        game_.shell->addUserUg(-price, SpendReason::Purchase);
+    }
+    game_.shell->refreshHeader();
+
+    ShopParent* shop = order.shop();
+    if (!shop) return;
+    shop->replaceGoods(order.place.index, nextGoods);
+    shop->draw();
+    shop->raiseRate(counts_ == Counts::Price ? price : 1);
+}
+
+void ShopPurchase::takeSoldOut(const Order& order, const Reply& reply) {
+    const RewardItem goods{item::equipment, 1, readEquip(reply[1])};
+    announce(goods);
+    game_.items.addItem(goods);
+    game_.shell->onLoadUinfo(reply[2]);
+
+    ShopParent* shop = order.shop();
+    if (!shop) return;
+    shop->addBuy(order.goodsId);
+    shop->draw();
+}
+
+void ShopPurchase::announce(const RewardItem& goods) {
+    if (goods.piece) return toast(tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"]));
+    toast(tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
+}
+
+} // namespace ember

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contracts/equipment.h"
+#include "contracts/game.h"
+#include "kit/component.h"
+
+namespace ember {
+
+/// The buy button of the two equipment cards.
+class ShopPurchase final : Component {
+public:
+    /// What a purchase adds to the amount behind the shop's rate label.
+    enum class Counts { Price, One };
+
+    ShopPurchase(Game& game, Counts counts) : Component(game.kit), game_(game), counts_(counts) {}
+
+    /// The shop may be gone by the time the player buys, or the reply comes.
+    void offer(Amount goodsId, ShopPlace place);
+    void buy();
+
+private:
+    struct Order {
+        Amount goodsId = 0;
+        ShopPlace place;
+        Owner shopAlive;
+
+        ShopParent* shop() const { return shopAlive.expired() ? nullptr : place.shop; }
+    };
+
+    void takeRestocked(const Order& order, const Reply& reply);
+    void takeSoldOut(const Order& order, const Reply& reply);
+    void announce(const RewardItem& goods);
+
+    Game& game_;
+    Counts counts_;
+    Order offered_;
+};
+
+} // namespace ember

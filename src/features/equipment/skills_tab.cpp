@@ -1,0 +1,125 @@
+#include "features/equipment/skills_tab.h"
+
+#include "contracts/shell.h"
+#include "contracts/skills.h"
+#include "contracts/tutorials.h"
+
+namespace ember {
+namespace {
+
+constexpr int monsterLoadout = 2, arenaLoadout = 3, bossLoadout = 4;
+constexpr std::pair<int, const char*> loadoutButtons[] = {
+    {monsterLoadout, "btn_skill_pve"}, {arenaLoadout, "btn_skill_pvp"}, {bossLoadout, "btn_skill_pvb"}};
+
+constexpr int placeCount = std::tuple_size_v<Loadout>;
+constexpr int idsPerFamily = 100;
+constexpr int emptyPicture = 11;
+
+constexpr int openingLevel(int place) {
+    return 5 * (place + 1);
+}
+
+std::string placeWidget(int place) {
+    return "skill_" + toText(place + 1);
+}
+
+} // namespace
+
+SkillsTab::SkillsTab(Game& game, TabHost& host, Ui panel)
+    : Component(game.kit),
+      game_(game),
+      host_(host),
+      ui_(std::move(panel)),
+      chosenType_(monsterLoadout),
+      drawnType_(monsterLoadout) {
+    onClick(ui_.node("btn_skill_all"),
+            [this] { showDialog(route::SkillNew{rows_.value_or(Value::List()), chosenType_}); });
+    onClick(ui_.node("btn_help"), [this] { showDialog(route::HelpDialog{"helpSkill"}); });
+    for (const auto& [type, button] : loadoutButtons) {
+        onClick(ui_.node(button), [this, type] {
+            chosenType_ = type;
+            refreshView(type);
+        });
+    }
+    for (int place = 0; place < placeCount; ++place)
+        onClick(ui_.node(placeWidget(place)), [this, place] { choose(place); });
+}
+
+void SkillsTab::open(bool guiding) {
+    host_.select(TabHost::Page::Skills);
+    const auto onReply = [this, guiding](const Reply& reply) {
+        if (reply.ok()) {
+            host_.reveal(TabHost::Page::Skills);
+            if (guiding) host_.pointers().set(GuidePointers::ofSkillPlace(0));
+            takeRows(reply[1].items());
+        } else {
+            toast(reply.message());
+        }
+        refreshView(chosenType_);
+    };
+    send({.name = "getskill", .onReply = onReply, .loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds});
+}
+
+void SkillsTab::takeRows(Value::List rows) {
+    std::ranges::stable_sort(rows, {}, [this](const Value& row) {
+        return game_.tables.cfgSkill[row["skillid"].whole()]["slv"].integer();
+    });
+    User& user = game_.user;
+    for (const Value& row : rows) {
+        const auto isOfFamily = [&row](int id) { return id != 0 && id / idsPerFamily == row["nowsid"].integer(); };
+        for (Loadout* loadout : {&user.userSkill, &user.userPvpSkill, &user.userPvbSkill})
+            std::ranges::replace_if(*loadout, isOfFamily, row["skillid"].integer());
+    }
+    rows_ = std::move(rows);
+}
+
+void SkillsTab::refreshView(int loadoutType) {
+    drawnType_ = loadoutType;
+    for (const auto& [type, button] : loadoutButtons) ui_.button(button).setSelected(type == loadoutType);
+    for (int place = 0; place < placeCount; ++place) drawPlace(place);
+    host_.rebuild();
+}
+
+bool SkillsTab::isOpen(int place) const {
+    return game_.user.ulv >= openingLevel(place);
+}
+
+int SkillsTab::skillAt(int place) const {
+    const User& user = game_.user;
+    if (drawnType_ == monsterLoadout) return user.userSkill[place];
+    return (drawnType_ == arenaLoadout ? user.userPvpSkill : user.userPvbSkill)[place];
+}
+
+void SkillsTab::drawPlace(int place) {
+    int picture = emptyPicture;
+    std::string name;
+    if (const int id = isOpen(place) ? skillAt(place) : 0; id != 0) {
+        const Value& skill = game_.tables.cfgSkill[id];
+        if (skill["picindex"].integer() != 0) picture = skill["picindex"].integer();
+        name = picture == emptyPicture ? tr("点击选择")
+                                       : "Lv." + toText(id % idsPerFamily % 11) + " " + skill["sname"].text();
+    }
+    const Ui cell = ui_.in(placeWidget(place));
+    cell.root().setTouchable(isOpen(place));
+    cell.image("img_skill").setPicture("res/skill/" + toText(picture) + ".png");
+    cell.label("lbl_skill_name").setText(name);
+    cell.node("pnl_skill_name").setVisible(!name.empty());
+    cell.label("lbl_unlock").setText(tr("{1}级开启", openingLevel(place)));
+    cell.node("pnl_closed").setVisible(!isOpen(place));
+}
+
+void SkillsTab::choose(int place) {
+    host_.followPointer(GuidePointers::ofSkillPlace(place));
+    const int id = skillAt(place);
+    showDialog(route::SkillSelect{drawnType_, place, rows_.value_or(Value::List()), id < idsPerFamily ? 0 : id});
+}
+
+void SkillsTab::pointAtNewPlace() {
+    if (!game_.shell->checkGuideIcon("role") && !game_.shell->showsNewEquip()) game_.shell->setGuideIcon("role");
+    host_.pointers().set("Skills");
+    for (int place = 0; place < placeCount; ++place) {
+        if (game_.user.ulv == openingLevel(place)) host_.pointers().set(GuidePointers::ofSkillPlace(place));
+    }
+}
+
+} // namespace ember

@@ -1,0 +1,44 @@
+#include "features/equipment/wearing.h"
+
+#include "contracts/bag.h"
+#include "contracts/shell.h"
+#include "kit/notices.h"
+
+namespace ember {
+
+void Wearing::choose(int slot) {
+    game_.user.newSlots.erase(slot);
+    const Equip current = game_.items.worn(hero, slot);
+    game_.bag->doOpenSelectEquip(
+        current ? current->eid : 0, slot, game_.user.ujob,
+        ownedBy(lifetime, BagService::WearHandler(std::bind_front(&Wearing::changeEquip, this))));
+}
+
+void Wearing::changeEquip(const Equip& piece, int slot, bool slotHeldAPiece) {
+    const Equip replaced = game_.items.worn(hero, slot);
+    if (slotHeldAPiece && replaced && !game_.roster.ofJob(game_.user.ujob).empty())
+        game_.bag->equipCompareByPartner(replaced);
+    doEquip(piece, slot, slotHeldAPiece);
+}
+
+void Wearing::doEquip(const Equip& piece, int slot, bool offerStones) {
+    const EquipId eid = piece ? piece->eid : 0;
+    request("setEquip2", {eid, kindOfSlot(slot), pairOfSlot(slot)},
+            [this, eid, slot, offerStones](const Reply& reply) { book(eid, slot, offerStones, reply); });
+}
+
+void Wearing::book(EquipId eid, int slot, bool offerStones, const Reply& reply) {
+    const Value &attributes = reply[1], &uinfo = reply[2];
+    if (const Equip former = game_.items.wear(hero, slot, eid)) {
+        game_.items.updateEquip(former);
+        if (offerStones) stones_.offer(former);
+    }
+    const Props before = std::exchange(game_.user.userEquipProps, Props::parse(attributes.text()));
+    game_.shell->onLoadUinfo(uinfo);
+    if (changeEquipMsg::property) showEquipChange(kit.messages, game_.tables, before, game_.user.userEquipProps);
+    game_.shell->checkMaxBag();
+    if (const Callback hook = std::exchange(afterWear_, {})) hook();
+    worn(slot);
+}
+
+} // namespace ember

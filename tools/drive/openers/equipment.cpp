@@ -1,0 +1,22 @@
+#include "contracts/equipment.h"
+
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+void addEquipmentOpeners(Openers& openers) {
+    openers["EquipDetail"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::EquipDetail{driver.game().items.worn(hero, etype::weapon)});
+    };
+    openers["EquipBriefDetail"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::EquipBriefDetail{driver.game().tables.cfgEquipSuit.at(0)});
+    };
+    openers["NewEquipWarm"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::NewEquipWarm{{{hero, etype::weapon}}});
+    };
+}
+
+} // namespace drive

@@ -1,0 +1,141 @@
+#include "sandbox/features/features.h"
+#include "sandbox/handlers.h"
+#include "sandbox/rules.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int mountStone = 14, topGrade = 10, bossesForMount = 7;
+constexpr Amount diamondsPerStone = 50, luckPerFailure = 10;
+constexpr double advanceChance = 0.15;
+
+std::string idsText(const Loadout& loadout) {
+    std::string text;
+    for (const int id : loadout) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+int levelBracket(const Piece& piece) {
+    return (piece.lv + 4) / 5 * 5;
+}
+
+Json getEquip(Call& call) {
+    const Player& player = call.player;
+    return success(Json{{"ep", statsText(wornStats(call.realm, player, 0))},
+                        {"skill", idsText(player.skill)},
+                        {"pvpskill", idsText(player.pvpskill)},
+                        {"pvbskill", idsText(player.pvbskill)},
+                        {"partnerid", player.partnerid}});
+}
+
+Json setEquip(Call& call) {
+    constexpr int bracer = 6, ring = 7, levelsAhead = 10;
+    Player& player = call.player;
+    const Amount eid = call.args.amount(0);
+    const int kind = call.args.integer(1), pair = call.args.integer(2);
+    require(pair == 1 || (pair == 2 && (kind == bracer || kind == ring)), "没有这个部位");
+    if (eid != 0) {
+        const Piece& piece = pieceOf(player, eid);
+        require(piece.etype == kind, "装备部位不符");
+        require(piece.ejob == 0 || piece.ejob == player.ujob, "职业不符");
+        require(piece.euser == 0 || piece.euser == pair, "该装备已被穿戴");
+        require(piece.euser == pair || levelBracket(piece) <= player.ulv + levelsAhead, "等级不足");
+    }
+    for (auto& [id, piece] : player.pieces) {
+        if (id != eid && (piece.etype != kind || piece.euser != pair)) continue;
+        piece.euser = id == eid ? pair : 0;
+        piece.euser2 = 1;
+    }
+    return success(statsText(wornStats(call.realm, player, 0)), uinfo(call.realm, player));
+}
+
+Json removeStones(Call& call) {
+    Piece& piece = pieceOf(call.player, call.args.amount(0));
+    require(piece.uplv > 0, "该装备没有强化");
+    const double weight = piece.etype == 1 ? 2.5 : piece.etype == 4 || piece.etype == 7 ? 0.5 : 1;
+    Amount stones = 0;
+    for (int level = 1; level <= piece.uplv; ++level) {
+        const int percent = 10 + 5 * ((level - 1) / 5);
+        stones += static_cast<Amount>((level * level + 3.0 * level + 6) * levelBracket(piece) * percent * weight / 100);
+    }
+    piece.uplv = 0;
+    grant(call.realm, call.player, {{item::stones, stones}});
+    return success(stones, piece);
+}
+
+Json getHorse(Call& call) {
+    const Horse& horse = call.player.horse;
+    const Json record = {{"hlv", horse.hlv},
+                         {"star", horse.star},
+                         {"horseep", statsText(horseStats(call.player))},
+                         {"uluck", horse.uluck}};
+    return success(record, horse.ridden);
+}
+
+void requireMount(const Player& player) {
+    require(player.umid > bossesForMount, "坐骑尚未开启");
+}
+
+Json setHorse(Call& call) {
+    requireMount(call.player);
+    Horse& horse = call.player.horse;
+    horse.ridden = call.args.integer(0) == 1 ? horse.hlv : 0;
+    return success(horse.ridden, power(call.realm, call.player));
+}
+
+const Row& stepOf(const Realm& realm, const Horse& horse) {
+    for (const Row& row : realm.tables["cfg_horse"]) {
+        if (row.integer("hlv") == horse.hlv && row.integer("star") == horse.star) return row;
+    }
+    throw Refusal("没有这个坐骑");
+}
+
+void takeStep(Horse& horse) {
+    if (++horse.star > horse.hlv - 2) {
+        ++horse.hlv;
+        horse.star = 0;
+    }
+    horse.uluck = 0;
+    if (horse.ridden != 0) horse.ridden = horse.hlv;
+}
+
+Json upHorse(Call& call) {
+    constexpr int advanced = 1, failed = 2;
+    Player& player = call.player;
+    Horse& horse = player.horse;
+    requireMount(player);
+    require(horse.hlv < topGrade, "坐骑已达最高阶");
+    require(horse.hlv == 1 || player.ulv >= 10 * horse.hlv, "等级不足");
+
+    const Row& step = stepOf(call.realm, horse);
+    const Amount stones = std::min(countOf(player, mountStone), step.amount("needs"));
+    const Amount diamonds = (step.amount("needs") - stones) * diamondsPerStone;
+    require(diamonds == 0 || call.args.integer(0) == 1, "坐骑进阶石不足");
+    charge(call.realm, player, {{mountStone, stones}, {item::diamonds, diamonds}});
+
+    if (horse.uluck < step.amount("maxluck") && !call.realm.world.dice.chance(advanceChance)) {
+        horse.uluck = std::min(horse.uluck + luckPerFailure, step.amount("maxluck"));
+        return success(failed, horse.uluck, diamonds, stones, horse.star);
+    }
+    takeStep(horse);
+    return success(advanced, horse.hlv, statsText(horseStats(player)), diamonds, stones, horse.star, 0);
+}
+
+} // namespace
+
+void addEquipment(Handlers& handlers) {
+    handlers.player["getEquip"] = getEquip;
+    handlers.player["setEquip2"] = setEquip;
+    handlers.player["removeUpStone"] = removeStones;
+    handlers.player["lockEquip"] = [](Call& call) {
+        pieceOf(call.player, call.args.amount(0)).islock = call.args.integer(1) == 1 ? 1 : 0;
+        return success();
+    };
+    handlers.player["getHorse"] = getHorse;
+    handlers.player["setHorse"] = setHorse;
+    handlers.player["upHorse"] = upHorse;
+    handlers.player["getZhanli"] = [](Call& call) { return success(power(call.realm, call.player)); };
+    handlers.player["updateGuideIndex3"] = [](Call& call) { return success(++call.player.guideIndex3); };
+}
+
+} // namespace sandbox
