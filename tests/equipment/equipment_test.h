@@ -19,7 +19,12 @@ protected:
     }
     Equip worn(int slot) { return game().items.worn(hero, slot); }
     bool isMarked(int slot) {
-        return kit().screens.built("equipUI")->root().find("equip_" + toText(slot))->find("img_new")->isVisible();
+        return kit()
+            .screens.built("equipUI")
+            ->root()
+            .find("equip_" + toText(slot))
+            ->find("img_new")
+            ->isVisible();
     }
     /// Wears the picker's first piece.
     void pickFirst() { tap("btn_sell#1"); }
@@ -27,11 +32,13 @@ protected:
     void expectSameAsServer() {
         EXPECT_EQ(game().user.ucoin, player().ucoin);
         EXPECT_EQ(game().user.ug, player().ug);
-        for (const auto& [itemid, count] : player().items) EXPECT_EQ(game().items.getItemCount(itemid), count) << itemid;
+        for (const auto& [itemid, count] : player().items)
+            EXPECT_EQ(game().items.getItemCount(itemid), count) << itemid;
         ASSERT_EQ(game().items.userEquips().size(), player().pieces.size());
         for (const auto& [eid, piece] : player().pieces) {
             const Equip held = game().items.find(eid);
-            EXPECT_EQ(std::tuple(held->euser, held->uplv, int{held->islock}), std::tuple(piece.euser, piece.uplv, piece.islock));
+            EXPECT_EQ(std::tuple(held->euser, held->uplv, int{held->islock}),
+                      std::tuple(piece.euser, piece.uplv, piece.islock));
         }
     }
 };

@@ -78,8 +78,9 @@ TEST_F(WearingTest, ThePromptMovesOnAfterAWearAndMarksWhatIsDeclined) {
 
 TEST_F(WearingTest, TheCardOffersWhatThePieceAllows) {
     startOnCharacter("mid");
-    const std::tuple<int, const char*, bool> cases[] = {{10, "btn_qianghua", false}, {11, "btn_qianghua", true},
-        {15, "btn_lock", false}, {16, "btn_lock", true}, {35, "btn_gem", false}, {36, "btn_gem", true}};
+    const std::tuple<int, const char*, bool> cases[] = {
+        {10, "btn_qianghua", false}, {11, "btn_qianghua", true}, {15, "btn_lock", false},
+        {16, "btn_lock", true},      {35, "btn_gem", false},     {36, "btn_gem", true}};
     const auto piece = std::make_shared<EquipRecord>(*worn(1));
     for (const auto& [level, button, offered] : cases) {
         piece->lv = level;
@@ -89,7 +90,8 @@ TEST_F(WearingTest, TheCardOffersWhatThePieceAllows) {
     tap("btn_change");
     EXPECT_THAT(toasts(), Contains("当前装备已装备在你身上"));
     showCard({.piece = piece, .others = std::vector<Equip>()});
-    for (const char* button : {"btn_change", "btn_share", "btn_lock", "btn_qianghua", "btn_buy"}) EXPECT_FALSE(shows(button));
+    for (const char* button : {"btn_change", "btn_share", "btn_lock", "btn_qianghua", "btn_buy"})
+        EXPECT_FALSE(shows(button));
 }
 
 TEST_F(WearingTest, LockingGuardsASaleAndOrangeAsksFirst) {
@@ -128,7 +130,8 @@ TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
     };
     showCard({.piece = worn(1), .goods = ShopPlace{&shop, 0}});
     buy();
-    const auto kind = Value::parse(R"({"eid":7,"picindex":1203,"lv":36,"star":9,"p1":10,"p2":11,"p1max":8,"p2min":12,"ename":"剑"})");
+    const auto kind = Value::parse(
+        R"({"eid":7,"picindex":1203,"lv":36,"star":9,"p1":10,"p2":11,"p1max":8,"p2min":12,"ename":"剑"})");
     kit().dialogs.showDialog(route::EquipBriefDetail{*kind, ShopPlace{&shop, 0}});
     EXPECT_EQ(text("pnl_props"), "LV:40 剑\n伤害 8 - 12\n随机4个副属性");
     buy();

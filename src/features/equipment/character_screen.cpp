@@ -58,9 +58,11 @@ void CharacterScreen::bindTabs() {
 
 void CharacterScreen::addHero() {
     const User& user = game_.user;
-    for (const char* emblem : {"img_job", "img_skill_job"}) ui.image(emblem).setPicture(getUserJobIcon(user.ujob));
+    for (const char* emblem : {"img_job", "img_skill_job"})
+        ui.image(emblem).setPicture(getUserJobIcon(user.ujob));
     const int figure = 2 * user.ujob - (user.usex == 1 ? 1 : 0);
-    auto& skeleton = ui.node("pnl_hero").add<Skeleton>("res/effects/hero" + toText(figure) + ".skeleton.json");
+    auto& skeleton =
+        ui.node("pnl_hero").add<Skeleton>("res/effects/hero" + toText(figure) + ".skeleton.json");
     skeleton.setScale(heroScale);
     skeleton.play(0);
 }

@@ -31,7 +31,8 @@ void EquipBriefDetail::onShow(const route::EquipBriefDetail& args) {
 
 void EquipBriefDetail::describe(const Value& kind, int quality) {
     const Color ink = starToColor(quality);
-    Runs runs{rte("LV:" + toText(levelBand(kind["lv"].integer())) + " " + kind["ename"].text() + "\n", 30, ink)};
+    Runs runs{
+        rte("LV:" + toText(levelBand(kind["lv"].integer())) + " " + kind["ename"].text() + "\n", 30, ink)};
     if (const int job = kind["ejob"].integer(); job != 0)
         runs.push_back(rte(tr("只有 {1} 可以装备\n", game_.tables.getJobName(job)), 20, color::yellow));
     runs.push_back(rte(mainAttribute(kind) + "\n", 25, color::white));
@@ -40,7 +41,9 @@ void EquipBriefDetail::describe(const Value& kind, int quality) {
 }
 
 std::string EquipBriefDetail::mainAttribute(const Value& kind) const {
-    const auto value = [&kind](const char* field) { return getRealPvalue(kind[field].number(), kind["uplv"].integer()); };
+    const auto value = [&kind](const char* field) {
+        return getRealPvalue(kind[field].number(), kind["uplv"].integer());
+    };
     const int first = kind["p1"].integer();
     if (first == prop::minPhysicDmg && kind["p2"].integer() == prop::maxPhysicDmg)
         return tr("伤害 {1} - {2}", value("p1max"), value("p2min"));

@@ -29,10 +29,13 @@ void EquipDetail::leadTo(const Route auto& route) {
 }
 
 EquipDetail::EquipDetail(Game& game)
-    : Dialog(game.kit, "res/ui/equip_detail.json"), game_(game), purchase_(game, ShopPurchase::Counts::Price) {
+    : Dialog(game.kit, "res/ui/equip_detail.json"),
+      game_(game),
+      purchase_(game, ShopPurchase::Counts::Price) {
     onClick("btn_change", [this] { change(); });
     onClick("btn_share", [this] { share(); });
-    onClick("btn_sell", [this] { sell(); }, sound::none);
+    onClick(
+        "btn_sell", [this] { sell(); }, sound::none);
     onClick("btn_lock", [this] { toggleLock(); });
     onClick(enhanceButton(), [this] {
         badge::remove(enhanceButton());
@@ -96,7 +99,8 @@ void EquipDetail::drawPicture() {
     game_.slots.setEquipImg(ui.panel("img_equip"), piece, {.showLevel = false});
     ui.image("img_type").setPicture(typeTitlePicture(piece->etype));
     ui.node("img_glow").setTint(starToColor(piece->star));
-    ui.button("btn_lock").setPicture(piece->islock ? "res/ui/equipment/locked.png" : "res/ui/equipment/unlocked.png");
+    ui.button("btn_lock")
+        .setPicture(piece->islock ? "res/ui/equipment/locked.png" : "res/ui/equipment/unlocked.png");
 }
 
 void EquipDetail::drawText() {
@@ -148,13 +152,14 @@ void EquipDetail::sell() {
     close();
     if (piece.islock) return toast(tr("装备已锁定，请解锁再出售"));
     if (piece.star < star::orange) return sendSale(piece.eid);
-    alertYesNo({.title = tr("卖出装备"),
-                .message = tr("确定卖出橙装吗？"),
-                .onYes = [this, eid = piece.eid] { sendSale(eid); }});
+    alertYesNo({.title = tr("卖出装备"), .message = tr("确定卖出橙装吗？"), .onYes = [this, eid = piece.eid] {
+                    sendSale(eid);
+                }});
 }
 
 void EquipDetail::sendSale(EquipId eid) {
-    sendCommandAlert("sellEquip", {eid}, [this, eid](const Reply& reply) { game_.bag->doSellEquip(eid, reply); });
+    sendCommandAlert("sellEquip", {eid},
+                     [this, eid](const Reply& reply) { game_.bag->doSellEquip(eid, reply); });
 }
 
 void EquipDetail::toggleLock() {

@@ -37,8 +37,12 @@ public:
         });
     }
 
-    void dressEquip(Equip piece, int slot, bool offerStones) override { screen().wearing().doEquip(piece, slot, offerStones); }
-    void changeEquip(Equip piece, int slot, bool slotHeldAPiece) override { screen().wearing().changeEquip(piece, slot, slotHeldAPiece); }
+    void dressEquip(Equip piece, int slot, bool offerStones) override {
+        screen().wearing().doEquip(piece, slot, offerStones);
+    }
+    void changeEquip(Equip piece, int slot, bool slotHeldAPiece) override {
+        screen().wearing().changeEquip(piece, slot, slotHeldAPiece);
+    }
     void showNewEquipTips(int slot) override { screen().showNewEquipTips(slot); }
     Props getPanelPropsOfUser() const override { return heroAttributes(game_.party); }
     void refreshUI() override { screen().refreshUI(); }

@@ -26,7 +26,9 @@ void NewEquipWarm::onShow(const route::NewEquipWarm& args) {
 
 void NewEquipWarm::showFirstOffer() {
     // A partner may have been dismissed since the smelt.
-    std::erase_if(offers_, [this](const Offer& offer) { return offer.wearer != hero && !game_.roster.find(offer.wearer); });
+    std::erase_if(offers_, [this](const Offer& offer) {
+        return offer.wearer != hero && !game_.roster.find(offer.wearer);
+    });
     if (offers_.empty()) return close();
 
     const Offer& offer = offers_.front();
@@ -43,9 +45,9 @@ void NewEquipWarm::showFirstOffer() {
 void NewEquipWarm::takeUpOffer() {
     const Offer offer = offers_.at(0);
     const Callback goOn = ownedBy(lifetime, Callback([this] {
-        if (!offers_.empty()) offers_.erase(offers_.begin());
-        showFirstOffer();
-    }));
+                                      if (!offers_.empty()) offers_.erase(offers_.begin());
+                                      showFirstOffer();
+                                  }));
     if (offer.wearer == hero) {
         wearing().afterNextWear(goOn);
         wearing().choose(offer.slot);

@@ -33,12 +33,17 @@ struct PetUpgrade::Attempt {
         constexpr int success = 1, failure = 2;
         const int outcome = reply[1].integer();
         if (outcome == success) {
-            return Attempt{true, {reply[2].integer(), reply[6].integer(), reply[3].text(), 0},
-                           reply[4].whole(), reply[5].whole(), reply[7].whole()};
+            return Attempt{true,
+                           {reply[2].integer(), reply[6].integer(), reply[3].text(), 0},
+                           reply[4].whole(),
+                           reply[5].whole(),
+                           reply[7].whole()};
         }
         if (outcome != failure) return std::nullopt;
-        return Attempt{false, {before.hlv, reply[5].integer(), before.horseep, reply[2].whole()},
-                       reply[3].whole(), reply[4].whole()};
+        return Attempt{false,
+                       {before.hlv, reply[5].integer(), before.horseep, reply[2].whole()},
+                       reply[3].whole(),
+                       reply[4].whole()};
     }
 };
 
@@ -72,10 +77,12 @@ void PetUpgrade::redraw() {
     const bool isTop = mount().hlv == topGrade;
     const Amount full = row[isTop ? "luck" : "maxluck"].whole(), luck = isTop ? full : mount().uluck;
     ui.label("lbl_luck").setText(toText(luck) + "/" + toText(full));
-    ui.progress("bar_luck").setPercent(full > 0 ? 100.0 * static_cast<double>(luck) / static_cast<double>(full) : 100);
+    ui.progress("bar_luck")
+        .setPercent(full > 0 ? 100.0 * static_cast<double>(luck) / static_cast<double>(full) : 100);
 
     drawStars();
-    showAttributes(ui, enhanced(game_.tables, mountGains(mount(), game_.user.ulv), game_.user.userEquipProps));
+    showAttributes(ui,
+                   enhanced(game_.tables, mountGains(mount(), game_.user.ulv), game_.user.userEquipProps));
 }
 
 void PetUpgrade::drawStars() {
@@ -91,7 +98,8 @@ void PetUpgrade::advanceOnce() {
     if (!game_.passes(gate::horseup(mount().hlv))) return;
     stopAuto();
     const auto attempt = [this] {
-        sendCommandAlert("upHorse", {1}, [this](const Reply& reply) { apply(reply, ui.node("btn_upgrade")); });
+        sendCommandAlert("upHorse", {1},
+                         [this](const Reply& reply) { apply(reply, ui.node("btn_upgrade")); });
     };
     const Amount missing = mount().hlv - game_.items.getItemCount(item::mountStone);
     if (missing <= 0) return attempt();
@@ -103,13 +111,15 @@ void PetUpgrade::advanceOnce() {
 void PetUpgrade::toggleAuto() {
     if (!game_.passes(gate::horseup(mount().hlv))) return;
     if (auto_) return stopAuto();
-    alertYesNo({.title = tr("自动进阶"), .message = tr("是否进行自动进阶？"), .onYes = [this] { startAuto(); }});
+    alertYesNo(
+        {.title = tr("自动进阶"), .message = tr("是否进行自动进阶？"), .onYes = [this] { startAuto(); }});
 }
 
 void PetUpgrade::startAuto() {
     auto_ = std::make_shared<AutoRun>(mount().key());
     auto_->timer = kit.scheduler.scheduleGlobalWithTime(
-        lifetime, autoInterval(mount().hlv), mostAutoTicks, [this](int) { attemptAuto(); }, [this] { stopAuto(); });
+        lifetime, autoInterval(mount().hlv), mostAutoTicks, [this](int) { attemptAuto(); },
+        [this] { stopAuto(); });
     redraw();
 }
 
@@ -135,7 +145,8 @@ void PetUpgrade::apply(const Reply& reply, Node& control) {
     if (!attempt) return;
 
     attempt->succeeded ? applySuccess(*attempt) : toast(tr("祝福值提升"));
-    const std::string cost = attempt->stones > 0 ? tr("花费{1}坐骑进阶石", attempt->stones) : tr("花费{1}钻石", attempt->diamonds);
+    const std::string cost =
+        attempt->stones > 0 ? tr("花费{1}坐骑进阶石", attempt->stones) : tr("花费{1}钻石", attempt->diamonds);
     showMessageNode(control, cost, costColor, 25);
     mount() = attempt->mount;
     game_.shell->addUserUg(-attempt->diamonds, SpendReason::Mount);
@@ -149,8 +160,9 @@ void PetUpgrade::applySuccess(const Attempt& attempt) {
         if (reply.ok()) game_.campaign->refreshtask();
     });
     const HorseRecord& grown = attempt.mount;
-    toast(grown.hlv == mount().hlv ? tr("坐骑升星成功")
-                                   : tr("进阶成功，当前坐骑为{1}阶{2}", grown.hlv, game_.tables.cfgHorse[grown.key()]["hname"]));
+    toast(grown.hlv == mount().hlv
+              ? tr("坐骑升星成功")
+              : tr("进阶成功，当前坐骑为{1}阶{2}", grown.hlv, game_.tables.cfgHorse[grown.key()]["hname"]));
     game_.items.addItem(item::mountStone, attempt.stonesReturned);
     if (attempt.stonesReturned > 0) toast(tr("返还坐骑进阶石*{1}", attempt.stonesReturned));
 }

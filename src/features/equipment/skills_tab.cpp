@@ -32,8 +32,9 @@ SkillsTab::SkillsTab(Game& game, TabHost& host, Ui panel)
       ui_(std::move(panel)),
       chosenType_(monsterLoadout),
       drawnType_(monsterLoadout) {
-    onClick(ui_.node("btn_skill_all"),
-            [this] { showDialog(route::SkillNew{rows_.value_or(Value::List()), chosenType_}); });
+    onClick(ui_.node("btn_skill_all"), [this] {
+        showDialog(route::SkillNew{rows_.value_or(Value::List()), chosenType_});
+    });
     onClick(ui_.node("btn_help"), [this] { showDialog(route::HelpDialog{"helpSkill"}); });
     for (const auto& [type, button] : loadoutButtons) {
         onClick(ui_.node(button), [this, type] {
@@ -57,7 +58,9 @@ void SkillsTab::open(bool guiding) {
         }
         refreshView(chosenType_);
     };
-    send({.name = "getskill", .onReply = onReply, .loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds});
+    send({.name = "getskill",
+          .onReply = onReply,
+          .loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds});
 }
 
 void SkillsTab::takeRows(Value::List rows) {
@@ -66,7 +69,9 @@ void SkillsTab::takeRows(Value::List rows) {
     });
     User& user = game_.user;
     for (const Value& row : rows) {
-        const auto isOfFamily = [&row](int id) { return id != 0 && id / idsPerFamily == row["nowsid"].integer(); };
+        const auto isOfFamily = [&row](int id) {
+            return id != 0 && id / idsPerFamily == row["nowsid"].integer();
+        };
         for (Loadout* loadout : {&user.userSkill, &user.userPvpSkill, &user.userPvbSkill})
             std::ranges::replace_if(*loadout, isOfFamily, row["skillid"].integer());
     }
@@ -111,11 +116,13 @@ void SkillsTab::drawPlace(int place) {
 void SkillsTab::choose(int place) {
     host_.followPointer(GuidePointers::ofSkillPlace(place));
     const int id = skillAt(place);
-    showDialog(route::SkillSelect{drawnType_, place, rows_.value_or(Value::List()), id < idsPerFamily ? 0 : id});
+    showDialog(
+        route::SkillSelect{drawnType_, place, rows_.value_or(Value::List()), id < idsPerFamily ? 0 : id});
 }
 
 void SkillsTab::pointAtNewPlace() {
-    if (!game_.shell->checkGuideIcon("role") && !game_.shell->showsNewEquip()) game_.shell->setGuideIcon("role");
+    if (!game_.shell->checkGuideIcon("role") && !game_.shell->showsNewEquip())
+        game_.shell->setGuideIcon("role");
     host_.pointers().set("Skills");
     for (int place = 0; place < placeCount; ++place) {
         if (game_.user.ulv == openingLevel(place)) host_.pointers().set(GuidePointers::ofSkillPlace(place));

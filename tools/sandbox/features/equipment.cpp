@@ -56,7 +56,8 @@ Json removeStones(Call& call) {
     Amount stones = 0;
     for (int level = 1; level <= piece.uplv; ++level) {
         const int percent = 10 + 5 * ((level - 1) / 5);
-        stones += static_cast<Amount>((level * level + 3.0 * level + 6) * levelBracket(piece) * percent * weight / 100);
+        stones += static_cast<Amount>((level * level + 3.0 * level + 6) * levelBracket(piece) * percent *
+                                      weight / 100);
     }
     piece.uplv = 0;
     grant(call.realm, call.player, {{item::stones, stones}});
