@@ -1,0 +1,222 @@
+#include "battle/canned_logs.h"
+#include "battle/debug_draw.h"
+#include "battle/effects.h"
+#include "battle/fight_test.h"
+#include "battle/role_pictures.h"
+
+namespace ember::battle {
+namespace {
+
+/// A player of its own on the scene, as the idle campaign has.
+class Playback : public FightTest {
+protected:
+    void begin(const Reply& reply, BattleType type = BattleType::Pve) {
+        fighting = std::make_unique<Fighting>(game().battleContext, engine().stage.scene(), 10);
+        fighting->start({0, 252, 640, 800}, reply,
+                        {.onFinish = noteFinish(), .onProgress = [this](int n) { progress.push_back(n); }},
+                        type);
+    }
+    void begin(const Script& script, BattleType type = BattleType::Pve) {
+        begin(replyOf(script.payload()), type);
+    }
+
+    std::unique_ptr<Fighting> fighting;
+    std::vector<int> progress;
+};
+
+TEST_F(Playback, TakesAStepEachSecondOfGameTime) {
+    for (const double speed : {1, 2, 3}) {
+        finishes.clear();
+        engine().stage.setTimeScale(speed);
+        begin({{oneBlow, oneBlow}});
+        wait(0.85 / speed);
+        EXPECT_EQ(hp(20), "1000");
+        wait(0.3 / speed);
+        EXPECT_EQ(hp(20), "900");
+        wait(1.7 / speed);
+        EXPECT_EQ(hp(20), "800");
+        EXPECT_THAT(finishes, IsEmpty());
+        wait(0.3 / speed);
+        EXPECT_EQ(finishes.size(), 1);
+        EXPECT_TRUE(fighting->hasFinish());
+    }
+}
+
+TEST_F(Playback, AStallRunsOneStepAndAnEarlyFinishReportsOnce) {
+    begin({.turns = {oneBlow, oneBlow, oneBlow}, .prize = "7,8,[]"});
+    engine().advance(3);
+    fighting->finish();
+    fighting->finish();
+    wait(3);
+    EXPECT_EQ(hp(20), "900");
+    ASSERT_EQ(finishes.size(), 1);
+    EXPECT_EQ(finishes[0]->prize.coin, 8);
+    EXPECT_FALSE(fighting->hasFinish());
+}
+
+TEST_F(Playback, EachKindOfHitHasItsDigitsAndItsEffect) {
+    struct Case {
+        int kind;
+        Amount value;
+        std::string digits, hp, mp;
+    };
+    const Case cases[] = {
+        {1, 385, "-385", "115", "100"},  {2, 1200, "-1200", "0", "100"}, {3, 50, "MISS", "500", "100"},
+        {4, 900, "+900", "1000", "100"}, {4, 0, "+", "500", "100"},      {5, 1, "-1", "499", "100"},
+        {6, 50, "", "500", "100"},       {7, 30, "+30", "500", "130"},   {8, 50, "-50", "500", "100"},
+        {17, 130, "-130", "500", "0"},   {22, 5, "-5", "495", "100"},    {23, 5, "-5", "495", "100"},
+        {1, 0, "", "500", "100"}};
+    for (const Case& each : cases) {
+        begin({.turns = {{fmt::format("1,20,11,10,{},{}", each.kind, each.value)}},
+               .players = {record(13001, R"("hp2":500,"mp2":100)")}});
+        const Ptr<Node> field = widget("fight_field").node;
+        wait(1.07);
+        EXPECT_EQ(std::tuple(digits(), hp(10), mp(10)), std::tuple(each.digits, each.hp, each.mp))
+            << each.kind;
+        const bool shakes = each.kind == 2 || each.kind >= 22;
+        EXPECT_EQ(field->position().y != 0, shakes) << each.kind;
+        wait(1.4);
+        EXPECT_EQ(digits(), "");
+        EXPECT_NEAR(field->position().y, 0, 1e-9);
+    }
+}
+
+TEST_F(Playback, ASkillIsNamedCostsItsMpOnceAndLandsAfterItsDelay) {
+    constexpr int fireball = 40, missiles = 25;
+    Table& skills = client().tables.cfgSkill;
+    skills.put(30105, Value::map({{"mp", fireball}, {"effect", 10}, {"starget", 21}}));
+    skills.put(30201, Value::map({{"mp", missiles}, {"effect", 11}, {"starget", 23}}));
+    begin({{{"1,10,30105,20,1,500"}, {"1,10,30201,20,1,250", "1,10,30201,20,1,250"}}});
+    wait(1.3);
+    EXPECT_TRUE(shows("skill_name"));
+    EXPECT_EQ(hp(20), "1000");
+    wait(0.2);
+    EXPECT_EQ(mp(10), toText(200 - fireball));
+    const Rect frame = role(20).node("hp_frame").worldBox(), fill = role(20).node("hp_fill").worldBox();
+    EXPECT_EQ(std::pair(fill.x - frame.center().x, fill.width), std::pair(-64.0, 64.0));
+
+    wait(2);
+    EXPECT_EQ(mp(10), toText(200 - fireball - missiles));
+    EXPECT_FALSE(role(20).node("hp_fill").isVisible());
+    wait(2);
+    EXPECT_EQ(fighting->getEnemy()->role->body().frame(),
+              engine().assets.frames("res/battle/role/role_10001.plist", "role_10001/dead/%d").back());
+}
+
+TEST_F(Playback, BuffsAreListedActAndAreResisted) {
+    struct Case {
+        Texts turn, tips, lines;
+        std::string hp;
+    };
+    const Case cases[] = {{{"1001,10,2,3", "2,10,2,20,1,50"}, {"[中毒]HP-50"}, {"[中毒3]"}, "450"},
+                          {{"1001,10,2,3", "1001,10,2,0"}, {}, {}, "500"},
+                          {{"2,10,8,10,1,60"}, {"HP+60"}, {}, "560"},
+                          {{"2,10,26,10,1,60"}, {"[吸血]HP+60"}, {}, "560"},
+                          {{"2,10,10,20,1,7"}, {"[法力燃烧]MP-7"}, {}, "500"},
+                          {{"2,10,9,10,1,7"}, {"MP+7"}, {}, "500"},
+                          {{"2,10,1,20,1,0"}, {"眩晕中，跳过战斗"}, {}, "500"},
+                          {{"2,10,11,20,1,0"}, {}, {}, "500"},
+                          {{"3,10,1", "3,10,6"}, {"免疫眩晕"}, {}, "500"}};
+    for (const Case& each : cases) {
+        begin({.turns = {each.turn}, .players = {record(13001, R"("hp2":500)")}});
+        wait(1.1);
+        EXPECT_EQ(std::tuple(textsOf("battle_tip"), textsOf("role_buff"), hp(10)),
+                  std::tuple(each.tips, each.lines, each.hp));
+        EXPECT_THAT(problems(), IsEmpty());
+    }
+}
+
+TEST_F(Playback, BarsDependOnTheRoleTheSettingAndTheFormation) {
+    const Script script{.enemies = {record(10501, R"("isboss":1,"mp":50)")}};
+    begin(script);
+    EXPECT_THAT(textsOf("role_level"), ElementsAre("Lv.42"));
+    EXPECT_EQ(role(20).node("hp_frame").size().width, 230);
+    EXPECT_FALSE(role(20).has("mp_frame"));
+
+    begin(script, BattleType::GvgReplay);
+    EXPECT_DOUBLE_EQ(role(10).node("mp_frame").size().width, 140 * 0.72);
+
+    begin(script, BattleType::WorldReplay);
+    EXPECT_EQ(role(10).node("hp_frame").worldBox().width, 70);
+    EXPECT_FALSE(shows("role_level") || shows("mp_frame") || shows("hp_value"));
+
+    game().user.showHpMpValue = 0;
+    begin(script);
+    EXPECT_FALSE(shows("hp_value") || shows("mp_value"));
+}
+
+TEST_F(Playback, TheFightsOfAMultiLogFollowOneAnother) {
+    begin(cannedTrial());
+    ASSERT_TRUE(waitUntil([&] { return !progress.empty(); }, 60));
+    EXPECT_THAT(progress, ElementsAre(2));
+    EXPECT_THAT(textsOf("hp_value"), testing::SizeIs(5));
+    EXPECT_EQ(std::tuple(hp(10), mp(10), hp(11), mp(11)), std::tuple("8000", "1200", "1000", "100"));
+    const std::string unhurt = hp(20);
+    wait(1.9);
+    EXPECT_EQ(hp(20), unhurt);
+    wait(0.2);
+    EXPECT_NE(hp(20), unhurt);
+
+    ASSERT_TRUE(waitUntil([&] { return !finishes.empty(); }, 60));
+    EXPECT_EQ(finishes[0]->result, BattleResult::Win);
+    ASSERT_EQ(finishes[0]->prize.items.size(), 1);
+    EXPECT_EQ(finishes[0]->prize.items[0].count, 20);
+}
+
+TEST_F(Playback, ItsFinishHandlerMayDestroyItAndNothingStaysBehind) {
+    const std::size_t before = engine().stage.scene().children().size();
+    fighting = std::make_unique<Fighting>(game().battleContext, engine().stage.scene());
+    fighting->start({0, 252, 640, 800}, cannedBossFight(), {.onFinish = [this](const auto& data) {
+                        fighting.reset();
+                        finishes.push_back(data);
+                    }});
+    wait(20);
+    ASSERT_EQ(finishes.size(), 1);
+    EXPECT_EQ(finishes[0]->prize.coin, 615);
+    EXPECT_EQ(engine().stage.scene().children().size(), before);
+}
+
+TEST_F(Playback, EveryFigureSkillAndEffectHasItsFrames) {
+    Node& layer = engine().stage.scene().add();
+    for (int picture = 10001; picture <= 14003; ++picture) {
+        for (int horse = 0; hasPicture(picture) && horse <= (isHeroAniIndex(picture) ? 10 : 0); ++horse) {
+            Role figure(engine().stage, Side::Enemy, {.picIndex = picture, .horse = horse});
+            figure.showIdleAnimation();
+            figure.showAttackAnimation();
+            figure.showUnderAttackAnimation();
+            figure.showDeadAnimation();
+        }
+    }
+    Role hero(engine().stage, Side::Player, RoleData::heroOf(game().user));
+    for (const auto& [id, row] : game().tables.cfgSkill) {
+        const int skill = static_cast<int>(id);
+        showEffect(layer, hero, hero, Effect::ofSkill(game().tables, skill));
+        BattleTips(game().tables, layer).showSkillTips(hero, skill);
+    }
+    wait(2);
+    EXPECT_THAT(layer.children(), IsEmpty());
+
+    showEffect(layer, hero, hero, Effect::withId(1001));
+    EXPECT_EQ(hero.body().tint(), (Color{0, 255, 0}));
+}
+
+TEST_F(Playback, TheDebuggingAidsStepAndDraw) {
+    begin(Script());
+    Node& node = widget("fight_field").node->add();
+    GameDebug& aids = game().debug;
+    GameDebug::setTouchDebugHero(node, [this] { return fighting.get(); });
+    aids.setTouchDebugEffect(node);
+    aids.setTouchDebugMonster(node);
+    for (int i = 0; i < 3; ++i) touch({630, 1130});
+    EXPECT_EQ(text("role_job"), "[2]领袖/女");
+    EXPECT_EQ(std::pair(aids.getSkillIndex(), aids.getMonsterIndex()), std::pair(103, 11));
+
+    aids.changeHorse(3);
+    EXPECT_EQ(aids.getHorseAniName(*fighting->getPlayer()->role), "horse_003_b");
+    for (int i = 0; i < 2; ++i) debug::drawRect(5, {0, 0, 100, 50}, node, color::green, 0.5, 2);
+    ASSERT_EQ(node.children().size(), 1);
+    EXPECT_EQ(node.children()[0]->worldBox(), Rect(2, 2, 96, 46));
+}
+
+} // namespace
+} // namespace ember::battle
