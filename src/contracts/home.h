@@ -15,6 +15,20 @@ struct MainUI {
 /// The player's profile.
 struct PlayerInfo {
     static constexpr std::string_view name = "PlayerInfo";
+    /// The reply to "getUserSig", where the opener has fetched it.
+    Reply signature;
+};
+
+/// The level rewards.
+struct NewFeatures {
+    static constexpr std::string_view name = "NewFeatures";
+    /// The reply to "Act9Info".
+    Reply rewards;
+};
+
+/// The daily helper.
+struct Helper {
+    static constexpr std::string_view name = "Helper";
 };
 
 /// The sheet of all the hero's attributes.
@@ -32,6 +46,8 @@ struct NoticeEvent {
 
 } // namespace route
 
+enum class Building { Shop, Furnace, ActivityHall, Rankings, Guild, DarkTower, Arena, Mine };
+
 class HomeService : public Service {
 public:
     /// Shows the player record's present figures.
@@ -42,11 +58,22 @@ public:
     virtual void markNewGift() {}
     /// Hides the free gift once it has all been claimed.
     virtual void deleteImg() {}
+    /// Fetches whether a level reward waits, and lights its button if so.
+    virtual void activityEffect() {}
+    virtual void freeEffect(bool /*on*/) {}
+    /// Hides the button of the level rewards.
+    virtual void deleteBtnFree() {}
+    virtual void hideActivityMark() {}
     /// Fetches the smelting points.
     virtual void getRonglian() {}
     /// The idle win rate, in percent.
     virtual void setBattleRate(double) {}
     virtual void showTasks(const TaskSummary&) {}
+    /// Does what a tap on the building does, from its gate on.
+    virtual void visit(Building) {}
+    /// For a guide to point at: brings the building into view, and lets taps on it reach only the tutorials.
+    virtual Node* lendToGuide(Building) { return nullptr; }
+    virtual void takeBackFromGuide(Building) {}
     /// Asks whether to leave the game.
     virtual void exitGame() {}
     /// Brings the locks of the buildings and of the bottom bar up to date.

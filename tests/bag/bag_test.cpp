@@ -41,7 +41,9 @@ struct Partners : PartnerService {
     void doEquip(Equip piece, int slot, bool offer) override {
         journal.push_back(words({"partner wears", idOf(piece), slot, int{offer}}));
     }
-    void showPartnerNewEquipTips(int slot, PartnerId id) override { journal.push_back(words({"mark partner", id, slot})); }
+    void showPartnerNewEquipTips(int slot, PartnerId id) override {
+        journal.push_back(words({"mark partner", id, slot}));
+    }
 
     Texts& journal;
 };
@@ -96,8 +98,9 @@ BagTest::BagTest() {
         game.partners.provide<Partners>(journal);
         addNoting<Screen, MainUI, EquipUI, EquipRonglian, SkyTower, DarkTower, MineMap, ThroneMap, ThroneMy>(
             game.kit.screens, game, journal);
-        addNoting<Dialog, EquipDetail, GemEmbed, EquipChuancheng, EquipTunshi, GemUp, PetUpgrade, SkillNew, SweepBoss,
-                  QuickBattle, BattleSet, MiningMerge, MiningToolUpgrade, ThroneVow, ThroneState>(game.kit.dialogs, game, journal);
+        addNoting<Dialog, EquipDetail, GemEmbed, EquipChuancheng, EquipTunshi, GemUp, PetUpgrade, SkillNew,
+                  SweepBoss, QuickBattle, BattleSet, MiningMerge, MiningToolUpgrade, ThroneVow, ThroneState>(
+            game.kit.dialogs, game, journal);
     });
 }
 
@@ -108,7 +111,8 @@ void BagTest::startEmpty() {
 }
 
 Equip BagTest::make(EquipRecord record) {
-    if (record.ceid == 0) record.ceid = 10000 * record.etype + 1000 * std::max(record.ejob, 1) + 1 + (record.lv + 4) / 5;
+    if (record.ceid == 0)
+        record.ceid = 10000 * record.etype + 1000 * std::max(record.ejob, 1) + 1 + (record.lv + 4) / 5;
     if (record.p1 == 0) record.p1 = prop::maxHp;
     record.ptable = Props::parse(record.pstr);
     return std::make_shared<EquipRecord>(std::move(record));
@@ -122,7 +126,8 @@ Equip BagTest::own(EquipRecord record) {
 
 void BagTest::hire(PartnerId id, int job) {
     PartnerRoster& roster = game().roster;
-    roster.partnerlist.push_back(std::make_shared<PartnerRecord>(PartnerRecord{.partnerid = id, .mainp = job}));
+    roster.partnerlist.push_back(
+        std::make_shared<PartnerRecord>(PartnerRecord{.partnerid = id, .mainp = job}));
     roster.curPartner = roster.partnerlist.front();
 }
 

@@ -20,7 +20,8 @@ protected:
     Texts buttons() {
         Texts names;
         for (const auto& each : widgets()) {
-            if (each.node->parent() && each.node->parent()->name() == "row_buttons") names.push_back(each.name);
+            if (each.node->parent() && each.node->parent()->name() == "row_buttons")
+                names.push_back(each.name);
         }
         return names;
     }
@@ -64,7 +65,9 @@ TEST_F(ItemWaysTest, ItemsLeadToWhereTheyAreSpent) {
     game().user.umid = 41;
     game().user.ulv = 35;
     game().user.userHorse = HorseRecord{.hlv = 1};
-    const auto progress = [](const char* floors) { return std::pair("getMyPvtInfo", std::string("[1,{") + floors + "}]"); };
+    const auto progress = [](const char* floors) {
+        return std::pair("getMyPvtInfo", std::string("[1,{") + floors + "}]");
+    };
     const std::pair mine{"getGemInfo", R"([1,{"autolv":"4"}])"};
     const std::pair home{"getMyManor", R"([1,{"food":0,"wood":5}])"};
     const std::pair noHome{"getMyManor", "[2]"};
@@ -74,7 +77,10 @@ TEST_F(ItemWaysTest, ItemsLeadToWhereTheyAreSpent) {
         {3, "btn_gofor", {}, "SweepBoss 40 1"},
         {11, "btn_use", {}, "SweepBoss 40 1"},
         {14, "btn_use", {}, "PetUpgrade"},
-        {15, "btn_use", {{"getskill", R"([1,[{"skillid":20301},{"skillid":20101}]])"}}, R"(SkillNew [{"skillid":20101},{"skillid":20301}] 1)"},
+        {15,
+         "btn_use",
+         {{"getskill", R"([1,[{"skillid":20301},{"skillid":20101}]])"}},
+         R"(SkillNew [{"skillid":20101},{"skillid":20301}] 1)"},
         {15, "btn_use", {{"getskill", R"([0,"不行"])"}}, "不行", true},
         {16, "btn_use", {}, "equipUI"},
         {52, "btn_gofor", {opening, progress("")}, "SkyTower"},
@@ -90,7 +96,10 @@ TEST_F(ItemWaysTest, ItemsLeadToWhereTheyAreSpent) {
         {75, "btn_use", {{"getDarkTowerInfo", "[1,{}]"}}, "DarkTower 1 1"},
         {75, "btn_use", {{"getDarkTowerInfo", "[2]"}}, "DarkTower 0 1"},
         {75, "btn_use", {{"getDarkTowerInfo", R"([3,"不行"])"}}, "不行"},
-        {76, "btn_use", {opening, progress(R"("maxtid1":1001,"maxtid2":2001)")}, "击败至少一个BOSS后才可扫荡"},
+        {76,
+         "btn_use",
+         {opening, progress(R"("maxtid1":1001,"maxtid2":2001)")},
+         "击败至少一个BOSS后才可扫荡"},
         {76, "btn_use", {opening, progress(R"("maxtid1":1005)")}, "QuickBattle 1 1005"},
         {76, "btn_use", {opening, progress(R"("maxtid1":1001,"maxtid3":3002)")}, "QuickBattle 1 1001"},
         {77, "btn_use", {home, {"getMoveLine", "[1,{}]"}}, "ThroneMap"},
@@ -157,8 +166,11 @@ TEST_F(ItemCardTest, BoxesGiveTheirContents) {
         const char *button, *command, *param;
         Amount left;
     };
-    for (const auto& box : {Box{31, "btn_ten", "openPvpBox", "[10]", 3}, {31, "btn_one", "openPvpBox", "[1]", 3},
-                            {32, "btn_use", "useItem", "[32]", 4}, {33, "btn_use", "openBaoZangBox", "{}", 4}, {84, "btn_use", "useItem", "[84]", 4}}) {
+    for (const auto& box : {Box{31, "btn_ten", "openPvpBox", "[10]", 3},
+                            {31, "btn_one", "openPvpBox", "[1]", 3},
+                            {32, "btn_use", "useItem", "[32]", 4},
+                            {33, "btn_use", "openBaoZangBox", "{}", 4},
+                            {84, "btn_use", "useItem", "[84]", 4}}) {
         SCOPED_TRACE(box.itemid);
         const Amount coins = game().user.ucoin, books = items().getItemCount(15);
         hold(box.itemid, 5);
@@ -202,7 +214,9 @@ struct Shop final : ShopParent {
         journal.push_back("bought " + toText(goodsId));
         return ++buys;
     }
-    void replaceGoods(int index, const Value& goods) override { journal.push_back(toText(index) + " is " + goods["eid"].text()); }
+    void replaceGoods(int index, const Value& goods) override {
+        journal.push_back(toText(index) + " is " + goods["eid"].text());
+    }
     void draw() override { journal.push_back("draw"); }
     void raiseRate(Amount by) override { journal.push_back("rate +" + toText(by)); }
     void getShopItem() override { journal.push_back("reload"); }

@@ -17,7 +17,8 @@ protected:
     }
     void openToWear(EquipId current, int slot, int job = heroJob) {
         bag().doOpenSelectEquip(current, slot, job, [this](Equip piece, int to, bool held) {
-            journal.push_back("wear " + toText(piece->eid) + " in " + toText(to) + (held ? " for another" : ""));
+            journal.push_back("wear " + toText(piece->eid) + " in " + toText(to) +
+                              (held ? " for another" : ""));
         });
         settle();
     }
@@ -87,7 +88,8 @@ TEST_F(PickerTest, APieceTakenOffIsOfferedToTheOthers) {
     tap("btn_dis");
     openToWear(2, boots);
     tap("btn_dis");
-    EXPECT_THAT(calls(), ElementsAre("dress none 3 0", "mark partner 50 3", "partner wears none 4 0", "mark hero 4"));
+    EXPECT_THAT(calls(),
+                ElementsAre("dress none 3 0", "mark partner 50 3", "partner wears none 4 0", "mark hero 4"));
     EXPECT_FALSE(isOpen("BagSelect"));
 }
 
@@ -178,7 +180,8 @@ TEST_F(PickerTest, OffersTheOrangePiecesOfASuitWhateverThePlayersLevel) {
     add({.eid = 3, .ceid = orangeBelt, .etype = belt, .lv = 50, .star = 4});
     add({.eid = 4, .etype = belt, .lv = 60, .star = 4});
     Equip chosen;
-    bag().doOpenMakeSuitOrange(10 * orangeBelt + 1, 60, [&chosen](Equip piece) { chosen = std::move(piece); });
+    bag().doOpenMakeSuitOrange(10 * orangeBelt + 1, 60,
+                               [&chosen](Equip piece) { chosen = std::move(piece); });
     EXPECT_THAT(listed(), ElementsAre(1));
     tap("使 用");
     EXPECT_EQ(chosen, items().find(1));

@@ -9,7 +9,8 @@ using namespace etype;
 
 TEST_F(BagScreenTest, SortsTheGuidesPieceThenStacksThenTheBestPieces) {
     startEmpty();
-    const EquipRecord inOrder[] = {{.isguiding = true}, {.advp = 13}, {.gemstr = "101"}, {.uplv = 1}, {.star = 1}, {.lv = 10}, {.score = 1}, {}};
+    const EquipRecord inOrder[] = {{.isguiding = true}, {.advp = 13}, {.gemstr = "101"}, {.uplv = 1},
+                                   {.star = 1},         {.lv = 10},   {.score = 1},      {}};
     for (EquipId eid = 8; EquipRecord record : inOrder) {
         record.eid = eid--;
         record.etype = belt;
@@ -19,7 +20,8 @@ TEST_F(BagScreenTest, SortsTheGuidesPieceThenStacksThenTheBestPieces) {
     bag().addItemArr(RewardItem::parse("11|1,20|1,7|1,4|0"), false);
 
     std::vector<Amount> listed;
-    for (const auto& entry : bagEntries(items(), [](const auto&) { return true; })) listed.push_back(entry.piece ? entry.piece->eid : entry.itemid);
+    for (const auto& entry : bagEntries(items(), [](const auto&) { return true; }))
+        listed.push_back(entry.piece ? entry.piece->eid : entry.itemid);
     EXPECT_THAT(listed, ElementsAre(8, 20, 11, 7, 6, 5, 4, 3, 2, 1));
 
     openBag();
@@ -59,7 +61,8 @@ TEST_F(BagScreenTest, BuysCapacityAndLeavesTheLimitToTheServer) {
     open("bagUI");
     const Amount diamonds = game().user.ug;
     tap("btn_buycap");
-    EXPECT_THAT(alert(), ElementsAre("购买背包", "购买一次可以增加10个背包空间，需要花费 100 钻石，您还可以购买 17 次"));
+    EXPECT_THAT(alert(), ElementsAre("购买背包",
+                                     "购买一次可以增加10个背包空间，需要花费 100 钻石，您还可以购买 17 次"));
     tap("btn_yes");
     EXPECT_THAT(text("bag_capacity"), testing::EndsWith("/90"));
     EXPECT_EQ(game().user.ug, diamonds - 100);
@@ -74,7 +77,8 @@ TEST_F(BagScreenTest, BuysCapacityAndLeavesTheLimitToTheServer) {
 
 TEST_F(BagScreenTest, SellsThePlainPiecesOfAQuality) {
     startEmpty();
-    const EquipRecord greens[] = {{}, {}, {.islock = true}, {.uplv = 1}, {.luck = 1}, {.gemstr = "101"}, {.advp = 13}, {.euser = 1}};
+    const EquipRecord greens[] = {
+        {}, {}, {.islock = true}, {.uplv = 1}, {.luck = 1}, {.gemstr = "101"}, {.advp = 13}, {.euser = 1}};
     for (EquipId eid = 1; EquipRecord record : greens) {
         record.eid = eid++;
         record.etype = belt;
@@ -123,10 +127,16 @@ TEST_F(BagScreenTest, StaysInStepWithTheServerThroughSalesAndBoxes) {
     open("bagUI");
     tap("btn_sellmul");
     tap("btn_star_3");
-    const EquipId lucky = items().piecesWhere([](const EquipRecord& piece) { return piece.luck > 0; }).at(0)->eid;
+    const EquipId lucky =
+        items().piecesWhere([](const EquipRecord& piece) { return piece.luck > 0; }).at(0)->eid;
     bag().doSellEquip(lucky, ask("sellEquip", {lucky}));
-    for (const auto& [itemid, button] : {std::pair{4, "btn_build"}, {12, "btn_ten"}, {13, "btn_one"}, {31, "btn_ten"}, {32, "btn_use"},
-                                         {33, "btn_use"}, {84, "btn_use"}}) {
+    for (const auto& [itemid, button] : {std::pair{4, "btn_build"},
+                                         {12, "btn_ten"},
+                                         {13, "btn_one"},
+                                         {31, "btn_ten"},
+                                         {32, "btn_use"},
+                                         {33, "btn_use"},
+                                         {84, "btn_use"}}) {
         const Amount before = items().getItemCount(itemid);
         kit().dialogs.showDialog(route::ItemDetail{itemid, route::ItemDetail::Source::Bag});
         tap(button);
@@ -149,8 +159,11 @@ TEST_F(BagScreenTest, FiltersKeepTheStacksAndTheItemTabKeepsOnlyThem) {
     own({.eid = 4, .etype = ring, .euser = 1});
     items().addItem(20, 1);
     openBag();
-    const std::tuple<const char*, const char*, const char*> filters[] = {
-        {"戒指*2", "戒指", "3/80"}, {"绿色*2", "绿色", "3/80"}, {"套装*1", "套装", "2/80"}, {"神器*1", "神器", "2/80"}, {"所有装备*3", "所有装备", "4/80"}};
+    const std::tuple<const char*, const char*, const char*> filters[] = {{"戒指*2", "戒指", "3/80"},
+                                                                         {"绿色*2", "绿色", "3/80"},
+                                                                         {"套装*1", "套装", "2/80"},
+                                                                         {"神器*1", "神器", "2/80"},
+                                                                         {"所有装备*3", "所有装备", "4/80"}};
     for (const auto& [button, name, fill] : filters) {
         open("BagFilter");
         replyWith("getAllItem", "[1,{}]");

@@ -24,7 +24,9 @@ protected:
             if (!child->name().starts_with("mark_")) continue;
             const auto* label = dynamic_cast<const Label*>(child.get());
             const auto* image = dynamic_cast<const Image*>(child.get());
-            found.push_back(label ? label->text() : image ? image->picture().substr(image->picture().rfind('/') + 1) : child->name());
+            found.push_back(label   ? label->text()
+                            : image ? image->picture().substr(image->picture().rfind('/') + 1)
+                                    : child->name());
         }
         return found;
     }
@@ -46,18 +48,29 @@ protected:
 using testing::UnorderedElementsAre;
 
 TEST_F(SlotsTest, MarksFollowThePieceAndGoWithIt) {
-    const Equip piece = make({.etype = ring, .lv = 6, .star = 2, .uplv = 3, .islock = true, .advp = 14013, .sock = 3, .gemstr = "0,305,112"});
+    const Equip piece = make({.etype = ring,
+                              .lv = 6,
+                              .star = 2,
+                              .uplv = 3,
+                              .islock = true,
+                              .advp = 14013,
+                              .sock = 3,
+                              .gemstr = "0,305,112"});
     draw(piece);
-    EXPECT_THAT(draw(piece), UnorderedElementsAre("Lv10", "+3", "img_157.png", "mark_glow", "mark_flames", "mark_sockets"));
+    EXPECT_THAT(draw(piece), UnorderedElementsAre("Lv10", "+3", "img_157.png", "mark_glow", "mark_flames",
+                                                  "mark_sockets"));
     EXPECT_EQ(slot->picture(), "res/ui/images/img_38.png");
     Texts gems;
     for (const auto& socket : slot->find("mark_sockets")->children())
-        gems.push_back(socket->children().empty() ? "" : dynamic_cast<Image&>(*socket->children()[0]).picture());
+        gems.push_back(socket->children().empty() ? ""
+                                                  : dynamic_cast<Image&>(*socket->children()[0]).picture());
     EXPECT_THAT(gems, ElementsAre("", "res/ui/icon/icon_31.png", "res/ui/icon/icon_29.png"));
 
-    EXPECT_THAT(draw(make({.etype = belt, .star = 2, .advp = 13, .ismain = 1})), UnorderedElementsAre("Lv5", "mark_glow"));
+    EXPECT_THAT(draw(make({.etype = belt, .star = 2, .advp = 13, .ismain = 1})),
+                UnorderedElementsAre("Lv5", "mark_glow"));
     EXPECT_EQ(slot->picture(), "res/ui/images/img_41.png");
-    EXPECT_THAT(draw(make({.etype = belt, .star = 9, .uplv = 2}), {SlotMode::Shop}), UnorderedElementsAre("Lv5", "img_298.png", "mark_glow"));
+    EXPECT_THAT(draw(make({.etype = belt, .star = 9, .uplv = 2}), {SlotMode::Shop}),
+                UnorderedElementsAre("Lv5", "img_298.png", "mark_glow"));
     EXPECT_EQ(slot->picture(), "res/ui/images/img_40.png");
     EXPECT_THAT(draw(make({.etype = weapon}), {SlotMode::TaskGrow}), ElementsAre("旅人长剑"));
 
@@ -72,7 +85,9 @@ TEST_F(SlotsTest, MarksFollowThePieceAndGoWithIt) {
 
 TEST_F(SlotsTest, ShowsWhetherAPieceIsOfUse) {
     const Equip worn = own({.eid = 1, .etype = belt, .ejob = heroJob, .euser = 1, .score = 100});
-    const auto belted = [](int job, double score) { return make({.etype = belt, .ejob = job, .score = score}); };
+    const auto belted = [](int job, double score) {
+        return make({.etype = belt, .ejob = job, .score = score});
+    };
     const EquipLook inBag{.compare = true, .markJob = true, .showLevel = false};
     EquipLook inShop = inBag;
     inShop.mode = SlotMode::Shop;
@@ -111,11 +126,22 @@ TEST_F(SlotsTest, DrawsItemsPlayersAndMedalsInPlace) {
 }
 
 TEST_F(SlotsTest, DescribesAPieceWithThePreviewOfItsEnhancement) {
-    const Equip sword = make({.etype = weapon, .ejob = 1, .lv = 8, .uplv = 2, .score = 321, .pstr = "12|7", .p1 = 10, .p2 = 11,
-                              .p1value = 100, .p2value = 200, .p3value = 10, .p4value = 20});
+    const Equip sword = make({.etype = weapon,
+                              .ejob = 1,
+                              .lv = 8,
+                              .uplv = 2,
+                              .score = 321,
+                              .pstr = "12|7",
+                              .p1 = 10,
+                              .p2 = 11,
+                              .p1value = 100,
+                              .p2value = 200,
+                              .p3value = 10,
+                              .p4value = 20});
     game().tooltips.showEquipDetails(*tip, sword, {.enhancementPreview = true});
-    EXPECT_EQ(tip->text(), "Lv.10 旅人长剑+2\n只有 勇士 可以装备\n装备评分 321+35 \n"
-                           "物理伤害 120-240 +10-20\n魔法伤害 12-24 +1-2\n暴击 +7");
+    EXPECT_EQ(tip->text(),
+              "Lv.10 旅人长剑+2\n只有 勇士 可以装备\n装备评分 321+35 \n"
+              "物理伤害 120-240 +10-20\n魔法伤害 12-24 +1-2\n暴击 +7");
     game().tooltips.showAssEquipDetails(*tip, make({.etype = belt, .uplv = 1, .p1value = 50}));
     EXPECT_EQ(tip->text(), "生命值 +55");
 }
@@ -135,8 +161,10 @@ TEST_F(SlotsTest, SuitAndArtifactLinesShowWhatIsActive) {
     EXPECT_THAT(describe({.suitPiecesWorn = 5}), HasSubstr("已装备5/5"));
     const std::string start = "生命值 +0 \n3星神器：\n物理穿透 +12";
     EXPECT_EQ(describe({.suit = false}), start);
-    EXPECT_EQ(describe({.suit = false, .wholeBodyLevel = 0}), start + "\n物理穿透 +4 [全身强化+1激活 未激活]");
-    EXPECT_EQ(describe({.suit = false, .wholeBodyLevel = 5}), start + "\n物理穿透 +12 [全身强化+3激活 已激活]\n当前星级最大值");
+    EXPECT_EQ(describe({.suit = false, .wholeBodyLevel = 0}),
+              start + "\n物理穿透 +4 [全身强化+1激活 未激活]");
+    EXPECT_EQ(describe({.suit = false, .wholeBodyLevel = 5}),
+              start + "\n物理穿透 +12 [全身强化+3激活 已激活]\n当前星级最大值");
 }
 
 TEST_F(SlotsTest, OnlyThePlayersOwnSocketsLeadToTheGems) {
@@ -152,8 +180,11 @@ TEST_F(SlotsTest, OnlyThePlayersOwnSocketsLeadToTheGems) {
 }
 
 TEST_F(SlotsTest, DescribesAMedal) {
-    game().tooltips.showPetDetails(*tip, {.cpid = 203, .plv = 3, .pjob = 3, .auraid = 14, .bvalue = 150, .blv = 2});
-    EXPECT_EQ(tip->text(), "Lv.3 坚毅勋章\n\n只有 法师 可以装备\n\n生命值+1089\n魔法值+310\n\nLv.2战意光环\n\n伤害加成+3.0%");
+    game().tooltips.showPetDetails(*tip,
+                                   {.cpid = 203, .plv = 3, .pjob = 3, .auraid = 14, .bvalue = 150, .blv = 2});
+    EXPECT_EQ(
+        tip->text(),
+        "Lv.3 坚毅勋章\n\n只有 法师 可以装备\n\n生命值+1089\n魔法值+310\n\nLv.2战意光环\n\n伤害加成+3.0%");
 }
 
 } // namespace

@@ -53,7 +53,8 @@ TEST_F(StoreTest, AnnouncesEachReward) {
                       {6, 1, make({.eid = 2, .etype = bracer, .lv = 30, .star = 4, .advp = 13})},
                       {6, 1, make({.eid = 3, .etype = ring, .lv = 44, .star = 4, .advp = 14013})}});
     settle();
-    EXPECT_THAT(told(), ElementsAre("获得技能书*2", "获得20级蓝色头盔", "获得30级神器护腕L", "获得40级双属性神器戒指L"));
+    EXPECT_THAT(told(), ElementsAre("获得技能书*2", "获得20级蓝色头盔", "获得30级神器护腕L",
+                                    "获得40级双属性神器戒指L"));
     EXPECT_EQ(items().bagNum(), 4);
 }
 

@@ -35,6 +35,7 @@ Handlers allHandlers() {
     addPartners(handlers);
     addCampaign(handlers);
     addBosses(handlers);
+    addChallenges(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);

@@ -20,7 +20,9 @@ Json giftList(Call& call) {
 
 void addActivities(Handlers& handlers) {
     handlers.player["getGiftInfoNew"] = giftList;
-    handlers.player["Act5Info"] = [](Call&) { return success(Json::array(), 0); };
+    for (const char* query : {"Act2Info", "Act5Info", "Act8Info", "getShopZK", "getMcardInfo"}) {
+        handlers.player[query] = [](Call&) { return success(Json::array(), 0); };
+    }
     handlers.player["buyEquipZK"] = [](Call&) -> Json { throw Refusal("商品已售完"); };
 }
 

@@ -14,6 +14,7 @@ void addBag(Handlers& handlers);
 void addEquipment(Handlers& handlers);
 void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);
+void addChallenges(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTerritory(Handlers& handlers);
