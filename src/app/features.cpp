@@ -6,6 +6,7 @@
 #include "features/fight/install.h"
 #include "features/login/install.h"
 #include "features/shell/install.h"
+#include "features/suits/install.h"
 #include "features/territory/install.h"
 
 namespace ember {
@@ -20,6 +21,7 @@ void installFeatures(Game& game) {
     installCampaign(game);
     installBag(game);
     installFight(game);
+    installSuits(game);
     installEquipment(game);
     installTerritory(game);
 }

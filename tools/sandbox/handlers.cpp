@@ -29,6 +29,7 @@ Handlers allHandlers() {
     addLogin(handlers);
     addShell(handlers);
     addBag(handlers);
+    addSuits(handlers);
     addEquipment(handlers);
     addSkills(handlers);
     addFight(handlers);

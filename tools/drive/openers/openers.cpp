@@ -7,6 +7,7 @@ Openers allOpeners() {
     addKitOpeners(openers);
     addCampaignOpeners(openers);
     addBagOpeners(openers);
+    addSuitOpeners(openers);
     addEquipmentOpeners(openers);
     addLoginOpeners(openers);
     addFightOpeners(openers);

@@ -16,6 +16,7 @@ Openers allOpeners();
 void addKitOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
+void addSuitOpeners(Openers& openers);
 void addEquipmentOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);

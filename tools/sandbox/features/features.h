@@ -11,6 +11,7 @@ void addFight(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBosses(Handlers& handlers);
 void addBag(Handlers& handlers);
+void addSuits(Handlers& handlers);
 void addEquipment(Handlers& handlers);
 void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "features/suits/recipes.h"
+#include "kit/view.h"
+
+namespace ember {
+namespace route {
+
+struct EquipSuitForge {
+    static constexpr std::string_view name = "EquipSuitForge";
+    /// A row of `cfgEquipSuit`.
+    Value kind;
+};
+
+} // namespace route
+
+/// Forges one suit piece from an orange piece and fragments.
+class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
+public:
+    explicit EquipSuitForge(Game& game);
+
+private:
+    void onShow(const route::EquipSuitForge& args) override;
+    void chooseMaterial();
+    void setMaterial(Equip piece);
+    void drawFragments();
+    bool lacks(const FragmentNeed& need) const;
+    void forge();
+    /// Exchanges the material for the forged piece, in the bag and on whoever wore it.
+    void replace(EquipId material, const Equip& forged);
+
+    Game& game_;
+    Value kind_;
+    SuitRecipe recipe_;
+    Equip material_;
+};
+
+} // namespace ember
