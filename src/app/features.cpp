@@ -8,6 +8,7 @@
 #include "features/shell/install.h"
 #include "features/suits/install.h"
 #include "features/territory/install.h"
+#include "features/upgrades/install.h"
 
 namespace ember {
 
@@ -20,6 +21,7 @@ void installFeatures(Game& game) {
     installShell(game);
     installCampaign(game);
     installBag(game);
+    installUpgrades(game);
     installFight(game);
     installSuits(game);
     installEquipment(game);

@@ -91,7 +91,8 @@ struct EquipChuancheng {
 struct EquipTunshi {
     static constexpr std::string_view name = "EquipTunshi";
     Equip piece;
-    std::vector<Equip> materials;
+    /// None until the player has chosen; a choice may be empty.
+    std::optional<std::vector<Equip>> materials;
 };
 
 /// Merging gems into a higher one.

@@ -83,6 +83,8 @@ struct CrossServerWar {
 
 class GuildService : public Service {
 public:
+    /// Makes sure that the player's membership is known.
+    virtual void hasClub() {}
     /// Fetches the player's guild anew. `onLoaded` runs only when there still is one.
     virtual void reloadInfo(Callback onLoaded) { onLoaded(); }
 };

@@ -30,6 +30,7 @@ Handlers allHandlers() {
     addShell(handlers);
     addBag(handlers);
     addSuits(handlers);
+    addUpgrades(handlers);
     addEquipment(handlers);
     addSkills(handlers);
     addFight(handlers);

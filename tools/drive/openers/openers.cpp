@@ -8,6 +8,7 @@ Openers allOpeners() {
     addCampaignOpeners(openers);
     addBagOpeners(openers);
     addSuitOpeners(openers);
+    addUpgradeOpeners(openers);
     addEquipmentOpeners(openers);
     addLoginOpeners(openers);
     addFightOpeners(openers);

@@ -17,6 +17,7 @@ void addKitOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addSuitOpeners(Openers& openers);
+void addUpgradeOpeners(Openers& openers);
 void addEquipmentOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);

@@ -1,6 +1,7 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
+#include "sandbox/upgrading.h"
 
 namespace sandbox {
 namespace {
@@ -13,10 +14,6 @@ std::string idsText(const Loadout& loadout) {
     std::string text;
     for (const int id : loadout) text += (text.empty() ? "" : ",") + std::to_string(id);
     return text;
-}
-
-int levelBracket(const Piece& piece) {
-    return (piece.lv + 4) / 5 * 5;
 }
 
 Json getEquip(Call& call) {
@@ -39,7 +36,7 @@ Json setEquip(Call& call) {
         require(piece.etype == kind, "装备部位不符");
         require(piece.ejob == 0 || piece.ejob == player.ujob, "职业不符");
         require(piece.euser == 0 || piece.euser == pair, "该装备已被穿戴");
-        require(piece.euser == pair || levelBracket(piece) <= player.ulv + levelsAhead, "等级不足");
+        require(piece.euser == pair || levelBracket(piece.lv) <= player.ulv + levelsAhead, "等级不足");
     }
     for (auto& [id, piece] : player.pieces) {
         if (id != eid && (piece.etype != kind || piece.euser != pair)) continue;
@@ -52,13 +49,7 @@ Json setEquip(Call& call) {
 Json removeStones(Call& call) {
     Piece& piece = pieceOf(call.player, call.args.amount(0));
     require(piece.uplv > 0, "该装备没有强化");
-    const double weight = piece.etype == 1 ? 2.5 : piece.etype == 4 || piece.etype == 7 ? 0.5 : 1;
-    Amount stones = 0;
-    for (int level = 1; level <= piece.uplv; ++level) {
-        const int percent = 10 + 5 * ((level - 1) / 5);
-        stones += static_cast<Amount>((level * level + 3.0 * level + 6) * levelBracket(piece) * percent *
-                                      weight / 100);
-    }
+    const Amount stones = stonesSpentOn(piece);
     piece.uplv = 0;
     grant(call.realm, call.player, {{item::stones, stones}});
     return success(stones, piece);

@@ -12,6 +12,7 @@ void addCampaign(Handlers& handlers);
 void addBosses(Handlers& handlers);
 void addBag(Handlers& handlers);
 void addSuits(Handlers& handlers);
+void addUpgrades(Handlers& handlers);
 void addEquipment(Handlers& handlers);
 void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);

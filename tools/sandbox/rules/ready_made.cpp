@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/rules.h"
+#include "sandbox/upgrading.h"
 
 namespace sandbox {
 namespace {
@@ -67,6 +68,7 @@ Piece suitPiece(Realm& realm, int level, int job, int kind) {
 void makeArtifact(Piece& piece, bool twoAttributes, int level) {
     piece.advp = artifactCode(piece.etype, twoAttributes);
     piece.advlv = level;
+    piece.advexp = artifactExperience(piece, level - 1);
 }
 
 /// A gem level of 0 leaves the socket empty.

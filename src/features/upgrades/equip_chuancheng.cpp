@@ -1,0 +1,62 @@
+#include "features/upgrades/equip_chuancheng.h"
+
+#include "contracts/guild.h"
+#include "contracts/shell.h"
+#include "features/upgrades/upgrade_rules.h"
+
+namespace ember {
+
+EquipChuancheng::EquipChuancheng(Game& game)
+    : PieceDialog(game, "res/ui/equip-chuancheng.json", "helpChuancheng") {
+    onClick("img_target", [this] {
+        close();
+        game_.bag->doOpenChuanchengEquip(piece_);
+    });
+    onClick(
+        "btn_inherit", [this] { inherit(); }, sound::none);
+    game.guild->hasClub();
+}
+
+void EquipChuancheng::onShow(const route::EquipChuancheng& args) {
+    target_ = args.target;
+    showPiece(args.source);
+}
+
+void EquipChuancheng::redraw() {
+    game_.slots.setEquipImg(ui.panel("img_source"), piece_);
+    game_.slots.setEquipImg(ui.panel("img_target"), target_);
+    ui.label("lbl_props")
+        .setText(piece_->isAdvEquip() ? tr("传承属性：{1}{2}", artifactLines(game_.tables, *piece_), "")
+                                      : "");
+    ui.label("lbl_coins")
+        .setText(target_ ? tr("需要金币：{1} (当前拥有 {2})",
+                              inheritanceCost(game_.tables, *piece_, *target_), game_.user.ucoin)
+                         : tr("需要金币：--"));
+
+    Node& glow = ui.node("img_glow");
+    glow.stopActions();
+    glow.setVisible(target_ != nullptr);
+    if (target_) glow.run(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+}
+
+void EquipChuancheng::inherit() {
+    if (!target_) {
+        if (game_.user.isGuiding) close();
+        return toast(tr("请选择要传承到哪件装备"));
+    }
+    const Amount cost = inheritanceCost(game_.tables, *piece_, *target_);
+    sendCommandAlert("transAdvp", {piece_->eid, target_->eid},
+                     [this, cost, source = piece_->eid](const Reply& reply) {
+                         if (piece_->eid == source) close();
+                         if (wasRefused(reply, "传承失败： ")) return;
+                         toast(tr("传承成功！"));
+                         game_.items.updateEquip(readEquip(reply[1]));
+                         game_.items.updateEquip(readEquip(reply[2]));
+                         game_.bag->refreshUI();
+                         game_.shell->addUserCoin(-cost);
+                         game_.shell->loadUinfo();
+                         kit.sounds.playEffect(sound::upgraded);
+                     });
+}
+
+} // namespace ember

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/upgrades/piece_dialog.h"
+
+namespace ember {
+
+/// Inheritance: an artifact's attributes pass to a plain piece of the same kind.
+class EquipChuancheng final : public PieceDialog<route::EquipChuancheng> {
+public:
+    explicit EquipChuancheng(Game& game);
+
+private:
+    void onShow(const route::EquipChuancheng& args) override;
+    void redraw() override;
+    void inherit();
+
+    Equip target_;
+};
+
+} // namespace ember

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/upgrades/piece_dialog.h"
+
+namespace ember {
+
+/// Enhancement: one level for each request, paid in stones and coins.
+class EquipQianghua final : public PieceDialog<route::EquipQianghua> {
+public:
+    explicit EquipQianghua(Game& game);
+
+    void close() override;
+
+private:
+    void onShow(const route::EquipQianghua& args) override { showPiece(args.piece); }
+    void redraw() override;
+    void enhance();
+};
+
+} // namespace ember

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/upgrades/piece_dialog.h"
+
+namespace ember {
+
+/// Devouring: up to six artifacts become another one's experience.
+class EquipTunshi final : public PieceDialog<route::EquipTunshi> {
+public:
+    explicit EquipTunshi(Game& game);
+
+private:
+    struct Meal;
+
+    void onShow(const route::EquipTunshi& args) override;
+    void redraw() override;
+    void drawMaterials();
+    void confirm();
+    void devour(EquipId eid, const std::vector<Equip>& materials);
+    void bookReturns(const Meal& meal);
+
+    std::optional<std::vector<Equip>> materials_;
+};
+
+} // namespace ember

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/upgrades/piece_dialog.h"
+
+namespace ember {
+
+/// Rerolling: the kinds of a piece's extra attributes change, and their values stay.
+class EquipXilian final : public PieceDialog<route::EquipXilian> {
+public:
+    explicit EquipXilian(Game& game);
+
+    void close() override;
+    /// Asks for more points on the extra attributes. No control leads to it.
+    void refine();
+
+private:
+    void onShow(const route::EquipXilian& args) override { showPiece(args.piece); }
+    void redraw() override;
+    void reroll();
+    void takeResult(const Reply& reply);
+};
+
+} // namespace ember

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "contracts/equipment.h"
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// Combining gems of one level into one of the next.
+class GemUp final : public Dialog<route::GemUp> {
+public:
+    explicit GemUp(Game& game);
+
+    void close() override;
+
+private:
+    void onShow(const route::GemUp& args) override { choose(args.gem); }
+    void choose(int gem);
+    void describe(const Value& row);
+    void combine();
+
+    Game& game_;
+    /// 0 while none is chosen.
+    int gem_ = 0;
+};
+
+} // namespace ember

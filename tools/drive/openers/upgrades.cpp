@@ -1,0 +1,32 @@
+#include "contracts/upgrades.h"
+
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+namespace {
+
+/// An artifact when the player has one, else the hero's weapon.
+Equip bestPiece(const ItemStore& items) {
+    const auto artifacts = items.piecesWhere(&EquipRecord::isAdvEquip);
+    return artifacts.empty() ? items.worn(hero, etype::weapon) : artifacts.front();
+}
+
+template <Route... Routes>
+void openOnAPiece(Openers& openers) {
+    ((openers[std::string(Routes::name)] =
+          [](Driver& driver) { driver.kit().dialogs.showDialog(Routes{bestPiece(driver.game().items)}); }),
+     ...);
+}
+
+} // namespace
+
+void addUpgradeOpeners(Openers& openers) {
+    openOnAPiece<route::EquipQianghua, route::EquipChuancheng, route::EquipTunshi, route::EquipXilian,
+                 route::WishSystem, route::GemEmbed>(openers);
+}
+
+} // namespace drive
