@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "core/value.h"
 #include "engine/base/lifetime.h"
 
 namespace ember::route {
