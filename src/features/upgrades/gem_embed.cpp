@@ -14,15 +14,14 @@ struct SocketKind {
     const char* name;
     Color color;
     int frame;
-    /// The dark colours need a light edge to stand out.
+    /// The dark blue needs a light edge to stand out.
     Color edge = color::black;
 };
 /// By `sock1`; the first stands for no socket.
-constexpr SocketKind socketKinds[] = {
-    {"", color::white, 36},       {"物攻", color::red, 41},
-    {"生命值", color::green, 37}, {"魔法值", color::blue, 38, color::white},
-    {"物防", color::orange, 40},  {"魔伤", color::purple2, 39, color::white},
-    {"魔防", color::white, 36}};
+constexpr SocketKind socketKinds[] = {{"", color::white, 36},       {"物攻", color::red, 41},
+                                      {"生命值", color::green, 37}, {"魔法值", color::blue, 38, color::white},
+                                      {"物防", color::orange, 40},  {"魔伤", color::purple2, 39},
+                                      {"魔防", color::white, 36}};
 
 const SocketKind& socketOf(const EquipRecord& piece) {
     const bool isKnown = piece.sock > 0 && piece.sock1 > 0 && piece.sock1 < std::ssize(socketKinds);

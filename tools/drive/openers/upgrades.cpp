@@ -25,8 +25,15 @@ void openOnAPiece(Openers& openers) {
 } // namespace
 
 void addUpgradeOpeners(Openers& openers) {
-    openOnAPiece<route::EquipQianghua, route::EquipChuancheng, route::EquipTunshi, route::EquipXilian,
-                 route::WishSystem, route::GemEmbed>(openers);
+    openers["EquipQianghua"] = [](Driver& driver) {
+        const ItemStore& items = driver.game().items;
+        const auto fresh = items.piecesWhere(
+            [](const EquipRecord& piece) { return piece.isOrangeEquip() && !piece.isUpLv(); });
+        driver.kit().dialogs.showDialog(
+            route::EquipQianghua{fresh.empty() ? bestPiece(items) : fresh.front()});
+    };
+    openOnAPiece<route::EquipChuancheng, route::EquipTunshi, route::EquipXilian, route::WishSystem,
+                 route::GemEmbed>(openers);
 }
 
 } // namespace drive
