@@ -4,6 +4,7 @@
 #include "features/campaign/install.h"
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
+#include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/shell/install.h"
 #include "features/suits/install.h"
@@ -25,6 +26,7 @@ void installFeatures(Game& game) {
     installFight(game);
     installSuits(game);
     installEquipment(game);
+    installHome(game);
     installTerritory(game);
 }
 

@@ -6,7 +6,7 @@ namespace pack {
 namespace {
 
 bool isDirective(const std::string& key) {
-    return key == "for" || key == "let" || key == "if" || key == "do";
+    return key == "for" || key == "let" || key == "if" || key == "do" || key == "params";
 }
 
 bool hasDirective(const Json& value) {

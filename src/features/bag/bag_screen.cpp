@@ -6,6 +6,7 @@
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_sell_mul.h"
+#include "model/stacks.h"
 
 namespace ember {
 namespace {
@@ -45,10 +46,7 @@ void BagScreen::doOpenNormal(bool keep) {
     setFilter(tr("所有装备"), anyPiece);
     if (keep) return refreshUI();
     sendCommandAlert("getAllItem", {}, [this](const Reply& reply) {
-        if (reply.ok()) {
-            for (const auto& stack : reply[1].items())
-                game_.items.setItemCount(stack["itemid"].integer(), stack["count"].whole());
-        }
+        takeItemCounts(game_.items, reply);
         needRefresh_ = true;
         refreshUI();
     });

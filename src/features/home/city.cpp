@@ -1,0 +1,159 @@
+#include "features/home/city.h"
+
+#include "contracts/activities.h"
+#include "contracts/bag.h"
+#include "contracts/challenges.h"
+#include "contracts/chat.h"
+#include "contracts/furnace.h"
+#include "contracts/guild.h"
+#include "engine/scene/skeleton.h"
+#include "kit/animation.h"
+#include "kit/gestures.h"
+#include "model/stacks.h"
+
+namespace ember {
+namespace {
+
+struct Site {
+    const char* widget;
+    std::optional<Gate> gate;
+    const char* lock = nullptr;
+};
+
+/// In the order of `Building`.
+constexpr Site sites[] = {
+    {"img_shop", gate::shop, "img_shoplock"},
+    {"img_ronglian", gate::ronglian, "img_smeltlock"},
+    {"img_activity", gate::activity},
+    {"img_pvm", gate::rank, "img_ranklock"},
+    {"img_cvc"},
+    {"img_sky", gate::darktower, "img_darklock"},
+    {"img_pk", gate::pvp, "img_arenalock"},
+    {"img_union", gate::mining, "img_minelock"},
+};
+
+constexpr const char* decorations[] = {"background_yun", "background_Shoot_the_light", "background_the_seagulls", "water_animation", "sdj111"};
+
+/// Where the ground stands at first, and when a guide points at the shop or the furnace.
+constexpr double startX = -200, shopX = -170, furnaceX = -520;
+
+/// The result of "getMyClub" without a guild, and of "getDarkTowerInfo" before the first climb.
+constexpr int noneYet = 2;
+
+const Site& siteOf(Building building) {
+    return sites[static_cast<std::size_t>(building)];
+}
+
+} // namespace
+
+City::City(Game& game, const Ui& screen) : Component(game.kit), game_(game), ui_(screen.in("pnl_ground")) {
+    ui_.root().setPans({true, true});
+    moveTo(startX);
+    addDecorations();
+    listen();
+    redrawLocks();
+}
+
+Node& City::widgetOf(Building building) const {
+    return ui_.node(siteOf(building).widget);
+}
+
+void City::moveTo(double x) {
+    ui_.root().setPosition({x, ui_.root().position().y});
+}
+
+void City::addDecorations() {
+    Node& layer = ui_.node("pnl_decorations");
+    for (const std::string name : decorations) {
+        auto& decoration = layer.add<Skeleton>("res/effects/" + name + ".skeleton.json");
+        decoration.setPosition(layer.size().center());
+        decoration.play(0);
+    }
+}
+
+void City::listen() {
+    constexpr double tappableShare = 0.8;
+    std::vector<StripItem> items;
+    for (const Site& site : sites) {
+        Node& building = ui_.node(site.widget);
+        const Size size{building.size().width * tappableShare, building.size().height * tappableShare};
+        const Vec2 corner = building.position() - size.center() + Vec2(0, ui_.root().position().y);
+        items.push_back({{corner.x, corner.y, size.width, size.height}, share(building)});
+    }
+    listenToStrip(ui_.root(), std::move(items), [this](std::size_t index) { visit(static_cast<Building>(index)); });
+}
+
+void City::redrawLocks() {
+    for (const Site& site : sites) {
+        if (site.lock) ui_.node(site.lock).setVisible(!site.gate->isOpen(game_.user));
+    }
+}
+
+Node& City::lendToGuide(Building building) {
+    moveTo(building == Building::Furnace ? furnaceX : shopX);
+    onClick(widgetOf(building), [] {});
+    return widgetOf(building);
+}
+
+void City::visit(Building building) {
+    if (const auto& gate = siteOf(building).gate; gate && !game_.passes(*gate)) return;
+    switch (building) {
+    case Building::Shop: return enterShop();
+    case Building::Furnace:
+        switchTo(route::EquipRonglian{});
+        return badge::remove(widgetOf(building));
+    case Building::ActivityHall:
+        switchTo(route::ActivityList{});
+        return game_.home->hideActivityMark();
+    case Building::Rankings: return requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
+    case Building::Guild: return enterGuild();
+    case Building::DarkTower: return enterDarkTower();
+    case Building::Arena: return enterArena();
+    case Building::Mine: return enterMine();
+    }
+}
+
+void City::enterShop() {
+    sendCommandAlert("getShopZK", {}, [this](const Reply& reply) {
+        reply.ok() ? switchTo(route::ShopUI{reply}) : toast(reply.message());
+        badge::remove(widgetOf(Building::Shop));
+    });
+}
+
+void City::enterGuild() {
+    sendCommandAlert("getMyClub", {game_.user.zhanli}, [this](const Reply& reply) {
+        if (!reply.ok() && reply.result() != noneYet) return toast(reply.message());
+        const Amount clubid = ClubMembership::from(reply).clubid;
+        if (std::exchange(game_.user.clubid, clubid) != clubid) game_.chat->updateClub(clubid);
+        reply.ok() ? switchTo(route::ClubMember{reply}) : switchTo(route::ClubUI{reply});
+    });
+}
+
+void City::enterDarkTower() {
+    sendCommandAlert("getDarkTowerInfo", {}, [this](const Reply& reply) {
+        if (reply.result() == noneYet) return switchTo(route::DarkTower{});
+        reply.ok() ? switchTo(route::DarkTower{reply}) : toast(reply.message());
+    });
+}
+
+void City::enterArena() {
+    requestAlert("getPvp", {}, [this](const Reply& arena) {
+        sendCommandAlert("getAllItem", {}, [this, arena](const Reply& stacks) {
+            takeItemCounts(game_.items, stacks);
+            game_.bag->refreshUI();
+            switchTo(route::PvpUI{arena});
+        });
+    });
+}
+
+void City::enterMine() {
+    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
+        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine});
+        requestAlert("getGemInfo2", {}, [this, mine](const Reply& cells) {
+            game_.user.mineInfo = cells[1];
+            switchTo(route::MineMap{mine});
+        });
+    });
+}
+
+} // namespace ember

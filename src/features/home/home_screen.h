@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/home/city.h"
+#include "features/home/marks.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The city, with the player's figures above it and the buttons of the other features around it.
+class HomeScreen final : public Screen<route::MainUI> {
+public:
+    explicit HomeScreen(Game& game);
+
+    void refreshUinfoDisplay();
+    void setBattleRate(double rate);
+    void showMark(std::string_view name, bool shown) { ui.node(name).setVisible(shown); }
+
+    City city;
+    Marks marks;
+
+private:
+    void onShow(const route::MainUI&) override;
+    void bindButtons();
+    /// The tap sends the command, and a success opens the dialog with the reply.
+    template <Route R>
+    void bindQuery(std::string_view button, const char* command);
+    void openActivity(int number, Params params);
+    void openLevelRewards();
+    void openProfile();
+    void showWelfare();
+    void refreshTime();
+
+    Game& game_;
+    bool musicStarted_ = false;
+    /// The level at which the level rewards were last looked at.
+    int oldLv_ = 0;
+    std::optional<double> battleWinRate_;
+};
+
+} // namespace ember

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contracts/activities.h"
+#include "contracts/game.h"
+#include "kit/component.h"
+
+namespace ember {
+
+/// The glows and red dots of the home screen, which tell the player where something waits.
+class Marks final : public Component {
+public:
+    Marks(Game& game, Ui screen);
+
+    void fetchRedDots();
+    void showTasks(const TaskSummary& tasks);
+
+    /// Fetches whether a level reward waits.
+    void activityEffect();
+    void freeEffect(bool on);
+    void hideRewardsIfAllClaimed();
+
+private:
+    void fetchActivityMark();
+
+    Game& game_;
+    Ui ui_;
+    Node& taskGlow_;
+};
+
+/// What the reply to "Act9Info" says of the level rewards.
+struct LevelRewards {
+    int claimed = 0;
+    int reached = 0;
+
+    static LevelRewards from(const Reply& reply) { return {reply[1].integer(), reply[2].integer()}; }
+    bool areAllClaimed() const { return claimed >= 14; }
+};
+
+} // namespace ember

@@ -1,0 +1,18 @@
+#include "features/home/more_detail.h"
+
+#include "contracts/chat.h"
+#include "contracts/home.h"
+#include "contracts/shell.h"
+#include "contracts/tutorials.h"
+
+namespace ember {
+
+MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json") {
+    onClick("btn_tool", [this] { showDialog(route::SoundInfo{}); });
+    onClick("btn_friend", [this] { requestAlert("friendList", {}, [this](const Reply& reply) { showDialog(route::Friend{reply}); }); });
+    onClick("btn_faq", [this] { showDialog(route::HelpDialog{"helpMain"}); });
+    onClick("btn_cs", [this] { alertOk(tr("意见反馈"), tr("请您联系我们的客服")); });
+    onClick("btn_logout", [&game] { game.home->exitGame(); });
+}
+
+} // namespace ember

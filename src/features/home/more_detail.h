@@ -1,0 +1,21 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+namespace route {
+
+/// The settings and services that have no place on the home screen.
+struct MoreDetail {
+    static constexpr std::string_view name = "MoreDetail";
+};
+
+} // namespace route
+
+class MoreDetail final : public Dialog<route::MoreDetail> {
+public:
+    explicit MoreDetail(Game& game);
+};
+
+} // namespace ember
