@@ -59,7 +59,9 @@ Node& City::widgetOf(Building building) const {
 }
 
 void City::moveTo(double x) {
-    ui_.root().setPosition({x, ui_.root().position().y});
+    // A tall screen has the city at its middle; a short one loses mostly sky, so that the name plates stay clear.
+    const double spare = kit.stage.sceneArea().height - ui_.root().size().height;
+    ui_.root().setPosition({x, std::round(spare / (spare > 0 ? 2 : 6))});
 }
 
 void City::addDecorations() {

@@ -94,6 +94,7 @@ void HomeScreen::onShow(const route::MainUI&) {
         marks.activityEffect();
     }
     refreshUinfoDisplay();
+    showMap();
 }
 
 void HomeScreen::refreshUinfoDisplay() {
@@ -123,6 +124,10 @@ void HomeScreen::setBattleRate(double rate) {
     Label& label = ui.label("lbl_winrate");
     label.setText(tr("胜率:{1}%", rate));
     label.setColor(rate > before ? color::green : rate < before ? color::red : color::tlGreen);
+    showMap();
+}
+
+void HomeScreen::showMap() {
     const int map = game_.user.mapid;
     if (game_.tables.cfgMap.has(map)) ui.label("lbl_map").setText(tr("地图:{1}", game_.tables.getMapName(map)));
 }

@@ -28,6 +28,7 @@ private:
     void openLevelRewards();
     void openProfile();
     void showWelfare();
+    void showMap();
     void refreshTime();
 
     Game& game_;
