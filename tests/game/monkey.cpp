@@ -1,0 +1,101 @@
+#include "game/monkey.h"
+
+#include "contracts/shell.h"
+#include "kit/z_order.h"
+
+namespace ember {
+
+Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}), random(GetParam()) {
+    constexpr const char* accounts[] = {"late", "mid", "new"};
+    account_ = accounts[GetParam() % std::size(accounts)];
+    start(account_);
+}
+
+int Monkey::setting(const char* variable, int usual) {
+    const char* given = std::getenv(variable);
+    return given ? Value(given).integer() : usual;
+}
+
+bool Monkey::isInGame() {
+    return client().game() && game().shell->isInGame() && !shows("res/ui/game-loadingNew.json");
+}
+
+Vec2 Monkey::anywhere() {
+    return {random.unit() * display().points().width, random.unit() * display().points().height};
+}
+
+void Monkey::tapSomething() {
+    auto targets = widgets();
+    std::erase_if(targets, [](const drive::Widget& each) { return !each.touchable; });
+    if (targets.empty()) return;
+    // Most of them are covered by a dialog, so it tries a few.
+    for (int tries = 0; tries < 12; ++tries) {
+        const drive::Widget& target = pick(targets);
+        if (engine().touches.receiverAt(target.inView.center()) != target.node.get()) continue;
+        touch(target.inView.center());
+        if (const auto box = engine().focusedBox()) engine().dispatcher.run([&] { box->insert(pick(Texts{"守望者", "a&%{1}", "99999999999"})); });
+        if (chance(0.1)) touch(target.inView.center());
+        return;
+    }
+}
+
+void Monkey::openSomething() {
+    // The openers are the driver's, and give up when the player lacks what the route shows.
+    const auto meddler = std::exchange(wire().meddle, nullptr);
+    try {
+        Driver::open(pick(routes()));
+    } catch (const std::exception&) {
+    }
+    wire().meddle = meddler;
+}
+
+void Monkey::logInAgain() {
+    const auto meddler = std::exchange(wire().meddle, nullptr);
+    launch();
+    start(account_);
+    wire().meddle = meddler;
+}
+
+void Monkey::step() {
+    engine().stage.scene().removeChildByTag(zorder::crash);
+    const double lot = random.unit();
+    if (lot < 0.66) {
+        tapSomething();
+    } else if (lot < 0.76) {
+        touch(anywhere());
+    } else if (lot < 0.82) {
+        const Vec2 from = anywhere();
+        drag(from, anywhere());
+    } else if (lot < 0.87) {
+        isInGame() ? openSomething() : chance(0.3) ? logInAgain() : wait(2);
+    } else if (lot < 0.88) {
+        host("applicationOnDeactive");
+        passTime(chance(0.3) ? 4000 : 5);
+        host("applicationOnActive");
+    } else if (lot < 0.885) {
+        host(chance(0.7) ? "escapeKeyPressed" : "switchAccount");
+    } else if (lot < 0.89) {
+        engine().draw();
+    } else if (lot < 0.92) {
+        wait(random.unit() * 8);
+    }
+    if (chance(0.8)) wait(random.unit() * 0.3);
+    logged.clear();
+    forgetRequests();
+}
+
+void Monkey::calmDown() {
+    wire().meddle = nullptr;
+    wait(20);
+    engine().stage.scene().removeChildByTag(zorder::crash);
+    for (int answered = 0; answered < 10 && !alert().empty(); ++answered) tap(shows("btn_cancel") ? "btn_cancel" : "btn_close");
+    if (!isInGame()) logInAgain();
+}
+
+Texts Monkey::errors() {
+    Texts found = problems();
+    std::erase_if(found, [](const std::string& each) { return each.starts_with("text "); });
+    return found;
+}
+
+} // namespace ember

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/client_test.h"
+
+namespace ember {
+
+/// A player who taps at random. The parameter is the seed, so a failing test's name says how to repeat it.
+/// For a long run, EMBERWATCH_STEPS sets the number of steps and EMBERWATCH_SEED the first seed.
+class Monkey : public ClientTest, public testing::WithParamInterface<int> {
+public:
+    static auto seeds(int count) {
+        const int first = setting("EMBERWATCH_SEED", 1);
+        return testing::Range(first, first + count);
+    }
+
+protected:
+    Monkey();
+
+    static int setting(const char* variable, int usual);
+    /// One thing that a player, or the phone, might do.
+    void step();
+    /// Mends the network and gets back into the game, as a patient player would.
+    void calmDown();
+    /// The error reports and the sandbox's faults since last asked; random taps may well leave text overlapping.
+    Texts errors();
+
+    bool chance(double share) { return random.unit() < share; }
+    const auto& pick(const auto& choices) { return choices[random.between(0, static_cast<int>(std::size(choices)) - 1)]; }
+
+    Random random;
+
+private:
+    bool isInGame();
+    Vec2 anywhere();
+    void tapSomething();
+    void openSomething();
+    void logInAgain();
+
+    std::string account_;
+};
+
+} // namespace ember

@@ -1,0 +1,78 @@
+#include "game/monkey.h"
+
+namespace ember {
+namespace {
+
+class BadNetwork : public Monkey {
+    void TearDown() override {}
+};
+
+TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
+    wire().meddle = [this](const drive::SentRequest& request, HttpResponse& response, double& delay) {
+        if (chance(0.2)) delay = random.unit() * (chance(0.2) ? 20 : 3);
+        if (chance(0.03)) response = {};
+        if (chance(0.02)) response.body = R"([0,"服务器繁忙"])";
+        if (chance(0.03) && request.form.starts_with("cmd=")) response.body = R"([1,[0,"请稍后再试"]])";
+    };
+    for (int done = 0; done < setting("EMBERWATCH_STEPS", 600); ++done) {
+        step();
+        ASSERT_THAT(errors(), IsEmpty()) << "at step " << done << " of seed " << GetParam();
+    }
+    calmDown();
+    forgetRequests();
+    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300)) << "the idle loop has stopped, seed " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, Monkey::seeds(6), testing::PrintToStringParamName());
+
+class BadReplies : public Monkey {
+protected:
+    void TearDown() override {}
+
+    /// The value with one part of it, somewhere below, dropped or replaced.
+    Value mangled(const Value& value) {
+        static const Value::List wrong = {Value(), "", "abc", "1|2,,|", Value::list({}), Value::list({Value::list({1})}), Value::map({{"a", 1}}),
+                                          true, 0, -1, 0.5, 11, 1e9, -1e9, 1e18, -1e18, 1e300, std::string(3000, '9')};
+        if (value.isText() && value.text().size() > 2 && chance(0.5)) return mangledText(value.text());
+        if (value.size() == 0 || chance(0.1)) return pick(wrong);
+        const int at = random.between(0, static_cast<int>(value.size()) - 1);
+        auto items = value.items();
+        auto fields = value.fields();
+        if (chance(0.1)) {
+            value.isList() ? items.resize(at) : void(fields.erase(fields.begin() + at));
+        } else {
+            Value& part = value.isList() ? items[at] : fields[at].second;
+            part = mangled(part);
+        }
+        return value.isList() ? Value::list(items) : Value::map(fields);
+    }
+
+private:
+    /// Fight logs and attributes are numbers joined by commas.
+    Value mangledText(const std::string& text) {
+        if (chance(0.3)) return text.substr(0, text.size() / 2);
+        return join(mangled(Value::list(split(text, ','))).items(), ",");
+    }
+};
+
+TEST_P(BadReplies, NeverCrashOrHang) {
+    int mangledReplies = 0;
+    wire().meddle = [&](const drive::SentRequest& request, HttpResponse& response, double&) {
+        const Value envelope = Value::parse(response.body).value_or(Value());
+        if (!envelope.isList() || request.func == "logreport" || !chance(0.5)) return;
+        ++mangledReplies;
+        Value payload = envelope[1];
+        for (int times = random.between(1, 4); times > 0; --times) payload = mangled(payload);
+        response.body = chance(0.04) ? response.body.substr(0, response.body.size() / 2) : Value::list({1, payload}).dump();
+    };
+    for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted;) {
+        step();
+        errors();
+    }
+    calmDown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BadReplies, Monkey::seeds(6), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace ember

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Plays the real program in a window against the sandbox over HTTP: logs in by mouse and keys, and fights.
+# Usage: xvfb-run window.sh BIN_FOLDER
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+
+# The driver says where the widgets of the login stand.
+widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
+click() {
+    local box
+    box=$(grep "^{\"name\":\"$1\"" <<<"$widgets" | sed -n "${2:-1}"'s/.*"box":\[\([^]]*\)\].*/\1/p')
+    xdotool mousemove --window "$window" $(awk -F, '{ printf "%d %d", $1 + $3 / 2, 1136 - $2 - $4 / 2 }' <<<"$box") click 1
+    sleep 0.3
+}
+fill() {
+    click "$1"
+    xdotool key --repeat 14 BackSpace type "$2"
+}
+# Repeats an action until a condition holds, as the machine may be slow.
+insist() {
+    for _ in $(seq 60); do
+        if "$1"; then return; fi
+        "$2"
+        sleep 1
+    done
+    echo "gave up waiting: $1" && cat "$work/log" && exit 1
+}
+experience() { grep -o '"uexp":[0-9]*' "$work/world.json" 2>/dev/null || true; }
+
+exec 3< <(exec "$bin/sandbox" --world "$work/world.json")
+sandbox=$!
+trap 'kill "$sandbox" $(jobs -p) 2>/dev/null || true; sleep 0.5; rm -rf "$work"' EXIT
+read -r -u 3 address
+# The system's libraries for windows and keyrings keep memory until the process ends.
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" --data-dir "$work" --verbose 2>"$work/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
+xdotool windowfocus "$window"
+sleep 2
+
+signed_in() { [[ -n $(experience) ]]; }
+sign_in() { fill pnl_username mid && fill pnl_password s3cret-word && click btn_login; }
+insist signed_in sign_in
+
+# The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one.
+fought() { [[ $(experience) != "$before" ]]; }
+enter() { click btn_close && click login_button; }
+before=$(experience) && insist fought enter
+before=$(experience) && insist fought true
+
+[[ -z ${SHOT:-} ]] || import -window "$window" "$SHOT"
+kill -TERM "$game"
+wait "$game"
+if grep -rE 'stack traceback|missing resource|s3cret-word' "$work"; then exit 1; fi
