@@ -9,6 +9,7 @@ Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}),
     constexpr const char* accounts[] = {"late", "mid", "new"};
     account_ = accounts[GetParam() % std::size(accounts)];
     start(account_);
+    letHeroFight();
 }
 
 int Monkey::setting(const char* variable, int usual) {

@@ -16,6 +16,7 @@ protected:
 
 TEST_P(EveryRoute, OpensTwiceWithoutProblems) {
     start("late");
+    letHeroFight();
     for (const auto& name : routes()) {
         for (const bool again : {false, true}) {
             SCOPED_TRACE(name + (again ? ", again" : ""));
