@@ -149,6 +149,7 @@ TEST_F(BagScreenTest, StaysInStepWithTheServerThroughSalesAndBoxes) {
     EXPECT_EQ(items().userEquips().size(), player().pieces.size());
     EXPECT_EQ(game().user.ucoin, player().ucoin);
     EXPECT_EQ(game().user.ug, player().ug);
+    wait(2); // so many toasts stack up beyond the screen
 }
 
 TEST_F(BagScreenTest, FiltersKeepTheStacksAndTheItemTabKeepsOnlyThem) {
@@ -178,7 +179,7 @@ TEST_F(BagScreenTest, FiltersKeepTheStacksAndTheItemTabKeepsOnlyThem) {
     tap("btn_item");
     EXPECT_THAT(textsOf("lbl_name"), ElementsAre("旅人徽记"));
     EXPECT_FALSE(bag().checkGuideIcon("item") || shows("btn_sellmul"));
-    tap("btn_equip");
+    tap("btn_equip#1"); // the bottom bar has one too
     EXPECT_EQ(textsOf("lbl_name").size(), 4);
     EXPECT_TRUE(shows("btn_sellmul"));
 }

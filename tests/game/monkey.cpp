@@ -34,7 +34,8 @@ void Monkey::tapSomething() {
         const drive::Widget& target = pick(targets);
         if (engine().touches.receiverAt(target.inView.center()) != target.node.get()) continue;
         touch(target.inView.center());
-        if (const auto box = engine().focusedBox()) engine().dispatcher.run([&] { box->insert(pick(Texts{"守望者", "a&%{1}", "99999999999"})); });
+        if (const auto box = engine().focusedBox())
+            engine().dispatcher.run([&] { box->insert(pick(Texts{"守望者", "a&%{1}", "99999999999"})); });
         if (chance(0.1)) touch(target.inView.center());
         return;
     }
@@ -89,7 +90,8 @@ void Monkey::calmDown() {
     wire().meddle = nullptr;
     wait(20);
     engine().stage.scene().removeChildByTag(zorder::crash);
-    for (int answered = 0; answered < 10 && !alert().empty(); ++answered) tap(shows("btn_cancel") ? "btn_cancel" : "btn_close");
+    for (int answered = 0; answered < 10 && !alert().empty(); ++answered)
+        tap(shows("btn_cancel") ? "btn_cancel" : "btn_close");
     if (!isInGame()) logInAgain();
 }
 

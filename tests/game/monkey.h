@@ -21,11 +21,14 @@ protected:
     void step();
     /// Mends the network and gets back into the game, as a patient player would.
     void calmDown();
-    /// The error reports and the sandbox's faults since last asked; random taps may well leave text overlapping.
+    /// The error reports and the sandbox's faults since last asked; random taps may well leave text
+    /// overlapping.
     Texts errors();
 
     bool chance(double share) { return random.unit() < share; }
-    const auto& pick(const auto& choices) { return choices[random.between(0, static_cast<int>(std::size(choices)) - 1)]; }
+    const auto& pick(const auto& choices) {
+        return choices[random.between(0, static_cast<int>(std::size(choices)) - 1)];
+    }
 
     Random random;
 

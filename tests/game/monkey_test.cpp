@@ -20,7 +20,8 @@ TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
     }
     calmDown();
     forgetRequests();
-    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300)) << "the idle loop has stopped, seed " << GetParam();
+    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300))
+        << "the idle loop has stopped, seed " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, Monkey::seeds(6), testing::PrintToStringParamName());
@@ -31,8 +32,24 @@ protected:
 
     /// The value with one part of it, somewhere below, dropped or replaced.
     Value mangled(const Value& value) {
-        static const Value::List wrong = {Value(), "", "abc", "1|2,,|", Value::list({}), Value::list({Value::list({1})}), Value::map({{"a", 1}}),
-                                          true, 0, -1, 0.5, 11, 1e9, -1e9, 1e18, -1e18, 1e300, std::string(3000, '9')};
+        static const Value::List wrong = {Value(),
+                                          "",
+                                          "abc",
+                                          "1|2,,|",
+                                          Value::list({}),
+                                          Value::list({Value::list({1})}),
+                                          Value::map({{"a", 1}}),
+                                          true,
+                                          0,
+                                          -1,
+                                          0.5,
+                                          11,
+                                          1e9,
+                                          -1e9,
+                                          1e18,
+                                          -1e18,
+                                          1e300,
+                                          std::string(3000, '9')};
         if (value.isText() && value.text().size() > 2 && chance(0.5)) return mangledText(value.text());
         if (value.size() == 0 || chance(0.1)) return pick(wrong);
         const int at = random.between(0, static_cast<int>(value.size()) - 1);
@@ -63,7 +80,8 @@ TEST_P(BadReplies, NeverCrashOrHang) {
         ++mangledReplies;
         Value payload = envelope[1];
         for (int times = random.between(1, 4); times > 0; --times) payload = mangled(payload);
-        response.body = chance(0.04) ? response.body.substr(0, response.body.size() / 2) : Value::list({1, payload}).dump();
+        response.body = chance(0.04) ? response.body.substr(0, response.body.size() / 2)
+                                     : Value::list({1, payload}).dump();
     };
     for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted;) {
         step();

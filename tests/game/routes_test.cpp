@@ -30,8 +30,11 @@ TEST_P(EveryRoute, OpensTwiceWithoutProblems) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryRoute, testing::Values(std::pair(640, 960), std::pair(640, 1136), std::pair(768, 1024)),
-                         [](const auto& size) { return toText(size.param.first) + "x" + toText(size.param.second); });
+INSTANTIATE_TEST_SUITE_P(Screens, EveryRoute,
+                         testing::Values(std::pair(640, 960), std::pair(640, 1136), std::pair(768, 1024)),
+                         [](const auto& size) {
+                             return toText(size.param.first) + "x" + toText(size.param.second);
+                         });
 
 } // namespace
 } // namespace ember

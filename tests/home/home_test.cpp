@@ -14,7 +14,9 @@ protected:
         tap(building);
     }
 
-    bool wasOpened(const std::string& route) { return wasAskedFor(route) || isOpen(route) || screen() == route; }
+    bool wasOpened(const std::string& route) {
+        return wasAskedFor(route) || isOpen(route) || screen() == route;
+    }
     double groundX() { return widget("pnl_ground").box.x; }
 };
 
@@ -44,9 +46,12 @@ TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     start("new");
     EXPECT_EQ(text("rich_newgamer"), "新手七天福利:经验、金币、装备掉率统统双倍!");
     const std::tuple<const char*, const char*, const char*> locked[] = {
-        {"img_shop", "img_shoplock", "击杀第11个BOSS开启商城"},      {"img_ronglian", "img_smeltlock", "击杀第16个BOSS开启熔炉"},
-        {"img_pvm", "img_ranklock", "击杀第30个BOSS开启排行榜"},     {"img_sky", "img_darklock", "击杀第35个BOSS开启黑暗之塔"},
-        {"img_pk", "img_arenalock", "击杀第25个BOSS开启竞技场"},     {"img_union", "img_minelock", "人物达到35级时开启挖矿"}};
+        {"img_shop", "img_shoplock", "击杀第11个BOSS开启商城"},
+        {"img_ronglian", "img_smeltlock", "击杀第16个BOSS开启熔炉"},
+        {"img_pvm", "img_ranklock", "击杀第30个BOSS开启排行榜"},
+        {"img_sky", "img_darklock", "击杀第35个BOSS开启黑暗之塔"},
+        {"img_pk", "img_arenalock", "击杀第25个BOSS开启竞技场"},
+        {"img_union", "img_minelock", "人物达到35级时开启挖矿"}};
     for (const auto& [building, lock, refusal] : locked) {
         visit(building);
         EXPECT_TRUE(shows(lock));
@@ -66,13 +71,20 @@ TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
 TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
     start("late");
     const std::tuple<std::string, Texts, const char*> ways[] = {
-        {"img_pvm", {"TopTop"}, "RankingUI"},           {"img_cvc", {"getMyClub"}, "clubUI"},
-        {"img_sky", {"getDarkTowerInfo"}, "DarkTower"}, {"img_pk", {"getPvp", "getAllItem"}, "pvpUI"},
-        {"img_union", {"getGemInfo", "getGemInfo2"}, "MineMap"}, {"img_union", {"getGemInfo"}, "MineMap"},
-        {"img_activity", {}, "ActivityList"},           {"btn_task", {"getGiftInfoNew"}, "TaskGrow"},
-        {"btn_gift", {"friendList"}, "Friend"},         {"btn_mail", {"getMail"}, "Mail"},
-        {"btn_mcard", {"getMcardInfo"}, "VipMonthcard"}, {"btn_benefits", {"Act8Info"}, "Activity"},
-        {"btn_pay", {}, "Charge"},                      {"bmf_vip", {}, "Vip"}};
+        {"img_pvm", {"TopTop"}, "RankingUI"},
+        {"img_cvc", {"getMyClub"}, "clubUI"},
+        {"img_sky", {"getDarkTowerInfo"}, "DarkTower"},
+        {"img_pk", {"getPvp", "getAllItem"}, "pvpUI"},
+        {"img_union", {"getGemInfo", "getGemInfo2"}, "MineMap"},
+        {"img_union", {"getGemInfo"}, "MineMap"},
+        {"img_activity", {}, "ActivityList"},
+        {"btn_task", {"getGiftInfoNew"}, "TaskGrow"},
+        {"btn_gift", {"friendList"}, "Friend"},
+        {"btn_mail", {"getMail"}, "Mail"},
+        {"btn_mcard", {"getMcardInfo"}, "VipMonthcard"},
+        {"btn_benefits", {"Act8Info"}, "Activity"},
+        {"btn_pay", {}, "Charge"},
+        {"bmf_vip", {}, "Vip"}};
     for (const auto& [target, asked, route] : ways) {
         logged.clear();
         forgetRequests();
@@ -99,7 +111,11 @@ TEST_F(HomeScreen, ADragMovesTheGroundAndOpensNothing) {
 
 TEST_F(HomeScreen, RedDotsFollowTheReplies) {
     start("mid");
-    for (const auto& [gid, level, marked] : {std::tuple(80000, 18, true), {90000, 18, false}, {100000, 18, true}, {100000, 17, false}, {110000, 18, false}}) {
+    for (const auto& [gid, level, marked] : {std::tuple(80000, 18, true),
+                                             {90000, 18, false},
+                                             {100000, 18, true},
+                                             {100000, 17, false},
+                                             {110000, 18, false}}) {
         game().user.ulv = level;
         replyWith("getGiftInfoNew", R"([1,[{"gid":")" + toText(gid) + R"("}]])");
         game().home->activityImg();
@@ -118,7 +134,8 @@ TEST_F(HomeScreen, RedDotsFollowTheReplies) {
 TEST_F(HomeScreen, TheLevelRewardGlowsWhileOneWaitsAndNeverOpensEmpty) {
     start("mid");
     game().user.ulv = 14;
-    for (const auto& [state, glows, look] : {std::tuple("[1,2,3]", true, "btn_66"), {"[1,3,3]", false, "btn_65"}}) {
+    for (const auto& [state, glows, look] :
+         {std::tuple("[1,2,3]", true, "btn_66"), {"[1,3,3]", false, "btn_65"}}) {
         replyWith("Act9Info", state);
         game().home->activityEffect();
         settle();
@@ -141,7 +158,8 @@ TEST_F(HomeScreen, TheLevelRewardGlowsWhileOneWaitsAndNeverOpensEmpty) {
 
 TEST_F(HomeScreen, TheWinRateShowsItsTrend) {
     start("mid");
-    for (const auto& [rate, trend] : {std::pair(80, Color{130, 215, 73}), {90, {0, 255, 0}}, {90, {130, 215, 73}}, {70, {255, 0, 0}}}) {
+    for (const auto& [rate, trend] :
+         {std::pair(80, Color{130, 215, 73}), {90, {0, 255, 0}}, {90, {130, 215, 73}}, {70, {255, 0, 0}}}) {
         game().home->setBattleRate(rate);
         EXPECT_EQ(text("lbl_winrate"), "胜率:" + toText(rate) + "%");
         EXPECT_EQ(dynamic_cast<Label&>(*widget("lbl_winrate").node).style().color, trend);

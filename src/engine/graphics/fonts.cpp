@@ -31,7 +31,8 @@ FontFile findFont(const std::string& family, bool bold) {
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcDefaultSubstitute(wanted.get());
 
-    const std::unique_ptr<FcConfig, void (*)(FcConfig*)> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    const std::unique_ptr<FcConfig, void (*)(FcConfig*)> installed(FcInitLoadConfigAndFonts(),
+                                                                   FcConfigDestroy);
     FcResult result{};
     const Pattern match(FcFontMatch(installed.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;

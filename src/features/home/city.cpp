@@ -32,7 +32,8 @@ constexpr Site sites[] = {
     {"img_union", gate::mining, "img_minelock"},
 };
 
-constexpr const char* decorations[] = {"background_yun", "background_Shoot_the_light", "background_the_seagulls", "water_animation", "sdj111"};
+constexpr const char* decorations[] = {"background_yun", "background_Shoot_the_light",
+                                       "background_the_seagulls", "water_animation", "sdj111"};
 
 /// Where the ground stands at first, and when a guide points at the shop or the furnace.
 constexpr double startX = -200, shopX = -170, furnaceX = -520;
@@ -59,7 +60,8 @@ Node& City::widgetOf(Building building) const {
 }
 
 void City::moveTo(double x) {
-    // A tall screen has the city at its middle; a short one loses mostly sky, so that the name plates stay clear.
+    // A tall screen has the city at its middle; a short one loses mostly sky, so that the name plates stay
+    // clear.
     const double spare = kit.stage.sceneArea().height - ui_.root().size().height;
     ui_.root().setPosition({x, std::round(spare / (spare > 0 ? 2 : 6))});
 }
@@ -82,7 +84,8 @@ void City::listen() {
         const Vec2 corner = building.position() - size.center() + Vec2(0, ui_.root().position().y);
         items.push_back({{corner.x, corner.y, size.width, size.height}, share(building)});
     }
-    listenToStrip(ui_.root(), std::move(items), [this](std::size_t index) { visit(static_cast<Building>(index)); });
+    listenToStrip(ui_.root(), std::move(items),
+                  [this](std::size_t index) { visit(static_cast<Building>(index)); });
 }
 
 void City::redrawLocks() {
@@ -101,13 +104,10 @@ void City::visit(Building building) {
     if (const auto& gate = siteOf(building).gate; gate && !game_.passes(*gate)) return;
     switch (building) {
     case Building::Shop: return enterShop();
-    case Building::Furnace:
-        switchTo(route::EquipRonglian{});
-        return badge::remove(widgetOf(building));
-    case Building::ActivityHall:
-        switchTo(route::ActivityList{});
-        return game_.home->hideActivityMark();
-    case Building::Rankings: return requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
+    case Building::Furnace: switchTo(route::EquipRonglian{}); return badge::remove(widgetOf(building));
+    case Building::ActivityHall: switchTo(route::ActivityList{}); return game_.home->hideActivityMark();
+    case Building::Rankings:
+        return requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
     case Building::Guild: return enterGuild();
     case Building::DarkTower: return enterDarkTower();
     case Building::Arena: return enterArena();

@@ -12,11 +12,14 @@ void Home::refreshUinfoDisplay() {
 }
 
 void Home::getRonglian() {
-    sendCommand("getForgeInfonew", {}, [this](const Reply& reply) { game_.user.ronglian = reply.ok() ? reply[1]["forgepoint"].whole() : 0; });
+    sendCommand("getForgeInfonew", {}, [this](const Reply& reply) {
+        game_.user.ronglian = reply.ok() ? reply[1]["forgepoint"].whole() : 0;
+    });
 }
 
 void Home::exitGame() {
-    alertYesNo({tr("重新登录"), tr("主人这就走了么？策划妹子会化思念为力量的，努力替主人收获更多装备等主人回来！~~"), [this] {
+    alertYesNo({tr("重新登录"),
+                tr("主人这就走了么？策划妹子会化思念为力量的，努力替主人收获更多装备等主人回来！~~"), [this] {
                     game_.client.platform.clearSignInIfExitNeedsRelogin();
                     kit.scheduler.unscheduleAllGlobal();
                     game_.shell->doExitGame();
@@ -34,7 +37,8 @@ Node* Home::guidedBuilding(std::string_view key) const {
 }
 
 void Home::setGuideIcon(std::string_view key) {
-    if (Node* building = guidedBuilding(key)) badge::show(*building, building->size().center() + Vec2(10, 10));
+    if (Node* building = guidedBuilding(key))
+        badge::show(*building, building->size().center() + Vec2(10, 10));
 }
 
 void Home::removeGuideIcon(std::string_view key) {

@@ -21,7 +21,9 @@ public:
     void showTasks(const TaskSummary& tasks) override { screen().marks.showTasks(tasks); }
     void visit(Building building) override { screen().city.visit(building); }
     Node* lendToGuide(Building building) override { return &screen().city.lendToGuide(building); }
-    void takeBackFromGuide(Building building) override { screen().city.widgetOf(building).setTouchable(false); }
+    void takeBackFromGuide(Building building) override {
+        screen().city.widgetOf(building).setTouchable(false);
+    }
     void exitGame() override;
     void setFuncLock() override;
     void setGuideIcon(std::string_view key) override;

@@ -24,7 +24,8 @@ double experiencePercent(const User& user) {
 
 } // namespace
 
-HomeScreen::HomeScreen(Game& game) : Screen(game.kit, "res/ui/main-main.json"), city(game, ui), marks(game, ui), game_(game) {
+HomeScreen::HomeScreen(Game& game)
+    : Screen(game.kit, "res/ui/main-main.json"), city(game, ui), marks(game, ui), game_(game) {
     Node& charge = ui.node("btn_charge");
     auto& glint = charge.add<Skeleton>("res/effects/recharge.skeleton.json");
     glint.setPosition(charge.size().center());
@@ -39,11 +40,14 @@ HomeScreen::HomeScreen(Game& game) : Screen(game.kit, "res/ui/main-main.json"), 
 
 template <Route R>
 void HomeScreen::bindQuery(std::string_view button, const char* command) {
-    onClick(button, [this, command] { requestAlert(command, {}, [this](const Reply& reply) { showDialog(R{reply}); }); });
+    onClick(button, [this, command] {
+        requestAlert(command, {}, [this](const Reply& reply) { showDialog(R{reply}); });
+    });
 }
 
 void HomeScreen::bindButtons() {
-    for (const char* button : {"btn_pay", "btn_charge", "pnl_addcharge"}) onClick(button, [this] { showDialog(route::Charge{}); });
+    for (const char* button : {"btn_pay", "btn_charge", "pnl_addcharge"})
+        onClick(button, [this] { showDialog(route::Charge{}); });
     onClick("bmf_vip", [this] { showDialog(route::Vip{}); });
     onClick("btn_battle", [this] { switchTo(route::BattleUI{}); });
     onClick("btn_more", [this] { showDialog(route::MoreDetail{}); });
@@ -52,11 +56,15 @@ void HomeScreen::bindButtons() {
     onClick("img_role", [this] { openProfile(); });
     onClick("btn_free", [this] { openLevelRewards(); });
     onClick("btn_first", [this] { openActivity(firstCharge, {}); });
-    onClick("btn_benefits", [this] { openActivity(benefits, {game_.client.platform.bridge.system() == DeviceSystem::Ios ? 1 : 0}); });
+    onClick("btn_benefits", [this] {
+        openActivity(benefits, {game_.client.platform.bridge.system() == DeviceSystem::Ios ? 1 : 0});
+    });
     bindQuery<route::Friend>("btn_gift", "friendList");
     bindQuery<route::PlayerInfo>("img_header", "getUserSig");
     bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
-    onClick("btn_rank", [this] { requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); }); });
+    onClick("btn_rank", [this] {
+        requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
+    });
     onClick("btn_task", [this] {
         showMark("img_new_gift", false);
         request("getGiftInfoNew", {}, [this](const Reply& reply) { showDialog(route::TaskGrow{reply}); });
@@ -70,12 +78,15 @@ void HomeScreen::bindButtons() {
 }
 
 void HomeScreen::openActivity(int number, Params params) {
-    requestAlert("Act" + toText(number) + "Info", std::move(params), [this, number](const Reply& reply) { showDialog(route::Activity{number, reply}); });
+    requestAlert("Act" + toText(number) + "Info", std::move(params), [this, number](const Reply& reply) {
+        showDialog(route::Activity{number, reply});
+    });
 }
 
 void HomeScreen::openLevelRewards() {
     requestAlert("Act9Info", {}, [this](const Reply& reply) {
-        LevelRewards::from(reply).areAllClaimed() ? toast(tr("没有新的开启功能了")) : showDialog(route::NewFeatures{reply});
+        LevelRewards::from(reply).areAllClaimed() ? toast(tr("没有新的开启功能了"))
+                                                  : showDialog(route::NewFeatures{reply});
     });
 }
 
@@ -105,7 +116,8 @@ void HomeScreen::refreshUinfoDisplay() {
     ui.label("lbl_level").setText(toText(user.ulv));
     ui.label("lbl_name").setText(user.uname);
     ui.label("bmf_vip").setText("V" + toText(user.vip));
-    ui.label("lbl_exp").setText(tr("经验：{1}/{2}", user.uexp - user.ulvExpMin, user.ulvExpMax - user.ulvExpMin));
+    ui.label("lbl_exp").setText(
+        tr("经验：{1}/{2}", user.uexp - user.ulvExpMin, user.ulvExpMax - user.ulvExpMin));
     ui.progress("bar_exp").setPercent(experiencePercent(user));
     showWelfare();
 }
@@ -114,9 +126,11 @@ void HomeScreen::showWelfare() {
     constexpr double size = 20;
     if (game_.user.newPlayerWelfare == 0) return showMark("img_newgamer", false);
     ui.label("lbl_newgamer").setText(timeFormatMin(tr, game_.user.newPlayerWelfare));
-    ui.rich("rich_newgamer").setRuns({rte(tr("新手七天福利:"), size, color::white), rte(tr("经验、"), size, color::tlPurple1),
-                                      rte(tr("金币、"), size, color::tlOrange3), rte(tr("装备"), size, {0, 234, 255}),
-                                      rte(tr("掉率统统"), size, color::white), rte(tr("双倍"), size, {101, 233, 98}), rte("!", size, color::white)});
+    ui.rich("rich_newgamer")
+        .setRuns({rte(tr("新手七天福利:"), size, color::white), rte(tr("经验、"), size, color::tlPurple1),
+                  rte(tr("金币、"), size, color::tlOrange3), rte(tr("装备"), size, {0, 234, 255}),
+                  rte(tr("掉率统统"), size, color::white), rte(tr("双倍"), size, {101, 233, 98}),
+                  rte("!", size, color::white)});
 }
 
 void HomeScreen::setBattleRate(double rate) {
@@ -129,12 +143,14 @@ void HomeScreen::setBattleRate(double rate) {
 
 void HomeScreen::showMap() {
     const int map = game_.user.mapid;
-    if (game_.tables.cfgMap.has(map)) ui.label("lbl_map").setText(tr("地图:{1}", game_.tables.getMapName(map)));
+    if (game_.tables.cfgMap.has(map))
+        ui.label("lbl_map").setText(tr("地图:{1}", game_.tables.getMapName(map)));
 }
 
 void HomeScreen::refreshTime() {
     constexpr double hour = 3600, day = 24 * hour;
-    const double local = kit.engine.clock.getSystemTime() - kit.session.timeDiff + kit.session.serverTimeZone * hour;
+    const double local =
+        kit.engine.clock.getSystemTime() - kit.session.timeDiff + kit.session.serverTimeZone * hour;
     ui.label("lbl_time").setText(timeFormatNumber(local - day * std::floor(local / day)));
 }
 

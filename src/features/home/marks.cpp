@@ -15,7 +15,8 @@ constexpr int dullLevels[] = {1, 2, 3, 4, 8, 9, 14, 17, 19, 22, 24, 28, 29, 33, 
 constexpr int firstActivity = 80000, firstShortcut = 100000, idsOfAKind = 10000;
 
 bool listsAny(const Reply& gifts, bool (*wanted)(int gid)) {
-    return std::ranges::any_of(gifts[1].items(), [=](const Value& entry) { return wanted(entry["gid"].integer()); });
+    return std::ranges::any_of(gifts[1].items(),
+                               [=](const Value& entry) { return wanted(entry["gid"].integer()); });
 }
 
 bool isActivityOrShortcut(int gid) {
@@ -26,14 +27,18 @@ bool isActivityOrShortcut(int gid) {
 } // namespace
 
 Marks::Marks(Game& game, Ui screen)
-    : Component(game.kit), game_(game), ui_(std::move(screen)),
-      taskGlow_(addAnimation(ui_.node("img_task"), {"res/effects/claimtask.plist", "missoncp1_%03d.png", 20})) {
+    : Component(game.kit),
+      game_(game),
+      ui_(std::move(screen)),
+      taskGlow_(
+          addAnimation(ui_.node("img_task"), {"res/effects/claimtask.plist", "missoncp1_%03d.png", 20})) {
     taskGlow_.setName("taskani");
     taskGlow_.setVisible(false);
     sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) { showTasks(TaskSummary::from(reply)); });
     sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) {
         if (!reply.ok() || !listsAny(reply, [](int gid) { return gid >= firstActivity; })) return;
-        addAnimation(ui_.node("img_activity"), {"res/effects/event1.plist", "event1_%03d.png", 15}).setName("activity_glow");
+        addAnimation(ui_.node("img_activity"), {"res/effects/event1.plist", "event1_%03d.png", 15})
+            .setName("activity_glow");
     });
 }
 
@@ -52,14 +57,17 @@ void Marks::fetchRedDots() {
     });
     ui_.node("btn_first").setVisible(false);
     game_.shell->setNewThrone(false);
-    sendCommand("getNewinfo", {}, [this](const Reply& reply) { game_.shell->setNewThrone(reply.ok() && reply[1].integer() == 1); });
+    sendCommand("getNewinfo", {}, [this](const Reply& reply) {
+        game_.shell->setNewThrone(reply.ok() && reply[1].integer() == 1);
+    });
 }
 
 void Marks::fetchActivityMark() {
     sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) {
         if (reply.result() == 0) return toast(reply.message());
         game_.user.paygift1 = reply[5].integer();
-        ui_.node("img_new_activety").setVisible(listsAny(reply, isActivityOrShortcut) && game_.user.ulv >= activityMarkLevel);
+        ui_.node("img_new_activety")
+            .setVisible(listsAny(reply, isActivityOrShortcut) && game_.user.ulv >= activityMarkLevel);
     });
 }
 
