@@ -53,7 +53,7 @@ Value::List argumentsOf(const Route auto&) { return {}; }
 Value::List argumentsOf(const route::EquipDetail& to) { return {idOf(to.piece)}; }
 Value::List argumentsOf(const route::GemEmbed& to) { return {idOf(to.piece)}; }
 Value::List argumentsOf(const route::EquipChuancheng& to) { return {idOf(to.source), idOf(to.target)}; }
-Value::List argumentsOf(const route::EquipTunshi& to) { return {idOf(to.piece), equipToString(to.materials)}; }
+Value::List argumentsOf(const route::EquipTunshi& to) { return {idOf(to.piece), equipToString(to.materials.value_or(std::vector<Equip>()))}; }
 Value::List argumentsOf(const route::EquipRonglian& to) { return {to.openForging ? "forging" : "[" + equipToString(to.pieces) + "]"}; }
 Value::List argumentsOf(const route::GemUp& to) { return {to.gem}; }
 Value::List argumentsOf(const route::SkillNew& to) { return {Value::list(to.rows).dump(), to.loadoutType}; }
