@@ -19,6 +19,16 @@ struct PlayerInfo {
     Reply signature;
 };
 
+/// A new name for the hero or for a partner.
+struct PlayerRename {
+    static constexpr std::string_view name = "PlayerRename";
+    std::string currentName;
+    /// 0 for the hero.
+    Amount partner = 0;
+    /// Runs once the record holds the new name. Wrap it in `ownedBy` when its owner may go first.
+    Callback onRenamed;
+};
+
 /// The level rewards.
 struct NewFeatures {
     static constexpr std::string_view name = "NewFeatures";

@@ -37,6 +37,8 @@ Handlers allHandlers() {
     addPartners(handlers);
     addCampaign(handlers);
     addBosses(handlers);
+    addAdvice(handlers);
+    addProfile(handlers);
     addChallenges(handlers);
     addGuild(handlers);
     addChat(handlers);

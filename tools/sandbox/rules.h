@@ -26,6 +26,7 @@ constexpr double wholeRate = 10000;
 } // namespace stat
 
 constexpr int jobCount = 3, kindCount = 8, topLevel = 100;
+constexpr int floorsOfDifficulty = 12, difficulties = 3, freeEliteSweeps = 1;
 
 /// The id of a job's plain attack, which also stands in an empty slot.
 constexpr int plainAttack(int job) {

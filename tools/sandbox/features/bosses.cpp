@@ -5,7 +5,6 @@ namespace sandbox {
 namespace {
 
 constexpr int mountGate = 7, sweepGate = 18, eliteGate = 40, mountStone = 14;
-constexpr int floorsOfDifficulty = 12, difficulties = 3, freeEliteSweeps = 1;
 
 Goods sweepYield(const Realm& realm, int mid) {
     const Row& row = realm.tables.row("cfg_boss", "mid", mid);

@@ -5,7 +5,6 @@ namespace sandbox {
 
 void addCore(Handlers& handlers) {
     handlers.player["logreport"] = [](Call&) { return success(); };
-    handlers.player["Act9Info"] = [](Call&) { return success(0, 0); };
     handlers.player["getForgeInfonew"] = [](Call& call) {
         return success(Json{{"forgepoint", call.player.forgepoint}});
     };

@@ -16,6 +16,8 @@ void addUpgrades(Handlers& handlers);
 void addEquipment(Handlers& handlers);
 void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);
+void addAdvice(Handlers& handlers);
+void addProfile(Handlers& handlers);
 void addChallenges(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
