@@ -4,6 +4,7 @@
 #include "features/campaign/install.h"
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
+#include "features/furnace/install.h"
 #include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/shell/install.h"
@@ -23,6 +24,7 @@ void installFeatures(Game& game) {
     installCampaign(game);
     installBag(game);
     installUpgrades(game);
+    installFurnace(game);
     installFight(game);
     installSuits(game);
     installEquipment(game);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 #include "model/equipment.h"
 
-namespace ember::route {
+namespace ember {
+
+class Node;
+
+namespace route {
 
 /// The smelting furnace, a main screen.
 struct EquipRonglian {
@@ -14,4 +19,40 @@ struct EquipRonglian {
     bool openForging = false;
 };
 
-} // namespace ember::route
+/// Forging one of the furnace's two offers. Others reach it through `EquipRonglian`, which fetches them.
+struct EquipRonglianDazao {
+    static constexpr std::string_view name = "EquipRonglianDazao";
+    bool artifactFirst = false;
+};
+
+/// The requests of other players for the player's own forging material.
+struct EquipRonglianRequestList {
+    static constexpr std::string_view name = "EquipRonglianRequestList";
+    int ownMaterial = 0;
+    /// Runs at closing, if anything was exchanged. Wrap it in `ownedBy` when its owner may go first.
+    Callback onChanged;
+};
+
+/// Who has filled the player's requests.
+struct EquipRonglianChangeRecord {
+    static constexpr std::string_view name = "EquipRonglianChangeRecord";
+};
+
+/// The card of a forge offer.
+struct EquipRonglianBriefDetail {
+    static constexpr std::string_view name = "EquipRonglianBriefDetail";
+    Equip offer;
+};
+
+} // namespace route
+
+/// What the furnace's guide needs.
+class FurnaceService : public Service {
+public:
+    virtual Node* getBagButton() { return nullptr; }
+    virtual Node* getRonglianButton() { return nullptr; }
+    /// Whether a smelt has succeeded under a guide.
+    virtual bool isGuidedSmeltDone() const { return false; }
+};
+
+} // namespace ember

@@ -18,6 +18,7 @@ class ChatService;
 class Client;
 class EquipmentService;
 class FightService;
+class FurnaceService;
 class GuildService;
 class HomeService;
 class PartnerService;
@@ -63,6 +64,7 @@ public:
     Contract<FightService> fight;
     Contract<CampaignService> campaign;
     Contract<EquipmentService> equipment;
+    Contract<FurnaceService> furnace;
     Contract<PartnerService> partners;
     Contract<HomeService> home;
     Contract<ChallengeService> challenges;

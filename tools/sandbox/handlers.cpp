@@ -28,6 +28,7 @@ Handlers allHandlers() {
     addCore(handlers);
     addLogin(handlers);
     addShell(handlers);
+    addFurnace(handlers);
     addBag(handlers);
     addSuits(handlers);
     addUpgrades(handlers);

@@ -1,5 +1,7 @@
 #include "features/equipment/equip_brief_detail.h"
 
+#include "kit/kind_card.h"
+
 namespace ember {
 
 EquipBriefDetail::EquipBriefDetail(Game& game)
@@ -20,34 +22,11 @@ void EquipBriefDetail::onShow(const route::EquipBriefDetail& args) {
     ui.button("btn_buy").setTitle(buys_ ? tr("购买") : tr("关闭"));
     ui.button("btn_buy").setPicture(buys_ ? "res/ui/theme/button_green.png" : "res/ui/theme/button_red.png");
 
-    ui.panel("img_equip").setPicture(equipFrame({.star = quality, .ismain = suit}));
     kit.loadExternalTexture(ui.panel("item"), "res/equip/" + kind["picindex"].text() + ".png");
-    ui.node("img_glow").setTint(starToColor(quality));
-    ui.label("lbl_level").setText("Lv:" + toText(levelBand(kind["lv"].integer())));
     ui.label("lbl_uplv").setText("+" + toText(uplv));
     ui.label("lbl_uplv").setVisible(uplv > 0);
-    describe(kind, quality);
-}
-
-void EquipBriefDetail::describe(const Value& kind, int quality) {
-    const Color ink = starToColor(quality);
-    Runs runs{
-        rte("LV:" + toText(levelBand(kind["lv"].integer())) + " " + kind["ename"].text() + "\n", 30, ink)};
-    if (const int job = kind["ejob"].integer(); job != 0)
-        runs.push_back(rte(tr("只有 {1} 可以装备\n", game_.tables.getJobName(job)), 20, color::yellow));
-    runs.push_back(rte(mainAttribute(kind) + "\n", 25, color::white));
-    runs.push_back(rte(tr("随机{1}个副属性", quality), 20, ink));
-    ui.rich("pnl_props").setRuns(std::move(runs));
-}
-
-std::string EquipBriefDetail::mainAttribute(const Value& kind) const {
-    const auto value = [&kind](const char* field) {
-        return getRealPvalue(kind[field].number(), kind["uplv"].integer());
-    };
-    const int first = kind["p1"].integer();
-    if (first == prop::minPhysicDmg && kind["p2"].integer() == prop::maxPhysicDmg)
-        return tr("伤害 {1} - {2}", value("p1max"), value("p2min"));
-    return game_.tables.getPropStr(first, static_cast<double>(value("p1max")));
+    drawKindCard(ui, game_.tables, kind, quality);
+    ui.rich("pnl_props").append({rte(tr("随机{1}个副属性", quality), 20, starToColor(quality))});
 }
 
 } // namespace ember

@@ -12,8 +12,6 @@ public:
 
 private:
     void onShow(const route::EquipBriefDetail& args) override;
-    void describe(const Value& kind, int quality);
-    std::string mainAttribute(const Value& kind) const;
 
     Game& game_;
     ShopPurchase purchase_;

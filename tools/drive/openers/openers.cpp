@@ -6,6 +6,7 @@ Openers allOpeners() {
     Openers openers;
     addKitOpeners(openers);
     addCampaignOpeners(openers);
+    addFurnaceOpeners(openers);
     addBagOpeners(openers);
     addSuitOpeners(openers);
     addUpgradeOpeners(openers);

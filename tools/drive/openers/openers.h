@@ -15,6 +15,7 @@ Openers allOpeners();
 
 void addKitOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
+void addFurnaceOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addSuitOpeners(Openers& openers);
 void addUpgradeOpeners(Openers& openers);

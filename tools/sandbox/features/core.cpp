@@ -5,9 +5,6 @@ namespace sandbox {
 
 void addCore(Handlers& handlers) {
     handlers.player["logreport"] = [](Call&) { return success(); };
-    handlers.player["getForgeInfonew"] = [](Call& call) {
-        return success(Json{{"forgepoint", call.player.forgepoint}});
-    };
 }
 
 } // namespace sandbox

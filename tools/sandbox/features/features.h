@@ -10,6 +10,7 @@ void addShell(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBosses(Handlers& handlers);
+void addFurnace(Handlers& handlers);
 void addBag(Handlers& handlers);
 void addSuits(Handlers& handlers);
 void addUpgrades(Handlers& handlers);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "contracts/furnace.h"
+#include "contracts/game.h"
+#include "kit/kind_card.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The shop's card of a kind of equipment, for a forge offer and without anything to buy.
+class ForgeOfferCard final : public Dialog<route::EquipRonglianBriefDetail> {
+public:
+    explicit ForgeOfferCard(Game& game) : Dialog(game.kit, "res/ui/shop_equip.json"), game_(game) {
+        ui.node("btn_buy").setVisible(false);
+    }
+
+private:
+    void onShow(const route::EquipRonglianBriefDetail& args) override {
+        const Value& kind = game_.tables.cfgEquip[args.offer->ceid];
+        game_.slots.setEquipImg(ui.panel("img_equip"), args.offer, {.showLevel = false});
+        drawKindCard(ui, game_.tables, kind, args.offer->star);
+    }
+
+    Game& game_;
+};
+
+} // namespace ember
