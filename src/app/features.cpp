@@ -10,6 +10,7 @@
 #include "features/shell/install.h"
 #include "features/suits/install.h"
 #include "features/territory/install.h"
+#include "features/trial/install.h"
 #include "features/upgrades/install.h"
 
 namespace ember {
@@ -22,6 +23,7 @@ void installFeatures(Game& game) {
     installLogin(game);
     installShell(game);
     installCampaign(game);
+    installTrial(game);
     installBag(game);
     installUpgrades(game);
     installFurnace(game);

@@ -41,6 +41,7 @@ Handlers allHandlers() {
     addAdvice(handlers);
     addProfile(handlers);
     addChallenges(handlers);
+    addTrial(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);

@@ -5,6 +5,7 @@ namespace drive {
 Openers allOpeners() {
     Openers openers;
     addKitOpeners(openers);
+    addTrialOpeners(openers);
     addCampaignOpeners(openers);
     addFurnaceOpeners(openers);
     addBagOpeners(openers);

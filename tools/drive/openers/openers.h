@@ -14,6 +14,7 @@ using Openers = std::map<std::string, std::function<void(Driver&)>>;
 Openers allOpeners();
 
 void addKitOpeners(Openers& openers);
+void addTrialOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
 void addFurnaceOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);

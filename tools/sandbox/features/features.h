@@ -20,6 +20,7 @@ void addPartners(Handlers& handlers);
 void addAdvice(Handlers& handlers);
 void addProfile(Handlers& handlers);
 void addChallenges(Handlers& handlers);
+void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTerritory(Handlers& handlers);

@@ -1,0 +1,79 @@
+#include "features/trial/train_friend.h"
+
+#include "contracts/fight.h"
+#include "features/trial/trial_kinds.h"
+#include "model/portraits.h"
+
+namespace ember {
+
+/// A friend, with the power of the partner on offer.
+struct TrainFriend::Offer {
+    Amount uid;
+    std::string uname;
+    int ulv, ujob, sex;
+    Amount zhanli;
+
+    static Offer from(const Value& entry) {
+        const Value& info = entry["info"];
+        return {info["uid"].whole(),    info["uname"].text(),  info["ulv"].integer(),
+                info["ujob"].integer(), info["sex"].integer(), entry["zhanli"].whole()};
+    }
+};
+
+TrainFriend::TrainFriend(Game& game) : Dialog(game.kit, "res/ui/training-invitefriend.json"), game_(game) {
+    ui.list("list_friends").setModel(kit.engine.layouts.load("res/ui/training-friend-item.json"));
+    onClick("btn_refresh", [this] { refresh(); });
+    onClick("btn_alone", [this] { confirm(tr("确定不邀请好友参加佣兵试炼"), [this] { fight(shown_); }); });
+}
+
+void TrainFriend::onShow(const route::TrainFriend& args) {
+    shown_ = args;
+    ui.label("lbl_hint").setText(tr("您可以邀请一名好友的{1}协助战斗", tr(trialKind(args.kind).name)));
+    const auto offers = args.friends[1].listOf<Offer>();
+    ui.node("lbl_nobody").setVisible(offers.empty());
+    ui.list("list_friends").setRows(offers.size(), [this, offers](Node& row, std::size_t index) {
+        fillRow(row, offers[index]);
+    });
+}
+
+void TrainFriend::fillRow(const Ui& row, const Offer& offer) {
+    row.label("lbl_name").setText("Lv." + toText(offer.ulv) + " " + offer.uname);
+    row.image("item").setPicture(getUserHeadImg(offer.ujob, offer.sex));
+    row.label("lbl_power").setText(tr("佣兵战力:{1}", offer.zhanli));
+    onClick(row.node("btn_invite"), [this, offer] {
+        confirm(tr("确定邀请{1}的佣兵一同参加佣兵试炼", offer.uname), [this, uid = offer.uid] { invite(uid); });
+    });
+}
+
+void TrainFriend::confirm(const std::string& question, Callback onYes) {
+    alertYesNo({.title = tr("佣兵试炼"), .message = question, .onYes = std::move(onYes)});
+}
+
+void TrainFriend::invite(Amount uid) {
+    requestAlert("friendHelp", {uid, shown_.kind, shown_.mid}, [this, trial = shown_](const Reply&) {
+        toast(tr("邀请好友佣兵成功!"));
+        fight(trial);
+    });
+}
+
+void TrainFriend::refresh() {
+    request("dailyFriendList", {shown_.kind}, [this, kind = shown_.kind](const Reply& reply) {
+        // The dialog may have been opened for another trial meanwhile.
+        if (kind == shown_.kind) onShow({reply, kind, shown_.mid, shown_.onAttempts});
+    });
+}
+
+void TrainFriend::fight(const route::TrainFriend& trial) {
+    const auto onStart = [this, onAttempts = trial.onAttempts] {
+        game_.fight->coverDialog(root());
+        sendCommand("udailyinfo", {}, [this, onAttempts](const Reply& reply) {
+            close();
+            if (onAttempts) onAttempts(reply);
+        });
+    };
+    const int picture = game_.tables.cfgDaily[trial.mid]["picindex"].integer();
+    game_.fight->start(lifetime, {.type = battle::BattleType::Pet, .mapId = picture, .zoneId = trial.mid},
+                       {onStart, [](const auto&) {}});
+}
+
+} // namespace ember

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+namespace route {
+
+/// The maps of one kind of trial.
+struct TrainMap {
+    static constexpr std::string_view name = "TrainMap";
+    int kind = 1;
+    /// Handed on to `TrainFriend`.
+    ReplyHandler onAttempts;
+};
+
+} // namespace route
+
+class TrainMap final : public Dialog<route::TrainMap> {
+public:
+    explicit TrainMap(Game& game);
+
+private:
+    void onShow(const route::TrainMap& args) override;
+    void fillRow(const Ui& row, const Value& map);
+    void challenge(int mid);
+
+    Game& game_;
+    route::TrainMap shown_;
+};
+
+} // namespace ember

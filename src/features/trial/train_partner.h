@@ -1,0 +1,38 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "features/trial/trial_kinds.h"
+#include "kit/view.h"
+
+namespace ember {
+namespace route {
+
+/// The partners' daily trial.
+struct TrainPartner {
+    static constexpr std::string_view name = "TrainPartner";
+    /// The reply to "udailyinfo".
+    Reply attempts;
+};
+
+} // namespace route
+
+class TrainPartner final : public Screen<route::TrainPartner> {
+public:
+    explicit TrainPartner(Game& game);
+
+private:
+    void onShow(const route::TrainPartner& args) override;
+    void select(int kind);
+    void showPartnerImg();
+    Amount attemptsLeft() const;
+    void enter();
+    void parHistory();
+    Runs historyPage(const Reply& reply) const;
+
+    Game& game_;
+    /// The selected kind, and the kind that is open today.
+    int trainParid_ = 1, weekParid_ = 0;
+    std::array<Amount, trialKinds.size()> remainNum_{};
+};
+
+} // namespace ember
