@@ -65,9 +65,11 @@ TEST_F(Trial, MapsAboveThePlayersLevelCannotBeChallenged) {
 
 TEST_F(Trial, RefusalsLeaveTheInvitationOpen) {
     openWith("[1,3,1,1,1]");
-    replyWith("dailyFriendList", R"([1,[{"info":{"uid":77,"ulv":9,"uname":"阿青","ujob":1,"sex":1},"zhanli":321}]])");
+    replyWith("dailyFriendList",
+              R"([1,[{"info":{"uid":77,"ulv":9,"uname":"阿青","ujob":1,"sex":1},"zhanli":321}]])");
     challengeFirstMap();
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"您可以邀请一名好友的女王大人协助战斗", "Lv.9 阿青", "佣兵战力:321"}));
+    EXPECT_THAT(texts(),
+                testing::IsSupersetOf({"您可以邀请一名好友的女王大人协助战斗", "Lv.9 阿青", "佣兵战力:321"}));
     tap("btn_invite");
     EXPECT_THAT(alert(), ElementsAre("佣兵试炼", "确定邀请阿青的佣兵一同参加佣兵试炼"));
     refuse("friendHelp", "不行");
@@ -98,7 +100,8 @@ TEST_F(Trial, AFightWithAFriendSpendsAnAttemptAndBringsItsPrize) {
     tap("battle_result");
     EXPECT_EQ(text("lbl_times"), "1");
     EXPECT_NE(player().items, held);
-    for (const int item : {14, 15, 54}) EXPECT_EQ(game().items.getItemCount(item), sandbox::countOf(player(), item));
+    for (const int item : {14, 15, 54})
+        EXPECT_EQ(game().items.getItemCount(item), sandbox::countOf(player(), item));
 }
 
 TEST_F(Trial, TheHistoryTellsWhomThePartnerHelpedOrWhyNot) {

@@ -41,7 +41,8 @@ void TrainFriend::fillRow(const Ui& row, const Offer& offer) {
     row.image("item").setPicture(getUserHeadImg(offer.ujob, offer.sex));
     row.label("lbl_power").setText(tr("佣兵战力:{1}", offer.zhanli));
     onClick(row.node("btn_invite"), [this, offer] {
-        confirm(tr("确定邀请{1}的佣兵一同参加佣兵试炼", offer.uname), [this, uid = offer.uid] { invite(uid); });
+        confirm(tr("确定邀请{1}的佣兵一同参加佣兵试炼", offer.uname),
+                [this, uid = offer.uid] { invite(uid); });
     });
 }
 

@@ -70,7 +70,8 @@ const Row& enterableMap(Call& call, int mid) {
 
 Json attempts(Call& call) {
     Json reply = success(weekday(call.player));
-    for (int kind = 1; kind <= jobCount; ++kind) reply.push_back(attemptsADay - attemptsUsed(call.player, kind));
+    for (int kind = 1; kind <= jobCount; ++kind)
+        reply.push_back(attemptsADay - attemptsUsed(call.player, kind));
     return reply;
 }
 
@@ -98,7 +99,8 @@ Json invite(Call& call) {
 
 Json history(Call& call) {
     Json list = Json::array();
-    for (const auto& [name, mid] : stateOf<Trials>(call.player).helped) list.push_back({{"name", name}, {"mid", mid}});
+    for (const auto& [name, mid] : stateOf<Trials>(call.player).helped)
+        list.push_back({{"name", name}, {"mid", mid}});
     return success(list);
 }
 
@@ -119,13 +121,15 @@ void addInvited(Player& player, Side& ours, int mid) {
 
 std::vector<Side> wavesOf(Realm& realm, const Row& map) {
     constexpr int waveCount = 3;
-    constexpr double powerPerLevel = 12;
+    constexpr double powerPerLevelSquared = 5;
     const auto& bestiary = realm.tables["cfg_monster"];
     const int level = map.integer("lv");
     std::vector<Side> waves;
     for (int wave = 0; wave < waveCount; ++wave) {
-        const Row& kind = bestiary[static_cast<std::size_t>(map.integer("mid") * waveCount + wave) % bestiary.size()];
-        waves.push_back({monster(realm, kind.integer("picindex"), level, powerPerLevel * level)});
+        const Row& kind =
+            bestiary[static_cast<std::size_t>(map.integer("mid") * waveCount + wave) % bestiary.size()];
+        waves.push_back(
+            {monster(realm, kind.integer("picindex"), level, powerPerLevelSquared * level * level)});
     }
     return waves;
 }
