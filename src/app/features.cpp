@@ -7,6 +7,7 @@
 #include "features/furnace/install.h"
 #include "features/home/install.h"
 #include "features/login/install.h"
+#include "features/partners/install.h"
 #include "features/shell/install.h"
 #include "features/suits/install.h"
 #include "features/territory/install.h"
@@ -24,6 +25,7 @@ void installFeatures(Game& game) {
     installShell(game);
     installCampaign(game);
     installTrial(game);
+    installPartners(game);
     installBag(game);
     installUpgrades(game);
     installFurnace(game);

@@ -2,7 +2,8 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
-#include "model/equipment.h"
+#include "engine/base/lifetime.h"
+#include "model/partners.h"
 
 namespace ember {
 namespace route {
@@ -16,12 +17,22 @@ struct PartnerUI {
     Reply loyalty;
 };
 
+/// The talents and skills of a mercenary, who need not be of the roster.
+struct PartnerSkill {
+    static constexpr std::string_view name = "PartnerSkill";
+    PartnerRecord partner;
+};
+
 } // namespace route
 
 class PartnerService : public Service {
 public:
     /// At entry: fetches the roster, from the level at which there can be one.
     virtual void loadRoster() {}
+    /// After a hire: fills the newcomer's slots with the pieces that it came with, and fetches the roster
+    /// anew.
+    virtual void addEquipToPartner(PartnerId, const std::vector<Equip>&) {}
+    virtual void getNewPartner() {}
     /// Has a partner wear a piece: its own wearer, else the partner shown. A null piece empties the slot.
     virtual void doEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
     /// Marks a slot of a partner as having something better in the bag.
@@ -33,6 +44,7 @@ public:
     /// "uppartner".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
+    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
 };
 
 } // namespace ember

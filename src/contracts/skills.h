@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/value.h"
+#include "engine/base/lifetime.h"
 
 namespace ember::route {
 
@@ -24,6 +25,27 @@ struct SkillSelect {
     Value::List rows;
     /// The skill in that place; 0 when it is empty.
     int current = 0;
+    /// Runs once the server has stored the loadout. Wrap it in `ownedBy` when its owner may go first.
+    Callback onStored;
+};
+
+/// All that a partner of one job can learn.
+struct SkillPartner {
+    static constexpr std::string_view name = "SkillPartner";
+    int job = 1;
+};
+
+/// The arena loadout as a list that can be reordered.
+struct SkillPvp {
+    static constexpr std::string_view name = "SkillPvp";
+};
+
+/// Raising one skill's proficiency with skill books.
+struct SkillUpgrade {
+    static constexpr std::string_view name = "SkillUpgrade";
+    /// A row of the reply to "getskill".
+    Value row;
+    int loadoutType = 1;
 };
 
 } // namespace ember::route

@@ -6,6 +6,9 @@
 /// What the wearing of the hero and of the partners have in common.
 namespace ember {
 
+/// Fills a widget of the `attributes` template.
+void showAttributes(const Ui& ui, const Props& props);
+
 /// The ten slots of the `gear` template, with their new-marks.
 class GearSlots final : Component {
 public:

@@ -28,6 +28,9 @@ constexpr double wholeRate = 10000;
 constexpr int jobCount = 3, kindCount = 8, topLevel = 100;
 constexpr int floorsOfDifficulty = 12, difficulties = 3, freeEliteSweeps = 1;
 
+/// What a partner adds to its damage, in percent, by quality.
+constexpr int partnerDamageBonus[] = {0, 2, 5, 10, 20, 50};
+
 /// The id of a job's plain attack, which also stands in an empty slot.
 constexpr int plainAttack(int job) {
     return 11 + job;
@@ -82,6 +85,8 @@ Piece& give(Player& player, const Piece& piece);
 Piece& pieceOf(Player& player, Amount eid);
 /// The pieces on the hero (0), or on the partner with that id.
 std::vector<const Piece*> wornBy(const Player& player, Amount wearer);
+/// Puts a piece into that slot of the hero (0) or a partner, in place of what is there. The id 0 empties it.
+void wear(Player& player, Amount wearer, Amount eid, int kind, int pair);
 /// What the piece sells for.
 Goods salePrice(const Piece& piece);
 /// A drop enters the bag, unless that is full or the auto-sell settings say otherwise: then it is sold, and

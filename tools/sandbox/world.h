@@ -38,7 +38,7 @@ struct Partner {
     int mainp = 1;
     std::string name;
     int quality = 1;
-    int loyalty = 100;
+    int loyalty = 80;
     /// Six places; one without a skill holds the plain attack.
     std::vector<int> skills;
 };

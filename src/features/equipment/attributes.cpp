@@ -61,25 +61,4 @@ Props mountGains(const HorseRecord& mount, int heroLevel) {
     return gains;
 }
 
-void showAttributes(const Ui& ui, const Props& props) {
-    struct Line {
-        const char* label;
-        int id;
-        /// Of a range.
-        int upperId = 0;
-    };
-    constexpr Line lines[] = {{"lbl_physic_dmg", prop::minPhysicDmg, prop::maxPhysicDmg},
-                              {"lbl_magic_dmg", prop::minMagicDmg, prop::maxMagicDmg},
-                              {"lbl_physic_def", prop::physicDef},
-                              {"lbl_magic_def", prop::magicDef},
-                              {"lbl_crit", prop::ccLevel},
-                              {"lbl_dodge", prop::dodgeLevel},
-                              {"lbl_hp", prop::maxHp},
-                              {"lbl_mp", prop::maxMp}};
-    const auto figure = [&props](int id) { return toText(toWhole(props[id])); };
-    for (const auto& [label, id, upperId] : lines) {
-        if (ui.has(label)) ui.label(label).setText(figure(id) + (upperId != 0 ? "-" + figure(upperId) : ""));
-    }
-}
-
 } // namespace ember

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/layout/ui.h"
 #include "model/party.h"
 
 namespace ember {
@@ -11,8 +10,5 @@ Props heroAttributes(const Party& party);
 Props mountAttributes(const Party& party);
 /// What the next star or grade adds to a mount, before any rate.
 Props mountGains(const HorseRecord& mount, int heroLevel);
-
-/// Fills a widget of the `attributes` template.
-void showAttributes(const Ui& ui, const Props& props);
 
 } // namespace ember

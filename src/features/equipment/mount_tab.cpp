@@ -2,6 +2,7 @@
 
 #include "contracts/campaign.h"
 #include "features/equipment/attributes.h"
+#include "kit/gear.h"
 
 namespace ember {
 namespace {

@@ -8,6 +8,7 @@ Openers allOpeners() {
     addTrialOpeners(openers);
     addCampaignOpeners(openers);
     addFurnaceOpeners(openers);
+    addPartnerOpeners(openers);
     addBagOpeners(openers);
     addSuitOpeners(openers);
     addUpgradeOpeners(openers);

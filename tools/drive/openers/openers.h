@@ -17,6 +17,7 @@ void addKitOpeners(Openers& openers);
 void addTrialOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
 void addFurnaceOpeners(Openers& openers);
+void addPartnerOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addSuitOpeners(Openers& openers);
 void addUpgradeOpeners(Openers& openers);

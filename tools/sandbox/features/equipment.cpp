@@ -26,23 +26,8 @@ Json getEquip(Call& call) {
 }
 
 Json setEquip(Call& call) {
-    constexpr int bracer = 6, ring = 7, levelsAhead = 10;
     Player& player = call.player;
-    const Amount eid = call.args.amount(0);
-    const int kind = call.args.integer(1), pair = call.args.integer(2);
-    require(pair == 1 || (pair == 2 && (kind == bracer || kind == ring)), "没有这个部位");
-    if (eid != 0) {
-        const Piece& piece = pieceOf(player, eid);
-        require(piece.etype == kind, "装备部位不符");
-        require(piece.ejob == 0 || piece.ejob == player.ujob, "职业不符");
-        require(piece.euser == 0 || piece.euser == pair, "该装备已被穿戴");
-        require(piece.euser == pair || levelBracket(piece.lv) <= player.ulv + levelsAhead, "等级不足");
-    }
-    for (auto& [id, piece] : player.pieces) {
-        if (id != eid && (piece.etype != kind || piece.euser != pair)) continue;
-        piece.euser = id == eid ? pair : 0;
-        piece.euser2 = 1;
-    }
+    wear(player, 0, call.args.amount(0), call.args.integer(1), call.args.integer(2));
     return success(statsText(wornStats(call.realm, player, 0)), uinfo(call.realm, player));
 }
 

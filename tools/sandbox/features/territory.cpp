@@ -8,6 +8,7 @@ void addTerritory(Handlers& handlers) {
     for (const char* lines : {"getAllLine", "getMoveLine"})
         handlers.player[lines] = [](Call&) { return success(Json::array()); };
     handlers.player["getMyManor"] = [](Call&) { return Json::array({2}); };
+    handlers.player["getWishInfo"] = [](Call&) { return success(Json::object()); };
     handlers.player["getNewinfo"] = [](Call&) { return success(0); };
 }
 

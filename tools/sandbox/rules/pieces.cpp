@@ -117,6 +117,29 @@ std::vector<const Piece*> wornBy(const Player& player, Amount wearer) {
     return worn;
 }
 
+void wear(Player& player, Amount wearer, Amount eid, int kind, int pair) {
+    constexpr int bracer = 6, ring = 7, levelsAhead = 10;
+    const int job = wearer == 0 ? player.ujob : partnerOf(player, wearer).mainp;
+    const Amount euser = wearer == 0 ? pair : wearer;
+    const int euser2 = wearer == 0 ? 1 : pair;
+    const auto isInSlot = [&](const Piece& piece) {
+        return piece.etype == kind && piece.euser == euser && (wearer == 0 || piece.euser2 == pair);
+    };
+    require(pair == 1 || (pair == 2 && (kind == bracer || kind == ring)), "没有这个部位");
+    if (eid != 0) {
+        const Piece& piece = pieceOf(player, eid);
+        require(piece.etype == kind, "装备部位不符");
+        require(piece.ejob == 0 || piece.ejob == job, "职业不符");
+        require(piece.euser == 0 || isInSlot(piece), "该装备已被穿戴");
+        require(isInSlot(piece) || (piece.lv + 4) / 5 * 5 <= player.ulv + levelsAhead, "等级不足");
+    }
+    for (auto& [id, piece] : player.pieces) {
+        if (id != eid && !isInSlot(piece)) continue;
+        piece.euser = id == eid ? euser : 0;
+        piece.euser2 = id == eid ? euser2 : 1;
+    }
+}
+
 Goods salePrice(const Piece& piece) {
     const Amount grade = std::min(piece.star, quality::orange);
     Goods price{{item::coins, (grade + 1) * (piece.lv + 4) * 10}};

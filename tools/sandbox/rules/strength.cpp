@@ -6,9 +6,6 @@
 namespace sandbox {
 namespace {
 
-/// What a partner adds to its damage, in percent, by quality.
-constexpr int partnerDamageBonus[] = {0, 2, 5, 10, 20, 50};
-
 /// A plain amount of damage raises both ends of its range.
 void add(Stats& stats, int id, double value) {
     if (id != stat::physical && id != stat::magic) {

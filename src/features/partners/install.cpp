@@ -1,0 +1,74 @@
+#include "features/partners/install.h"
+
+#include "contracts/shell.h"
+#include "features/partners/partner_detail.h"
+#include "features/partners/partner_reward.h"
+#include "features/partners/partner_screen.h"
+#include "features/partners/partner_select_train.h"
+#include "features/partners/partner_skill.h"
+#include "features/partners/partner_skill_list.h"
+#include "features/partners/partner_skill_lock.h"
+#include "features/partners/partner_upgrade.h"
+#include "kit/animation.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view advanceGuide = "uppartner";
+
+class Partners final : public PartnerService {
+public:
+    explicit Partners(Game& game) : game_(game) {}
+
+    void loadRoster() override { screen().keeper().reload(); }
+    void getNewPartner() override { loadRoster(); }
+    void addEquipToPartner(PartnerId id, const std::vector<Equip>& pieces) override {
+        for (const int slot : allSlots) game_.items.setWorn(id, slot, 0);
+        for (const Equip& piece : pieces)
+            game_.items.setWorn(id, slotOfKind(piece->etype, piece->euser2 == 2 ? 2 : 1), piece->eid);
+    }
+
+    void doEquip(Equip piece, int slot, bool offerStones) override {
+        screen().wearing().doEquip(piece, slot, offerStones);
+    }
+    void showPartnerNewEquipTips(int slot, PartnerId id) override {
+        if (screen().wearing().mark(id, slot) && !screen().isCurrent()) game_.shell->setNewPartnerEquip(true);
+    }
+    void chooseEquip(PartnerId id, int slot) override {
+        if (!game_.roster.find(id)) return;
+        screen().pages().jumpTo(id);
+        screen().wearing().choose(slot);
+    }
+    void afterNextWear(Callback hook) override { screen().wearing().afterNextWear(std::move(hook)); }
+
+    void setGuideIcon(std::string_view key) override {
+        if (key == advanceGuide) badge::show(screen().guideAnchor());
+    }
+    void removeGuideIcon(std::string_view key) override {
+        if (key == advanceGuide) badge::remove(screen().guideAnchor());
+    }
+    bool checkGuideIcon(std::string_view key) const override {
+        return key == advanceGuide && badge::isOn(screen().guideAnchor());
+    }
+
+private:
+    PartnerScreen& screen() const { return game_.kit.screens.get<PartnerScreen>(); }
+
+    Game& game_;
+};
+
+} // namespace
+
+void installPartners(Game& game) {
+    game.partners.provide<Partners>(game);
+    game.addScreen<PartnerScreen>();
+    game.addDialog<PartnerDetail>();
+    game.addDialog<PartnerReward>();
+    game.addDialog<PartnerUpgrade>();
+    game.addDialog<PartnerSkill>();
+    game.addDialog<PartnerSkillList>();
+    game.addDialog<PartnerSkillLock>();
+    game.addDialog<PartnerSelectTrain>();
+}
+
+} // namespace ember

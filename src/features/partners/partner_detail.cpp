@@ -1,0 +1,22 @@
+#include "features/partners/partner_detail.h"
+
+#include "features/partners/looks.h"
+#include "kit/attribute_sheet.h"
+
+namespace ember {
+
+PartnerDetail::PartnerDetail(Game& game) : Dialog(game.kit, attributeSheetLayout), game_(game) {}
+
+void PartnerDetail::onShow(const route::PartnerDetail&) {
+    const Partner partner = game_.roster.curPartner;
+    if (!partner) return close();
+    showAttributeSheet(kit, game_.tables, ui,
+                       {.portrait = partnerPortrait(partner->mainp),
+                        .level = game_.user.ulv,
+                        .name = partner->name,
+                        .job = partner->mainp,
+                        .power = partner->zhanli,
+                        .panel = partnerAttributes(game_.party, *partner)});
+}
+
+} // namespace ember

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "contracts/partners.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// A mercenary's talents and six skill places.
+class PartnerSkill final : public Dialog<route::PartnerSkill> {
+public:
+    explicit PartnerSkill(Game& game);
+
+private:
+    void onShow(const route::PartnerSkill& args) override;
+    Ui place(int index) const { return ui.in("skill_" + toText(index + 1)); }
+
+    const ConfigData& tables_;
+    int job_ = 0;
+};
+
+} // namespace ember

@@ -1,0 +1,76 @@
+#include "features/partners/partner_upgrade.h"
+
+#include "contracts/territory.h"
+#include "features/partners/looks.h"
+#include "features/partners/partner_screen.h"
+#include "features/partners/quality.h"
+
+namespace ember {
+
+PartnerUpgrade::PartnerUpgrade(Game& game) : Dialog(game.kit, "res/ui/partner_upgrade.json"), game_(game) {
+    onClick("btn_upgrade", [this] { hasFragments() ? advance() : findFragments(); });
+}
+
+void PartnerUpgrade::onShow(const route::PartnerUpgrade& args) {
+    partner_ = args.partner;
+    redraw();
+}
+
+bool PartnerUpgrade::hasFragments() const {
+    return game_.items.getItemCount(item::partnerFragment) >= qualityOf(partner_.quality).advanceFragments;
+}
+
+void PartnerUpgrade::redraw() {
+    drawStep(ui.in("pnl_now"), partner_.quality);
+    drawStep(ui.in("pnl_next"), std::min(partner_.quality + 1, topQuality));
+    refreshFragmentNum();
+    Button& button = ui.button("btn_upgrade");
+    button.setPicture(hasFragments() ? "res/ui/button/btn_104.png" : "res/ui/button/btn_103.png");
+    button.setTitle(hasFragments() ? tr("进阶") : tr("获得碎片"));
+}
+
+void PartnerUpgrade::drawStep(const Ui& step, int quality) {
+    showPartnerHead(step.in("img_head"), partner_.mainp, quality);
+    showQuality(step.label("lbl_quality"), tr, quality);
+    step.label("lbl_damage").setText("+" + toText(qualityOf(quality).damage) + "%");
+    step.label("lbl_gathering").setText("+" + toText(qualityOf(quality).gathering) + "%");
+    step.label("lbl_skills").setText(toText(quality));
+}
+
+void PartnerUpgrade::refreshFragmentNum() {
+    ui.label("lbl_fragments")
+        .setText(toText(game_.items.getItemCount(item::partnerFragment)) + "/" +
+                 toText(qualityOf(partner_.quality).advanceFragments));
+}
+
+void PartnerUpgrade::advance() {
+    requestAlert("uppartner", {partner_.partnerid}, [this](const Reply& reply) {
+        game_.items.reduceItem(item::partnerFragment, reply[1].whole());
+        partner_ = PartnerRecord::from(reply[2]);
+        kit.screens.get<PartnerScreen>().keeper().reload();
+        if (partner_.quality < topQuality) {
+            redraw();
+        } else {
+            close();
+            toast(tr("已达到最高阶"));
+        }
+        toast(tr("进阶成功"));
+    });
+}
+
+void PartnerUpgrade::findFragments() {
+    if (game_.user.throneRes.isKnown) return openWishPool();
+    sendCommandAlert("getMyManor", {}, [this](const Reply& reply) {
+        if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
+        game_.user.throneRes = ThroneRes::from(reply[1]);
+        openWishPool();
+    });
+}
+
+void PartnerUpgrade::openWishPool() {
+    requestAlert("getWishInfo", {}, [this](const Reply& reply) {
+        showDialog(route::ThroneVow{reply[1], ownedBy(lifetime, Callback([this] { refreshFragmentNum(); }))});
+    });
+}
+
+} // namespace ember

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+namespace route {
+
+struct PartnerUpgrade {
+    static constexpr std::string_view name = "PartnerUpgrade";
+    PartnerRecord partner;
+};
+
+} // namespace route
+
+/// Raises a partner's quality for fragments.
+class PartnerUpgrade final : public Dialog<route::PartnerUpgrade> {
+public:
+    explicit PartnerUpgrade(Game& game);
+
+private:
+    void onShow(const route::PartnerUpgrade& args) override;
+    bool hasFragments() const;
+    void redraw();
+    void drawStep(const Ui& step, int quality);
+    void refreshFragmentNum();
+    void advance();
+    void findFragments();
+    void openWishPool();
+
+    Game& game_;
+    /// A copy, as every advance has the roster fetched anew.
+    PartnerRecord partner_;
+};
+
+} // namespace ember

@@ -1,0 +1,96 @@
+#include "features/partners/roster_keeper.h"
+
+#include "contracts/shell.h"
+#include "features/partners/quality.h"
+
+namespace ember {
+
+void RosterKeeper::reload() {
+    if (game_.user.ulv < firstLevel) return;
+    for (const Partner& partner : game_.roster.partnerlist) marks_[partner->partnerid] = partner->newSlots;
+    game_.roster = {};
+    fetchedAtLevel_ = game_.user.ulv;
+
+    const int fetch = ++fetches_;
+    const auto finish = [this, fetch](const Reply& reply) {
+        if (fetch != fetches_) return;
+        // After a failure the next opening tries again.
+        reply.ok() ? store(reply) : void(fetchedAtLevel_ = 0);
+        reloaded();
+    };
+    send({.name = "getPartner",
+          .onReply = finish,
+          .loading = fetch == 1 ? Loading::AfterTwoSeconds : Loading::AtOnce,
+          .onUnanswered = [finish] { finish({}); }});
+}
+
+void RosterKeeper::store(const Reply& reply) {
+    PartnerRoster& roster = game_.roster;
+    game_.user.partnerid = reply[2].whole();
+    for (PartnerRecord& record : reply[1].listOf<PartnerRecord>()) {
+        record.newSlots = marks_[record.partnerid];
+        const Partner partner =
+            roster.partnerlist.emplace_back(std::make_shared<PartnerRecord>(std::move(record)));
+        if (!roster.curPartner || partner->partnerid == game_.user.partnerid) roster.curPartner = partner;
+    }
+    marks_.clear();
+    // The bag marks pieces by the jobs that the party has.
+    game_.items.setNeedRefresh();
+}
+
+void RosterKeeper::updateLoyalty(const Value& entries) {
+    for (const Value& entry : entries.items()) {
+        const Partner partner = game_.roster.find(entry["partnerid"].whole());
+        if (!partner) continue;
+        partner->loyalty = entry["loyalty"].whole();
+        partner->loyaltyMax = entry["loyalty_max"].whole();
+    }
+}
+
+void RosterKeeper::toggleFighting(PartnerId id) {
+    const bool toFight = game_.user.partnerid != id;
+    requestAlert("setPartner", {id, toFight ? 1 : 0}, [this, id, toFight](const Reply&) {
+        game_.user.partnerid = toFight ? id : 0;
+        fighterChanged();
+    });
+}
+
+void RosterKeeper::offerDismissal(const PartnerRecord& partner) {
+    constexpr double textSize = 22, iconSize = 30;
+    const PartnerQuality& quality = qualityOf(partner.quality);
+    const auto white = [](std::string text) { return rte(std::move(text), textSize, color::white); };
+    // The confirm button is the harmless one.
+    alertYesNo(
+        {.title = tr("佣兵解雇"),
+         .message =
+             Runs{white(tr("您即将解雇{1}天赋的佣兵{2},佣兵解雇后将成为灵魂碎片,装备保留.是否确定解雇?\n",
+                           tr(quality.name), partner.name)),
+                  white(tr("\n获得灵魂碎片:")), pictureRun("res/ui/icon/icon_15.png", iconSize),
+                  white(tr(" {1}", quality.dismissalFragments))},
+         .yesText = tr("取消"),
+         .onNo = [this, id = partner.partnerid] { dismiss(id); },
+         .noText = tr("解雇")});
+}
+
+void RosterKeeper::dismiss(PartnerId id) {
+    requestAlert("breakPartner", {id}, [this, id](const Reply& reply) { bookDismissal(id, reply); });
+    toast(tr("解雇"));
+}
+
+void RosterKeeper::bookDismissal(PartnerId id, const Reply& reply) {
+    const auto fragments = RewardItem::from(reply[1]);
+    game_.items.addItem(fragments);
+    for (const int slot : allSlots) game_.items.wear(id, slot, 0);
+    for (const Value& record : reply[2].items()) {
+        const Equip piece = readEquip(record);
+        if (piece->eid == 0) continue;
+        piece->euser = 0;
+        piece->euser2 = 1;
+        game_.items.addOwnedPiece(piece);
+    }
+    game_.shell->checkMaxBag();
+    reload();
+    toast(tr("分解成功,获得{1}碎片", fragments.count));
+}
+
+} // namespace ember

@@ -1,0 +1,119 @@
+#include "features/partners/partner_skill_lock.h"
+#include "partners/partners_test.h"
+
+namespace ember {
+namespace {
+
+using PartnerDialogsTest = PartnersTest;
+
+TEST_F(PartnerDialogsTest, PearlsAreBoughtAndSpentOnLoyalty) {
+    startOnRoster("mid");
+    setCount(item::pearl, 0);
+    tap("btn_loyalty");
+    refuse("addPartnerLoyalty", "没有宝珠");
+    tap("btn_reward");
+    EXPECT_THAT(toasts(), Contains("没有宝珠"));
+    tap("btn_buy");
+    EXPECT_THAT(alert(), ElementsAre("购买宝珠", "购买宝珠需要花费20钻石,是否继续?"));
+    tap("btn_yes");
+    EXPECT_THAT(toasts(), Contains("成功花费20钻石，购买一个宝珠"));
+    EXPECT_EQ(text("lbl_pearls"), "我的宝珠：1");
+    tap("btn_reward");
+    const std::string loyalty = toText(player().partners[0].loyalty);
+    EXPECT_THAT(sent("addPartnerLoyalty"), ElementsAre(argsFor(0), argsFor(0)));
+    EXPECT_EQ(text("lbl_loyalty"), "忠诚度:" + loyalty + "/100");
+    tap("btn_close");
+    EXPECT_EQ(text("lbl_loyalty"), loyalty);
+    expectSameAsServer();
+}
+
+TEST_F(PartnerDialogsTest, AdvancingKeepsItsPartnerAndClosesAtTheTop) {
+    startOnRoster("late");
+    setCount(item::partnerFragment, 62000);
+    tap("btn_head#2");
+    wait(1.2);
+    game().user.ulv = 24;
+    tap("btn_advance");
+    EXPECT_THAT(toasts(), ElementsAre("人物等级达到25级后可进阶"));
+    game().user.ulv = 80;
+    tap("btn_advance");
+    EXPECT_EQ(text("lbl_fragments"), "62000/12000");
+    tap("btn_upgrade");
+    EXPECT_EQ(text("lbl_fragments"), "50000/50000");
+    EXPECT_TRUE(shows("+20%") && shows("+50%"));
+    wait(3);
+    tap("btn_upgrade");
+    EXPECT_THAT(sent("uppartner"), ElementsAre(argsFor(1), argsFor(1)));
+    EXPECT_THAT(toasts(), ElementsAre("已达到最高阶", "进阶成功"));
+    EXPECT_FALSE(isOpen("PartnerUpgrade"));
+    EXPECT_EQ(game().roster.find(idOf(1))->quality, 6);
+    expectSameAsServer();
+}
+
+TEST_F(PartnerDialogsTest, TooFewFragmentsLeadToTheWishPool) {
+    startOnRoster("mid");
+    setCount(item::partnerFragment, 1999);
+    tap("btn_advance");
+    tap("获得碎片");
+    EXPECT_THAT(toasts(), Contains("请先建造家园才能购买碎片"));
+    replyWith("getMyManor", R"([1,{"food":1,"wood":2,"iron":3}])");
+    tap("获得碎片");
+    tap("获得碎片");
+    EXPECT_THAT(commands(), ElementsAre("getMyManor", "getMyManor", "getWishInfo", "getWishInfo"));
+    EXPECT_TRUE(wasAskedFor("ThroneVow"));
+}
+
+TEST_F(PartnerDialogsTest, TalentsCountOnlyRealSkills) {
+    startOnRoster("mid");
+    kit().dialogs.showDialog(
+        route::PartnerSkill{{.mainp = 1, .atk = 5, .skills = {10103, 12, 12, 12, 12, 12}}});
+    EXPECT_EQ(text("lbl_talents"), "最终伤害+5%,拥有1个技能");
+    EXPECT_THAT(text("lbl_skill#1"), testing::StartsWith("Lv.3 "));
+    kit().dialogs.showDialog(route::PartnerSkill{{.mainp = 1}});
+    EXPECT_EQ(text("lbl_talents"), "无特殊天赋");
+    EXPECT_THAT(texts(), Contains("Lv.1 普通攻击").Times(6));
+    tap("img_skill#1");
+    EXPECT_TRUE(isOpen("SkillPartner") || wasAskedFor("SkillPartner"));
+}
+
+TEST_F(PartnerDialogsTest, TheSheetDescribesTheCurrentPartner) {
+    startOnRoster("mid");
+    tap("btn_detail");
+    EXPECT_THAT(texts(), Contains(HasSubstr("Lv.30 铁壁罗恩 [勇士]")));
+}
+
+TEST_F(PartnerDialogsTest, TheSkillListDoesNotGrowWhenShownTwice) {
+    start("mid");
+    open("PartnerSkillList");
+    open("PartnerSkillList");
+    EXPECT_EQ(Ui(kit().dialogs.built("PartnerSkillList")->root()).list("list_skill_1").rowCount(), 10);
+}
+
+TEST_F(PartnerDialogsTest, TheLockTellsItsOpener) {
+    start("mid");
+    std::vector<int> chosen;
+    for (const bool isLocked : {false, true}) {
+        kit().dialogs.showDialog(
+            route::PartnerSkillLock{10101, isLocked, [&](int skill) { chosen.push_back(skill); }});
+        tap("chk_lock");
+        tap("btn_ok");
+    }
+    EXPECT_THAT(chosen, ElementsAre(10101, 0));
+}
+
+TEST_F(PartnerDialogsTest, SixRowsOfPointsAreSentBeforeTheArenaOpens) {
+    start("mid");
+    open("PartnerSelectTrain");
+    type("edit_points#1", "30");
+    type("edit_points#7", "101");
+    type("edit_points#6", "5");
+    EXPECT_THAT(toasts(), Contains("剩余点数不足"));
+    EXPECT_EQ(text("lbl_left"), "剩余点数：65");
+    tap("btn_accept");
+    EXPECT_THAT(sent("getpvpshuxin"), ElementsAre("[30,0,0,0,0,5]"));
+    EXPECT_TRUE(wasAskedFor("pvpUI"));
+    EXPECT_FALSE(isOpen("PartnerSelectTrain"));
+}
+
+} // namespace
+} // namespace ember
