@@ -9,6 +9,7 @@
 #include "features/login/install.h"
 #include "features/partners/install.h"
 #include "features/shell/install.h"
+#include "features/skills/install.h"
 #include "features/suits/install.h"
 #include "features/territory/install.h"
 #include "features/trial/install.h"
@@ -23,6 +24,7 @@ void installFeatures(Client& client) {
 void installFeatures(Game& game) {
     installLogin(game);
     installShell(game);
+    installSkills(game);
     installCampaign(game);
     installTrial(game);
     installPartners(game);

@@ -46,6 +46,8 @@ constexpr int firstSkillId(int job, int rank) {
 Player& createPlayer(Realm& realm, const std::string& account);
 /// Gives a new hero its job, name, first skills and first equipment.
 void createHero(Realm& realm, Player& player, int job, int sex);
+/// The ids joined by ",".
+std::string idsText(const Loadout& loadout);
 /// The player information of "login" and "getUinfo". It reads `today` at "pvb" (free sweeps used, less those
 /// bought or won), "pvbbuy", "pvequick" and "buycoin".
 nlohmann::json uinfo(const Realm& realm, const Player& player);

@@ -10,6 +10,7 @@ Openers allOpeners() {
     addFurnaceOpeners(openers);
     addPartnerOpeners(openers);
     addBagOpeners(openers);
+    addSkillOpeners(openers);
     addSuitOpeners(openers);
     addUpgradeOpeners(openers);
     addEquipmentOpeners(openers);

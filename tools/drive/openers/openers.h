@@ -19,6 +19,7 @@ void addCampaignOpeners(Openers& openers);
 void addFurnaceOpeners(Openers& openers);
 void addPartnerOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
+void addSkillOpeners(Openers& openers);
 void addSuitOpeners(Openers& openers);
 void addUpgradeOpeners(Openers& openers);
 void addEquipmentOpeners(Openers& openers);

@@ -10,12 +10,6 @@ constexpr int mountStone = 14, topGrade = 10, bossesForMount = 7;
 constexpr Amount diamondsPerStone = 50, luckPerFailure = 10;
 constexpr double advanceChance = 0.15;
 
-std::string idsText(const Loadout& loadout) {
-    std::string text;
-    for (const int id : loadout) text += (text.empty() ? "" : ",") + std::to_string(id);
-    return text;
-}
-
 Json getEquip(Call& call) {
     const Player& player = call.player;
     return success(Json{{"ep", statsText(wornStats(call.realm, player, 0))},

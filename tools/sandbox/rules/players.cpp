@@ -33,6 +33,12 @@ Player& createPlayer(Realm& realm, const std::string& account) {
     return player;
 }
 
+std::string idsText(const Loadout& loadout) {
+    std::string text;
+    for (const int id : loadout) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
 void createHero(Realm& realm, Player& player, int job, int sex) {
     require(job >= 1 && job <= jobCount && (sex == 1 || sex == 2), "请选择职业和性别");
     player.ujob = job;

@@ -1,0 +1,63 @@
+#include "features/skills/arena_list.h"
+
+
+namespace ember {
+
+namespace {
+
+constexpr std::array openingLevels{5, 15, 25, 35};
+constexpr Color closedColor{69, 183, 212};
+constexpr double moveDelay = 0.1;
+
+} // namespace
+
+SkillPvp::SkillPvp(Game& game) : Dialog(game.kit, "res/ui/skill_pvp.json"), game_(game) {
+    ui.list("skill_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+    onClick("btn_reset", [this] { reset(); });
+}
+
+const Loadout& SkillPvp::shown() const {
+    return isSkill(game_.user.userPvpSkill.front()) ? game_.user.userPvpSkill : game_.user.userSkill;
+}
+
+void SkillPvp::redraw() {
+    ui.list("skill_list").setRows(openingLevels.size(), [this](Node& line, std::size_t place) {
+        drawPlace(line, static_cast<int>(place));
+    });
+}
+
+void SkillPvp::drawPlace(const Ui& line, int place) {
+    if (game_.user.ulv < openingLevels[place]) {
+        line.label("lbl_name").setText(tr("人物等级{1}级开启", openingLevels[place]));
+        line.label("lbl_name").setColor(closedColor);
+        line.node("img_lock").setVisible(true);
+        return;
+    }
+    const int id = isSkill(shown()[place]) ? shown()[place] : 0;
+    if (id != 0) drawSkillLine(game_, line, game_.tables.cfgSkill[id]);
+    if (id != 0 && place > 0)
+        onClick(reveal(line, "btn_up"), [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });
+    onClick(reveal(line, "btn_change"), [this, place, id] {
+        const Callback onStored = [this] { redraw(); };
+        showSubDialog(route::SkillSelect{arenaLoadout, place, {}, id, ownedBy(lifetime, onStored)});
+    });
+}
+
+void SkillPvp::moveUp(int place) {
+    Loadout loadout = shown();
+    std::swap(loadout[place - 1], loadout[place]);
+    request("setPvpSkill", {loadoutText(loadout, game_.user.ujob)}, [this](const Reply& reply) {
+        game_.user.userPvpSkill = storedLoadout(reply);
+        redraw();
+    });
+}
+
+void SkillPvp::reset() {
+    request("setPvpSkill", {"0"}, [this](const Reply&) {
+        game_.user.userPvpSkill = {};
+        toast(tr("设置成功!"));
+        redraw();
+    });
+}
+
+} // namespace ember

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/skills/skills.h"
+
+namespace ember {
+
+class SkillPvp final : public Dialog<route::SkillPvp> {
+public:
+    explicit SkillPvp(Game& game);
+
+private:
+    void onShow(const route::SkillPvp&) override { redraw(); }
+    /// The ordinary loadout stands in while the arena's first place is empty.
+    const Loadout& shown() const;
+    void redraw();
+    void drawPlace(const Ui& line, int place);
+    void moveUp(int place);
+    void reset();
+
+    Game& game_;
+};
+
+} // namespace ember

@@ -1,0 +1,93 @@
+#include "features/skills/slot_pick.h"
+
+#include "contracts/campaign.h"
+#include "contracts/equipment.h"
+
+namespace ember {
+
+SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game) {
+    constexpr double removalDelay = 0.2;
+    ui.label("lbl_title").setText(tr("技能详情"));
+    for (const char* unused : {"btn_ok", "lbl_message"}) ui.node(unused).setVisible(false);
+    ui.list("equip_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+    onClick("btn_close_1", [this] { close(); });
+
+    ui.node("pnl_head").add(kit.engine.layouts.load("res/ui/skill_line.json"));
+    const Ui head = ui.in("pnl_head");
+    head.node("img_current").setVisible(true);
+    onClick(reveal(head, "btn_remove"), [this] {
+        if (!removal_.isRunning()) removal_ = after(removalDelay, [this] { put(0); });
+    });
+}
+
+void SkillSelect::onShow(const route::SkillSelect& args) {
+    removal_.cancel();
+    args_ = args;
+    working_ = loadoutOf(game_.user, args.loadoutType);
+    ui.node("pnl_head").setVisible(args.current != 0);
+    if (args.current != 0) drawCurrent();
+    listCandidates(args.rows);
+    if (!args.rows.empty()) return;
+
+    constexpr int numbersPerJob = 10;
+    Value::List numbers;
+    for (int each = 0; each < numbersPerJob; ++each) numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
+    requestAlert("getskill", {Value::list(numbers)}, [this](const Reply& reply) {
+        args_.rows = sortedByOpening(game_.tables, reply[1].items());
+        if (args_.current != 0) drawCurrent();
+        listCandidates(args_.rows);
+    });
+}
+
+void SkillSelect::drawCurrent() {
+    const Ui head = ui.in("pnl_head");
+    drawLine(head, args_.current);
+    const auto row = std::ranges::find(args_.rows, args_.current / idsPerFamily,
+                                       [](const Value& each) { return LearnedSkill::from(each).id / idsPerFamily; });
+    head.node("btn_upgrade").setVisible(row != args_.rows.end());
+    if (row == args_.rows.end()) return;
+    onClick(head.node("btn_upgrade"), [this, upgrade = route::SkillUpgrade{*row, args_.loadoutType}] {
+        close();
+        showDialog(upgrade);
+    });
+}
+
+void SkillSelect::listCandidates(Value::List rows) {
+    // By family, as the rows may be older than a skill's last level.
+    std::erase_if(rows, [this](const Value& row) {
+        const auto isSame = [family = LearnedSkill::from(row).id / idsPerFamily](int id) { return id / idsPerFamily == family; };
+        return isSame(args_.current) || std::ranges::any_of(working_, isSame);
+    });
+    ui.list("equip_list").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
+        const int id = LearnedSkill::from(rows[index]).id;
+        if (drawLine(line, id)) onClick(reveal(line, "btn_change"), [this, id] { put(id); });
+    });
+}
+
+bool SkillSelect::drawLine(const Ui& line, int id) {
+    const Value& skill = game_.tables.cfgSkill[id];
+    const bool hasOpened = drawSkillLine(game_, line, skill);
+    line.label("lbl_name").setText(skill["sname"].text());
+    if (hasOpened) line.label("lbl_cost").setText(tr("消耗MP：{1}", skill["mp"].integer()));
+    return hasOpened;
+}
+
+void SkillSelect::put(int id) {
+    removal_.cancel();
+    working_.at(args_.place) = id;
+    const int type = args_.loadoutType;
+    const char* command = type == monsterLoadout ? "setSkill" : type == arenaLoadout ? "setPvpSkill" : "setPvbSkill";
+    sendCommandAlert(command, {loadoutText(working_, game_.user.ujob)}, [this, type, onStored = args_.onStored](const Reply& reply) {
+        if (reply.ok()) {
+            loadoutOf(game_.user, type) = storedLoadout(reply);
+            game_.campaign->refreshtask();
+            game_.user.isGuiding2 = false;
+            if (onStored) onStored();
+        }
+        toast(reply.ok() ? tr("技能修改成功") : reply.message());
+        game_.equipment->refreshSkillView(type);
+    });
+    close();
+}
+
+} // namespace ember

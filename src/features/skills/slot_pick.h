@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/skills/skills.h"
+
+namespace ember {
+
+class SkillSelect final : public Dialog<route::SkillSelect> {
+public:
+    explicit SkillSelect(Game& game);
+
+private:
+    void onShow(const route::SkillSelect& args) override;
+    void drawCurrent();
+    void listCandidates(Value::List rows);
+    bool drawLine(const Ui& line, int id);
+    /// Sends the loadout with that skill in the chosen place, and closes; 0 empties the place.
+    void put(int id);
+
+    Game& game_;
+    route::SkillSelect args_;
+    Loadout working_{};
+    Timer removal_;
+};
+
+} // namespace ember

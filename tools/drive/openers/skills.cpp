@@ -1,0 +1,20 @@
+#include "contracts/skills.h"
+
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+void addSkillOpeners(Openers& openers) {
+    openers["SkillSelect"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::SkillSelect{.rows = driver.ask("getskill")[1].items(),
+                                                           .current = driver.game().user.userSkill.front()});
+    };
+    openers["SkillUpgrade"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::SkillUpgrade{driver.ask("getskill")[1][0]});
+    };
+}
+
+} // namespace drive
