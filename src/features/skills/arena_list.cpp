@@ -1,6 +1,5 @@
 #include "features/skills/arena_list.h"
 
-
 namespace ember {
 
 namespace {
@@ -36,7 +35,8 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
     const int id = isSkill(shown()[place]) ? shown()[place] : 0;
     if (id != 0) drawSkillLine(game_, line, game_.tables.cfgSkill[id]);
     if (id != 0 && place > 0)
-        onClick(reveal(line, "btn_up"), [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });
+        onClick(reveal(line, "btn_up"),
+                [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });
     onClick(reveal(line, "btn_change"), [this, place, id] {
         const Callback onStored = [this] { redraw(); };
         showSubDialog(route::SkillSelect{arenaLoadout, place, {}, id, ownedBy(lifetime, onStored)});

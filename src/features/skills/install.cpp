@@ -1,7 +1,7 @@
 #include "features/skills/install.h"
 
-#include "features/skills/overview.h"
 #include "features/skills/arena_list.h"
+#include "features/skills/overview.h"
 #include "features/skills/slot_pick.h"
 #include "features/skills/upgrade.h"
 

@@ -1,6 +1,5 @@
 #include "features/skills/overview.h"
 
-
 namespace ember {
 
 SkillNew::SkillNew(Game& game) : Dialog(game.kit, "res/ui/skill_new.json"), game_(game) {
@@ -12,7 +11,8 @@ void SkillNew::onShow(const route::SkillNew& args) {
     loadoutType_ = args.loadoutType;
     list(args.rows);
     if (!args.rows.empty()) return;
-    requestAlert("getskill", {}, [this](const Reply& reply) { list(sortedByOpening(game_.tables, reply[1].items())); });
+    requestAlert("getskill", {},
+                 [this](const Reply& reply) { list(sortedByOpening(game_.tables, reply[1].items())); });
 }
 
 void SkillNew::list(const Value::List& rows) {

@@ -42,7 +42,8 @@ bool drawSkillLine(const Game& game, const Ui& line, const Value& skill) {
     line.image("img_skill").setPicture(skillPicture(skill));
     line.label("lbl_name").setText("Lv." + toText(level) + " " + skill["sname"].text());
     line.label("lbl_tips").setText(skill["tips"].text());
-    line.label("lbl_cost").setText(isOpen ? tr("消耗魔法：{1}", skill["mp"].integer()) : tr("人物等级{1}级开启", opening));
+    line.label("lbl_cost")
+        .setText(isOpen ? tr("消耗魔法：{1}", skill["mp"].integer()) : tr("人物等级{1}级开启", opening));
     line.label("lbl_cost").setColor(isOpen ? costColor : color::red);
     line.node("img_lock").setVisible(!isOpen);
     return isOpen;

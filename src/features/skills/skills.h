@@ -19,7 +19,8 @@ struct LearnedSkill {
     int id = 0, family = 0, level = 0, exp = 0;
 
     static LearnedSkill from(const Value& row) {
-        return {row["skillid"].integer(), row["nowsid"].integer(), row["skilllv"].integer(), row["nowexp"].integer()};
+        return {row["skillid"].integer(), row["nowsid"].integer(), row["skilllv"].integer(),
+                row["nowexp"].integer()};
     }
 };
 

@@ -12,7 +12,7 @@ SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"
     ui.list("equip_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
     onClick("btn_close_1", [this] { close(); });
 
-    ui.node("pnl_head").add(kit.engine.layouts.load("res/ui/skill_line.json"));
+    ui.node("pnl_head").attach(kit.engine.layouts.load("res/ui/skill_line.json"));
     const Ui head = ui.in("pnl_head");
     head.node("img_current").setVisible(true);
     onClick(reveal(head, "btn_remove"), [this] {
@@ -31,7 +31,8 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
 
     constexpr int numbersPerJob = 10;
     Value::List numbers;
-    for (int each = 0; each < numbersPerJob; ++each) numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
+    for (int each = 0; each < numbersPerJob; ++each)
+        numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
     requestAlert("getskill", {Value::list(numbers)}, [this](const Reply& reply) {
         args_.rows = sortedByOpening(game_.tables, reply[1].items());
         if (args_.current != 0) drawCurrent();
@@ -42,8 +43,9 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
 void SkillSelect::drawCurrent() {
     const Ui head = ui.in("pnl_head");
     drawLine(head, args_.current);
-    const auto row = std::ranges::find(args_.rows, args_.current / idsPerFamily,
-                                       [](const Value& each) { return LearnedSkill::from(each).id / idsPerFamily; });
+    const auto row = std::ranges::find(args_.rows, args_.current / idsPerFamily, [](const Value& each) {
+        return LearnedSkill::from(each).id / idsPerFamily;
+    });
     head.node("btn_upgrade").setVisible(row != args_.rows.end());
     if (row == args_.rows.end()) return;
     onClick(head.node("btn_upgrade"), [this, upgrade = route::SkillUpgrade{*row, args_.loadoutType}] {
@@ -55,7 +57,9 @@ void SkillSelect::drawCurrent() {
 void SkillSelect::listCandidates(Value::List rows) {
     // By family, as the rows may be older than a skill's last level.
     std::erase_if(rows, [this](const Value& row) {
-        const auto isSame = [family = LearnedSkill::from(row).id / idsPerFamily](int id) { return id / idsPerFamily == family; };
+        const auto isSame = [family = LearnedSkill::from(row).id / idsPerFamily](int id) {
+            return id / idsPerFamily == family;
+        };
         return isSame(args_.current) || std::ranges::any_of(working_, isSame);
     });
     ui.list("equip_list").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
@@ -76,17 +80,20 @@ void SkillSelect::put(int id) {
     removal_.cancel();
     working_.at(args_.place) = id;
     const int type = args_.loadoutType;
-    const char* command = type == monsterLoadout ? "setSkill" : type == arenaLoadout ? "setPvpSkill" : "setPvbSkill";
-    sendCommandAlert(command, {loadoutText(working_, game_.user.ujob)}, [this, type, onStored = args_.onStored](const Reply& reply) {
-        if (reply.ok()) {
-            loadoutOf(game_.user, type) = storedLoadout(reply);
-            game_.campaign->refreshtask();
-            game_.user.isGuiding2 = false;
-            if (onStored) onStored();
-        }
-        toast(reply.ok() ? tr("技能修改成功") : reply.message());
-        game_.equipment->refreshSkillView(type);
-    });
+    const char* command = type == monsterLoadout ? "setSkill"
+                          : type == arenaLoadout ? "setPvpSkill"
+                                                 : "setPvbSkill";
+    sendCommandAlert(command, {loadoutText(working_, game_.user.ujob)},
+                     [this, type, onStored = args_.onStored](const Reply& reply) {
+                         if (reply.ok()) {
+                             loadoutOf(game_.user, type) = storedLoadout(reply);
+                             game_.campaign->refreshtask();
+                             game_.user.isGuiding2 = false;
+                             if (onStored) onStored();
+                         }
+                         toast(reply.ok() ? tr("技能修改成功") : reply.message());
+                         game_.equipment->refreshSkillView(type);
+                     });
     close();
 }
 

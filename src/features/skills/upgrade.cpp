@@ -28,7 +28,8 @@ void SkillUpgrade::onShow(const route::SkillUpgrade& args) {
     hasLevelledUp_ = false;
     loadoutType_ = args.loadoutType;
     skill_ = LearnedSkill::from(args.row);
-    if (const LearnedSkill& last = gained_[skill_.family]; std::tie(last.level, last.exp) > std::tie(skill_.level, skill_.exp))
+    if (const LearnedSkill& last = gained_[skill_.family];
+        std::tie(last.level, last.exp) > std::tie(skill_.level, skill_.exp))
         skill_ = last;
     drawSkill();
     drawBooks();
@@ -58,9 +59,10 @@ bool SkillUpgrade::drawProgress() {
 
 void SkillUpgrade::drawBooks() {
     const Amount books = game_.items.getItemCount(item::skillBook);
-    ui.rich("pnl_book").setRuns({rte(tr("消耗"), 25, color::white), rte("1", 20, books > 0 ? color::gold : color::red),
-                                 rte(tr("本技能书来提升技能熟练度") + "\n", 25, color::white),
-                                 rte(tr("剩余技能书：{1}", books), 25, color::white)});
+    ui.rich("pnl_book")
+        .setRuns({rte(tr("消耗"), 25, color::white), rte("1", 20, books > 0 ? color::gold : color::red),
+                  rte(tr("本技能书来提升技能熟练度") + "\n", 25, color::white),
+                  rte(tr("剩余技能书：{1}", books), 25, color::white)});
 }
 
 void SkillUpgrade::upgrade() {
@@ -97,7 +99,8 @@ void SkillUpgrade::takeGain(LearnedSkill skill, const Reply& reply) {
     hasLevelledUp_ = true;
     User& user = game_.user;
     for (Loadout* loadout : {&user.userSkill, &user.userPvpSkill, &user.userPvbSkill})
-        std::ranges::replace_if(*loadout, [&skill](int id) { return id / idsPerFamily == skill.family; }, skill.id);
+        std::ranges::replace_if(
+            *loadout, [&skill](int id) { return id / idsPerFamily == skill.family; }, skill.id);
     game_.equipment->refreshSkillView(loadoutType_);
     toast(tr("升级成功，学会更残暴的技能"));
 }
@@ -106,7 +109,9 @@ void SkillUpgrade::toggleAutomatic() {
     const bool wasAutomatic = isAutomatic_;
     stopAutomatic();
     if (wasAutomatic) return;
-    alertYesNo({.title = tr("自动升级技能"), .message = tr("是否进行自动技能升级？"), .onYes = [this] { startAutomatic(); }});
+    alertYesNo({.title = tr("自动升级技能"), .message = tr("是否进行自动技能升级？"), .onYes = [this] {
+                    startAutomatic();
+                }});
 }
 
 void SkillUpgrade::startAutomatic() {

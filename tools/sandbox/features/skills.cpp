@@ -40,7 +40,10 @@ Json listSkills(Call& call) {
     for (int rank = 1; rank <= skillsPerJob; ++rank) {
         const int family = firstSkillId(call.player.ujob, rank) / idsPerFamily;
         const auto [level, exp] = proficiencyOf(call.player, family);
-        rows.push_back({{"skillid", family * idsPerFamily + level}, {"nowsid", family}, {"nowexp", exp}, {"skilllv", level}});
+        rows.push_back({{"skillid", family * idsPerFamily + level},
+                        {"nowsid", family},
+                        {"nowexp", exp},
+                        {"skilllv", level}});
     }
     return success(rows);
 }
