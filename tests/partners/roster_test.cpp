@@ -61,7 +61,7 @@ TEST_F(RosterTest, DismissalGivesFragmentsAndReturnsTheGear) {
     tap("取消");
     EXPECT_THAT(commands(), IsEmpty());
     tap("btn_dismiss");
-    tap("btn_no");
+    tap("btn_cancel");
     EXPECT_THAT(toasts(), ElementsAre("解雇", "分解成功,获得300碎片"));
     EXPECT_EQ(game().roster.find(dismissed), nullptr);
     EXPECT_EQ(game().items.wornId(dismissed, 1), 0);
@@ -69,7 +69,7 @@ TEST_F(RosterTest, DismissalGivesFragmentsAndReturnsTheGear) {
     expectSameAsServer();
 
     tap("btn_dismiss");
-    tap("btn_no");
+    tap("btn_cancel");
     EXPECT_TRUE(shows("-- --") && shows("Lv.--") && shows("15级开放") && shows("未开放"));
     EXPECT_FALSE(shows("equip_1"));
     tap("btn_detail");
