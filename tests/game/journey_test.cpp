@@ -1,0 +1,112 @@
+#include "support/client_test.h"
+
+namespace ember {
+namespace {
+
+/// A new player's first hours, by taps alone.
+class Journey : public ClientTest {
+protected:
+    /// Says yes to every question and closes every dialog.
+    void dismissAll() {
+        for (int left = 20; left > 0 && (kit().dialogs.isShowing() || !alert().empty()); --left) {
+            tap(!alert().empty() && shows("btn_yes") ? "btn_yes" : shows("btn_close") ? "btn_close" : "btn_cancel");
+        }
+    }
+
+    void goTo(const std::string& barButton) {
+        dismissAll();
+        tap(barButton);
+    }
+
+    void wearWhatIsBetter() {
+        goTo("btn_equip");
+        for (const int slot : std::set(game().user.newSlots)) {
+            tap("equip_" + toText(slot));
+            if (isOpen("EquipDetail")) tap("btn_change");
+            if (shows("btn_sell")) tap("btn_sell#1");
+            dismissAll();
+        }
+    }
+
+    void challengeBoss() {
+        goTo("btn_battle");
+        tap("Button_battleSwitchMap");
+        tap("btn_challenge");
+        ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
+        wait(2);
+        tap("battle_result");
+        wait(1);
+    }
+
+    void idle(double seconds) {
+        goTo("btn_main");
+        wait(seconds);
+        logged.clear();
+    }
+
+    void expectBooksAgree() {
+        const auto ids = [](const auto& pieces) {
+            std::vector<Amount> keys;
+            for (const auto& [eid, piece] : pieces) keys.push_back(eid);
+            return keys;
+        };
+        const auto held = [](std::map<int, Amount> items) {
+            std::erase_if(items, [](const auto& stack) { return stack.second == 0; });
+            return items;
+        };
+        EXPECT_EQ(game().user.ucoin, player().ucoin);
+        EXPECT_EQ(game().user.ug, player().ug);
+        EXPECT_EQ(ids(game().items.userEquips()), ids(player().pieces));
+        EXPECT_EQ(held(game().items.userItems()), held(player().items));
+    }
+
+    /// Lets the fight under way end, and no other begin.
+    void pause() {
+        wire().hold("pve");
+        wait(120);
+    }
+};
+
+TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
+    start("new");
+    letHeroFight();
+    for (int round = 0; round < 60 && game().user.bossesKilled() < 16; ++round) {
+        idle(240);
+        wearWhatIsBetter();
+        ASSERT_NO_FATAL_FAILURE(challengeBoss());
+    }
+    ASSERT_EQ(game().user.bossesKilled(), 16);
+    EXPECT_THAT(sent("setEquip2"), Not(IsEmpty()));
+    pause();
+
+    goTo("btn_equip");
+    tap("equip_1");
+    tap("btn_qianghua");
+    tap("btn_enhance");
+    wait(2);
+    EXPECT_EQ(game().items.worn(hero, etype::weapon)->uplv, 1);
+
+    goTo("btn_main");
+    drag({600, 900}, {40, 900});
+    tap("img_ronglian");
+    const auto pieces = game().items.userEquips().size();
+    tap("btn_smelt");
+    wait(3);
+    dismissAll();
+    EXPECT_LT(game().items.userEquips().size(), pieces);
+    expectBooksAgree();
+
+    goTo("btn_main");
+    tap("btn_more");
+    tap("btn_logout");
+    tap("btn_yes");
+    passTime(8 * 3600);
+    start("new");
+    letHeroFight();
+    ASSERT_TRUE(waitUntil([this] { return isOpen("BattleReport"); }));
+    pause();
+    expectBooksAgree();
+}
+
+} // namespace
+} // namespace ember
