@@ -51,7 +51,7 @@ void showEquipChange(MessageManager& messages, const ConfigData& tables, const P
 }
 
 void showPowerChange(MessageManager& messages, const Lang& tr, Amount before, Amount now) {
-    if (!changeEquipMsg::zhanli || before == 0 || now == before) return;
+    if (!change_equip_msg::zhanli || before == 0 || now == before) return;
     if (now > before) return messages.show(tr("战力+{1}", now - before), color::green);
     messages.show(tr("战力{1}", now - before), color::red);
 }

@@ -7,10 +7,10 @@
 namespace ember {
 
 /// Which toasts follow a change of equipment.
-namespace changeEquipMsg {
+namespace change_equip_msg {
 constexpr bool property = false;
 constexpr bool zhanli = true;
-} // namespace changeEquipMsg
+} // namespace change_equip_msg
 
 /// One toast for each attribute that has changed: green for a rise, red for a fall.
 void showEquipChange(MessageManager& messages, const ConfigData& tables, const Props& before,

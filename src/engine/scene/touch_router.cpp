@@ -1,7 +1,5 @@
 #include "engine/scene/touch_router.h"
 
-#include <ranges>
-
 namespace ember {
 namespace {
 
@@ -27,7 +25,8 @@ std::vector<Ptr<Draggable>> draggablesAround(Node* node) {
 
 Node* TouchRouter::receiverAt(Vec2 position) const {
     const auto shown = stage_.shownNodes();
-    for (const auto& each : std::views::reverse(shown)) {
+    for (auto topmost = shown.rbegin(); topmost != shown.rend(); ++topmost) {
+        const ShownNode& each = *topmost;
         const bool swallows = std::ranges::any_of(each.node.listeners_,
                                                   [](const auto& listener) { return listener->swallows; });
         if (swallows || takes(each, position)) return &each.node;
@@ -46,7 +45,8 @@ void TouchRouter::begin(Vec2 position) {
             const bool hit = takes(each, position);
             if (hit || !each.node.listeners_.empty()) way.emplace_back(share(each.node), hit);
         }
-        for (const auto& [node, hit] : std::views::reverse(way)) {
+        std::ranges::reverse(way);
+        for (const auto& [node, hit] : way) {
             if (offerToListeners(node)) return;
             if (hit) return grab(node);
         }

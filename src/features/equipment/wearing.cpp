@@ -35,7 +35,7 @@ void Wearing::book(EquipId eid, int slot, bool offerStones, const Reply& reply) 
     }
     const Props before = std::exchange(game_.user.userEquipProps, Props::parse(attributes.text()));
     game_.shell->onLoadUinfo(uinfo);
-    if (changeEquipMsg::property)
+    if (change_equip_msg::property)
         showEquipChange(kit.messages, game_.tables, before, game_.user.userEquipProps);
     game_.shell->checkMaxBag();
     if (const Callback hook = std::exchange(afterWear_, {})) hook();
