@@ -9,7 +9,9 @@ protected:
     /// Says yes to every question and closes every dialog.
     void dismissAll() {
         for (int left = 20; left > 0 && (kit().dialogs.isShowing() || !alert().empty()); --left) {
-            tap(!alert().empty() && shows("btn_yes") ? "btn_yes" : shows("btn_close") ? "btn_close" : "btn_cancel");
+            tap(!alert().empty() && shows("btn_yes") ? "btn_yes"
+                : shows("btn_close")                 ? "btn_close"
+                                                     : "btn_cancel");
         }
     }
 
