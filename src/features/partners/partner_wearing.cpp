@@ -82,7 +82,8 @@ void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, cons
         const Props before = std::exchange(owner->equipProps, Props::parse(attributes.text()));
         owner->zhanli = power.whole();
         owner->newSlots.erase(place.slot);
-        if (changeEquipMsg::property) showEquipChange(kit.messages, game_.tables, before, owner->equipProps);
+        if (change_equip_msg::property)
+            showEquipChange(kit.messages, game_.tables, before, owner->equipProps);
     }
     if (const Callback hook = std::exchange(afterWear_, {})) hook();
     changed();
