@@ -8,6 +8,7 @@
 #include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/partners/install.h"
+#include "features/partner_war/install.h"
 #include "features/shell/install.h"
 #include "features/skills/install.h"
 #include "features/suits/install.h"
@@ -32,6 +33,7 @@ void installFeatures(Game& game) {
     installUpgrades(game);
     installFurnace(game);
     installFight(game);
+    installPartnerWar(game);
     installSuits(game);
     installEquipment(game);
     installHome(game);

@@ -42,6 +42,7 @@ Handlers allHandlers() {
     addProfile(handlers);
     addChallenges(handlers);
     addTrial(handlers);
+    addPartnerWar(handlers);
     addGuild(handlers);
     addChat(handlers);
     addTerritory(handlers);

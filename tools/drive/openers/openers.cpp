@@ -15,6 +15,7 @@ Openers allOpeners() {
     addUpgradeOpeners(openers);
     addEquipmentOpeners(openers);
     addLoginOpeners(openers);
+    addPartnerWarOpeners(openers);
     addFightOpeners(openers);
     return openers;
 }

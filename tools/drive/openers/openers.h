@@ -24,6 +24,7 @@ void addSuitOpeners(Openers& openers);
 void addUpgradeOpeners(Openers& openers);
 void addEquipmentOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
+void addPartnerWarOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);
 
 } // namespace drive

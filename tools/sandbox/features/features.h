@@ -8,6 +8,7 @@ void addCore(Handlers& handlers);
 void addLogin(Handlers& handlers);
 void addShell(Handlers& handlers);
 void addFight(Handlers& handlers);
+void addPartnerWar(Handlers& handlers);
 void addCampaign(Handlers& handlers);
 void addBosses(Handlers& handlers);
 void addFurnace(Handlers& handlers);

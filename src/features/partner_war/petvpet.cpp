@@ -1,0 +1,163 @@
+#include "features/partner_war/petvpet.h"
+
+#include "contracts/challenges.h"
+#include "contracts/fight.h"
+#include "contracts/shell.h"
+#include "core/text.h"
+#include "kit/runs.h"
+#include "model/colors.h"
+#include "model/portraits.h"
+
+namespace ember {
+namespace {
+
+constexpr Amount firstPlayerUid = 10000;
+constexpr Amount challengePrice = 20, scoutingPrice = 10;
+constexpr double nameSize = 24, textSize = 22;
+constexpr const char* contest = "petvpet";
+
+} // namespace
+
+WarRank WarRank::from(const Value& record) {
+    WarRank rank{.index = record["index"].whole()};
+    for (const Value& entry : record["awards"].items()) {
+        const Award award{entry["itemid"].integer(), entry["count"].whole()};
+        if (award.itemid > 0 && award.count > 0) rank.awards.push_back(award);
+    }
+    return rank;
+}
+
+WarOpponent WarOpponent::from(const Value& record) {
+    return {.uid = record["uid"].whole(),
+            .ujob = record["ujob"].integer(),
+            .sex = record["sex"].integer(),
+            .ulv = record["ulv"].integer(),
+            .uname = record["uname"].text(),
+            .cname = record["cname"].text(),
+            .petzhanli = record["petzhanli"].whole(),
+            .rank = WarRank::from(record)};
+}
+
+bool WarOpponent::isNpc() const {
+    return uid < firstPlayerUid;
+}
+
+Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(game) {
+    ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/petvpet_item.json"));
+    onClick("btn_refresh", [this] { reload(); });
+    onClick("btn_buy", [this] { buyPet(std::nullopt); });
+    onClick("btn_rank", [this] {
+        requestAlert("getPetWarsRank", {}, [this](const Reply& reply) {
+            showDialog(route::PvpRank{contest, reply});
+        });
+    });
+    onClick("btn_replay", [this] {
+        requestAlert("getPetHistoryList", {}, [this](const Reply& reply) {
+            showDialog(route::PvpReplayList{reply, contest});
+        });
+    });
+    onClick("btn_lineup", [this] {
+        requestAlert("LookMyPet", {}, [this](const Reply& reply) {
+            showDialog(route::PetOrder{reply, true});
+        });
+    });
+}
+
+void Petvpet::onShow(const route::Petvpet& route) {
+    const Value& myinfo = route.war[2];
+    petvNum_ = myinfo["times"].integer();
+    refreshMyInfo(WarRank::from(myinfo));
+    refreshUI(route.war[1].listOf<WarOpponent>());
+}
+
+void Petvpet::refreshMyInfo(const WarRank& rank) {
+    const User& user = game_.user;
+    double power = 0;
+    for (const Partner& partner : game_.roster.partnerlist) power += static_cast<double>(partner->zhanli);
+
+    ui.label("lbl_times").setText(tr("今日剩余挑战次数： {1}", petvNum_));
+    ui.in("img_me").image("item").setPicture(getUserHeadImg(user.ujob, user.usex));
+    ui.rich("rich_me").setRuns(
+        {rte("Lv." + toText(user.ulv) + " " + user.uname + "\n", nameSize, color::white),
+         rte(tr("排名  {1} ", rank.index), textSize, color::tlOrange3),
+         rte(tr("佣兵总战力 {1}\n", toWhole(power)), textSize, color::tlBlue3),
+         rte(rewardText(rank), textSize, color::tlGreen)});
+}
+
+void Petvpet::refreshUI(std::vector<WarOpponent> opponents) {
+    const std::size_t count = opponents.size();
+    ui.list("list_opponents")
+        .setRows(count, [this, all = std::move(opponents)](Node& row, std::size_t index) {
+            setItemInfo(row, all[index]);
+        });
+}
+
+void Petvpet::setItemInfo(const Ui& row, const WarOpponent& opponent) {
+    const std::string guild = opponent.isNpc() ? "NPC" : opponent.cname;
+    row.image("item").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
+    row.label("lbl_level").setText("Lv." + toText(opponent.ulv));
+    row.label("lbl_name").setText(opponent.uname);
+    row.rich("rich_info")
+        .setRuns({rte((guild.empty() ? "" : "[" + guild + "]") + " \n", textSize, color::tlGrey),
+                  rte(tr("排名:{1}", opponent.rank.index), textSize, color::tlOrange3),
+                  rte(tr(" 佣兵总战力:{1}\n", opponent.petzhanli), textSize, color::tlBlue3),
+                  rte(rewardText(opponent.rank), textSize, color::tlGreen)});
+    onClick(row.node("img_head"), [this, opponent] { showCard(opponent); });
+    onClick(row.node("btn_attack"), [this, uid = opponent.uid] { attack(uid); });
+    onClick(row.node("btn_scout"), [this, uid = opponent.uid] { scout(uid); });
+}
+
+std::string Petvpet::rewardText(const WarRank& rank) const {
+    std::string text = tr("排名奖励:");
+    for (const auto& [itemid, count] : rank.awards)
+        text += " " + game_.tables.getItemName(itemid) + "*" + toText(count);
+    return text;
+}
+
+void Petvpet::reload() {
+    requestAlert("getPetWars", {}, [this](const Reply& reply) { onShow({reply}); });
+}
+
+void Petvpet::showCard(const WarOpponent& opponent) {
+    if (opponent.isNpc()) return toast(tr("我是NPC,请不要点我"));
+    requestAlert("getPvpDetail", {opponent.uid}, [this, uid = opponent.uid](const Reply& reply) {
+        showDialog(route::PvpDetail{uid, "", reply});
+    });
+}
+
+void Petvpet::scout(Amount uid) {
+    const auto onScouted = [this](const Reply& reply) {
+        game_.shell->addUserUg(-scoutingPrice);
+        showDialog(route::PetOrder{reply, false});
+    };
+    alertYesNo({tr("侦查对手佣兵"), tr("侦查一次对手佣兵需花费10钻石"),
+                [this, uid, onScouted] { requestAlert("LookOtherPet", {uid}, onScouted); }});
+}
+
+void Petvpet::attack(Amount uid) {
+    if (petvNum_ > 0) return startFight(uid);
+    buyPet(uid);
+}
+
+void Petvpet::buyPet(std::optional<Amount> uid) {
+    const auto onBought = [this, uid](const Reply& reply) {
+        game_.shell->addUserUg(-challengePrice);
+        petvNum_ = reply[1]["times"].integer();
+        ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", petvNum_));
+        if (uid) startFight(*uid);
+    };
+    alertYesNo({tr("购买佣兵大战次数"), tr("购买一次佣兵大战次数将花费20钻石"),
+                [this, onBought] { requestAlert("buyPetTimes", {}, onBought); }});
+}
+
+void Petvpet::startFight(Amount uid) {
+    const auto onFinish = [this](const auto&) {
+        root().setVisible(isCurrent());
+        reload();
+    };
+    game_.fight->start(lifetime,
+                       {.type = battle::BattleType::PetVPet, .mapId = game_.user.mapid, .enemyUid = uid},
+                       {[this] { root().setVisible(false); }, onFinish});
+}
+
+} // namespace ember

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "contracts/partner_war.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// A place on the war's ladder, with its reward.
+struct WarRank {
+    struct Award {
+        int itemid = 0;
+        Amount count = 0;
+    };
+
+    Amount index = 0;
+    std::vector<Award> awards;
+
+    static WarRank from(const Value& record);
+};
+
+struct WarOpponent {
+    Amount uid = 0;
+    int ujob = 0, sex = 0, ulv = 0;
+    std::string uname;
+    /// The guild; empty for none.
+    std::string cname;
+    Amount petzhanli = 0;
+    WarRank rank;
+
+    static WarOpponent from(const Value& record);
+    bool isNpc() const;
+};
+
+/// The player's standing in the partner war, and the opponents on offer.
+class Petvpet final : public Screen<route::Petvpet> {
+public:
+    explicit Petvpet(Game& game);
+
+private:
+    void onShow(const route::Petvpet& route) override;
+    void refreshMyInfo(const WarRank& rank);
+    void refreshUI(std::vector<WarOpponent> opponents);
+    void setItemInfo(const Ui& row, const WarOpponent& opponent);
+    std::string rewardText(const WarRank& rank) const;
+
+    void reload();
+    void showCard(const WarOpponent& opponent);
+    void scout(Amount uid);
+    void attack(Amount uid);
+    /// Given an opponent, the fight follows the purchase.
+    void buyPet(std::optional<Amount> uid);
+    void startFight(Amount uid);
+
+    Game& game_;
+    /// The challenges left today.
+    int petvNum_ = 0;
+};
+
+} // namespace ember
