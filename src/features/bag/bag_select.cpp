@@ -19,9 +19,8 @@ constexpr const char* partnerMark = "res/ui/images2/img_74.png";
 BagSelect::BagSelect(Game& game)
     : Dialog(game.kit, "res/ui/bag-select.json"), game_(game), list_(ui.list("equip_list")) {
     list_.setModel(kit.engine.layouts.load(rowLayout));
-    const Ui header = ui.node("pnl_head").attach(kit.engine.layouts.load(rowLayout));
-    header.panel("pnl_piece").setPicture("res/ui/images/img_146.png");
-    header.node("img_cur").setVisible(true);
+    const Ui header = ui.scroll("scv_head").content().attach(kit.engine.layouts.load(rowLayout));
+    ui.panel("bag_item_select").setPicture("");
 
     ui.node("pnl_back").setTouchable(true);
     onClick(root(), [this] { close(); });
@@ -66,6 +65,13 @@ void BagSelect::showHeader() {
     if (!args_.current) return;
     drawPiece(header, args_.current);
     header.node("btn_dis").setVisible(args_.mode == Mode::Wear);
+
+    // A long description scrolls, so that the list keeps its room.
+    constexpr double tallest = 336;
+    Node& card = header.node("bag_item_select");
+    card.layoutNow();
+    header.scroll("scv_head").setHeight(std::min(card.size().height, tallest));
+    header.scroll("scv_head").scrollToTop();
 }
 
 void BagSelect::drawPiece(const Ui& row, const Equip& piece) const {

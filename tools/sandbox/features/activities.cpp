@@ -23,7 +23,8 @@ void addActivities(Handlers& handlers) {
     for (const char* query : {"Act2Info", "Act5Info", "Act8Info", "getShopZK", "getMcardInfo"}) {
         handlers.player[query] = [](Call&) { return success(Json::array(), 0); };
     }
-    handlers.player["buyEquipZK"] = [](Call&) -> Json { throw Refusal("商品已售完"); };
+    for (const char* purchase : {"buyEquipZK", "buyEquipRW", "buyHonorShop"})
+        handlers.player[purchase] = [](Call&) -> Json { throw Refusal("商品已售完"); };
 }
 
 } // namespace sandbox
