@@ -1,5 +1,7 @@
 #include "app/features.h"
 
+#include "features/advice/install.h"
+#include "features/profile/install.h"
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
 #include "features/equipment/install.h"
@@ -20,6 +22,7 @@ namespace ember {
 
 void installFeatures(Client& client) {
     installLogin(client);
+    installAdvice(client);
 }
 
 void installFeatures(Game& game) {
@@ -37,6 +40,8 @@ void installFeatures(Game& game) {
     installSuits(game);
     installEquipment(game);
     installHome(game);
+    installAdvice(game);
+    installProfile(game);
     installTerritory(game);
 }
 

@@ -57,8 +57,9 @@ public:
     /// Fetches the march lines. `onLoaded` runs only after a success.
     virtual void getAllLine(Callback onLoaded) { onLoaded(); }
     /// These two fetch the home first, and lead to its building site while it does not stand.
-    virtual void openWorldMap() {}
+    virtual void openWorldMap(Callback /*onShown*/ = {}) {}
     virtual void openHomeState() {}
+    virtual void closeCellMenu() {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}
 };

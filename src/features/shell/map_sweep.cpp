@@ -4,7 +4,7 @@
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
 #include "contracts/shell.h"
-#include "model/prices.h"
+#include "kit/sweep_purchase.h"
 
 namespace ember {
 
@@ -13,15 +13,7 @@ void MapSweep::start(int map) {
 }
 
 void MapSweep::offerPurchase(int map) {
-    const User& user = game_.user;
-    const int purchasesLeft = std::max(0, game_.tables.cfgVip[user.vip]["buypvb"].integer() - user.pvbbuy);
-    const std::string price =
-        tr("今天第{1}次购买扫荡BOSS次数将花费{2}钻石，确定？", user.pvbbuy + 1, mapSweepPrice(user.pvbbuy));
-    const std::string terms =
-        tr("(您是VIP{1}，今天还可以购买{2}次，", user.vip, purchasesLeft) + tr("每天早上6点重置次数)");
-    Question question{.title = tr("购买扫荡次数"),
-                      .message = Runs{rte(price + "\n", 25, color::white), rte(terms, 20, color::tlGrey)},
-                      .onYes = [this, map] { buyMopNum(map); }};
+    Question question = sweepPurchaseQuestion(game_.tables, game_.user, color::tlGrey, [this, map] { buyMopNum(map); });
     if (game_.items.getItemCount(item::sweepTicket) <= 0) return alertYesNo(std::move(question));
 
     question.closeText = tr("使用扫荡券");

@@ -23,12 +23,13 @@ public:
         });
     }
 
-    void openWorldMap() override {
-        fetchHome([this](const Reply& home) {
+    void openWorldMap(Callback onShown) override {
+        fetchHome([this, onShown = std::move(onShown)](const Reply& home) {
             game_.user.throneRes = ThroneRes::from(home[1]);
-            requestAlert("getMoveLine", {}, [this, manor = home[1]](const Reply& lines) {
+            requestAlert("getMoveLine", {}, [this, onShown, manor = home[1]](const Reply& lines) {
                 switchTo(route::ThroneMap{lines, manor});
                 if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
+if (onShown) onShown();
             });
         });
     }

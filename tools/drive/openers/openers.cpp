@@ -9,6 +9,7 @@ Openers allOpeners() {
     addCampaignOpeners(openers);
     addFurnaceOpeners(openers);
     addPartnerOpeners(openers);
+    addHomeDialogOpeners(openers);
     addBagOpeners(openers);
     addSkillOpeners(openers);
     addSuitOpeners(openers);

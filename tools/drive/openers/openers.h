@@ -18,6 +18,7 @@ void addTrialOpeners(Openers& openers);
 void addCampaignOpeners(Openers& openers);
 void addFurnaceOpeners(Openers& openers);
 void addPartnerOpeners(Openers& openers);
+void addHomeDialogOpeners(Openers& openers);
 void addBagOpeners(Openers& openers);
 void addSkillOpeners(Openers& openers);
 void addSuitOpeners(Openers& openers);

@@ -97,6 +97,7 @@ void addAdvice(Handlers& handlers) {
     handlers.player["Act9Info"] = levelRewards;
     handlers.player["getAct9award"] = claimLevelReward;
     handlers.player["dailyHelper"] = dailyAllowances;
+    handlers.player["getpetHtime"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

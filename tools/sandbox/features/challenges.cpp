@@ -13,6 +13,7 @@ void addChallenges(Handlers& handlers) {
     handlers.player["getDarkTowerInfo"] = [](Call&) { return Json::array({2}); };
     handlers.player["getGemInfo"] = [](Call&) { return success(Json{{"autolv", 1}}); };
     handlers.player["getGemInfo2"] = [](Call&) { return success(Json::array()); };
+    handlers.player["getMineInfo"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

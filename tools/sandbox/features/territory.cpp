@@ -10,6 +10,7 @@ void addTerritory(Handlers& handlers) {
     handlers.player["getMyManor"] = [](Call&) { return Json::array({2}); };
     handlers.player["getWishInfo"] = [](Call&) { return success(Json::object()); };
     handlers.player["getNewinfo"] = [](Call&) { return success(0); };
+    handlers.player["getMyScience"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

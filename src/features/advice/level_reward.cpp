@@ -1,0 +1,76 @@
+#include "features/advice/level_reward.h"
+
+#include "contracts/bag.h"
+#include "kit/animation.h"
+
+namespace ember {
+namespace {
+
+/// The later steps are claimed in the activity centre.
+constexpr int stepsOffered = 4;
+
+struct Ladder {
+    int claimed = 0;
+    int nextLevel = 0;
+    Value nextReward;
+
+    static Ladder from(const Reply& reply) {
+        const int claimed = reply[1].integer();
+        return {claimed, reply[4][claimed + 1].integer(), reply[3][0]};
+    }
+};
+
+} // namespace
+
+LevelReward::LevelReward(Game& game) : Dialog(game.kit, "res/ui/level_reward.json"), game_(game) {
+    onClick(root(), [this] { close(); }, sound::none);
+    onClick("btn_claim", [this] { isClaimable_ ? claim() : close(); });
+}
+
+void LevelReward::onShow(const route::NewFeatures& args) {
+    if (args.rewards.ok()) return showState(args.rewards);
+    close();
+    toast(tr("没有新的开启功能了"));
+}
+
+void LevelReward::showState(const Reply& state) {
+    const auto ladder = Ladder::from(state);
+    if (ladder.claimed >= stepsOffered) {
+        close();
+        game_.home->deleteBtnFree();
+        return toast(tr("等级奖励领取完毕"));
+    }
+    ui.label("lbl_title").setText(tr("Lv.{1}奖励", ladder.nextLevel));
+    isClaimable_ = game_.user.ulv >= ladder.nextLevel;
+    Button& button = ui.button("btn_claim");
+    button.setPicture(isClaimable_ ? "res/ui/button/btn_101.png" : "res/ui/button/btn_102.png");
+    button.setText(isClaimable_ ? tr("领取") : tr("关闭"));
+    showReward(ladder.nextReward);
+}
+
+void LevelReward::showReward(const Value& reward) {
+    const ConfigData& tables = game_.tables;
+    Node& glow = ui.node("pnl_glow");
+    glow.removeAllChildren();
+    if (const int itemid = reward["itemid"].integer(); itemid != item::equipment) {
+        kit.loadExternalTexture(ui.image("item"), "res/item/" + toText(itemid) + ".png");
+        ui.label("lbl_reward").setText(tables.getItemName(itemid) + "*" + reward["count"].text());
+        return;
+    }
+    // The piece does not exist yet, so its "eid" names its template.
+    const int kind = reward["count"]["eid"].integer();
+    ui.image("item").setPicture(tables.equipPicture(kind));
+    ui.label("lbl_reward").setText(tables.cfgEquip[kind]["ename"].text());
+    if (const EquipRecord piece{.advp = reward["count"]["advp"].integer()}; piece.isAdvEquip() && !piece.isAdv2Equip())
+        addAnimation(glow, {"res/effects/main-equip.plist", "_%03d.png"}).setScale(0.9);
+}
+
+void LevelReward::claim() {
+    requestAlert("getAct9award", {}, [this](const Reply& granted) {
+        game_.bag->addItemArr(granted[1].listOf<RewardItem>());
+        game_.home->activityEffect();
+        requestAlert("Act9Info", {}, [this](const Reply& state) { showState(state); });
+    });
+}
+
+} // namespace ember

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "features/advice/errands.h"
+#include "kit/view.h"
+
+namespace ember {
+
+namespace route {
+/// The ways of growing stronger that are open now. No button leads to it.
+struct HelperUp {
+    static constexpr std::string_view name = "HelperUp";
+};
+} // namespace route
+
+class Suggestions final : public Dialog<route::HelperUp> {
+public:
+    explicit Suggestions(Game& game);
+
+private:
+    void onShow(const route::HelperUp&) override;
+
+    Game& game_;
+    Errands errands_;
+};
+
+} // namespace ember

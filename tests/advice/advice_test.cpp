@@ -1,0 +1,140 @@
+#include <ctime>
+
+#include "contracts/home.h"
+#include "support/client_test.h"
+
+namespace ember {
+namespace {
+
+class Advice : public ClientTest {
+protected:
+    Texts all(const std::string& name) {
+        Texts found;
+        for (const auto& each : widgets()) {
+            if (each.name == name) found.push_back(each.text);
+        }
+        return found;
+    }
+    void goOn(int kind) {
+        replyWith("dailyHelper", "[1,{\"" + toText(kind) + "\":{\"count\":1}}]");
+        open("Helper");
+        tap("btn_go");
+    }
+};
+
+TEST_F(Advice, TheAnnouncementSendsNothingBeforeTheLogin) {
+    wait(3);
+    forgetRequests();
+    kit().dialogs.showDialog(route::NoticeEvent{"公告"});
+    settle();
+    tap("img_banner");
+    EXPECT_THAT(commands(), IsEmpty());
+}
+
+TEST_F(Advice, TheBannerLeadsToTheFirstRunningActivity) {
+    start("late");
+    replyWith("getGiftInfoNew", R"([1,[{"gid":2001},{"gid":80002,"tsleft":5},{"gid":80008},{"gid":80005}]])");
+    open("NoticeEvent");
+    refuse("Act8Info", "已结束");
+    tap("img_banner");
+    EXPECT_THAT(sent("Act8Info"), ElementsAre("[0]"));
+    EXPECT_THAT(toasts(), Contains("已结束"));
+    replyWith("Act8Info", "[2]");
+    tap("img_banner");
+    EXPECT_FALSE(isOpen("NoticeEvent"));
+    EXPECT_TRUE(wasAskedFor("Activity"));
+}
+
+TEST_F(Advice, OtherBannersAskForNoActivity) {
+    start("late");
+    open("NoticeEvent");
+    forgetRequests();
+    tap("img_banner");
+    EXPECT_THAT(commands(), ElementsAre("getMcardInfo"));
+
+    replyWith("getGiftInfoNew", R"([1,[{"gid":100002}]])");
+    open("NoticeEvent");
+    forgetRequests();
+    tap("img_banner");
+    EXPECT_THAT(commands(), IsEmpty());
+    EXPECT_TRUE(wasAskedFor("ActivityList"));
+}
+
+TEST_F(Advice, FourLevelRewardsAreClaimedInTurn) {
+    start("late");
+    open("NewFeatures");
+    for (int step = 0; step < 4; ++step) tap("领取");
+    EXPECT_FALSE(isOpen("NewFeatures"));
+    EXPECT_THAT(toasts(), Contains("等级奖励领取完毕"));
+    EXPECT_FALSE(shows("btn_free"));
+    EXPECT_EQ(game().user.ucoin, player().ucoin);
+    EXPECT_EQ(game().user.ug, player().ug);
+    EXPECT_EQ(game().items.userEquips().size(), player().pieces.size());
+}
+
+TEST_F(Advice, NoLevelRewardIsClaimedEarlyOrWithoutItsState) {
+    start("fresh");
+    replyWith("Act9Info", R"([1,1,1,[{"itemid":1,"count":5}],[0,1,2,3]])");
+    open("NewFeatures");
+    EXPECT_TRUE(shows("Lv.2奖励"));
+    tap("关闭");
+    kit().dialogs.showByName("NewFeatures");
+    EXPECT_FALSE(isOpen("NewFeatures"));
+    EXPECT_THAT(toasts(), Contains("没有新的开启功能了"));
+    EXPECT_THAT(sent("getAct9award"), IsEmpty());
+}
+
+TEST_F(Advice, AllowancesAreOrderedByWhatIsLeft) {
+    start("late");
+    replyWith("dailyHelper", R"([1,{"1":{"count":0},"2":{"count":3},"4":{"count":1},"3":{"count":2},"22":{"count":2}}])");
+    open("Helper");
+    EXPECT_THAT(all("lbl_count"), ElementsAre("2个", "2次", "3次", "0次"));
+    EXPECT_EQ(all("btn_go").size(), 3);
+}
+
+TEST_F(Advice, TheCountdownEndsAtSixOnTheDevice) {
+    start("late");
+    const auto now = static_cast<std::time_t>(engine().clock.getSystemTime());
+    const std::tm local = *std::localtime(&now);
+    passTime(30 * 3600 - 30 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
+    kit().dialogs.showByName("Helper");
+    EXPECT_EQ(text("lbl_countdown"), "00:00:30");
+    wait(31);
+    EXPECT_EQ(text("lbl_countdown"), "已刷新");
+}
+
+TEST_F(Advice, AllowancesLeadToTheirFeatures) {
+    start("late");
+    goOn(5);
+    EXPECT_THAT(toasts(), Contains("请先加入公会"));
+    replyWith("getMyClub", R"([1,{},{"cid":7,"clv":1}])");
+    goOn(5);
+    EXPECT_THAT(toasts(), Contains("公会等级2级开放商队"));
+    replyWith("getMyManor", R"([1,{"food":9}])");
+    goOn(22);
+    EXPECT_TRUE(wasAskedFor("ThroneTechnology"));
+    goOn(12);
+    EXPECT_THAT(alert(), Contains(HasSubstr("今天第1次购买扫荡BOSS次数将花费50钻石")));
+    tap("btn_yes");
+    EXPECT_EQ(game().user.pvbbuy, 1);
+    EXPECT_EQ(game().user.ug, player().ug);
+}
+
+TEST_F(Advice, SuggestionsFollowWhatIsHeld) {
+    start("fresh");
+    game().items.setItemCount(4, 9);
+    game().items.setItemCount(101, 1);
+    open("HelperUp");
+    EXPECT_THAT(all("lbl_head"), ElementsAre("购买装备"));
+    game().items.setItemCount(4, 10);
+    game().items.setItemCount(55, 20);
+    game().items.setItemCount(101, 2);
+    open("HelperUp");
+    EXPECT_THAT(all("lbl_head"), ElementsAre("合成神器", "合成勋章光环", "升级宝石", "购买装备"));
+    tap("去升级");
+    EXPECT_FALSE(isOpen("HelperUp"));
+    EXPECT_TRUE(isOpen("GemUp"));
+}
+
+} // namespace
+} // namespace ember

@@ -1,0 +1,17 @@
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+#include "contracts/login.h"
+#include "features/profile/titles.h"
+
+namespace drive {
+
+using namespace ember;
+
+void addHomeDialogOpeners(Openers& openers) {
+    openers["NoticeEvent"] = [](Driver& driver) { driver.client().login->getNews(true); };
+    openers["NewFeatures"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")}); };
+    openers["ChengHaoManage"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::ChengHaoManage{driver.ask("getAllChenghao")}); };
+    openers["PlayerRename"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::PlayerRename{driver.game().user.uname}); };
+}
+
+} // namespace drive
