@@ -1,7 +1,6 @@
 #include "app/features.h"
 
 #include "features/advice/install.h"
-#include "features/profile/install.h"
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
 #include "features/equipment/install.h"
@@ -11,6 +10,7 @@
 #include "features/login/install.h"
 #include "features/partners/install.h"
 #include "features/partner_war/install.h"
+#include "features/profile/install.h"
 #include "features/shell/install.h"
 #include "features/skills/install.h"
 #include "features/suits/install.h"

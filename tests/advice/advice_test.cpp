@@ -86,7 +86,8 @@ TEST_F(Advice, NoLevelRewardIsClaimedEarlyOrWithoutItsState) {
 
 TEST_F(Advice, AllowancesAreOrderedByWhatIsLeft) {
     start("late");
-    replyWith("dailyHelper", R"([1,{"1":{"count":0},"2":{"count":3},"4":{"count":1},"3":{"count":2},"22":{"count":2}}])");
+    replyWith("dailyHelper",
+              R"([1,{"1":{"count":0},"2":{"count":3},"4":{"count":1},"3":{"count":2},"22":{"count":2}}])");
     open("Helper");
     EXPECT_THAT(all("lbl_count"), ElementsAre("2个", "2次", "3次", "0次"));
     EXPECT_EQ(all("btn_go").size(), 3);

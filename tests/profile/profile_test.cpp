@@ -17,7 +17,9 @@ protected:
 };
 
 TEST_F(PlayerProfile, ShowsTheServersBonuses) {
-    for (const auto& [reply, line] : {std::pair("[1,40,0.8,1]", "(经验-20%)"), {"[1,40,1,0.5]", "(经验+0%)"}, {"[1,40,1.5,1.2]", "(经验+50%,装备掉率+20%)"}}) {
+    for (const auto& [reply, line] : {std::pair("[1,40,0.8,1]", "(经验-20%)"),
+                                      {"[1,40,1,0.5]", "(经验+0%)"},
+                                      {"[1,40,1.5,1.2]", "(经验+50%,装备掉率+20%)"}}) {
         replyWith("getAverLv", reply);
         open("PlayerInfo");
         EXPECT_EQ(text("rich_bonus"), line);
@@ -37,7 +39,11 @@ TEST_F(PlayerProfile, BadNamesAndEmptyPursesSendNothing) {
     game().user.rename = false;
     game().user.ug = 99;
     open("PlayerRename");
-    for (const auto& [name, objection] : {std::pair("a&b", "存在的非法字符"), {"5%", "存在的非法字符"}, {"一二三四五六七", "昵称不能超过6个字"}, {"", "昵称不能为空"}, {"一二三四五六", "钻石不足"}}) {
+    for (const auto& [name, objection] : {std::pair("a&b", "存在的非法字符"),
+                                          {"5%", "存在的非法字符"},
+                                          {"一二三四五六七", "昵称不能超过6个字"},
+                                          {"", "昵称不能为空"},
+                                          {"一二三四五六", "钻石不足"}}) {
         submitName(name);
         EXPECT_THAT(toasts(), ElementsAre(objection));
     }
@@ -47,7 +53,8 @@ TEST_F(PlayerProfile, BadNamesAndEmptyPursesSendNothing) {
 TEST_F(PlayerProfile, OnlyTheFirstRenameIsFree) {
     const Amount diamonds = game().user.ug;
     open("PlayerInfo");
-    for (const auto& [name, question] : {std::pair("甲", "确定修改你昵称为甲"), {"乙", "确定消耗100钻石，修改你昵称为乙"}}) {
+    for (const auto& [name, question] :
+         {std::pair("甲", "确定修改你昵称为甲"), {"乙", "确定消耗100钻石，修改你昵称为乙"}}) {
         tap("btn_rename");
         submitName(name);
         EXPECT_THAT(alert(), ElementsAre("修改昵称", question));
@@ -59,7 +66,8 @@ TEST_F(PlayerProfile, OnlyTheFirstRenameIsFree) {
 
 TEST_F(PlayerProfile, APartnerIsRenamedWithoutAQuestion) {
     bool heard = false;
-    kit().dialogs.showDialog(route::PlayerRename{"旧名", player().partners.at(0).partnerid, [&] { heard = true; }});
+    kit().dialogs.showDialog(
+        route::PlayerRename{"旧名", player().partners.at(0).partnerid, [&] { heard = true; }});
     submitName("新名");
     EXPECT_EQ(player().partners.at(0).name, "新名");
     EXPECT_TRUE(heard);

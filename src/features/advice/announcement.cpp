@@ -66,7 +66,8 @@ void Announcement::showBanner(const Reply& gifts) {
 void Announcement::followBanner() {
     if (!game() || !game()->passes(gate::activity)) return;
     if (!bannerGid_) {
-        requestAlert("getMcardInfo", {}, [this](const Reply& cards) { showDialog(route::VipMonthcard{cards}); });
+        requestAlert("getMcardInfo", {},
+                     [this](const Reply& cards) { showDialog(route::VipMonthcard{cards}); });
     } else if (isActivity(*bannerGid_)) {
         openActivity(*bannerGid_ % gidsOfAKind);
     } else {

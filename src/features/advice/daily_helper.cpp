@@ -43,7 +43,9 @@ std::vector<Remainder> readRemainders(const Value& counts) {
         const Value& entry = counts[toText(allowance.kind)];
         if (!entry.isAbsent()) left.push_back({&allowance, entry["count"].integer()});
     }
-    std::ranges::sort(left, {}, [](const Remainder& each) { return std::tuple(each.count <= 0, each.count, -each.allowance->kind); });
+    std::ranges::sort(left, {}, [](const Remainder& each) {
+        return std::tuple(each.count <= 0, each.count, -each.allowance->kind);
+    });
     return left;
 }
 

@@ -48,15 +48,16 @@ void Errands::withGuild(ReplyHandler onMember) {
     constexpr int noGuild = 2;
     kit.screens.initUI(route::ClubUI::name);
     kit.screens.initUI(route::ClubMember::name);
-    sendCommandAlert("getMyClub", {game_.user.zhanli}, [this, onMember = std::move(onMember)](const Reply& reply) {
-        if (!reply.ok() && reply.result() != noGuild) return toast(reply.message());
-        const auto membership = ClubMembership::from(reply);
-        game_.user.clubid = membership.clubid;
-        game_.user.postid = membership.postid;
-        if (reply.ok()) return onMember(reply);
-        switchTo(route::ClubUI{reply});
-        toast(tr("请先加入公会"));
-    });
+    sendCommandAlert("getMyClub", {game_.user.zhanli},
+                     [this, onMember = std::move(onMember)](const Reply& reply) {
+                         if (!reply.ok() && reply.result() != noGuild) return toast(reply.message());
+                         const auto membership = ClubMembership::from(reply);
+                         game_.user.clubid = membership.clubid;
+                         game_.user.postid = membership.postid;
+                         if (reply.ok()) return onMember(reply);
+                         switchTo(route::ClubUI{reply});
+                         toast(tr("请先加入公会"));
+                     });
 }
 
 void Errands::escortCaravan() {
@@ -68,14 +69,17 @@ void Errands::escortCaravan() {
 
 void Errands::raidCaravan() {
     withGuild([this](const Reply&) {
-        requestAlert("getRobcarList", {}, [this](const Reply& reply) { showDialog(route::ClubAttack{reply}); });
+        requestAlert("getRobcarList", {},
+                     [this](const Reply& reply) { showDialog(route::ClubAttack{reply}); });
     });
 }
 
 void Errands::climbTower() {
     requestAlert("getSysPvtOpen", {}, [this](const Reply& opening) {
         if (!game_.passes(gate::sky)) return;
-        requestAlert("getMyPvtInfo", {}, [this, opening](const Reply& progress) { switchTo(route::SkyTower{opening, progress}); });
+        requestAlert("getMyPvtInfo", {}, [this, opening](const Reply& progress) {
+            switchTo(route::SkyTower{opening, progress});
+        });
     });
 }
 
@@ -98,10 +102,11 @@ void Errands::browseShop() {
 
 void Errands::onWorldMap(std::string command, ReplyHandler onSuccess) {
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
-    game_.territory->openWorldMap(ownedBy(lifetime, [this, command = std::move(command), onSuccess = std::move(onSuccess)] {
-        game_.territory->closeCellMenu();
-        requestAlert(command, {}, onSuccess);
-    }));
+    game_.territory->openWorldMap(
+        ownedBy(lifetime, Callback([this, command = std::move(command), onSuccess = std::move(onSuccess)] {
+                    game_.territory->closeCellMenu();
+                    requestAlert(command, {}, onSuccess);
+                })));
 }
 
 void Errands::research() {
@@ -141,7 +146,8 @@ void Errands::advanceMount() {
 }
 
 void Errands::combineAura() {
-    if (game_.items.getItemCount(item::partnerFragment) < fragmentsForAura) return toast(tr("勋章碎片不足20，无法合成"));
+    if (game_.items.getItemCount(item::partnerFragment) < fragmentsForAura)
+        return toast(tr("勋章碎片不足20，无法合成"));
     showDialog(PetHecheng{});
 }
 
@@ -151,7 +157,8 @@ void Errands::openPartners() {
     requestAlert("getPartnerLoyalty", {}, [this](const Reply& reply) {
         game_.items.addItem(item::pearl, reply[2].whole() - game_.items.getItemCount(item::pearl));
         const auto isInUse = [](const Value& partner) { return partner["isuse"].integer() == 2; };
-        if (reply[3].integer() > 0) return switchTo(route::PartnerUI{std::ranges::any_of(reply[1].items(), isInUse), reply});
+        if (reply[3].integer() > 0)
+            return switchTo(route::PartnerUI{std::ranges::any_of(reply[1].items(), isInUse), reply});
         toast(tr("暂无佣兵或者佣兵全部被抢"));
         toast(tr("您可以通过世界系统招募佣兵"));
     });

@@ -48,7 +48,6 @@ namespace item {
 constexpr int medalToken = 54, ore = 56;
 } // namespace item
 
-
 constexpr Amount oreForGem = 60, fragmentsForAura = 20;
 /// The advice measures the suits' gate in levels.
 constexpr Gate suitLevel{Gate::Measure::Level, gate::suit.value, "人物等级{1}级开启套装打造"};

@@ -23,7 +23,8 @@ struct Ladder {
 } // namespace
 
 LevelReward::LevelReward(Game& game) : Dialog(game.kit, "res/ui/level_reward.json"), game_(game) {
-    onClick(root(), [this] { close(); }, sound::none);
+    onClick(
+        root(), [this] { close(); }, sound::none);
     onClick("btn_claim", [this] { isClaimable_ ? claim() : close(); });
 }
 
@@ -44,7 +45,7 @@ void LevelReward::showState(const Reply& state) {
     isClaimable_ = game_.user.ulv >= ladder.nextLevel;
     Button& button = ui.button("btn_claim");
     button.setPicture(isClaimable_ ? "res/ui/button/btn_101.png" : "res/ui/button/btn_102.png");
-    button.setText(isClaimable_ ? tr("领取") : tr("关闭"));
+    button.setTitle(isClaimable_ ? tr("领取") : tr("关闭"));
     showReward(ladder.nextReward);
 }
 
@@ -61,7 +62,8 @@ void LevelReward::showReward(const Value& reward) {
     const int kind = reward["count"]["eid"].integer();
     ui.image("item").setPicture(tables.equipPicture(kind));
     ui.label("lbl_reward").setText(tables.cfgEquip[kind]["ename"].text());
-    if (const EquipRecord piece{.advp = reward["count"]["advp"].integer()}; piece.isAdvEquip() && !piece.isAdv2Equip())
+    if (const EquipRecord piece{.advp = reward["count"]["advp"].integer()};
+        piece.isAdvEquip() && !piece.isAdv2Equip())
         addAnimation(glow, {"res/effects/main-equip.plist", "_%03d.png"}).setScale(0.9);
 }
 

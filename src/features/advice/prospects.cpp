@@ -44,9 +44,13 @@ bool canActivateArtifact(const Pieces& worn, Amount stones) {
 bool canBecomeSuit(const Party& party, const EquipRecord& piece) {
     const int band = levelBand(piece.lv);
     const Value* cost = party.tables.cfgTz.find(Amount{piece.ceid} * 10 + 1);
-    if (!cost || std::ranges::count(suitSlots, piece.etype) == 0 || piece.isSuit() || !piece.isOrangeEquip()) return false;
-    const auto covers = [&](int itemid, const char* colour) { return party.items.getItemCount(itemid) >= (*cost)[colour].whole(); };
-    return band % 10 == 0 && band > 40 && covers(item::redFragment, "red") && covers(item::yellowFragment, "yellow") && covers(item::blueFragment, "blue");
+    if (!cost || std::ranges::count(suitSlots, piece.etype) == 0 || piece.isSuit() || !piece.isOrangeEquip())
+        return false;
+    const auto covers = [&](int itemid, const char* colour) {
+        return party.items.getItemCount(itemid) >= (*cost)[colour].whole();
+    };
+    return band % 10 == 0 && band > 40 && covers(item::redFragment, "red") &&
+           covers(item::yellowFragment, "yellow") && covers(item::blueFragment, "blue");
 }
 
 Amount largestGemStack(const ItemStore& items) {
@@ -54,7 +58,8 @@ Amount largestGemStack(const ItemStore& items) {
     Amount largest = 0;
     for (const auto& [itemid, count] : items.userItems()) {
         const int gemClass = itemid / 100, level = itemid % 100;
-        if (gemClass >= 1 && gemClass <= classes && level >= 1 && level <= levels) largest = std::max(largest, count);
+        if (gemClass >= 1 && gemClass <= classes && level >= 1 && level <= levels)
+            largest = std::max(largest, count);
     }
     return largest;
 }
@@ -65,7 +70,8 @@ bool hasNoGem(const Equip& piece) {
 
 bool canAdvanceMount(const User& user, Amount mountStones) {
     constexpr int firstLevel = 5, cheapGrades = 5, spareStones = 10;
-    return user.ulv >= firstLevel && (user.userHorse.value_or(HorseRecord()).hlv < cheapGrades || mountStones > spareStones);
+    return user.ulv >= firstLevel &&
+           (user.userHorse.value_or(HorseRecord()).hlv < cheapGrades || mountStones > spareStones);
 }
 
 bool canFeedMedals(const Medals& medals, PartnerId partner) {
@@ -82,8 +88,10 @@ Prospects Prospects::of(const Party& party) {
     const User& user = party.user;
     const auto held = [&](int itemid) { return items.getItemCount(itemid); };
     const Pieces worn = wornPieces(items);
-    const Pieces freePlain = items.piecesWhere([](const EquipRecord& piece) { return !piece.islock && !piece.isAdvEquip() && !piece.isEquiped(); });
-    const Pieces freeArtifacts = items.piecesWhere([](const EquipRecord& piece) { return piece.isAdvEquip() && !piece.isEquiped(); });
+    const Pieces freePlain = items.piecesWhere(
+        [](const EquipRecord& piece) { return !piece.islock && !piece.isAdvEquip() && !piece.isEquiped(); });
+    const Pieces freeArtifacts =
+        items.piecesWhere([](const EquipRecord& piece) { return piece.isAdvEquip() && !piece.isEquiped(); });
     const Amount gems = largestGemStack(items);
     return {
         .combineArtifact = held(item::artifactFragment) >= fragmentsForArtifact,
@@ -96,9 +104,12 @@ Prospects Prospects::of(const Party& party) {
         .enhance = cheapestEnhancement(worn) <= held(item::stones),
         .combineAura = held(item::partnerFragment) >= fragmentsForAura,
         .upgradeMedals = canFeedMedals(items.medals, user.partnerid),
-        .socketGems = (gems > 0 || held(item::ore) >= oreForGem) && std::ranges::any_of(worn, hasNoGem) && gate::mining.isOpen(user),
+        .socketGems = (gems > 0 || held(item::ore) >= oreForGem) && std::ranges::any_of(worn, hasNoGem) &&
+                      gate::mining.isOpen(user),
         .mergeGems = gems >= 2,
-        .forgeSuit = suitLevel.isOpen(user) && std::ranges::any_of(worn, [&](const Equip& piece) { return canBecomeSuit(party, *piece); }),
+        .forgeSuit =
+            suitLevel.isOpen(user) &&
+            std::ranges::any_of(worn, [&](const Equip& piece) { return canBecomeSuit(party, *piece); }),
     };
 }
 

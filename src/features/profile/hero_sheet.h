@@ -16,7 +16,9 @@ public:
 private:
     void onShow(const route::PlayerDetail&) override {
         const User& user = game_.user;
-        showAttributeSheet(kit, game_.tables, ui, {getUserHeadImg(user.ujob, user.usex), user.ulv, user.uname, user.ujob, user.zhanli, game_.equipment->getPanelPropsOfUser()});
+        showAttributeSheet(kit, game_.tables, ui,
+                           {getUserHeadImg(user.ujob, user.usex), user.ulv, user.uname, user.ujob,
+                            user.zhanli, game_.equipment->getPanelPropsOfUser()});
     }
 
     Game& game_;

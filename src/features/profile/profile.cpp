@@ -17,12 +17,15 @@ struct ServerLevel {
     /// 1 changes nothing.
     double experienceFactor = 1, dropFactor = 1;
 
-    static ServerLevel from(const Reply& reply) { return {reply[1].integer(), reply[2].number(), reply[3].number()}; }
+    static ServerLevel from(const Reply& reply) {
+        return {reply[1].integer(), reply[2].number(), reply[3].number()};
+    }
 };
 
 Run bonusRun(double factor) {
     const Amount percent = toWhole((factor - 1) * 100);
-    return rte((percent >= 0 ? "+" : "") + toText(percent) + "%", bonusSize, factor < 1 ? color::red : color::green);
+    return rte((percent >= 0 ? "+" : "") + toText(percent) + "%", bonusSize,
+               factor < 1 ? color::red : color::green);
 }
 
 } // namespace
@@ -36,7 +39,8 @@ Profile::Profile(Game& game) : Dialog(game.kit, "res/ui/player-info.json"), game
         showDialog(route::PlayerInfoChangeSig{});
     });
     onClick("btn_rename", [this] {
-        showDialog(route::PlayerRename{.currentName = game_.user.uname, .onRenamed = ownedBy(lifetime, [this] { showIdentity(); })});
+        showDialog(route::PlayerRename{.currentName = game_.user.uname,
+                                       .onRenamed = ownedBy(lifetime, Callback([this] { showIdentity(); }))});
     });
     ui.node("btn_user_center").setVisible(game.client.platform.needShowUserCenter());
     onClick("btn_user_center", [this] { game_.client.platform.showUserCenter(); });
@@ -59,7 +63,7 @@ void Profile::showIdentity() {
     ui.label("lbl_name").setText(user.uname);
     ui.label("lbl_id").setText(tr("我的ID： {1}", user.uid));
     ui.label("lbl_job").setText(tr("职业： {1}", game_.tables.getJobName(user.ujob)));
-    ui.button("btn_rename").setText(user.rename ? tr("免费改名") : tr("改名"));
+    ui.button("btn_rename").setTitle(user.rename ? tr("免费改名") : tr("改名"));
 }
 
 void Profile::showProgress() {
@@ -67,7 +71,8 @@ void Profile::showProgress() {
     const bool isAtTop = user.ulv >= ConfigData::maxLv;
     const Amount gained = user.uexp - user.ulvExpMin, needed = user.ulvExpMax - user.ulvExpMin;
     ui.label("lbl_exp").setText(isAtTop ? tr("经验：已满级") : tr("经验：{1}/{2}", gained, needed));
-    ui.progress("bar_exp").setPercent(isAtTop || needed <= 0 ? 100 : 100 * static_cast<double>(gained) / static_cast<double>(needed));
+    ui.progress("bar_exp").setPercent(
+        isAtTop || needed <= 0 ? 100 : 100 * static_cast<double>(gained) / static_cast<double>(needed));
     ui.label("lbl_level").setText(tr("等级： {1} 级", user.ulv));
     ui.label("lbl_vip").setText(tr("VIP等级： VIP{1}", user.vip));
     ui.label("lbl_vip_figure").setText("V" + toText(user.vip));

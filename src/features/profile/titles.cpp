@@ -25,7 +25,9 @@ std::vector<ListedTitle> listTitles(const Table& titles, const std::set<int>& ow
             listed.push_back({row, Standing::Missing});
         }
     }
-    std::ranges::stable_sort(listed, std::greater(), [](const ListedTitle& title) { return std::pair(title.standing, title.row["type"].integer()); });
+    std::ranges::stable_sort(listed, std::greater(), [](const ListedTitle& title) {
+        return std::pair(title.standing, title.row["type"].integer());
+    });
     return listed;
 }
 
@@ -34,7 +36,8 @@ std::vector<ListedTitle> listTitles(const Table& titles, const std::set<int>& ow
 Titles::Titles(Game& game) : Dialog(game.kit, "res/ui/chenghao.json"), game_(game) {
     ui.list("lv_titles").setModel(kit.engine.layouts.load("res/ui/chenghao-item.json"));
     ui.node("pnl_back").setTouchable(true);
-    onClick(root(), [this] { close(); }, sound::none);
+    onClick(
+        root(), [this] { close(); }, sound::none);
     onClick("btn_cancel", [this] { close(); });
     onClick("btn_ok", [this] { wearChosen(); });
 }
@@ -55,7 +58,9 @@ void Titles::onShow(const route::ChengHaoManage& args) {
     ui.list("lv_titles").clear();
     for (const auto& [row, standing] : listed) addRow(row, standing != Standing::Missing);
     ui.list("lv_titles").scrollToTop();
-    ui.label("lbl_achieved").setText(tr("我的称号已达成：{1}个 （未达成： {2}个）", boxes_.size(), listed.size() - boxes_.size()));
+    ui.label("lbl_achieved")
+        .setText(
+            tr("我的称号已达成：{1}个 （未达成： {2}个）", boxes_.size(), listed.size() - boxes_.size()));
     choose(boxes_.contains(worn) ? worn : 0);
 }
 

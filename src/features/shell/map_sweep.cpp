@@ -13,7 +13,8 @@ void MapSweep::start(int map) {
 }
 
 void MapSweep::offerPurchase(int map) {
-    Question question = sweepPurchaseQuestion(game_.tables, game_.user, color::tlGrey, [this, map] { buyMopNum(map); });
+    Question question =
+        sweepPurchaseQuestion(game_.tables, game_.user, color::tlGrey, [this, map] { buyMopNum(map); });
     if (game_.items.getItemCount(item::sweepTicket) <= 0) return alertYesNo(std::move(question));
 
     question.closeText = tr("使用扫荡券");

@@ -29,7 +29,7 @@ public:
             requestAlert("getMoveLine", {}, [this, onShown, manor = home[1]](const Reply& lines) {
                 switchTo(route::ThroneMap{lines, manor});
                 if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
-if (onShown) onShown();
+                if (onShown) onShown();
             });
         });
     }

@@ -1,6 +1,6 @@
+#include "contracts/login.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
-#include "contracts/login.h"
 #include "features/profile/titles.h"
 
 namespace drive {
@@ -9,9 +9,15 @@ using namespace ember;
 
 void addHomeDialogOpeners(Openers& openers) {
     openers["NoticeEvent"] = [](Driver& driver) { driver.client().login->getNews(true); };
-    openers["NewFeatures"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")}); };
-    openers["ChengHaoManage"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::ChengHaoManage{driver.ask("getAllChenghao")}); };
-    openers["PlayerRename"] = [](Driver& driver) { driver.kit().dialogs.showDialog(route::PlayerRename{driver.game().user.uname}); };
+    openers["NewFeatures"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")});
+    };
+    openers["ChengHaoManage"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::ChengHaoManage{driver.ask("getAllChenghao")});
+    };
+    openers["PlayerRename"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::PlayerRename{driver.game().user.uname});
+    };
 }
 
 } // namespace drive
