@@ -46,6 +46,7 @@ void LevelReward::showState(const Reply& state) {
     Button& button = ui.button("btn_claim");
     button.setPicture(isClaimable_ ? "res/ui/button/btn_101.png" : "res/ui/button/btn_102.png");
     button.setTitle(isClaimable_ ? tr("领取") : tr("关闭"));
+    button.setTitleStyle(isClaimable_ ? TextStyle{30, {74, 38, 4}} : TextStyle{30, color::white, 2});
     showReward(ladder.nextReward);
 }
 
