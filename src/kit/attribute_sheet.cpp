@@ -25,6 +25,7 @@ struct Line {
 Line describe(const ConfigData& tables, int id, const Props& panel) {
     const auto parts = Value::list(split(describeProp(tables, id, panel), ':'));
     Line line{parts[0].text(), parts[1].text()};
+    line.value.erase(0, line.value.find_first_not_of(' '));
     if (const auto& derived = tables.prop(id).secondProps; !derived.empty())
         line.effect = describeProp(tables, derived.back(), panel);
     for (const auto& [lower, upper, name] : damageRanges) {
