@@ -30,6 +30,17 @@ protected:
         }
     }
 
+    /// A full bag would have the server sell the good drops too.
+    void sellTheRest() {
+        goTo("btn_battle");
+        tap("Button_battleSetting");
+        for (const char* quality : {"btn_star_0", "btn_star_1", "btn_star_2"}) {
+            tap("btn_sellmul");
+            tap(quality);
+            dismissAll();
+        }
+    }
+
     void challengeBoss() {
         goTo("btn_battle");
         tap("Button_battleSwitchMap");
@@ -75,10 +86,12 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     for (int round = 0; round < 60 && game().user.bossesKilled() < 16; ++round) {
         idle(240);
         wearWhatIsBetter();
+        sellTheRest();
         ASSERT_NO_FATAL_FAILURE(challengeBoss());
     }
     ASSERT_EQ(game().user.bossesKilled(), 16);
     EXPECT_THAT(sent("setEquip2"), Not(IsEmpty()));
+    idle(240);
     pause();
 
     goTo("btn_equip");

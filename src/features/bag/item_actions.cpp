@@ -9,6 +9,7 @@
 #include "contracts/skills.h"
 #include "contracts/territory.h"
 #include "features/bag/bag_screen.h"
+#include "model/skill_rows.h"
 
 namespace ember {
 namespace {
@@ -155,11 +156,7 @@ void ItemActions::advanceMount(int) {
 
 void ItemActions::showSkills(int) {
     requestAlert("getskill", {}, [this](const Reply& reply) {
-        Value::List rows = reply[1].items();
-        std::ranges::stable_sort(rows, {}, [this](const Value& row) {
-            const Value* skill = game_.tables.cfgSkill.find(row["skillid"].whole());
-            return skill ? (*skill)["slv"].integer() : 0;
-        });
+        Value::List rows = sortedByOpening(game_.tables, reply[1].items());
         closeCard();
         showDialog(route::SkillNew{std::move(rows)});
     });

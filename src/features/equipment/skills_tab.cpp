@@ -3,6 +3,7 @@
 #include "contracts/shell.h"
 #include "contracts/skills.h"
 #include "contracts/tutorials.h"
+#include "model/skill_rows.h"
 
 namespace ember {
 namespace {
@@ -64,9 +65,7 @@ void SkillsTab::open(bool guiding) {
 }
 
 void SkillsTab::takeRows(Value::List rows) {
-    std::ranges::stable_sort(rows, {}, [this](const Value& row) {
-        return game_.tables.cfgSkill[row["skillid"].whole()]["slv"].integer();
-    });
+    rows = sortedByOpening(game_.tables, std::move(rows));
     User& user = game_.user;
     for (const Value& row : rows) {
         const auto isOfFamily = [&row](int id) {

@@ -4,13 +4,6 @@
 
 namespace ember {
 
-Value::List sortedByOpening(const ConfigData& tables, Value::List rows) {
-    std::ranges::stable_sort(rows, {}, [&tables](const Value& row) {
-        return tables.cfgSkill[row["skillid"].whole()]["slv"].integer();
-    });
-    return rows;
-}
-
 Loadout& loadoutOf(User& user, int type) {
     if (type == monsterLoadout) return user.userSkill;
     return type == arenaLoadout ? user.userPvpSkill : user.userPvbSkill;

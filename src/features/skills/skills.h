@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "contracts/skills.h"
 #include "kit/view.h"
+#include "model/skill_rows.h"
 
 namespace ember {
 
@@ -23,8 +24,6 @@ struct LearnedSkill {
                 row["nowexp"].integer()};
     }
 };
-
-Value::List sortedByOpening(const ConfigData& tables, Value::List rows);
 
 Loadout& loadoutOf(User& user, int type);
 /// As it is sent: an empty place holds the job's plain attack.
