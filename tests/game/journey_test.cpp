@@ -119,6 +119,7 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     start("new");
     letHeroFight();
     ASSERT_TRUE(waitUntil([this] { return isOpen("BattleReport"); }));
+    wait(120); // the report books only equipment; the coins come with the next fight
     pause();
     expectBooksAgree();
 }
