@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "drive/openers/pieces.h"
 
 namespace drive {
 
@@ -9,7 +10,7 @@ using namespace ember;
 
 void addEquipmentOpeners(Openers& openers) {
     openers["EquipDetail"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::EquipDetail{driver.game().items.worn(hero, etype::weapon)});
+        driver.kit().dialogs.showDialog(route::EquipDetail{heroWeapon(driver.game().items)});
     };
     openers["EquipBriefDetail"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::EquipBriefDetail{driver.game().tables.cfgEquipSuit.at(0)});

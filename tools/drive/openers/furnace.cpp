@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "drive/openers/pieces.h"
 
 namespace drive {
 
@@ -16,8 +17,7 @@ void addFurnaceOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::EquipRonglianRequestList{.ownMaterial = 62});
     };
     openers["EquipRonglianBriefDetail"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(
-            route::EquipRonglianBriefDetail{driver.game().items.worn(hero, etype::weapon)});
+        driver.kit().dialogs.showDialog(route::EquipRonglianBriefDetail{heroWeapon(driver.game().items)});
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "drive/openers/pieces.h"
 
 namespace drive {
 
@@ -12,7 +13,7 @@ namespace {
 /// An artifact when the player has one, else the hero's weapon.
 Equip bestPiece(const ItemStore& items) {
     const auto artifacts = items.piecesWhere(&EquipRecord::isAdvEquip);
-    return artifacts.empty() ? items.worn(hero, etype::weapon) : artifacts.front();
+    return artifacts.empty() ? heroWeapon(items) : artifacts.front();
 }
 
 template <Route... Routes>
