@@ -14,7 +14,9 @@ using namespace ember;
 namespace {
 
 OfflineReport quickBattleReport(Driver& driver) {
-    return OfflineReport::from(driver.ask("pvequick", {driver.game().user.mapid})[1]["log"]);
+    const Reply fought = driver.ask("pvequick", {driver.game().user.mapid});
+    if (!fought.ok()) throw Error("no quick battle: " + fought.message());
+    return OfflineReport::from(fought[1]["log"]);
 }
 
 } // namespace
