@@ -30,8 +30,8 @@ install_packages() {
         fail "the packages could not be installed"
 }
 
-# Builds a preset into build/PRESET.
+# Builds a preset into build/PRESET; further arguments go to `cmake --build`.
 build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null || fail "the $1 build could not be configured"
-    cmake --build --preset "$1" || fail "the $1 build failed"
+    cmake --build --preset "$@" || fail "the $1 build failed"
 }
