@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 
 #include "sandbox/realm.h"
 
@@ -47,7 +48,7 @@ Player& createPlayer(Realm& realm, const std::string& account);
 /// Gives a new hero its job, name, first skills and first equipment.
 void createHero(Realm& realm, Player& player, int job, int sex);
 /// The ids joined by ",".
-std::string idsText(const Loadout& loadout);
+std::string idsText(std::span<const int> ids);
 /// The player information of "login" and "getUinfo". It reads `today` at "pvb" (free sweeps used, less those
 /// bought or won), "pvbbuy", "pvequick" and "buycoin".
 nlohmann::json uinfo(const Realm& realm, const Player& player);

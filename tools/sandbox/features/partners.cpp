@@ -22,8 +22,6 @@ Partner& namedPartner(Call& call) {
 }
 
 Json recordOf(const Call& call, const Partner& partner) {
-    std::string skills;
-    for (const int id : partner.skills) skills += (skills.empty() ? "" : ",") + std::to_string(id);
     return {{"partnerid", partner.partnerid},
             {"mainp", partner.mainp},
             {"name", partner.name},
@@ -34,7 +32,7 @@ Json recordOf(const Call& call, const Partner& partner) {
             {"zhanli", power(call.realm, call.player, partner.partnerid)},
             {"atk", partnerDamageBonus[partner.quality - 1]},
             {"collectspeed", gatheringPerQuality * (partner.quality - 1)},
-            {"skill", skills}};
+            {"skill", idsText(partner.skills)}};
 }
 
 Json getPartner(Call& call) {

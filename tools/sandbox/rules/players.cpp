@@ -33,9 +33,9 @@ Player& createPlayer(Realm& realm, const std::string& account) {
     return player;
 }
 
-std::string idsText(const Loadout& loadout) {
+std::string idsText(std::span<const int> ids) {
     std::string text;
-    for (const int id : loadout) text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
     return text;
 }
 
