@@ -2,7 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
-#include "drive/openers/pieces.h"
+#include "features/furnace/furnace_screen.h"
 
 namespace drive {
 
@@ -17,7 +17,11 @@ void addFurnaceOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::EquipRonglianRequestList{.ownMaterial = 62});
     };
     openers["EquipRonglianBriefDetail"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::EquipRonglianBriefDetail{heroWeapon(driver.game().items)});
+        driver.kit().screens.switchTo(route::EquipRonglian{});
+        driver.wait(0.1);
+        const Equip offer = driver.kit().screens.get<FurnaceScreen>().offers().ordinary;
+        if (!offer) throw Error("the furnace has no offers");
+        driver.kit().dialogs.showDialog(route::EquipRonglianBriefDetail{offer});
     };
 }
 

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "drive/openers/pieces.h"
 #include "features/suits/suit_activate.h"
 #include "features/suits/suit_forge.h"
 
@@ -14,8 +15,12 @@ void addSuitOpeners(Openers& openers) {
             route::EquipSuitForge{forgeableSuits(game.tables, game.user.ujob, game.user.ulv).at(0)});
     };
     openers["EquipSuitActivate"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(
-            route::EquipSuitActivate{.level = 80, .suitName = std::string(numberedName(cfgSuitName, 5))});
+        // As the fight would ask it: the level of the worn weapon, and the name of its suit.
+        const Equip weapon = heroWeapon(driver.game().items);
+        constexpr int anySuit = 5;
+        const int suit = weapon->ismain != 0 ? weapon->ismain : anySuit;
+        driver.kit().dialogs.showDialog(route::EquipSuitActivate{
+            .level = weapon->lv, .suitName = std::string(numberedName(cfgSuitName, suit))});
     };
 }
 
