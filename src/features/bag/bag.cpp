@@ -108,7 +108,7 @@ void Bag::doSellEquip(EquipId eid, const Reply& reply) {
     toast(text);
     game_.items.removeEquipFromBag(eid);
     game_.shell->addUserCoin(sale.coins);
-    game_.items.addItem(item::stones, sale.stones);
+    game_.shell->addUserJinghua(sale.stones);
     kit.sounds.playEffect("coin");
     refreshUI();
 }

@@ -49,7 +49,7 @@ void BagSellMul::doDoSellMulti(const Reply& reply, int quality) {
     toast(tr("共卖出{1}件 获得{2}金币", sale.count, sale.coins) +
           (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
     game_.shell->addUserCoin(sale.coins);
-    game_.items.addItem(item::stones, sale.stones);
+    game_.shell->addUserJinghua(sale.stones);
     for (const auto& piece : game_.items.piecesWhere(isSoldByQuality)) {
         if (piece->star == quality) game_.items.removeEquipFromBag(piece->eid);
     }
