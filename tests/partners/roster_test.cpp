@@ -21,6 +21,9 @@ TEST_F(RosterTest, ButtonsHeadsAndSwipesMoveBetweenPartners) {
     EXPECT_TRUE(shows("最终伤害+10%") && shows("资源采集速度+60%") && shows("拥有4个技能"));
 
     drag({420, 680}, {200, 680});
+    wait(0.3);
+    EXPECT_LT(widget("pnl_gear").node->opacity(), 0.5);
+    EXPECT_EQ(widget("pnl_detail").node->opacity(), 1);
     wait(1);
     EXPECT_EQ(text("lbl_name"), "霜语艾琳");
     EXPECT_FALSE(shows("pnl_tip"));
