@@ -29,6 +29,9 @@ class PartnerService : public Service {
 public:
     /// At entry: fetches the roster, from the level at which there can be one.
     virtual void loadRoster() {}
+    /// Fetches the partners' loyalty, then switches to the screen, or says that there is nobody to show. The
+    /// screen fetches the roster anew when the `isuse` of a partner is among `forcingUses`.
+    virtual void openScreen(std::vector<int> /*forcingUses*/) {}
     /// After a hire: fills the newcomer's slots with the pieces that it came with, and fetches the roster
     /// anew.
     virtual void addEquipToPartner(PartnerId, const std::vector<Equip>&) {}

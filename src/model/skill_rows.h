@@ -15,4 +15,15 @@ inline Value::List sortedByOpening(const ConfigData& tables, Value::List rows) {
     return rows;
 }
 
+/// The first level of every partner skill, in the order in which they open, and by id among equals.
+inline Value::List firstPartnerSkills(const ConfigData& tables) {
+    constexpr Amount partnerIds = 10000;
+    Value::List skills;
+    for (const auto& [id, skill] : tables.cfgSkill) {
+        if (id > partnerIds && id % 10 == 1) skills.push_back(skill);
+    }
+    std::ranges::stable_sort(skills, {}, [](const Value& skill) { return skill["slv"].integer(); });
+    return skills;
+}
+
 } // namespace ember

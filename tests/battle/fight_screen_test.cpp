@@ -102,6 +102,7 @@ TEST_F(FightScreen, TheTypeChoosesBadgeAndCaptions) {
     const Case cases[] = {{Pvb, 2, 13, map, "Lv.42 R10501"},
                           {Pvt, 2015, 19, "地图:精英副本15层[困难]", "Lv.42 R10501"},
                           {Pet, 2, 58, map, "第1轮(共1轮)"},
+                          {Pet, 102, 58, "地图:驯兽原野·小径", "第1轮(共1轮)"},
                           {Pvp, 2, 12, "Lv.42 R13002", "Lv.42 R13004"},
                           {RobCar, 2, 80, "Lv.42 R13002", "Lv.42 R13004"},
                           {TreasureReplay, 2, 168, "Lv.42 R13002", "Lv.42 R13004"}};

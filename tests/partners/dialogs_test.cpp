@@ -1,3 +1,6 @@
+#include "contracts/skills.h"
+#include "engine/widgets/list_view.h"
+#include "features/partners/partner_skill_list.h"
 #include "features/partners/partner_skill_lock.h"
 #include "partners/partners_test.h"
 
@@ -80,6 +83,26 @@ TEST_F(PartnerDialogsTest, TheSheetDescribesTheCurrentPartner) {
     startOnRoster("mid");
     tap("btn_detail");
     EXPECT_THAT(texts(), Contains(HasSubstr("Lv.30 铁壁罗恩 [勇士]")));
+}
+
+TEST_F(PartnerDialogsTest, BothListsOfAJobsSkillsShowItsFirstLevelsInOpeningOrder) {
+    start("mid");
+    const auto lines = [this](const auto& route) {
+        kit().dialogs.showDialog(route);
+        ListView& list = Ui(kit().dialogs.built(route.name)->root()).list("list_skill_1");
+        Texts shown;
+        for (std::size_t index = 0; index < list.rowCount(); ++index) {
+            const Ui line(list.row(index));
+            shown.push_back(line.label("lbl_name").text() + " " + line.label("lbl_cost").text());
+        }
+        return shown;
+    };
+    const Texts forPartner = lines(route::SkillPartner{2});
+    ASSERT_EQ(forPartner.size(), 10);
+    EXPECT_EQ(forPartner[0], "Lv.1 穿云箭 消耗魔法：37");
+    EXPECT_THAT(forPartner[6], HasSubstr("消耗魔法："));
+    EXPECT_THAT(forPartner[7], testing::EndsWith("人物等级35级开启"));
+    EXPECT_EQ(lines(route::PartnerSkillList{2}), forPartner);
 }
 
 TEST_F(PartnerDialogsTest, TheSkillListDoesNotGrowWhenShownTwice) {

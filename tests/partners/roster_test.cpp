@@ -21,6 +21,9 @@ TEST_F(RosterTest, ButtonsHeadsAndSwipesMoveBetweenPartners) {
     EXPECT_TRUE(shows("最终伤害+10%") && shows("资源采集速度+60%") && shows("拥有4个技能"));
 
     drag({420, 680}, {200, 680});
+    wait(0.3);
+    EXPECT_LT(widget("pnl_gear").node->opacity(), 0.5);
+    EXPECT_EQ(widget("pnl_detail").node->opacity(), 1);
     wait(1);
     EXPECT_EQ(text("lbl_name"), "霜语艾琳");
     EXPECT_FALSE(shows("pnl_tip"));
@@ -32,6 +35,33 @@ TEST_F(RosterTest, ButtonsHeadsAndSwipesMoveBetweenPartners) {
     wait(1.2);
     EXPECT_EQ(text("lbl_name"), "狂斧巴尔德");
     EXPECT_EQ(widget("pnl_detail").box.x, 0);
+}
+
+TEST_F(RosterTest, TheOpenersBookThePearlsAndReloadForTheUsesThatTheyName) {
+    start("mid");
+    game().items.addItem(item::pearl, 9);
+    replyWith("getPartnerLoyalty", R"([1, "", 4, 0])");
+    tap("btn_hire");
+    EXPECT_THAT(toasts(), ElementsAre("暂无佣兵或者佣兵全部被抢", "您可以通过世界系统招募佣兵"));
+    EXPECT_EQ(game().items.getItemCount(item::pearl), 4);
+    EXPECT_NE(screen(), "partnerUI");
+
+    struct Case {
+        std::vector<int> forcingUses;
+        std::string isuse;
+        Texts sent;
+    };
+    const Case cases[] = {{{1, 2}, "1", {"getPartnerLoyalty", "getPartner"}},
+                          {{2}, "1", {"getPartnerLoyalty"}},
+                          {{2}, "\"2\"", {"getPartnerLoyalty", "getPartner"}}};
+    for (const Case& each : cases) {
+        forgetRequests();
+        replyWith("getPartnerLoyalty", R"([1, [{"isuse": )" + each.isuse + "}], 4, 1]");
+        game().partners->openScreen(each.forcingUses);
+        settle();
+        EXPECT_EQ(screen(), "partnerUI");
+        EXPECT_EQ(commands(), each.sent) << each.isuse;
+    }
 }
 
 TEST_F(RosterTest, OnlyAnAcceptedRequestChangesWhoFights) {

@@ -44,7 +44,8 @@ TEST_F(BottomBarTest, TheWorldAndThePartnersOpenWithTheTwentiethBoss) {
     EXPECT_FALSE(shows("img_manorlock") || shows("img_partnerlock"));
     tap("btn_throne");
     tap("btn_hire");
-    EXPECT_THAT(commands(), ElementsAre("getMyManor", "getPartnerLoyalty"));
+    EXPECT_THAT(commands(), ElementsAre("getMyManor"));
+    EXPECT_THAT(calls(), Contains("partner screen, forced by 1,2"));
 }
 
 TEST_F(BottomBarTest, TheWorldButtonGoesWhereTheHomeAllows) {
@@ -73,21 +74,12 @@ TEST_F(BottomBarTest, TheWorldButtonGoesWhereTheHomeAllows) {
     EXPECT_THAT(calls(), ElementsAre("ThroneMap of 11", "refreshtask"));
 }
 
-TEST_F(BottomBarTest, ThePartnerButtonBooksThePearlsAndOpensOnlyWithPartners) {
-    game().items.addItem(item::pearl, 9);
+TEST_F(BottomBarTest, ThePartnerButtonTakesItsMarksOffAndOpensThePartners) {
     shell().setNewPartnerEquip(true);
     shell().setGuideIcon("partner");
-    replyWith("getPartnerLoyalty", R"([1, "", 4, 0])");
     tap("btn_hire");
-    EXPECT_THAT(toasts(), ElementsAre("暂无佣兵或者佣兵全部被抢", "您可以通过世界系统招募佣兵"));
-    EXPECT_EQ(game().items.getItemCount(item::pearl), 4);
+    EXPECT_THAT(calls(), Contains("partner screen, forced by 1,2"));
     EXPECT_FALSE(shows("img_new_hire") || shows("badge"));
-
-    replyWith("getPartnerLoyalty", R"([1, [{"isuse": 0}], 4, 1])");
-    tap("btn_hire");
-    replyWith("getPartnerLoyalty", R"([1, [{"isuse": 0}, {"isuse": "2"}], 4, 2])");
-    tap("btn_hire");
-    EXPECT_THAT(calls(), ElementsAre("partnerUI", "partnerUI forced"));
 }
 
 TEST_F(BottomBarTest, TheNewEquipmentMarkGivesWayToTheBadge) {

@@ -67,6 +67,9 @@ struct Home : Noting<HomeService> {
 struct Partners : Noting<PartnerService> {
     using Noting::Noting;
     void loadRoster() override { note("loadRoster"); }
+    void openScreen(std::vector<int> forcingUses) override {
+        note("partner screen, forced by " + join(forcingUses, ","));
+    }
 };
 
 struct Tutorials : Noting<TutorialService> {

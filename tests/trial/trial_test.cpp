@@ -37,6 +37,8 @@ TEST_F(Trial, OnlySundayOpensTheOtherKinds) {
     EXPECT_EQ(text("lbl_days"), "每周二,周五,周日开放");
     EXPECT_EQ(text("lbl_times"), "0");
     EXPECT_TRUE(shows("未开放"));
+    EXPECT_FALSE(widget("btn_enter").touchable);
+    EXPECT_EQ(static_cast<Button&>(*widget("btn_enter").node).titleStyle().color, color::white);
     EXPECT_EQ(picture("img_daoshi"), "res/ui/images2/img_54.png");
 
     openWith("[1,1,4,5,0]");
@@ -94,6 +96,8 @@ TEST_F(Trial, AFightWithAFriendSpendsAnAttemptAndBringsItsPrize) {
     tap("btn_invite#1");
     tap("btn_yes");
     EXPECT_THAT(toasts(), Contains("邀请好友佣兵成功!"));
+    ASSERT_TRUE(waitUntil([&] { return shows("Label_map"); }, 30));
+    EXPECT_THAT(text("Label_map"), testing::AllOf(testing::StartsWith("地图:"), testing::EndsWith("·外围")));
     ASSERT_TRUE(waitUntil([&] { return game().fight->hasShowResult(); }, 300));
     EXPECT_FALSE(isOpen("TrainFriend"));
     wait(2);

@@ -1,6 +1,5 @@
 #include "features/advice/errands.h"
 
-#include <algorithm>
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
@@ -154,14 +153,7 @@ void Errands::combineAura() {
 void Errands::openPartners() {
     constexpr Gate level{Gate::Measure::Level, gate::partner.value, "人物等级{1}级开启佣兵"};
     if (!game_.passes(level) || !game_.passes(gate::partner)) return;
-    requestAlert("getPartnerLoyalty", {}, [this](const Reply& reply) {
-        game_.items.addItem(item::pearl, reply[2].whole() - game_.items.getItemCount(item::pearl));
-        const auto isInUse = [](const Value& partner) { return partner["isuse"].integer() == 2; };
-        if (reply[3].integer() > 0)
-            return switchTo(route::PartnerUI{std::ranges::any_of(reply[1].items(), isInUse), reply});
-        toast(tr("暂无佣兵或者佣兵全部被抢"));
-        toast(tr("您可以通过世界系统招募佣兵"));
-    });
+    game_.partners->openScreen({2});
     game_.shell->removeGuideIcon("partner");
 }
 

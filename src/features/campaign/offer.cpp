@@ -42,15 +42,6 @@ Offer eliteSweepOffer(const ConfigData& tables, const User& user, int freeLeft, 
     return withinAllowance(tables, user.vip, "pvt", bought, eliteSweepPrice(bought));
 }
 
-void dress(Button& button, const Face& look, std::string title) {
-    TextStyle style = button.titleStyle();
-    style.color = look.title;
-    style.outline = look.outline;
-    button.setTitleStyle(style);
-    button.setPicture(look.picture);
-    button.setTitle(std::move(title));
-}
-
 void showOffer(const Ui& ui, const Lang& tr, const Offer& offer, const OfferWords& words) {
     using enum Offer::Kind;
     ui.node("pnl_price").setVisible(offer.kind == Paid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/layout/ui.h"
+#include "kit/faces.h"
 #include "model/config_data.h"
 #include "model/user.h"
 
@@ -22,22 +23,6 @@ constexpr int topVip = 15;
 Offer bossSweepOffer(const ConfigData& tables, const User& user);
 Offer quickBattleOffer(const ConfigData& tables, const User& user);
 Offer eliteSweepOffer(const ConfigData& tables, const User& user, int freeLeft, int bought);
-
-/// A button's picture, with the title colours that stand out from it.
-struct Face {
-    const char* picture;
-    Color title;
-    double outline;
-};
-
-namespace face {
-constexpr Face gold{"res/ui/button/btn_103.png", {74, 38, 4}, 0};
-constexpr Face blue{"res/ui/button/btn_104.png", color::white, 2};
-constexpr Face green{"res/ui/button/btn_110.png", color::white, 2};
-constexpr Face grey{"res/ui/button/btn_102_01.png", color::white, 2};
-} // namespace face
-
-void dress(Button& button, const Face& look, std::string title);
 
 /// What the main button of a dialog says, by the kind of the offer.
 struct OfferWords {

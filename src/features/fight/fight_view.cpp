@@ -82,6 +82,8 @@ void FightView::setCaptions(BattleType type, int mapId, const FightLog& log, con
 
 std::string FightView::placeName(BattleType type, int mapId) const {
     constexpr std::string_view difficulties[] = {"普通", "困难", "噩梦"};
+    if (const Value* zone = type == Pet ? tables_.cfgDaily.find(mapId) : nullptr)
+        return (*zone)["mname"].text();
     if (type != Pvt) return tables_.getMapName(mapId);
     return tr("精英副本{1}层[{2}]", mapId % 1000, tr(numberedName(difficulties, mapId / 1000)));
 }

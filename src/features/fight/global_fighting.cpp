@@ -44,10 +44,11 @@ void GlobalFighting::create() {
 
 void GlobalFighting::start(Owner owner, const FightRequest& request, FightCallbacks callbacks) {
     if (!callbacks.onFinish) throw Error("fighting callBack [onFinish] shouldn't be nil!");
+    // A trial's picture number would name a campaign map; its zone names the trial's own.
+    const int place = request.type == BattleType::Pet ? request.zoneId : request.mapId;
     requireBattleData(
         kit, lifetime, request,
-        {.onData =
-             [=, this](const Reply& reply) { start2(owner, request.type, request.mapId, reply, callbacks); },
+        {.onData = [=, this](const Reply& reply) { start2(owner, request.type, place, reply, callbacks); },
          .onBadReply = [this](const std::string&) { toast(tr("请求战斗数据错误，请稍后再试。。。")); }});
 }
 

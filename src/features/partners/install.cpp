@@ -10,17 +10,42 @@
 #include "features/partners/partner_skill_lock.h"
 #include "features/partners/partner_upgrade.h"
 #include "kit/animation.h"
+#include "kit/component.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view advanceGuide = "uppartner";
 
-class Partners final : public PartnerService {
+/// What the openers of the screen read of the reply to "getPartnerLoyalty".
+struct LoyaltySummary {
+    bool isForced = false;
+    Amount pearls = 0;
+    int count = 0;
+
+    static LoyaltySummary from(const Reply& reply, const std::vector<int>& forcingUses) {
+        const auto forces = [&forcingUses](const Value& partner) {
+            return std::ranges::find(forcingUses, partner["isuse"].integer()) != forcingUses.end();
+        };
+        return {std::ranges::any_of(reply[1].items(), forces), reply[2].whole(), reply[3].integer()};
+    }
+};
+
+class Partners final : public PartnerService, public Component {
 public:
-    explicit Partners(Game& game) : game_(game) {}
+    explicit Partners(Game& game) : Component(game.kit), game_(game) {}
 
     void loadRoster() override { screen().keeper().reload(); }
+    void openScreen(std::vector<int> forcingUses) override {
+        requestAlert("getPartnerLoyalty", {}, [this, forcingUses](const Reply& reply) {
+            const LoyaltySummary summary = LoyaltySummary::from(reply, forcingUses);
+            if (const Amount gained = summary.pearls - game_.items.getItemCount(item::pearl); gained != 0)
+                game_.items.addItem(item::pearl, gained);
+            if (summary.count > 0) return switchTo(route::PartnerUI{summary.isForced, reply});
+            toast(tr("暂无佣兵或者佣兵全部被抢"));
+            toast(tr("您可以通过世界系统招募佣兵"));
+        });
+    }
     void getNewPartner() override { loadRoster(); }
     void addEquipToPartner(PartnerId id, const std::vector<Equip>& pieces) override {
         for (const int slot : allSlots) game_.items.setWorn(id, slot, 0);

@@ -21,6 +21,7 @@ PartnerPages::PartnerPages(Game& game, const Ui& screen)
       roster_(game.roster),
       ui_(screen),
       detail_(ui_.node("pnl_detail")),
+      gear_(ui_.node("pnl_gear")),
       detailAtRest_(detail_.placement()) {
     detail_.parent()->setPans({.horizontal = true});
     onClick(ui_.node("btn_left"), [this] { step(-1, "左边没有佣兵了"); });
@@ -123,8 +124,9 @@ void PartnerPages::swipe(int direction) {
     }
     endMove();
     destination_ = shown_[newPlace];
-    detail_.run(act::sequence({act::fadeOut(swipeFadeOutTime), act::call([this] { arrive(); }),
-                               act::fadeIn(swipeFadeInTime, ease::sineIn)}));
+    // A swipe fades only the gear; the buttons slide the whole panel.
+    gear_.run(act::sequence({act::fadeOut(swipeFadeOutTime), act::call([this] { arrive(); }),
+                             act::fadeIn(swipeFadeInTime, ease::sineIn)}));
 }
 
 void PartnerPages::arrive() {
@@ -139,6 +141,8 @@ void PartnerPages::endMove() {
     detail_.stopActions();
     detail_.setPlacement(detailAtRest_);
     detail_.setOpacity(1);
+    gear_.stopActions();
+    gear_.setOpacity(1);
 }
 
 void PartnerPages::scrollPages(double seconds) {

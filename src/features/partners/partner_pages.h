@@ -41,6 +41,7 @@ private:
     PartnerRoster& roster_;
     Ui ui_;
     Node& detail_;
+    Node& gear_;
     const Placement detailAtRest_;
     /// Who the pages were built for; the roster itself is empty while it is being fetched.
     std::vector<PartnerId> shown_;

@@ -20,7 +20,6 @@ public:
 
 private:
     void onShow(const route::PartnerSkillList& args) override;
-    void fillRow(const Ui& row, const Value& skill);
 
     Game& game_;
 };

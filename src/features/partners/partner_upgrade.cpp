@@ -4,6 +4,7 @@
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
 #include "features/partners/quality.h"
+#include "kit/faces.h"
 
 namespace ember {
 
@@ -24,9 +25,8 @@ void PartnerUpgrade::redraw() {
     drawStep(ui.in("pnl_now"), partner_.quality);
     drawStep(ui.in("pnl_next"), std::min(partner_.quality + 1, topQuality));
     refreshFragmentNum();
-    Button& button = ui.button("btn_upgrade");
-    button.setPicture(hasFragments() ? "res/ui/button/btn_104.png" : "res/ui/button/btn_103.png");
-    button.setTitle(hasFragments() ? tr("进阶") : tr("获得碎片"));
+    hasFragments() ? dress(ui.button("btn_upgrade"), face::blue, tr("进阶"))
+                   : dress(ui.button("btn_upgrade"), face::gold, tr("获得碎片"));
 }
 
 void PartnerUpgrade::drawStep(const Ui& step, int quality) {

@@ -17,21 +17,6 @@ constexpr std::pair<std::string_view, std::string_view> buttonsByKey[] = {
 
 constexpr Vec2 badgePosition{96, 98};
 
-/// What the bar reads of the reply to "getPartnerLoyalty".
-struct PartnerSummary {
-    bool anyInUse = false;
-    Amount pearls = 0;
-    int count = 0;
-
-    static PartnerSummary from(const Reply& reply) {
-        const auto isInUse = [](const Value& partner) {
-            const int use = partner["isuse"].integer();
-            return use == 1 || use == 2;
-        };
-        return {std::ranges::any_of(reply[1].items(), isInUse), reply[2].whole(), reply[3].integer()};
-    }
-};
-
 } // namespace
 
 BottomBar::BottomBar(Game& game) : View(game.kit, "res/ui/main_btn.json"), game_(game) {
@@ -109,21 +94,11 @@ void BottomBar::openTerritory() {
 
 void BottomBar::openPartners() {
     if (!game_.passes(gate::partner)) return;
-    requestAlert("getPartnerLoyalty", {}, [this](const Reply& reply) { showPartners(reply); });
+    game_.partners->openScreen({1, 2});
     setNewPartnerEquip(false);
     if (!checkGuideIcon("partner")) return;
     removeGuideIcon("partner");
     game_.shell->showGuide("partner");
-}
-
-void BottomBar::showPartners(const Reply& reply) {
-    const auto summary = PartnerSummary::from(reply);
-    const Amount pearlsGained = summary.pearls - game_.items.getItemCount(item::pearl);
-    if (pearlsGained != 0) game_.items.addItem(item::pearl, pearlsGained);
-
-    if (summary.count > 0) return switchTo(route::PartnerUI{summary.anyInUse, reply});
-    toast(tr("暂无佣兵或者佣兵全部被抢"));
-    toast(tr("您可以通过世界系统招募佣兵"));
 }
 
 } // namespace ember

@@ -28,7 +28,6 @@ private:
     void openCharacter();
     void openTerritory();
     void openPartners();
-    void showPartners(const Reply& reply);
 
     Game& game_;
 };

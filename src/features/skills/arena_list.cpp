@@ -11,7 +11,7 @@ constexpr double moveDelay = 0.1;
 } // namespace
 
 SkillPvp::SkillPvp(Game& game) : Dialog(game.kit, "res/ui/skill_pvp.json"), game_(game) {
-    ui.list("skill_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+    ui.list("skill_list").setModel(kit.engine.layouts.load(skillLineLayout));
     onClick("btn_reset", [this] { reset(); });
 }
 
@@ -33,7 +33,7 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
         return;
     }
     const int id = isSkill(shown()[place]) ? shown()[place] : 0;
-    if (id != 0) drawSkillLine(game_, line, game_.tables.cfgSkill[id]);
+    if (id != 0) drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill[id]);
     if (id != 0 && place > 0)
         onClick(reveal(line, "btn_up"),
                 [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });

@@ -2,9 +2,9 @@
 
 namespace ember {
 
-SkillNew::SkillNew(Game& game) : Dialog(game.kit, "res/ui/skill_new.json"), game_(game) {
+SkillNew::SkillNew(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
     ui.label("lbl_title").setText(tr("技能总览"));
-    ui.list("skill_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+    ui.list("list_skill_1").setModel(kit.engine.layouts.load(skillLineLayout));
 }
 
 void SkillNew::onShow(const route::SkillNew& args) {
@@ -16,8 +16,9 @@ void SkillNew::onShow(const route::SkillNew& args) {
 }
 
 void SkillNew::list(const Value::List& rows) {
-    ui.list("skill_list").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
-        if (!drawSkillLine(game_, line, game_.tables.cfgSkill[LearnedSkill::from(rows[index]).id])) return;
+    ui.list("list_skill_1").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
+        const Value& skill = game_.tables.cfgSkill[LearnedSkill::from(rows[index]).id];
+        if (!drawSkillLine(tr, game_.user.ulv, line, skill)) return;
         onClick(reveal(line, "btn_upgrade"), [this, row = rows[index]] {
             close();
             showDialog(route::SkillUpgrade{row, loadoutType_});
@@ -25,20 +26,14 @@ void SkillNew::list(const Value::List& rows) {
     });
 }
 
-SkillPartner::SkillPartner(Game& game) : Dialog(game.kit, "res/ui/skill_new.json"), game_(game) {
-    ui.list("skill_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+SkillPartner::SkillPartner(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
+    ui.list("list_skill_1").setModel(kit.engine.layouts.load(skillLineLayout));
 }
 
 void SkillPartner::onShow(const route::SkillPartner& args) {
-    constexpr int partnerIds = 10000;
-    Value::List skills;
-    for (const auto& [id, skill] : game_.tables.cfgSkill) {
-        if (id > partnerIds && id % 10 == 1 && skill["sjob"].integer() == args.job) skills.push_back(skill);
-    }
-    std::ranges::stable_sort(skills, {}, [](const Value& skill) { return skill["slv"].integer(); });
-    ui.list("skill_list").setRows(skills.size(), [this, skills](Node& line, std::size_t index) {
-        drawSkillLine(game_, line, skills[index]);
-    });
+    Value::List skills = firstPartnerSkills(game_.tables);
+    std::erase_if(skills, [job = args.job](const Value& skill) { return skill["sjob"].integer() != job; });
+    listSkills(ui.list("list_skill_1"), tr, game_.user.ulv, std::move(skills));
 }
 
 } // namespace ember

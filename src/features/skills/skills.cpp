@@ -1,7 +1,5 @@
 #include "features/skills/skills.h"
 
-#include "model/colors.h"
-
 namespace ember {
 
 Loadout& loadoutOf(User& user, int type) {
@@ -21,25 +19,6 @@ Loadout storedLoadout(const Reply& reply) {
     for (std::size_t place = 0; place < std::min(ids.size(), loadout.size()); ++place)
         loadout[place] = std::max(0, ids[place].integer());
     return loadout;
-}
-
-std::string skillPicture(const Value& skill) {
-    return "res/skill/" + skill["picindex"].text() + ".png";
-}
-
-bool drawSkillLine(const Game& game, const Ui& line, const Value& skill) {
-    constexpr Color costColor{0, 204, 255};
-    const Lang& tr = game.kit.tr;
-    const int opening = skill["slv"].integer(), level = skill["sid"].integer() % idsPerFamily % 11;
-    const bool isOpen = opening <= game.user.ulv;
-    line.image("img_skill").setPicture(skillPicture(skill));
-    line.label("lbl_name").setText("Lv." + toText(level) + " " + skill["sname"].text());
-    line.label("lbl_tips").setText(skill["tips"].text());
-    line.label("lbl_cost")
-        .setText(isOpen ? tr("消耗魔法：{1}", skill["mp"].integer()) : tr("人物等级{1}级开启", opening));
-    line.label("lbl_cost").setColor(isOpen ? costColor : color::red);
-    line.node("img_lock").setVisible(!isOpen);
-    return isOpen;
 }
 
 Node& reveal(const Ui& line, std::string_view button) {

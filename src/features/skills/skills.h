@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/skills.h"
+#include "kit/skill_lines.h"
 #include "kit/view.h"
 #include "model/skill_rows.h"
 
@@ -30,9 +31,6 @@ Loadout& loadoutOf(User& user, int type);
 std::string loadoutText(Loadout loadout, int job);
 Loadout storedLoadout(const Reply& reply);
 
-std::string skillPicture(const Value& skill);
-/// Fills a line of a list from a row of `cfgSkill`. Returns whether the skill has opened.
-bool drawSkillLine(const Game& game, const Ui& line, const Value& skill);
 /// Shows a button of such a line.
 Node& reveal(const Ui& line, std::string_view button);
 

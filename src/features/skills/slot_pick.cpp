@@ -9,10 +9,10 @@ SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"
     constexpr double removalDelay = 0.2;
     ui.label("lbl_title").setText(tr("技能详情"));
     for (const char* unused : {"btn_ok", "lbl_message"}) ui.node(unused).setVisible(false);
-    ui.list("equip_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
+    ui.list("equip_list").setModel(kit.engine.layouts.load(skillLineLayout));
     onClick("btn_close_1", [this] { close(); });
 
-    ui.node("pnl_head").attach(kit.engine.layouts.load("res/ui/skill_line.json"));
+    ui.node("pnl_head").attach(kit.engine.layouts.load(skillLineLayout));
     const Ui head = ui.in("pnl_head");
     head.node("img_current").setVisible(true);
     onClick(reveal(head, "btn_remove"), [this] {
@@ -70,7 +70,7 @@ void SkillSelect::listCandidates(Value::List rows) {
 
 bool SkillSelect::drawLine(const Ui& line, int id) {
     const Value& skill = game_.tables.cfgSkill[id];
-    const bool hasOpened = drawSkillLine(game_, line, skill);
+    const bool hasOpened = drawSkillLine(tr, game_.user.ulv, line, skill);
     line.label("lbl_name").setText(skill["sname"].text());
     if (hasOpened) line.label("lbl_cost").setText(tr("消耗MP：{1}", skill["mp"].integer()));
     return hasOpened;

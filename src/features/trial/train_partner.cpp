@@ -3,6 +3,7 @@
 #include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "features/trial/train_map.h"
+#include "kit/faces.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
 
@@ -58,8 +59,11 @@ void TrainPartner::showPartnerImg() {
 
     const bool isOpen = weekParid_ == everyKind || weekParid_ == shown.id;
     ui.label("lbl_times").setText(toText(isOpen ? attemptsLeft() : 0));
-    ui.button("btn_enter").setTitle(isOpen ? tr("进入") : tr("未开放"));
-    ui.button("btn_enter").setEnabled(isOpen);
+    constexpr Face enterFace{"res/ui/button/btn_101.png", face::ink, 0};
+    Button& enter = ui.button("btn_enter");
+    dress(enter, isOpen ? enterFace : face::grey, isOpen ? tr("进入") : tr("未开放"));
+    // The grey face says that it is closed; a disabled button would fade the words as well.
+    enter.setTouchable(isOpen);
 }
 
 Amount TrainPartner::attemptsLeft() const {
