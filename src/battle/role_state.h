@@ -44,7 +44,7 @@ private:
         void show(Amount current, Amount maximum) const;
     };
 
-    Bar addBar(const BarLook& look, double height, bool showsNumber);
+    Bar addBar(const BarLook& look, double height, double x, bool showsNumber);
     void showBuffState();
 
     const ConfigData& tables_;

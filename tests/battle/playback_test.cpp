@@ -132,9 +132,17 @@ TEST_F(Playback, BarsDependOnTheRoleTheSettingAndTheFormation) {
     EXPECT_THAT(textsOf("role_level"), ElementsAre("Lv.42"));
     EXPECT_EQ(role(20).node("hp_frame").size().width, 230);
     EXPECT_FALSE(role(20).has("mp_frame"));
+    // The level and the MP bar share a row under the HP bar, so that the bars cover little of a figure
+    // behind.
+    const Rect hpBar = role(10).node("hp_frame").worldBox(), mpBar = role(10).node("mp_frame").worldBox();
+    const Rect level = role(10).node("role_level").worldBox();
+    EXPECT_LE(level.right(), mpBar.x);
+    EXPECT_GE(level.x, hpBar.x);
+    EXPECT_DOUBLE_EQ(mpBar.right(), hpBar.right());
+    EXPECT_LE(hpBar.top() - std::min(level.y, mpBar.y), 42);
 
     begin(script, BattleType::GvgReplay);
-    EXPECT_DOUBLE_EQ(role(10).node("mp_frame").size().width, 140 * 0.72);
+    EXPECT_DOUBLE_EQ(role(10).node("mp_frame").size().width, (140 - 44) * 0.72);
 
     begin(script, BattleType::WorldReplay);
     EXPECT_EQ(role(10).node("hp_frame").worldBox().width, 70);
