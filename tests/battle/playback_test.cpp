@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <regex>
+
 #include "battle/canned_logs.h"
 #include "battle/debug_draw.h"
 #include "battle/effects.h"
@@ -206,6 +211,67 @@ TEST_F(Playback, EveryFigureSkillAndEffectHasItsFrames) {
 
     showEffect(layer, hero, hero, Effect::withId(1001));
     EXPECT_EQ(hero.body().tint(), (Color{0, 255, 0}));
+}
+
+/// The heading of a sprite whose art points upwards, in degrees clockwise from up.
+double headingOf(const Node& sprite) {
+    const Transform toWindow = sprite.toWindow();
+    const Vec2 up = toWindow.apply({0, 1}) - toWindow.apply({0, 0});
+    return std::atan2(up.x, up.y) * 180 / std::numbers::pi;
+}
+
+TEST_F(Playback, ProjectilesFlyToTheirTargetAndAFullScreenEffectStandsOnce) {
+    // No sheet of the content flies, so a copy of one gets flight frames beside its hit.
+    const std::string folder = engine().dataFolder + "/fixture", sheet = "res/battle/effect/effect_002";
+    std::filesystem::create_directories(folder + "/res/battle/effect");
+    std::filesystem::copy_file(*engine().resources.locate(sheet + ".png"), folder + "/" + sheet + ".png");
+    std::string plist = engine().resources.read(sheet + ".plist");
+    const auto entry = [&](int hit, int fly) {
+        const std::string key = "<key>effect_002/hit/" + toText(hit) + "</key>";
+        const std::string found = plist.substr(plist.find(key));
+        return std::regex_replace(found.substr(0, found.find("</dict>") + 7), std::regex("hit/[0-9]+"),
+                                  "fly/" + toText(fly));
+    };
+    plist.insert(plist.find("<key>effect_002/hit/1</key>"), entry(3, 1) + entry(4, 2));
+    std::ofstream(folder + "/" + sheet + ".plist") << plist;
+    engine().resources.searchFirst(folder);
+    engine().purgeCaches();
+
+    begin(Script{.enemies = {record(10001), record(10002)}});
+    wait(0.1);
+    const Role& hero = *fighting->getPlayer()->role;
+    const Role& enemy = *fighting->getEnemy(1)->role;
+    Node& layer = engine().stage.scene().add();
+    const auto flying = [&]() -> const Sprite& {
+        return dynamic_cast<const Sprite&>(*layer.children().at(0));
+    };
+    const auto frame = [this](const std::string& name) { return engine().assets.frame(name); };
+
+    const auto landing = [&] { return enemy.pictureCenter() + Vec2(0, -90) * enemy.body().scale().y; };
+    showEffect(layer, hero, enemy, {.id = 2, .type = AniType::Fly});
+    const Vec2 from = flying().position(), to = landing();
+    EXPECT_EQ(from, hero.pictureCenter() + Vec2(10, 20));
+    EXPECT_NEAR(headingOf(flying()), std::atan2(to.x - from.x, to.y - from.y) * 180 / std::numbers::pi, 0.01);
+    EXPECT_FALSE(flying().isFlipped());
+    wait(0.15);
+    EXPECT_LT((flying().position() - (from + to) * 0.5).length(), 12);
+    const SpriteFrame flown = flying().frame();
+    EXPECT_TRUE(flown == frame("effect_002/fly/1") || flown == frame("effect_002/fly/2"));
+    wait(0.2);
+    EXPECT_THAT(layer.children(), IsEmpty());
+
+    showEffect(layer, hero, enemy, {.id = 2, .type = AniType::FlyAndHit});
+    const Vec2 target = landing();
+    EXPECT_EQ(flying().position(), hero.position());
+    wait(0.55);
+    EXPECT_EQ(flying().position(), target);
+    EXPECT_EQ(flying().frame(), frame("effect_002/hit/1"));
+    wait(1);
+    EXPECT_THAT(layer.children(), IsEmpty());
+
+    showEffect(layer, hero, enemy, {.id = 2, .scale = 2, .range = EffectRange::FullScreen});
+    EXPECT_EQ(std::pair(flying().position(), flying().scale().x), std::pair(Vec2(310, 800), 2.0));
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(Playback, TheDebuggingAidsStepAndDraw) {
