@@ -292,5 +292,36 @@ TEST_F(Playback, TheDebuggingAidsStepAndDraw) {
     EXPECT_EQ(node.children()[0]->worldBox(), Rect(2, 2, 96, 46));
 }
 
+TEST_F(Playback, TheDebuggingAidsOutlineTheFiguresAndPickAMonster) {
+    constexpr int outlineTag = 17223, visibleCenterTag = 17224;
+    begin(Script{.enemies = {record(10001), record(10501, R"("isboss":1)")}});
+    for (Fighter* each : {fighting->getPlayer(), fighting->getEnemy(0), fighting->getEnemy(1)})
+        debug::followSpriteRect(each->role->body());
+    wait(0.5);
+    for (Fighter* each : {fighting->getPlayer(), fighting->getEnemy(1)}) {
+        const Sprite& body = each->role->body();
+        const Rect outline = body.childByTag(outlineTag)->worldBox();
+        const Vec2 offset = body.frame().offset;
+        const Vec2 visibleCenter = body.toWindow().apply(
+            body.size().center() + Vec2(body.isFlipped() ? -offset.x : offset.x, offset.y));
+        EXPECT_LT((outline.center() - visibleCenter).length(), 1.5);
+        EXPECT_TRUE(body.childByTag(visibleCenterTag));
+        EXPECT_NEAR(outline.width, body.frame().rect.width * body.scale().x, 1.5);
+    }
+
+    GameDebug& aids = game().debug;
+    aids.showMonsterEditBox(*widget("fight_field").node);
+    for (const auto& [typed, monster, hint] :
+         {std::tuple("4", 1, true), {"11", 11, false}, {"999", 11, true}}) {
+        type("edit_monster", typed);
+        wait(0.1);
+        EXPECT_EQ(std::pair(aids.getMonsterIndex(), shows("monster id should be 1 - 106, 501 - 543")),
+                  std::pair(monster, hint))
+            << typed;
+        wait(3);
+    }
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 } // namespace
 } // namespace ember::battle
