@@ -13,6 +13,8 @@ constexpr double rowHeight = 20;
 /// The level and the MP bar share the row on the head, and the HP bar stands on them, so that the bars of a
 /// fighter cover as little as they can of the one behind it.
 constexpr double lowerRow = 8, upperRow = 26, levelSize = 15;
+/// Half the height of the HP bar's picture.
+static_assert(upperRow + 11 == barsTop);
 /// The level takes the left of the lower row.
 constexpr double levelWidth = 44;
 

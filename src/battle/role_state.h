@@ -9,6 +9,9 @@
 
 namespace ember::battle {
 
+/// How far a fighter's bars reach above its head.
+constexpr double barsTop = 37;
+
 /// How much of its state a fighter shows.
 enum class Detail {
     Full,
