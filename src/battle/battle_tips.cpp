@@ -1,5 +1,6 @@
 #include "battle/battle_tips.h"
 
+#include "battle/role_state.h"
 #include "engine/scene/skeleton.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/bitmap_label.h"
@@ -51,9 +52,9 @@ Vec2 tipPoint(const Role& role) {
     return role.position() + Vec2(0, role.getStaticHeight() - 45);
 }
 
-/// Above them.
+/// Just above them, where the screens leave room.
 Vec2 headPoint(const Role& role) {
-    return role.position() + Vec2(0, role.getStaticHeight() + 64);
+    return role.position() + Vec2(0, role.getStaticHeight() + barsTop + 13);
 }
 
 /// Pure blue cannot be read against a dark edge.

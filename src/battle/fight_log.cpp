@@ -22,17 +22,19 @@ Fight readFight(const ConfigData& tables, const Value& log) {
             createActionList(tables, log[at::rounds])};
 }
 
+} // namespace
+
 std::vector<Drop> readDrops(const Value& entries) {
     constexpr int kept = 1, sold = 2;
     std::vector<Drop> drops;
     for (const auto& entry : entries.items()) {
         if (entry[0].integer() == kept) drops.push_back({.piece = readEquip(entry[1])});
-        if (entry[0].integer() == sold) drops.push_back({.soldFor = entry[2].whole()});
+        if (entry[0].integer() == sold)
+            drops.push_back(
+                {.star = entry[1].integer(), .soldFor = entry[2].whole(), .stones = entry[3].whole()});
     }
     return drops;
 }
-
-} // namespace
 
 Prize readSinglePrize(const Reply& reply) {
     const Value& log = reply[1]["log"];

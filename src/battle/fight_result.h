@@ -10,8 +10,13 @@ enum class BattleResult { Lost = 0, Win = 1, Draw = 2, NoResult = 3 };
 struct Drop {
     /// Null when the server sold it at once.
     Equip piece;
-    Amount soldFor = 0;
+    /// Of a piece that was sold: its quality, and what it fetched.
+    int star = 0;
+    Amount soldFor = 0, stones = 0;
 };
+
+/// Reads a list of [1, record] and [2, star, coins, stones], as every fight and sweep sends its drops.
+std::vector<Drop> readDrops(const Value& entries);
 
 struct Prize {
     Amount exp = 0;

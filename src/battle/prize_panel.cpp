@@ -37,11 +37,11 @@ std::vector<Cell> cellsOf(const ConfigData& tables, const Prize& prize) {
     addCurrency(item::coins, prize.coin, coinColor);
     addCurrency(item::experience, prize.exp, color::tlGreen);
     addCurrency(item::stones, prize.jinghua, color::purple);
-    for (const auto& [piece, soldFor] : prize.equip) {
+    for (const Drop& drop : prize.equip) {
         if (cells.size() == cellCount) break;
-        cells.push_back(
-            piece ? pieceCell(tables, *piece)
-                  : Cell{currencyIcon(item::coins), tables.tr("售得{1}金", soldFor), color::tlPurple3});
+        cells.push_back(drop.piece ? pieceCell(tables, *drop.piece)
+                                   : Cell{currencyIcon(item::coins), tables.tr("售得{1}金", drop.soldFor),
+                                          color::tlPurple3});
     }
     for (const auto& [itemid, count, piece] : prize.items) {
         if (cells.size() == cellCount) break;

@@ -9,17 +9,27 @@ namespace {
 
 constexpr int buffZOrder = 100;
 constexpr int jobTag = 1;
-/// The level stands at the top of the head, and the bars in rows above it.
 constexpr double rowHeight = 20;
+/// The level and the MP bar share the row on the head, and the HP bar stands on them, so that the bars of a
+/// fighter cover as little as they can of the one behind it.
+constexpr double lowerRow = 8, upperRow = 26, levelSize = 15;
+/// Half the height of the HP bar's picture.
+static_assert(upperRow + 11 == barsTop);
+/// The level takes the left of the lower row.
+constexpr double levelWidth = 44;
 
-Label& addLabel(Node& layer, std::string name, const Run& run, double height) {
+Label& addLabel(Node& layer, std::string name, const Run& run, Vec2 position) {
     TextStyle style = run.style;
     style.bold = true;
     auto& label = layer.add<Label>(run.text, style);
     label.setName(std::move(name));
     label.setOverlay(true);
-    label.setPosition({0, height});
+    label.setPosition(position);
     return label;
+}
+
+Label& addLabel(Node& layer, std::string name, const Run& run, double height) {
+    return addLabel(layer, std::move(name), run, {0, height});
 }
 
 Image& addStrip(Node& parent, std::string name, const char* picture, double width, double cap) {
@@ -49,35 +59,38 @@ RoleState::RoleState(const ConfigData& tables, Role& role, Detail detail, bool s
       stateLayer_(role.root().add()),
       buffLayer_(role.root().add()) {
     static const BarLook hpLook{"hp", "res/ui/images2/img_06.png", "res/ui/images2/img_07.png", 140, 128, 12,
-                                20};
+                                17};
     static const BarLook bossLook{
         "hp", "res/ui/images2/img_49.png", "res/ui/images2/img_07.png", 230, 190, 32, 20};
-    static const BarLook mpLook{"mp", "res/ui/images2/img_08.png", "res/ui/images2/img_09.png", 140, 128, 12,
-                                18};
+    static const BarLook mpLook{
+        "mp", "res/ui/images2/img_08.png", "res/ui/images2/img_09.png", 140 - levelWidth, 128 - levelWidth, 8,
+        14};
     buffLayer_.setZOrder(buffZOrder);
 
     const RoleData& data = role.data();
-    const bool isCrowd = detail == Detail::Crowd;
-    double height = role.getStaticHeight() + (data.isBoss ? rowHeight : 0);
-    if (!isCrowd && !data.isBoss) {
-        const double size = detail == Detail::Team ? 18 : 20;
-        addLabel(stateLayer_, "role_level", outlinedRte("Lv." + toText(data.lv), size, {210, 210, 210}),
-                 height);
-        height += rowHeight;
-        if (data.maxMp > 0) {
-            mp_ = addBar(mpLook, height, showsNumbers);
-            height += rowHeight;
-        }
+    const double head = role.getStaticHeight();
+    const double narrowing = detail == Detail::Team ? 0.72 : 1;
+    if (detail == Detail::Crowd || data.isBoss) {
+        hp_ = addBar(data.isBoss ? bossLook : hpLook, head + (data.isBoss ? rowHeight : 0), 0,
+                     showsNumbers && detail != Detail::Crowd);
+        updateBars();
+        return;
     }
-    hp_ = addBar(data.isBoss ? bossLook : hpLook, height, showsNumbers && !isCrowd);
+    const bool hasMp = data.maxMp > 0;
+    const Run level = outlinedRte("Lv." + toText(data.lv), detail == Detail::Team ? levelSize - 2 : levelSize,
+                                  {210, 210, 210});
+    const double levelX = hasMp ? (levelWidth - hpLook.frameWidth) / 2 * narrowing : 0;
+    addLabel(stateLayer_, "role_level", level, {levelX, head + lowerRow});
+    if (hasMp) mp_ = addBar(mpLook, head + lowerRow, levelWidth / 2 * narrowing, showsNumbers);
+    hp_ = addBar(hpLook, head + upperRow, 0, showsNumbers);
     updateBars();
 }
 
-RoleState::Bar RoleState::addBar(const BarLook& look, double height, bool showsNumber) {
+RoleState::Bar RoleState::addBar(const BarLook& look, double height, double x, bool showsNumber) {
     constexpr double fillCap = 6;
     const double narrowing = detail_ == Detail::Team ? 0.72 : 1;
     Node& holder = stateLayer_.add();
-    holder.setPosition({0, height});
+    holder.setPosition({x, height});
     holder.setScale(detail_ == Detail::Crowd ? 0.5 : 1);
     addStrip(holder, look.name + "_frame", look.frame, look.frameWidth * narrowing, look.cap);
 

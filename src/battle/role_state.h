@@ -9,6 +9,9 @@
 
 namespace ember::battle {
 
+/// How far a fighter's bars reach above its head.
+constexpr double barsTop = 37;
+
 /// How much of its state a fighter shows.
 enum class Detail {
     Full,
@@ -44,7 +47,7 @@ private:
         void show(Amount current, Amount maximum) const;
     };
 
-    Bar addBar(const BarLook& look, double height, bool showsNumber);
+    Bar addBar(const BarLook& look, double height, double x, bool showsNumber);
     void showBuffState();
 
     const ConfigData& tables_;

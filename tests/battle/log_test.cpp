@@ -69,7 +69,7 @@ TEST_F(Logs, ASingleLogGivesItsRolesAndItsPrize) {
         read({.result = 0,
               .players = {record(13001, R"("hp2":800,"horse":"4")")},
               .enemies = {record(10501, R"("isboss":1)")},
-              .prize = R"("1320",615,[[0],[1,{"eid":7}],[2,3,90]],4,5,0,0,[{"itemid":"11","count":2}])"});
+              .prize = R"("1320",615,[[0],[1,{"eid":7}],[2,3,90,6]],4,5,0,0,[{"itemid":"11","count":2}])"});
     const RoleData& hero = log.fights[0].players[0];
     EXPECT_EQ(std::tuple(hero.currentHp, hero.maxHp, hero.currentMp, hero.horse),
               std::tuple(800, 1000, 200, 4));
@@ -80,8 +80,9 @@ TEST_F(Logs, ASingleLogGivesItsRolesAndItsPrize) {
     EXPECT_EQ(std::tuple(prize.exp, prize.coin, prize.jinghua, prize.diamond, prize.darkKey),
               std::tuple(1320, 615, 4, 5, 2));
     ASSERT_EQ(std::tuple(prize.equip.size(), prize.items.size()), std::tuple(2, 1));
-    EXPECT_EQ(std::tuple(prize.equip[0].piece->eid, prize.equip[1].soldFor, prize.items[0].itemid),
-              std::tuple(7, 90, 11));
+    EXPECT_EQ(std::tuple(prize.equip[0].piece->eid, prize.items[0].itemid), std::tuple(7, 11));
+    const Drop& sold = prize.equip[1];
+    EXPECT_EQ(std::tuple(sold.star, sold.soldFor, sold.stones), std::tuple(3, 90, 6));
 }
 
 TEST_F(Logs, AMultiLogEndsAsItsLastFight) {

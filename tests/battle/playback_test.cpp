@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <regex>
+
 #include "battle/canned_logs.h"
 #include "battle/debug_draw.h"
 #include "battle/effects.h"
@@ -132,9 +137,17 @@ TEST_F(Playback, BarsDependOnTheRoleTheSettingAndTheFormation) {
     EXPECT_THAT(textsOf("role_level"), ElementsAre("Lv.42"));
     EXPECT_EQ(role(20).node("hp_frame").size().width, 230);
     EXPECT_FALSE(role(20).has("mp_frame"));
+    // The level and the MP bar share a row under the HP bar, so that the bars cover little of a figure
+    // behind.
+    const Rect hpBar = role(10).node("hp_frame").worldBox(), mpBar = role(10).node("mp_frame").worldBox();
+    const Rect level = role(10).node("role_level").worldBox();
+    EXPECT_LE(level.right(), mpBar.x);
+    EXPECT_GE(level.x, hpBar.x);
+    EXPECT_DOUBLE_EQ(mpBar.right(), hpBar.right());
+    EXPECT_LE(hpBar.top() - std::min(level.y, mpBar.y), 42);
 
     begin(script, BattleType::GvgReplay);
-    EXPECT_DOUBLE_EQ(role(10).node("mp_frame").size().width, 140 * 0.72);
+    EXPECT_DOUBLE_EQ(role(10).node("mp_frame").size().width, (140 - 44) * 0.72);
 
     begin(script, BattleType::WorldReplay);
     EXPECT_EQ(role(10).node("hp_frame").worldBox().width, 70);
@@ -200,6 +213,67 @@ TEST_F(Playback, EveryFigureSkillAndEffectHasItsFrames) {
     EXPECT_EQ(hero.body().tint(), (Color{0, 255, 0}));
 }
 
+/// The heading of a sprite whose art points upwards, in degrees clockwise from up.
+double headingOf(const Node& sprite) {
+    const Transform toWindow = sprite.toWindow();
+    const Vec2 up = toWindow.apply({0, 1}) - toWindow.apply({0, 0});
+    return std::atan2(up.x, up.y) * 180 / std::numbers::pi;
+}
+
+TEST_F(Playback, ProjectilesFlyToTheirTargetAndAFullScreenEffectStandsOnce) {
+    // No sheet of the content flies, so a copy of one gets flight frames beside its hit.
+    const std::string folder = engine().dataFolder + "/fixture", sheet = "res/battle/effect/effect_002";
+    std::filesystem::create_directories(folder + "/res/battle/effect");
+    std::filesystem::copy_file(*engine().resources.locate(sheet + ".png"), folder + "/" + sheet + ".png");
+    std::string plist = engine().resources.read(sheet + ".plist");
+    const auto entry = [&](int hit, int fly) {
+        const std::string key = "<key>effect_002/hit/" + toText(hit) + "</key>";
+        const std::string found = plist.substr(plist.find(key));
+        return std::regex_replace(found.substr(0, found.find("</dict>") + 7), std::regex("hit/[0-9]+"),
+                                  "fly/" + toText(fly));
+    };
+    plist.insert(plist.find("<key>effect_002/hit/1</key>"), entry(3, 1) + entry(4, 2));
+    std::ofstream(folder + "/" + sheet + ".plist") << plist;
+    engine().resources.searchFirst(folder);
+    engine().purgeCaches();
+
+    begin(Script{.enemies = {record(10001), record(10002)}});
+    wait(0.1);
+    const Role& hero = *fighting->getPlayer()->role;
+    const Role& enemy = *fighting->getEnemy(1)->role;
+    Node& layer = engine().stage.scene().add();
+    const auto flying = [&]() -> const Sprite& {
+        return dynamic_cast<const Sprite&>(*layer.children().at(0));
+    };
+    const auto frame = [this](const std::string& name) { return engine().assets.frame(name); };
+
+    const auto landing = [&] { return enemy.pictureCenter() + Vec2(0, -90) * enemy.body().scale().y; };
+    showEffect(layer, hero, enemy, {.id = 2, .type = AniType::Fly});
+    const Vec2 from = flying().position(), to = landing();
+    EXPECT_EQ(from, hero.pictureCenter() + Vec2(10, 20));
+    EXPECT_NEAR(headingOf(flying()), std::atan2(to.x - from.x, to.y - from.y) * 180 / std::numbers::pi, 0.01);
+    EXPECT_FALSE(flying().isFlipped());
+    wait(0.15);
+    EXPECT_LT((flying().position() - (from + to) * 0.5).length(), 12);
+    const SpriteFrame flown = flying().frame();
+    EXPECT_TRUE(flown == frame("effect_002/fly/1") || flown == frame("effect_002/fly/2"));
+    wait(0.2);
+    EXPECT_THAT(layer.children(), IsEmpty());
+
+    showEffect(layer, hero, enemy, {.id = 2, .type = AniType::FlyAndHit});
+    const Vec2 target = landing();
+    EXPECT_EQ(flying().position(), hero.position());
+    wait(0.55);
+    EXPECT_EQ(flying().position(), target);
+    EXPECT_EQ(flying().frame(), frame("effect_002/hit/1"));
+    wait(1);
+    EXPECT_THAT(layer.children(), IsEmpty());
+
+    showEffect(layer, hero, enemy, {.id = 2, .scale = 2, .range = EffectRange::FullScreen});
+    EXPECT_EQ(std::pair(flying().position(), flying().scale().x), std::pair(Vec2(310, 800), 2.0));
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(Playback, TheDebuggingAidsStepAndDraw) {
     begin(Script());
     Node& node = widget("fight_field").node->add();
@@ -216,6 +290,37 @@ TEST_F(Playback, TheDebuggingAidsStepAndDraw) {
     for (int i = 0; i < 2; ++i) debug::drawRect(5, {0, 0, 100, 50}, node, color::green, 0.5, 2);
     ASSERT_EQ(node.children().size(), 1);
     EXPECT_EQ(node.children()[0]->worldBox(), Rect(2, 2, 96, 46));
+}
+
+TEST_F(Playback, TheDebuggingAidsOutlineTheFiguresAndPickAMonster) {
+    constexpr int outlineTag = 17223, visibleCenterTag = 17224;
+    begin(Script{.enemies = {record(10001), record(10501, R"("isboss":1)")}});
+    for (Fighter* each : {fighting->getPlayer(), fighting->getEnemy(0), fighting->getEnemy(1)})
+        debug::followSpriteRect(each->role->body());
+    wait(0.5);
+    for (Fighter* each : {fighting->getPlayer(), fighting->getEnemy(1)}) {
+        const Sprite& body = each->role->body();
+        const Rect outline = body.childByTag(outlineTag)->worldBox();
+        const Vec2 offset = body.frame().offset;
+        const Vec2 visibleCenter = body.toWindow().apply(
+            body.size().center() + Vec2(body.isFlipped() ? -offset.x : offset.x, offset.y));
+        EXPECT_LT((outline.center() - visibleCenter).length(), 1.5);
+        EXPECT_TRUE(body.childByTag(visibleCenterTag));
+        EXPECT_NEAR(outline.width, body.frame().rect.width * body.scale().x, 1.5);
+    }
+
+    GameDebug& aids = game().debug;
+    aids.showMonsterEditBox(*widget("fight_field").node);
+    for (const auto& [typed, monster, hint] :
+         {std::tuple("4", 1, true), {"11", 11, false}, {"999", 11, true}}) {
+        type("edit_monster", typed);
+        wait(0.1);
+        EXPECT_EQ(std::pair(aids.getMonsterIndex(), shows("monster id should be 1 - 106, 501 - 543")),
+                  std::pair(monster, hint))
+            << typed;
+        wait(3);
+    }
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 } // namespace

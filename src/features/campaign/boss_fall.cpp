@@ -1,26 +1,27 @@
 #include "features/campaign/boss_fall.h"
 
+#include "battle/fight_result.h"
 #include "features/campaign/battle_screen.h"
 #include "features/campaign/chest.h"
-#include "features/campaign/loot.h"
 #include "features/campaign/report_text.h"
 
 namespace ember {
 namespace {
 
 using battle::BattleResult;
+using battle::Drop;
 
 struct BossLog {
     BattleResult result;
     Amount exp, coin;
-    std::vector<Loot> loot;
+    std::vector<Drop> loot;
     Amount stones, diamonds;
 
     static BossLog from(const Value& log) {
         return {static_cast<BattleResult>(log[0].integer()),
                 log[3].whole(),
                 log[4].whole(),
-                Loot::listFrom(log[5]),
+                battle::readDrops(log[5]),
                 log[6].whole(),
                 log[7].whole()};
     }
@@ -63,7 +64,7 @@ void BossFall::onShow(const route::BossFall& args) {
     ui.label("lbl_title").setText(titleOf(tr, log.result));
     ui.node("rich_gains").setVisible(won);
     if (!won) return;
-    for (const Loot& each : log.loot) {
+    for (const Drop& each : log.loot) {
         if (each.piece) game_.items.addEquipToBag(each.piece);
     }
     const auto chest = Chest::from(kit.screens.get<BattleScreen>().loop().lastRecord());

@@ -1,8 +1,8 @@
 #include "features/campaign/elite_sweep.h"
 
+#include "battle/fight_result.h"
 #include "contracts/challenges.h"
 #include "contracts/shell.h"
-#include "features/campaign/loot.h"
 #include "features/campaign/report_text.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
@@ -15,7 +15,7 @@ constexpr int floorsOfDifficulty = 12, normal = 1, hard = 2, nightmare = 3;
 struct SweptBoss {
     int tid;
     Amount exp, coin, stones, diamonds;
-    std::vector<Loot> loot;
+    std::vector<battle::Drop> loot;
     std::vector<RewardItem> items;
 
     static SweptBoss from(const Value& entry) {
@@ -24,19 +24,19 @@ struct SweptBoss {
                 entry["coin"].whole(),
                 entry["s1"].whole(),
                 entry["ug"].whole(),
-                Loot::listFrom(entry["equip"]),
+                battle::readDrops(entry["equip"]),
                 entry["item"].listOf<RewardItem>()};
     }
 };
 
-void tellLoot(ReportText& text, const ConfigData& tables, const Loot& loot) {
+void tellLoot(ReportText& text, const ConfigData& tables, const battle::Drop& loot) {
     const Lang& tr = tables.tr;
     if (const Equip& piece = loot.piece) {
         text.add(tr("获得 装备 ")).add("[" + getEquipName(tables, *piece) + "]\n", starToColor(piece->star));
         return;
     }
     text.add(tr("卖出")).add(tr("{1}装备 ", starToText(tr, loot.star)), starToColor(loot.star));
-    text.add("," + tr("获得金钱{1} ", loot.coins) + ",");
+    text.add("," + tr("获得金钱{1} ", loot.soldFor) + ",");
     if (loot.stones != 0) text.add(tr("获得精华{1} ", loot.stones) + "\n");
 }
 
@@ -51,7 +51,7 @@ Runs pageOf(const ConfigData& tables, const SweptBoss& boss) {
     if (boss.stones != 0) text.add(tr("强化石+{1} ", boss.stones), color::tlPurple4);
     if (boss.diamonds != 0) text.add(tr("钻石+{1} ", boss.diamonds), color::tlBlue3);
     text.add("\n");
-    for (const Loot& each : boss.loot) tellLoot(text, tables, each);
+    for (const battle::Drop& each : boss.loot) tellLoot(text, tables, each);
     for (const auto& [itemid, count, piece] : boss.items)
         text.add(tr("获得 "))
             .add(tables.getItemName(itemid) + "*" + toText(count) + " ", color::tlBlue3)
@@ -104,7 +104,7 @@ void EliteSweep::onSaodangAll(const Reply& reply, std::vector<Runs> pages) {
             return each.itemid <= 0 || each.count <= 0 || !game_.tables.cfgItem.has(each.itemid);
         });
         for (const RewardItem& each : boss.items) game_.items.addItem(each);
-        for (const Loot& each : boss.loot) {
+        for (const battle::Drop& each : boss.loot) {
             if (each.piece) game_.items.addEquipToBag(each.piece);
         }
     }

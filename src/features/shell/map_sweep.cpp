@@ -70,8 +70,9 @@ Runs MapSweep::describe(const battle::Prize& prize) const {
             addLine(tr("获得{1}*{2}", game_.tables.getItemName(itemid), count), color::tlWhite);
         }
     }
-    for (const auto& [piece, soldFor] : prize.equip)
-        piece ? addPiece(*piece) : addLine(tr("自动卖出装备，获得金币*{1}", soldFor), color::tlGrey);
+    for (const battle::Drop& drop : prize.equip)
+        drop.piece ? addPiece(*drop.piece)
+                   : addLine(tr("自动卖出装备，获得金币*{1}", drop.soldFor), color::tlGrey);
     return lines;
 }
 
