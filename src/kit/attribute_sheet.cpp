@@ -1,6 +1,7 @@
 #include "kit/attribute_sheet.h"
 
 #include "kit/kit.h"
+#include "kit/list_fit.h"
 #include "model/user_props.h"
 
 namespace ember {
@@ -90,12 +91,15 @@ void showAttributeSheet(Kit& kit, const ConfigData& tables, const Ui& sheet, con
         section.image("img_heading").setPicture(heading);
         Node& lines = section.node("pnl_lines");
         for (const int id : ids) {
-            if (subject.panel[id] > 0) addLine(kit, lines, describe(tables, id, subject.panel), valueColor(id));
+            if (subject.panel[id] > 0)
+                addLine(kit, lines, describe(tables, id, subject.panel), valueColor(id));
         }
         section.node("lbl_none").setVisible(lines.children().empty());
     };
     addSection("res/ui/icon/text_01.png", basicIds);
     addSection("res/ui/icon/text_07.png", godPropsIds);
+    constexpr double mostHigh = 600;
+    fitToRows(list, list, mostHigh);
     list.scrollToTop();
 }
 
