@@ -1,6 +1,7 @@
 #include "kit/attribute_sheet.h"
 
 #include "kit/kit.h"
+#include "kit/list_fit.h"
 #include "model/user_props.h"
 
 namespace ember {
@@ -53,13 +54,20 @@ Ui append(Kit& kit, Node& parent, const std::string& layout) {
     return Ui(part);
 }
 
+/// Lines stand two by two, each pair as high as its taller line.
+Node& placeFor(Kit& kit, Node& lines) {
+    const auto& pairs = lines.children();
+    if (!pairs.empty() && pairs.back()->children().size() < 2) return *pairs.back();
+    return append(kit, lines, "res/ui/player_pair.json").root();
+}
+
 void addLine(Kit& kit, Node& lines, const Line& line, Color color) {
-    const Ui row = append(kit, lines, "res/ui/player-item.json");
+    const Ui row = append(kit, placeFor(kit, lines), "res/ui/player-item.json");
     row.label("lbl_attribute").setText(line.name);
     Runs value{rte(line.value, 25, line.effect.empty() ? color : color::white)};
     const Run effect = rte("[" + line.effect + "]", 18, color::white);
     if (needsOwnRow(line.effect, kit.session)) {
-        append(kit, lines, "res/ui/player_item2.json").rich("rich_effect").setRuns({effect});
+        append(kit, row.root(), "res/ui/player_item2.json").rich("rich_effect").setRuns({effect});
     } else if (!line.effect.empty()) {
         value.push_back(effect);
     }
@@ -81,13 +89,17 @@ void showAttributeSheet(Kit& kit, const ConfigData& tables, const Ui& sheet, con
     const auto addSection = [&](const char* heading, std::span<const int> ids) {
         const Ui section = append(kit, list.content(), "res/ui/player_item.json");
         section.image("img_heading").setPicture(heading);
+        Node& lines = section.node("pnl_lines");
         for (const int id : ids) {
             if (subject.panel[id] > 0)
-                addLine(kit, section.node("pnl_lines"), describe(tables, id, subject.panel), valueColor(id));
+                addLine(kit, lines, describe(tables, id, subject.panel), valueColor(id));
         }
+        section.node("lbl_none").setVisible(lines.children().empty());
     };
     addSection("res/ui/icon/text_01.png", basicIds);
     addSection("res/ui/icon/text_07.png", godPropsIds);
+    constexpr double mostHigh = 600;
+    fitToRows(list, list, mostHigh);
     list.scrollToTop();
 }
 

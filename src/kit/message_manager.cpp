@@ -65,6 +65,12 @@ void MessageManager::push(Row row, double seconds) {
         stack.setPosition({middle.x, below == 0 ? middle.y : referenceY_ - rowHeight});
         referenceY_ = middle.y - std::min(below, mostCentred) * rowHeight / 2;
     }
+    // A long burst would push the oldest rows off the top of the window: they have stood longest, so they go.
+    const int room = static_cast<int>((stage_.scene().size().height - stack.position().y) / rowHeight);
+    while (!rows_.empty() && lineCount() + row.lines > room) {
+        rows_.front().node->removeFromParent();
+        rows_.erase(rows_.begin());
+    }
 
     Node& node = stack.attach(row.node);
     node.setName("toast");

@@ -36,7 +36,7 @@ TitleLook titleLook(int type) {
     case 5: return {{255, 163, 0}, {213, 166, 84}, "res/ui/images/img_275_01.png"};
     case 6: return {{162, 85, 255}, {171, 130, 222}, "res/ui/images/img_231_01.png"};
     case 7: return {{0, 192, 154}, {149, 216, 198}, "res/ui/images/img_232_01.png"};
-    default: return {color::white, {99, 99, 99}, ""};
+    default: return {color::white, {199, 184, 170}, ""};
     }
 }
 

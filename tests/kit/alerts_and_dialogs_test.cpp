@@ -1,4 +1,5 @@
 #include "kit/info_dialogs.h"
+#include "kit/list_fit.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -113,6 +114,22 @@ TEST_F(Overlays, ASwipeGoesByItsLastStepAndElseByItsLength) {
         engine().touches.end(finger);
     }
     EXPECT_THAT(events, ElementsAre("1", "-1", "0", "0"));
+}
+
+TEST_F(Overlays, AShortListTakesTheRoomOfItsRowsAndALongOneItsMost) {
+    const Ui ui = show(R"({"column": "", "children": [
+      {"column": "box", "padding": 8, "children": [{"list": "rows", "gap": 6}]},
+      {"label": "", "text": "下"}
+    ]})");
+    ListView& list = ui.list("rows");
+    provide("row.json", R"({"panel": "", "height": 50})");
+    list.setModel(engine().layouts.load("row.json"));
+    for (const auto& [count, high] : {std::pair(2, 2 * 50 + 6 + 16), std::pair(20, 400)}) {
+        list.setRows(count, [](Node&, std::size_t) {});
+        fitToRows(ui.node("box"), list, 400);
+        ui.root().layoutNow();
+        EXPECT_EQ(ui.node("box").size().height, high) << count;
+    }
 }
 
 } // namespace

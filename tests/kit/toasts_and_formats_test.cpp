@@ -28,6 +28,12 @@ TEST_F(Toasts, StackAroundTheMiddleAndLeaveOldestFirst) {
 TEST_F(Toasts, ATallStackKeepsItsFootAndALongTextTakesTwoRows) {
     for (int i = 0; i < 12; ++i) kit.messages.show(toText(i));
     EXPECT_EQ(widget("toasts").box.y, middle - 220);
+    // A long burst keeps its top on the window by letting the oldest rows go.
+    for (int i = 12; i < 30; ++i) kit.messages.show(toText(i));
+    wait(0.2);
+    EXPECT_LE(widget("toasts").box.top(), 1136);
+    EXPECT_EQ(toasts().front(), "11");
+    EXPECT_EQ(toasts().back(), "29");
     for (const char* text : {"一\n二", "这是一条特别长的提示，长到屏幕的一行无论如何也放不下它的全部内容"}) {
         kit.messages.purgeMessages();
         kit.messages.show(text);

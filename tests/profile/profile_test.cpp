@@ -99,6 +99,12 @@ TEST_F(PlayerProfile, TheSheetJoinsDamageRangesAndLeavesOutZeroes) {
     EXPECT_TRUE(shows("5~9"));
     EXPECT_FALSE(shows("魔法攻击"));
     EXPECT_THAT(texts(), Contains(HasSubstr("2.5")));
+    EXPECT_FALSE(shows("无"));
+    // A section without a line says so rather than stand empty.
+    showAttributeSheet(kit(), game().tables, kit().dialogs.built("PlayerDetail")->root(),
+                       {.panel = {{26, 100}}});
+    settle();
+    EXPECT_TRUE(shows("无"));
 }
 
 } // namespace

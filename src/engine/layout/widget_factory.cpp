@@ -107,7 +107,7 @@ Ptr<Node> makeEditBox(Stage& stage, const Description& from) {
         "keyboard", {{"url", Keyboard::Url}, {"phone", Keyboard::Phone}, {"number", Keyboard::Number}});
     return makePanel<EditBox>(
         stage, from,
-        EditBox::Options{from.text("placeholder").value_or(""),
+        EditBox::Options{from.text("placeholder").value_or(""), from.color("placeholderColor"),
                          static_cast<std::size_t>(std::abs(from.number("maxLength").value_or(0))),
                          from.flag("password").value_or(false), from.flag("multiline").value_or(false),
                          keyboard.value_or(Keyboard::Text), readTextStyle(from)});

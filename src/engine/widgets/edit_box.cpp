@@ -112,7 +112,7 @@ void EditBox::arrangeContent() {
     Panel::arrangeContent();
     TextPiece piece{displayed() + U' ', options_.style}; // the blank is where the caret stands at the end
     if (text_.empty() && composition_.empty())
-        piece.style.color = piece.style.color.faded(placeholderOpacity);
+        piece.style.color = options_.placeholderColor.value_or(piece.style.color.faded(placeholderOpacity));
     block_ = TextBlock(stage().assets.fonts, {piece},
                        {options_.multiline ? std::optional(textArea().width) : std::nullopt});
 }

@@ -12,6 +12,8 @@ public:
 
     struct Options {
         std::string placeholder;
+        /// Without one, the placeholder is the text's colour, faded.
+        std::optional<Color> placeholderColor;
         /// In characters; 0 for no limit.
         std::size_t maxLength = 0;
         bool password = false;

@@ -1,6 +1,7 @@
 #include "features/advice/suggestions.h"
 
 #include "features/advice/prospects.h"
+#include "kit/list_fit.h"
 
 namespace ember {
 namespace {
@@ -72,6 +73,8 @@ void Suggestions::onShow(const route::HelperUp&) {
             (errands_.*errand)();
         });
     });
+    constexpr double mostHigh = 660;
+    fitToRows(ui.node("pnl_suggestions"), ui.list("lv_suggestions"), mostHigh);
 }
 
 } // namespace ember
