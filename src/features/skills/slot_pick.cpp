@@ -8,7 +8,9 @@ namespace ember {
 SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game) {
     constexpr double removalDelay = 0.2;
     ui.label("lbl_title").setText(tr("技能详情"));
-    for (const char* unused : {"btn_ok", "lbl_message"}) ui.node(unused).setVisible(false);
+    // The bag's picker marks its current piece in its own way, with a list of its own.
+    for (const char* unused : {"btn_ok", "lbl_message", "scv_head", "img_cur"})
+        ui.node(unused).setVisible(false);
     ui.list("equip_list").setModel(kit.engine.layouts.load("res/ui/skill_line.json"));
     onClick("btn_close_1", [this] { close(); });
 
