@@ -4,14 +4,17 @@
 
 namespace ember {
 
-Loadout& loadoutOf(User& user, int type) {
-    if (type == monsterLoadout) return user.userSkill;
-    return type == arenaLoadout ? user.userPvpSkill : user.userPvbSkill;
+std::string_view storingCommand(int loadoutType) {
+    switch (loadoutType) {
+    case monsterLoadout: return "setSkill";
+    case arenaLoadout: return "setPvpSkill";
+    default: return "setPvbSkill";
+    }
 }
 
 std::string loadoutText(Loadout loadout, int job) {
     constexpr int plainAttacks = 11;
-    std::ranges::replace_if(loadout, std::not_fn(isSkill), plainAttacks + job);
+    std::ranges::replace_if(loadout, std::not_fn(holdsSkill), plainAttacks + job);
     return join(loadout, ",");
 }
 
@@ -30,7 +33,7 @@ std::string skillPicture(const Value& skill) {
 bool drawSkillLine(const Game& game, const Ui& line, const Value& skill) {
     constexpr Color costColor{0, 204, 255};
     const Lang& tr = game.kit.tr;
-    const int opening = skill["slv"].integer(), level = skill["sid"].integer() % idsPerFamily % 11;
+    const int opening = skill["slv"].integer(), level = shownLevel(skill["sid"].integer());
     const bool isOpen = opening <= game.user.ulv;
     line.image("img_skill").setPicture(skillPicture(skill));
     line.label("lbl_name").setText("Lv." + toText(level) + " " + skill["sname"].text());
