@@ -54,7 +54,13 @@ void addUpgradeOpeners(Openers& openers) {
     openers["EquipTunshi"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::EquipTunshi{anArtifact(driver.game().items)});
     };
-    openOnAPiece<route::EquipXilian, route::WishSystem, route::GemEmbed>(openers);
+    openOnAPiece<route::EquipXilian, route::GemEmbed>(openers);
+    openers["WishSystem"] = [](Driver& driver) {
+        // Luck from 5 on shows both blessings, the fuller of the two faces.
+        const ItemStore& items = driver.game().items;
+        const auto lucky = items.piecesWhere([](const EquipRecord& piece) { return piece.luck >= 5; });
+        driver.kit().dialogs.showDialog(route::WishSystem{lucky.empty() ? bestPiece(items) : lucky.front()});
+    };
     openers["GemSelect"] = [](Driver& driver) {
         const ItemStore& items = driver.game().items;
         driver.kit().dialogs.showDialog(
