@@ -1,16 +1,16 @@
 #pragma once
 
 #include "contracts/contract.h"
-#include "core/value.h"
 #include "engine/base/lifetime.h"
+#include "model/skill_rows.h"
 
 namespace ember::route {
 
 /// The overview of the hero's skills.
 struct SkillNew {
     static constexpr std::string_view name = "SkillNew";
-    /// The rows of the reply to "getskill", in the order to show; without any, the dialog fetches them.
-    Value::List rows;
+    /// In the order to show; without any, the dialog fetches them.
+    LearnedSkills rows;
     int loadoutType = 1;
 };
 
@@ -22,7 +22,7 @@ struct SkillSelect {
     /// Counted from 0.
     int place = 0;
     /// As for `SkillNew`.
-    Value::List rows;
+    LearnedSkills rows;
     /// The skill in that place; 0 when it is empty.
     int current = 0;
     /// Runs once the server has stored the loadout. Wrap it in `ownedBy` when its owner may go first.
@@ -43,8 +43,7 @@ struct SkillPvp {
 /// Raising one skill's proficiency with skill books.
 struct SkillUpgrade {
     static constexpr std::string_view name = "SkillUpgrade";
-    /// A row of the reply to "getskill".
-    Value row;
+    LearnedSkill skill;
     int loadoutType = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/skill_lines.h"
 
 #include "model/colors.h"
+#include "model/skill_rows.h"
 
 namespace ember {
 
@@ -10,9 +11,7 @@ std::string skillPicture(const Value& skill) {
 
 bool drawSkillLine(const Lang& tr, int playerLevel, const Ui& line, const Value& skill) {
     constexpr Color costColor{0, 204, 255};
-    constexpr int idsPerFamily = 100, levelsShown = 11;
-    const int opening = skill["slv"].integer();
-    const int level = skill["sid"].integer() % idsPerFamily % levelsShown;
+    const int opening = skill["slv"].integer(), level = shownLevel(skill["sid"].integer());
     const bool isOpen = opening <= playerLevel;
     line.image("img_skill").setPicture(skillPicture(skill));
     line.label("lbl_name").setText("Lv." + toText(level) + " " + skill["sname"].text());

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 
-/// The rows of the reply to "getskill", by the level at which each skill opens. Unknown skills come first.
-inline Value::List sortedByOpening(const ConfigData& tables, Value::List rows) {
-    std::ranges::stable_sort(rows, {}, [&tables](const Value& row) {
-        const Value* skill = tables.cfgSkill.find(row["skillid"].whole());
-        return skill ? (*skill)["slv"].integer() : 0;
-    });
-    return rows;
+/// A skill's id is its family times this, plus its proficiency level.
+constexpr int idsPerFamily = 100;
+
+constexpr int familyOf(int id) {
+    return id / idsPerFamily;
 }
 
 /// The first level of every partner skill, in the order in which they open, and by id among equals.
@@ -25,5 +25,39 @@ inline Value::List firstPartnerSkills(const ConfigData& tables) {
     std::ranges::stable_sort(skills, {}, [](const Value& skill) { return skill["slv"].integer(); });
     return skills;
 }
+
+/// The level that a skill line shows beside the name.
+constexpr int shownLevel(int id) {
+    return id % idsPerFamily % 11;
+}
+
+/// An entry of a loadout that is no skill stands for an empty place.
+constexpr bool holdsSkill(int id) {
+    return id >= idsPerFamily;
+}
+
+/// The loadouts by what they fight: 2 monsters, 3 the arena, 4 bosses.
+constexpr int monsterLoadout = 2, arenaLoadout = 3, bossLoadout = 4;
+
+/// Any type but the first two is the bosses'.
+Loadout& loadoutOf(User& user, int type);
+const Loadout& loadoutOf(const User& user, int type);
+
+/// One of the hero's skills at its present proficiency: a row of the reply to "getskill".
+struct LearnedSkill {
+    /// The skill at its present level.
+    int id = 0;
+    int family = 0, level = 0;
+    Amount exp = 0;
+
+    static LearnedSkill from(const Value& row);
+};
+using LearnedSkills = std::vector<LearnedSkill>;
+
+/// The rows of a reply to "getskill", by the level at which each skill opens. Unknown skills come first.
+LearnedSkills learnedSkills(const ConfigData& tables, const Value& rows);
+
+/// Puts a skill's present id into every place of the three loadouts that holds any level of its family.
+void takeLevel(User& user, const LearnedSkill& skill);
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "bag/bag_test.h"
 
+#include <ranges>
+
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
 #include "contracts/equipment.h"
@@ -56,7 +58,7 @@ Value::List argumentsOf(const route::EquipChuancheng& to) { return {idOf(to.sour
 Value::List argumentsOf(const route::EquipTunshi& to) { return {idOf(to.piece), equipToString(to.materials.value_or(std::vector<Equip>()))}; }
 Value::List argumentsOf(const route::EquipRonglian& to) { return {to.openForging ? "forging" : "[" + equipToString(to.pieces) + "]"}; }
 Value::List argumentsOf(const route::GemUp& to) { return {to.gem}; }
-Value::List argumentsOf(const route::SkillNew& to) { return {Value::list(to.rows).dump(), to.loadoutType}; }
+Value::List argumentsOf(const route::SkillNew& to) { return {"[" + join(to.rows | std::views::transform(&LearnedSkill::id), ",") + "]", to.loadoutType}; }
 Value::List argumentsOf(const route::SweepBoss& to) { return {to.mapid, int{to.fromBag}}; }
 Value::List argumentsOf(const route::QuickBattle& to) { return {int{to.mode == route::QuickBattle::Mode::Elite}, to.pvtInfo["maxtid1"]}; }
 Value::List argumentsOf(const route::DarkTower& to) { return {int{to.tower.has_value()}, int{to.buyStamina}}; }

@@ -80,7 +80,7 @@ TEST_F(ItemWaysTest, ItemsLeadToWhereTheyAreSpent) {
         {15,
          "btn_use",
          {{"getskill", R"([1,[{"skillid":20301},{"skillid":20101}]])"}},
-         R"(SkillNew [{"skillid":20101},{"skillid":20301}] 1)"},
+         "SkillNew [20101,20301] 1"},
         {15, "btn_use", {{"getskill", R"([0,"不行"])"}}, "不行", true},
         {16, "btn_use", {}, "equipUI"},
         {52, "btn_gofor", {opening, progress("")}, "SkyTower"},

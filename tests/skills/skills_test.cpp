@@ -9,7 +9,7 @@ class SkillsTest : public ClientTest {
 protected:
     SkillsTest() {
         start("late");
-        rows = ask("getskill")[1].items();
+        rows = ask("getskill")[1].listOf<LearnedSkill>();
         forgetRequests();
     }
     void show(const auto& route) {
@@ -24,9 +24,9 @@ protected:
         tap("btn_auto");
         tap("btn_yes");
     }
-    int id(int rank) { return rows.at(rank)["skillid"].integer(); }
+    int id(int rank) { return rows.at(rank).id; }
 
-    Value::List rows;
+    LearnedSkills rows;
 };
 
 TEST_F(SkillsTest, ALoadoutKeepsItsHolesAndARefusalChangesNothing) {

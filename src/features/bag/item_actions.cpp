@@ -156,7 +156,7 @@ void ItemActions::advanceMount(int) {
 
 void ItemActions::showSkills(int) {
     requestAlert("getskill", {}, [this](const Reply& reply) {
-        Value::List rows = sortedByOpening(game_.tables, reply[1].items());
+        LearnedSkills rows = learnedSkills(game_.tables, reply[1]);
         closeCard();
         showDialog(route::SkillNew{std::move(rows)});
     });

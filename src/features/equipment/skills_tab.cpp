@@ -8,12 +8,10 @@
 namespace ember {
 namespace {
 
-constexpr int monsterLoadout = 2, arenaLoadout = 3, bossLoadout = 4;
 constexpr std::pair<int, const char*> loadoutButtons[] = {
     {monsterLoadout, "btn_skill_pve"}, {arenaLoadout, "btn_skill_pvp"}, {bossLoadout, "btn_skill_pvb"}};
 
 constexpr int placeCount = std::tuple_size_v<Loadout>;
-constexpr int idsPerFamily = 100;
 constexpr int emptyPicture = 11;
 
 constexpr int openingLevel(int place) {
@@ -34,7 +32,7 @@ SkillsTab::SkillsTab(Game& game, TabHost& host, Ui panel)
       chosenType_(monsterLoadout),
       drawnType_(monsterLoadout) {
     onClick(ui_.node("btn_skill_all"), [this] {
-        showDialog(route::SkillNew{rows_.value_or(Value::List()), chosenType_});
+        showDialog(route::SkillNew{rows_.value_or(LearnedSkills()), chosenType_});
     });
     onClick(ui_.node("btn_help"), [this] { showDialog(route::HelpDialog{"helpSkill"}); });
     for (const auto& [type, button] : loadoutButtons) {
@@ -53,7 +51,7 @@ void SkillsTab::open(bool guiding) {
         if (reply.ok()) {
             host_.reveal(TabHost::Page::Skills);
             if (guiding) host_.pointers().set(GuidePointers::ofSkillPlace(0));
-            takeRows(reply[1].items());
+            takeRows(learnedSkills(game_.tables, reply[1]));
         } else {
             toast(reply.message());
         }
@@ -64,17 +62,10 @@ void SkillsTab::open(bool guiding) {
           .loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds});
 }
 
-void SkillsTab::takeRows(Value::List rows) {
-    rows = sortedByOpening(game_.tables, std::move(rows));
-    User& user = game_.user;
-    for (const Value& row : rows) {
-        const auto isOfFamily = [&row](int id) {
-            return id != 0 && id / idsPerFamily == row["nowsid"].integer();
-        };
-        for (Loadout* loadout : {&user.userSkill, &user.userPvpSkill, &user.userPvbSkill})
-            std::ranges::replace_if(*loadout, isOfFamily, row["skillid"].integer());
-    }
-    rows_ = std::move(rows);
+void SkillsTab::takeRows(LearnedSkills skills) {
+    // A skill levelled up since a loadout was stored takes its new id there.
+    for (const LearnedSkill& skill : skills) takeLevel(game_.user, skill);
+    rows_ = std::move(skills);
 }
 
 void SkillsTab::refreshView(int loadoutType) {
@@ -89,9 +80,7 @@ bool SkillsTab::isOpen(int place) const {
 }
 
 int SkillsTab::skillAt(int place) const {
-    const User& user = game_.user;
-    if (drawnType_ == monsterLoadout) return user.userSkill[place];
-    return (drawnType_ == arenaLoadout ? user.userPvpSkill : user.userPvbSkill)[place];
+    return loadoutOf(game_.user, drawnType_)[place];
 }
 
 void SkillsTab::drawPlace(int place) {
@@ -101,7 +90,7 @@ void SkillsTab::drawPlace(int place) {
         const Value& skill = game_.tables.cfgSkill[id];
         if (skill["picindex"].integer() != 0) picture = skill["picindex"].integer();
         name = picture == emptyPicture ? tr("点击选择")
-                                       : "Lv." + toText(id % idsPerFamily % 11) + " " + skill["sname"].text();
+                                       : "Lv." + toText(shownLevel(id)) + " " + skill["sname"].text();
     }
     const Ui cell = ui_.in(placeWidget(place));
     cell.root().setTouchable(isOpen(place));
@@ -116,7 +105,7 @@ void SkillsTab::choose(int place) {
     host_.followPointer(GuidePointers::ofSkillPlace(place));
     const int id = skillAt(place);
     showDialog(
-        route::SkillSelect{drawnType_, place, rows_.value_or(Value::List()), id < idsPerFamily ? 0 : id});
+        route::SkillSelect{drawnType_, place, rows_.value_or(LearnedSkills()), holdsSkill(id) ? id : 0});
 }
 
 void SkillsTab::pointAtNewPlace() {

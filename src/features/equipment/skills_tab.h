@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "features/equipment/character_tab.h"
 #include "kit/component.h"
+#include "model/skill_rows.h"
 
 namespace ember {
 
@@ -17,7 +18,7 @@ public:
     void pointAtNewPlace();
 
 private:
-    void takeRows(Value::List rows);
+    void takeRows(LearnedSkills skills);
     void drawPlace(int place);
     void choose(int place);
     bool isOpen(int place) const;
@@ -29,7 +30,7 @@ private:
     /// The loadout that the player has chosen, and the one drawn, which a skill dialog may have asked for.
     int chosenType_, drawnType_;
     /// Of the last accepted "getskill", by the level at which each skill opens.
-    std::optional<Value::List> rows_;
+    std::optional<LearnedSkills> rows_;
 };
 
 } // namespace ember

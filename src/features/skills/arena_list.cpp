@@ -16,7 +16,7 @@ SkillPvp::SkillPvp(Game& game) : Dialog(game.kit, "res/ui/skill_pvp.json"), game
 }
 
 const Loadout& SkillPvp::shown() const {
-    return isSkill(game_.user.userPvpSkill.front()) ? game_.user.userPvpSkill : game_.user.userSkill;
+    return holdsSkill(game_.user.userPvpSkill.front()) ? game_.user.userPvpSkill : game_.user.userSkill;
 }
 
 void SkillPvp::redraw() {
@@ -32,7 +32,7 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
         line.node("img_lock").setVisible(true);
         return;
     }
-    const int id = isSkill(shown()[place]) ? shown()[place] : 0;
+    const int id = holdsSkill(shown()[place]) ? shown()[place] : 0;
     if (id != 0) drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill[id]);
     if (id != 0 && place > 0)
         onClick(reveal(line, "btn_up"),

@@ -11,17 +11,16 @@ void SkillNew::onShow(const route::SkillNew& args) {
     loadoutType_ = args.loadoutType;
     list(args.rows);
     if (!args.rows.empty()) return;
-    requestAlert("getskill", {},
-                 [this](const Reply& reply) { list(sortedByOpening(game_.tables, reply[1].items())); });
+    requestAlert("getskill", {}, [this](const Reply& reply) { list(learnedSkills(game_.tables, reply[1])); });
 }
 
-void SkillNew::list(const Value::List& rows) {
-    ui.list("list_skill_1").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
-        const Value& skill = game_.tables.cfgSkill[LearnedSkill::from(rows[index]).id];
-        if (!drawSkillLine(tr, game_.user.ulv, line, skill)) return;
-        onClick(reveal(line, "btn_upgrade"), [this, row = rows[index]] {
+void SkillNew::list(const LearnedSkills& skills) {
+    ui.list("list_skill_1").setRows(skills.size(), [this, skills](Node& line, std::size_t index) {
+        const LearnedSkill& skill = skills[index];
+        if (!drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill[skill.id])) return;
+        onClick(reveal(line, "btn_upgrade"), [this, skill] {
             close();
-            showDialog(route::SkillUpgrade{row, loadoutType_});
+            showDialog(route::SkillUpgrade{skill, loadoutType_});
         });
     });
 }

@@ -10,7 +10,7 @@ public:
 
 private:
     void onShow(const route::SkillNew& args) override;
-    void list(const Value::List& rows);
+    void list(const LearnedSkills& skills);
 
     Game& game_;
     int loadoutType_ = 1;

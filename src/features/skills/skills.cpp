@@ -2,14 +2,17 @@
 
 namespace ember {
 
-Loadout& loadoutOf(User& user, int type) {
-    if (type == monsterLoadout) return user.userSkill;
-    return type == arenaLoadout ? user.userPvpSkill : user.userPvbSkill;
+std::string_view storingCommand(int loadoutType) {
+    switch (loadoutType) {
+    case monsterLoadout: return "setSkill";
+    case arenaLoadout: return "setPvpSkill";
+    default: return "setPvbSkill";
+    }
 }
 
 std::string loadoutText(Loadout loadout, int job) {
     constexpr int plainAttacks = 11;
-    std::ranges::replace_if(loadout, std::not_fn(isSkill), plainAttacks + job);
+    std::ranges::replace_if(loadout, std::not_fn(holdsSkill), plainAttacks + job);
     return join(loadout, ",");
 }
 

@@ -8,27 +8,11 @@
 
 namespace ember {
 
-constexpr int idsPerFamily = 100;
-constexpr int monsterLoadout = 2, arenaLoadout = 3;
-
-/// An entry of a loadout that is no skill stands for an empty place.
-constexpr bool isSkill(int id) {
-    return id >= idsPerFamily;
-}
-
-/// A row of the reply to "getskill".
-struct LearnedSkill {
-    int id = 0, family = 0, level = 0, exp = 0;
-
-    static LearnedSkill from(const Value& row) {
-        return {row["skillid"].integer(), row["nowsid"].integer(), row["skilllv"].integer(),
-                row["nowexp"].integer()};
-    }
-};
-
-Loadout& loadoutOf(User& user, int type);
+/// The command that stores a loadout of that type.
+std::string_view storingCommand(int loadoutType);
 /// As it is sent: an empty place holds the job's plain attack.
 std::string loadoutText(Loadout loadout, int job);
+/// The ids of a stored loadout's reply, each in its place.
 Loadout storedLoadout(const Reply& reply);
 
 /// Shows a button of such a line.

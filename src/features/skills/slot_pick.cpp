@@ -8,7 +8,9 @@ namespace ember {
 SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game) {
     constexpr double removalDelay = 0.2;
     ui.label("lbl_title").setText(tr("技能详情"));
-    for (const char* unused : {"btn_ok", "lbl_message"}) ui.node(unused).setVisible(false);
+    // The bag's picker marks its current piece in its own way, with a list of its own.
+    for (const char* unused : {"btn_ok", "lbl_message", "scv_head", "img_cur"})
+        ui.node(unused).setVisible(false);
     ui.list("equip_list").setModel(kit.engine.layouts.load(skillLineLayout));
     onClick("btn_close_1", [this] { close(); });
 
@@ -34,7 +36,7 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
     for (int each = 0; each < numbersPerJob; ++each)
         numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
     requestAlert("getskill", {Value::list(numbers)}, [this](const Reply& reply) {
-        args_.rows = sortedByOpening(game_.tables, reply[1].items());
+        args_.rows = learnedSkills(game_.tables, reply[1]);
         if (args_.current != 0) drawCurrent();
         listCandidates(args_.rows);
     });
@@ -43,27 +45,25 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
 void SkillSelect::drawCurrent() {
     const Ui head = ui.in("pnl_head");
     drawLine(head, args_.current);
-    const auto row = std::ranges::find(args_.rows, args_.current / idsPerFamily, [](const Value& each) {
-        return LearnedSkill::from(each).id / idsPerFamily;
-    });
-    head.node("btn_upgrade").setVisible(row != args_.rows.end());
-    if (row == args_.rows.end()) return;
-    onClick(head.node("btn_upgrade"), [this, upgrade = route::SkillUpgrade{*row, args_.loadoutType}] {
+    const auto learned = std::ranges::find(args_.rows, familyOf(args_.current),
+                                           [](const LearnedSkill& each) { return familyOf(each.id); });
+    // Without the proficiency, there is nothing to upgrade from.
+    head.node("btn_upgrade").setVisible(learned != args_.rows.end());
+    if (learned == args_.rows.end()) return;
+    onClick(head.node("btn_upgrade"), [this, upgrade = route::SkillUpgrade{*learned, args_.loadoutType}] {
         close();
         showDialog(upgrade);
     });
 }
 
-void SkillSelect::listCandidates(Value::List rows) {
+void SkillSelect::listCandidates(LearnedSkills skills) {
     // By family, as the rows may be older than a skill's last level.
-    std::erase_if(rows, [this](const Value& row) {
-        const auto isSame = [family = LearnedSkill::from(row).id / idsPerFamily](int id) {
-            return id / idsPerFamily == family;
-        };
+    std::erase_if(skills, [this](const LearnedSkill& skill) {
+        const auto isSame = [family = familyOf(skill.id)](int id) { return familyOf(id) == family; };
         return isSame(args_.current) || std::ranges::any_of(working_, isSame);
     });
-    ui.list("equip_list").setRows(rows.size(), [this, rows](Node& line, std::size_t index) {
-        const int id = LearnedSkill::from(rows[index]).id;
+    ui.list("equip_list").setRows(skills.size(), [this, skills](Node& line, std::size_t index) {
+        const int id = skills[index].id;
         if (drawLine(line, id)) onClick(reveal(line, "btn_change"), [this, id] { put(id); });
     });
 }
@@ -80,10 +80,7 @@ void SkillSelect::put(int id) {
     removal_.cancel();
     working_.at(args_.place) = id;
     const int type = args_.loadoutType;
-    const char* command = type == monsterLoadout ? "setSkill"
-                          : type == arenaLoadout ? "setPvpSkill"
-                                                 : "setPvbSkill";
-    sendCommandAlert(command, {loadoutText(working_, game_.user.ujob)},
+    sendCommandAlert(std::string(storingCommand(type)), {loadoutText(working_, game_.user.ujob)},
                      [this, type, onStored = args_.onStored](const Reply& reply) {
                          if (reply.ok()) {
                              loadoutOf(game_.user, type) = storedLoadout(reply);

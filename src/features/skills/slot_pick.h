@@ -11,7 +11,7 @@ public:
 private:
     void onShow(const route::SkillSelect& args) override;
     void drawCurrent();
-    void listCandidates(Value::List rows);
+    void listCandidates(LearnedSkills skills);
     bool drawLine(const Ui& line, int id);
     /// Sends the loadout with that skill in the chosen place, and closes; 0 empties the place.
     void put(int id);

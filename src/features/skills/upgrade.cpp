@@ -6,6 +6,23 @@
 #include "model/colors.h"
 
 namespace ember {
+namespace {
+
+/// The reply to "upskilllv": the skill's proficiency after the book.
+struct ProficiencyGain {
+    bool isNewLevel = false;
+    int level = 0;
+    Amount exp = 0;
+
+    static ProficiencyGain from(const Reply& reply) {
+        constexpr int expGrew = 3;
+        return {.isNewLevel = reply[1].integer() != expGrew,
+                .level = reply[2].integer(),
+                .exp = reply[3].whole()};
+    }
+};
+
+} // namespace
 
 SkillUpgrade::SkillUpgrade(Game& game) : Dialog(game.kit, "res/ui/skill_upgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] {
@@ -27,7 +44,7 @@ void SkillUpgrade::onShow(const route::SkillUpgrade& args) {
     stopAutomatic();
     hasLevelledUp_ = false;
     loadoutType_ = args.loadoutType;
-    skill_ = LearnedSkill::from(args.row);
+    skill_ = args.skill;
     if (const LearnedSkill& last = gained_[skill_.family];
         std::tie(last.level, last.exp) > std::tie(skill_.level, skill_.exp))
         skill_ = last;
@@ -76,10 +93,10 @@ void SkillUpgrade::upgrade() {
 }
 
 void SkillUpgrade::takeGain(LearnedSkill skill, const Reply& reply) {
-    constexpr int expGrew = 3;
     constexpr Color gainColor{255, 225, 144};
-    skill.level = reply[2].integer();
-    skill.exp = reply[3].integer();
+    const ProficiencyGain gain = ProficiencyGain::from(reply);
+    skill.level = gain.level;
+    skill.exp = gain.exp;
     skill.id = game_.tables.cfgSkill[Amount{skill.family} * idsPerFamily + skill.level]["sid"].integer();
     gained_[skill.family] = skill;
     game_.items.reduceItem(item::skillBook, 1);
@@ -93,14 +110,11 @@ void SkillUpgrade::takeGain(LearnedSkill skill, const Reply& reply) {
         drawSkill();
         drawProgress();
     }
-    if (reply[1].integer() == expGrew) return toast(tr("熟练度的增加"), gainColor);
+    if (!gain.isNewLevel) return toast(tr("熟练度的增加"), gainColor);
 
     if (isShown) stopAutomatic();
     hasLevelledUp_ = true;
-    User& user = game_.user;
-    for (Loadout* loadout : {&user.userSkill, &user.userPvpSkill, &user.userPvbSkill})
-        std::ranges::replace_if(
-            *loadout, [&skill](int id) { return id / idsPerFamily == skill.family; }, skill.id);
+    takeLevel(game_.user, skill);
     game_.equipment->refreshSkillView(loadoutType_);
     toast(tr("升级成功，学会更残暴的技能"));
 }

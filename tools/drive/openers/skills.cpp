@@ -9,11 +9,13 @@ using namespace ember;
 
 void addSkillOpeners(Openers& openers) {
     openers["SkillSelect"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::SkillSelect{.rows = driver.ask("getskill")[1].items(),
-                                                           .current = driver.game().user.userSkill.front()});
+        driver.kit().dialogs.showDialog(
+            route::SkillSelect{.rows = learnedSkills(driver.game().tables, driver.ask("getskill")[1]),
+                               .current = driver.game().user.userSkill.front()});
     };
     openers["SkillUpgrade"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::SkillUpgrade{driver.ask("getskill")[1][0]});
+        driver.kit().dialogs.showDialog(
+            route::SkillUpgrade{LearnedSkill::from(driver.ask("getskill")[1][0])});
     };
 }
 

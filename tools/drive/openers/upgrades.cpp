@@ -1,4 +1,6 @@
 #include "contracts/upgrades.h"
+#include "features/upgrades/item_pickers.h"
+#include "features/upgrades/upgrade_rules.h"
 
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
@@ -14,6 +16,19 @@ namespace {
 Equip bestPiece(const ItemStore& items) {
     const auto artifacts = items.piecesWhere(&EquipRecord::isAdvEquip);
     return artifacts.empty() ? heroWeapon(items) : artifacts.front();
+}
+
+/// The dialogs of artifacts open only for artifacts.
+Equip anArtifact(const ItemStore& items) {
+    const auto artifacts = items.piecesWhere(&EquipRecord::isAdvEquip);
+    if (artifacts.empty()) throw Error("the player has no artifact");
+    return artifacts.front();
+}
+
+/// As a socket lists them: the gems of the kind that the first socketed piece takes.
+bool fitsFirstSocket(const ItemStore& items, int itemid) {
+    const auto socketed = items.piecesWhere([](const EquipRecord& piece) { return piece.sock1 != 0; });
+    return gemKind(itemid) != 0 && (socketed.empty() || gemKind(itemid) == socketed.front()->sock1);
 }
 
 template <Route... Routes>
@@ -33,8 +48,35 @@ void addUpgradeOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(
             route::EquipQianghua{fresh.empty() ? bestPiece(items) : fresh.front()});
     };
-    openOnAPiece<route::EquipChuancheng, route::EquipTunshi, route::EquipXilian, route::WishSystem,
-                 route::GemEmbed>(openers);
+    openers["EquipChuancheng"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::EquipChuancheng{anArtifact(driver.game().items)});
+    };
+    openers["EquipTunshi"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(route::EquipTunshi{anArtifact(driver.game().items)});
+    };
+    openOnAPiece<route::EquipXilian, route::GemEmbed>(openers);
+    openers["WishSystem"] = [](Driver& driver) {
+        // Luck from 5 on shows both blessings, the fuller of the two faces.
+        const ItemStore& items = driver.game().items;
+        const auto lucky = items.piecesWhere([](const EquipRecord& piece) { return piece.luck >= 5; });
+        driver.kit().dialogs.showDialog(route::WishSystem{lucky.empty() ? bestPiece(items) : lucky.front()});
+    };
+    openers["GemSelect"] = [](Driver& driver) {
+        const ItemStore& items = driver.game().items;
+        driver.kit().dialogs.showDialog(
+            route::GemSelect{{.filter = [&items](int itemid) { return fitsFirstSocket(items, itemid); }}});
+    };
+    openers["GemUp"] = [](Driver& driver) {
+        const ItemStore& items = driver.game().items;
+        const auto held = std::ranges::find_if(items.userItems(), [&items](const auto& entry) {
+            return gemKind(entry.first) != 0 && items.getItemCount(entry.first) > 0;
+        });
+        driver.kit().dialogs.showDialog(route::GemUp{held == items.userItems().end() ? 0 : held->first});
+    };
+    openers["ItemSelect"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(
+            route::ItemSelect{{.filter = [](int itemid) { return gemKind(itemid) != 0; }}});
+    };
 }
 
 } // namespace drive

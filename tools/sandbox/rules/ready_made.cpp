@@ -79,7 +79,7 @@ void socket(Piece& piece, int gemLevel) {
 }
 
 void dressLateHero(Realm& realm, Player& player) {
-    constexpr Outfit outfit{80, quality::orange, 10};
+    constexpr Outfit outfit{80, quality::orange, 8};
     for (Piece* piece : dress(realm, player, 0, player.ujob, outfit)) {
         if (std::ranges::count(suitKinds, piece->etype) != 0) {
             Piece forged = suitPiece(realm, outfit.level, player.ujob, piece->etype);
