@@ -90,9 +90,19 @@ void Monkey::calmDown() {
     wire().meddle = nullptr;
     wait(20);
     engine().stage.scene().removeChildByTag(zorder::crash);
-    for (int answered = 0; answered < 10 && !alert().empty(); ++answered)
-        tap(shows("btn_cancel") ? "btn_cancel" : "btn_close");
+    for (int answered = 0; answered < 10 && !alert().empty(); ++answered) answerAlert();
     if (!isInGame()) logInAgain();
+}
+
+void Monkey::answerAlert() {
+    // A dialog beneath may have a button of the same name.
+    for (const char* button : {"btn_cancel", "btn_close"}) {
+        try {
+            return tap(button);
+        } catch (const std::exception&) {
+        }
+    }
+    wait(1);
 }
 
 Texts Monkey::errors() {

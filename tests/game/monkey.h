@@ -38,6 +38,8 @@ private:
     void tapSomething();
     void openSomething();
     void logInAgain();
+    /// Declines a question, or takes a message as read.
+    void answerAlert();
 
     std::string account_;
 };

@@ -13,8 +13,10 @@ TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
             return; // after a failed one, the game stands still until the player leaves again
         if (chance(0.2)) delay = random.unit() * (chance(0.2) ? 20 : 3);
         if (chance(0.03)) response = {};
+        if (!request.form.starts_with("cmd="))
+            return; // the configuration server answers in a shape of its own
         if (chance(0.02)) response.body = R"([0,"服务器繁忙"])";
-        if (chance(0.03) && request.form.starts_with("cmd=")) response.body = R"([1,[0,"请稍后再试"]])";
+        if (chance(0.03)) response.body = R"([1,[0,"请稍后再试"]])";
     };
     for (int done = 0; done < setting("EMBERWATCH_STEPS", 600); ++done) {
         step();

@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "support/client_test.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -53,6 +54,15 @@ TEST_F(Drive, FindsTextThatCannotBeRead) {
                     R"(text "怎么缩也放不下" is too large for its widget)", R"(text "被裁掉了" is clipped)",
                     R"(text "挤出去了" sticks out of its row or column)", R"(text "上" is over text "下")"));
     ui.root().removeFromParent();
+}
+
+using DriveTheGame = ClientTest;
+
+TEST_F(DriveTheGame, OpensNoRouteThatThePlayerCouldNotReach) {
+    start("mid");
+    game().user.userHorse.reset(); // as when "getHorse" failed
+    EXPECT_ANY_THROW(open("PetUpgrade"));
+    EXPECT_FALSE(isOpen("PetUpgrade"));
 }
 
 } // namespace

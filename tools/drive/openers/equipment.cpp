@@ -15,6 +15,11 @@ void addEquipmentOpeners(Openers& openers) {
     openers["EquipBriefDetail"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::EquipBriefDetail{driver.game().tables.cfgEquipSuit.at(0)});
     };
+    openers["PetUpgrade"] = [](Driver& driver) {
+        // Every button to it checks the same.
+        if (!driver.game().user.userHorse) throw Error("the mount has not been fetched");
+        driver.kit().dialogs.showDialog(route::PetUpgrade{});
+    };
     openers["NewEquipWarm"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::NewEquipWarm{{{hero, etype::weapon}}});
     };
