@@ -59,6 +59,9 @@ public:
     /// These two fetch the home first, and lead to its building site while it does not stand.
     virtual void openWorldMap(Callback /*onShown*/ = {}) {}
     virtual void openHomeState() {}
+    /// Fetches the home first where it is not yet known; without one, says that it must be built.
+    /// Wrap `onClose` in `ownedBy`.
+    virtual void openWishPool(Callback /*onClose*/ = {}) {}
     virtual void closeCellMenu() {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}

@@ -167,7 +167,7 @@ TEST_F(CampaignTest, PagesThroughTheBeatenBosses) {
 TEST_F(CampaignTest, SweepsForFreeThenForDiamondsThenForATicket) {
     watch("late");
     user().vip = player().vip = 2;
-    game().items.setItemCount(item::sweepTicket, player().items[item::sweepTicket] = 1);
+    holdItem(item::sweepTicket, 1);
     const Amount diamonds = user().ug;
     kit().dialogs.showDialog(route::SweepBoss{1});
     tap("btn_ok");
@@ -238,7 +238,7 @@ TEST_F(CampaignTest, TheEliteSweepReportsPageByPage) {
     expectInStepWithServer();
     tap("懒得看了");
 
-    game().items.setItemCount(item::eliteSweepTicket, player().items[item::eliteSweepTicket] = 1);
+    holdItem(item::eliteSweepTicket, 1);
     replyWith(
         "pvtQuickZK",
         R"([1,{"log":[{"tid":2001,"exp":5,"s1":2,"equip":[[2,0,9,1]],"item":[{"itemid":987654,"count":1}]}]},0])");

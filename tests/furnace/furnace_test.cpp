@@ -38,10 +38,8 @@ protected:
         wait(1.3);
     }
     void hold(Amount first, Amount second, Amount third) {
-        for (const auto& [itemid, count] : {std::pair{61, first}, {62, second}, {63, third}}) {
-            player().items[itemid] = count;
-            game().items.setItemCount(itemid, count);
-        }
+        for (const auto& [itemid, count] : {std::pair{61, first}, {62, second}, {63, third}})
+            holdItem(itemid, count);
     }
     void expectBooksAgree() {
         EXPECT_EQ(game().user.ronglian, player().forgepoint);

@@ -11,7 +11,7 @@ using PartnerDialogsTest = PartnersTest;
 
 TEST_F(PartnerDialogsTest, PearlsAreBoughtAndSpentOnLoyalty) {
     startOnRoster("mid");
-    setCount(item::pearl, 0);
+    holdItem(item::pearl, 0);
     tap("btn_loyalty");
     refuse("addPartnerLoyalty", "没有宝珠");
     tap("btn_reward");
@@ -32,7 +32,7 @@ TEST_F(PartnerDialogsTest, PearlsAreBoughtAndSpentOnLoyalty) {
 
 TEST_F(PartnerDialogsTest, AdvancingKeepsItsPartnerAndClosesAtTheTop) {
     startOnRoster("late");
-    setCount(item::partnerFragment, 62000);
+    holdItem(item::partnerFragment, 62000);
     tap("btn_head#2");
     wait(1.2);
     game().user.ulv = 24;
@@ -55,7 +55,7 @@ TEST_F(PartnerDialogsTest, AdvancingKeepsItsPartnerAndClosesAtTheTop) {
 
 TEST_F(PartnerDialogsTest, TooFewFragmentsLeadToTheWishPool) {
     startOnRoster("mid");
-    setCount(item::partnerFragment, 1999);
+    holdItem(item::partnerFragment, 1999);
     tap("btn_advance");
     tap("获得碎片");
     EXPECT_THAT(toasts(), Contains("请先建造家园才能购买碎片"));

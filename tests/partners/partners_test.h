@@ -22,10 +22,6 @@ protected:
         game().partners->getNewPartner();
         settle();
     }
-    void setCount(int itemid, Amount count) {
-        game().items.setItemCount(itemid, player().items[itemid] = count);
-    }
-
     void expectSameAsServer() {
         EXPECT_EQ(game().user.ug, player().ug);
         EXPECT_EQ(game().user.partnerid, player().partnerid);

@@ -15,10 +15,6 @@ protected:
         kit().dialogs.showDialog(route);
         settle();
     }
-    void hold(int itemid, Amount count) {
-        player().items[itemid] = count;
-        game().items.setItemCount(itemid, count);
-    }
     Ui dialog(const char* name) { return kit().dialogs.built(name)->root(); }
     Ui firstRow(const char* name, const char* list) { return dialog(name).list(list).row(0); }
 };
@@ -89,7 +85,7 @@ TEST_F(SuitForgeTest, TheListLeadsToTheCardAndTheForgeAndIsBuiltOnce) {
 }
 
 TEST_F(SuitForgeTest, ShortFragmentsAndRefusalsChangeNothing) {
-    hold(item::redFragment, 4);
+    holdItem(item::redFragment, 4);
     openWithMaterial();
     EXPECT_EQ(text("lbl_red"), "5/4");
     EXPECT_EQ(dialog("EquipSuitForge").label("lbl_red").style().color, color::red);
@@ -98,7 +94,7 @@ TEST_F(SuitForgeTest, ShortFragmentsAndRefusalsChangeNothing) {
     EXPECT_THAT(toasts(), Contains("合成用碎片数量不足"));
     EXPECT_THAT(commands(), IsEmpty());
 
-    hold(item::redFragment, 5);
+    holdItem(item::redFragment, 5);
     tap("btn_suit_forge"); // The server's own recipe asks for more.
     EXPECT_THAT(sent("taoZhuangEquip"), ElementsAre("[" + toText(suitId) + "," + toText(orange->eid) + "]"));
     EXPECT_FALSE(isOpen("EquipDetail"));
@@ -198,7 +194,7 @@ TEST_F(ForgingTest, ArtifactsCostReputationAndTheOpenerHearsWhatIsLeft) {
 }
 
 TEST_F(ForgingTest, ShortReputationIsLeftToTheServerToRefuse) {
-    hold(item::reputation, 1999);
+    holdItem(item::reputation, 1999);
     open("EquipTeshuDazao");
     EXPECT_EQ(text("lbl_reputation"), "我的声望: 1999");
     tap("btn_forge#1");

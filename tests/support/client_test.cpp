@@ -44,6 +44,10 @@ void ClientTest::open(const std::string& name) {
     settle();
 }
 
+void ClientTest::holdItem(int itemid, Amount count) {
+    game().items.setItemCount(itemid, player().items[itemid] = count);
+}
+
 void ClientTest::scrollTo(const std::string& name) {
     Node* node = lastNamed(engine().stage, name);
     if (!node) throw Error("no widget " + name);

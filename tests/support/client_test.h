@@ -50,6 +50,9 @@ protected:
     Texts commands();
     void forgetRequests() { requests(); }
 
+    /// The client and the sandbox both hold `count` of that item.
+    void holdItem(int itemid, Amount count);
+
     /// Whether a widget of that name or text is visible.
     bool shows(const std::string& target) { return find(target).has_value(); }
     /// Of the topmost visible widget of that name; throws when there is none.

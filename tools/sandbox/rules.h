@@ -79,6 +79,8 @@ Piece rollPiece(Realm& realm, int level, int star, int job = 0, int etype = 0);
 int templateOf(int level, int star, int job, int etype);
 /// The `advp` of an artifact of that kind, with one attribute or two.
 int artifactCode(int etype, bool twoAttributes);
+/// Makes the piece an artifact of that level, with the experience at which the level begins.
+void makeArtifact(Piece& piece, bool twoAttributes, int level = 1);
 /// Rolls the extra attributes anew, and the score with them.
 void reroll(Realm& realm, Piece& piece);
 /// Brings the score up to date with the attributes.

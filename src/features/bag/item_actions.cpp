@@ -235,16 +235,7 @@ void ItemActions::goMining(int) {
 void ItemActions::wishForFragments(int) {
     if (!game_.passes(gate::partner)) return;
     closeCard();
-    const auto openPool = [this] {
-        requestAlert("getWishInfo", {},
-                     [this](const Reply& reply) { showDialog(route::ThroneVow{reply[1]}); });
-    };
-    if (game_.user.throneRes.isKnown) return openPool();
-    sendCommandAlert("getMyManor", {}, [this, openPool](const Reply& reply) {
-        if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
-        game_.user.throneRes = ThroneRes::from(reply[1]);
-        openPool();
-    });
+    game_.territory->openWishPool();
 }
 
 void ItemActions::moveHome(int) {

@@ -59,18 +59,7 @@ void PartnerUpgrade::advance() {
 }
 
 void PartnerUpgrade::findFragments() {
-    if (game_.user.throneRes.isKnown) return openWishPool();
-    sendCommandAlert("getMyManor", {}, [this](const Reply& reply) {
-        if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
-        game_.user.throneRes = ThroneRes::from(reply[1]);
-        openWishPool();
-    });
-}
-
-void PartnerUpgrade::openWishPool() {
-    requestAlert("getWishInfo", {}, [this](const Reply& reply) {
-        showDialog(route::ThroneVow{reply[1], ownedBy(lifetime, Callback([this] { refreshFragmentNum(); }))});
-    });
+    game_.territory->openWishPool(ownedBy(lifetime, Callback([this] { refreshFragmentNum(); })));
 }
 
 } // namespace ember

@@ -26,7 +26,6 @@ private:
     void refreshFragmentNum();
     void advance();
     void findFragments();
-    void openWishPool();
 
     Game& game_;
     /// A copy, as every advance has the roster fetched anew.

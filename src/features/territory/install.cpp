@@ -38,12 +38,27 @@ public:
         fetchHome([this](const Reply& home) { showDialog(route::ThroneState{home}); });
     }
 
+    void openWishPool(Callback onClose) override {
+        if (game_.user.throneRes.isKnown) return showWishPool(std::move(onClose));
+        sendCommandAlert("getMyManor", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
+            if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
+            game_.user.throneRes = ThroneRes::from(reply[1]);
+            showWishPool(onClose);
+        });
+    }
+
 private:
     void fetchHome(ReplyHandler onBuilt) {
         sendCommandAlert("getMyManor", {}, [this, onBuilt = std::move(onBuilt)](const Reply& reply) {
             if (reply.ok()) return onBuilt(reply);
             if (reply.result() == 0) return toast(reply.message());
             switchTo(route::ThroneMy{reply});
+        });
+    }
+
+    void showWishPool(Callback onClose) {
+        requestAlert("getWishInfo", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
+            showDialog(route::ThroneVow{reply[1], onClose});
         });
     }
 

@@ -26,8 +26,7 @@ constexpr Step ladder[] = {{5, item::coins, 20000},   {10, item::stones, 100},  
 Piece rewardPiece(Realm& realm, const Player& player, const Step& step) {
     constexpr int weapon = 1;
     Piece piece = rollPiece(realm, step.level, quality::orange, player.ujob, weapon);
-    piece.advp = artifactCode(weapon, false);
-    piece.advlv = 1;
+    makeArtifact(piece, false);
     return piece;
 }
 

@@ -74,8 +74,7 @@ Json buildArtifact(Call& call) {
     constexpr int fragments = 10;
     charge(call.realm, call.player, {{artifactFragment, fragments}});
     Piece piece = rollPiece(call.realm, call.player.ulv, quality::orange, call.player.ujob);
-    piece.advp = artifactCode(piece.etype, false);
-    piece.advlv = 1;
+    makeArtifact(piece, false);
     rescore(piece);
     return success(give(call.player, piece));
 }

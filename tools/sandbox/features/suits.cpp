@@ -39,8 +39,7 @@ Json forgeArtifact(Call& call, Amount price, bool twoAttributes) {
     require(kind->integer("lv") <= call.player.ulv, "等级不足");
     charge(call.realm, call.player, {{reputation, price}});
     Piece piece = makePiece(call.realm, ceid, quality::orange);
-    piece.advp = artifactCode(piece.etype, twoAttributes);
-    piece.advlv = 1;
+    makeArtifact(piece, twoAttributes);
     rescore(piece);
     return success(give(call.player, piece));
 }

@@ -4,13 +4,15 @@
 namespace sandbox {
 namespace {
 
+/// What the player record keeps apart from the items.
+constexpr std::pair<int, Amount Player::*> currencies[] = {
+    {item::coins, &Player::ucoin}, {item::diamonds, &Player::ug}, {item::experience, &Player::uexp}};
+
 Amount& holding(Player& player, int itemid) {
-    switch (itemid) {
-    case item::coins: return player.ucoin;
-    case item::diamonds: return player.ug;
-    case item::experience: return player.uexp;
-    default: return player.items[itemid];
+    for (const auto& [currency, field] : currencies) {
+        if (currency == itemid) return player.*field;
     }
+    return player.items[itemid];
 }
 
 void raiseLevel(const Realm& realm, Player& player) {
@@ -22,12 +24,10 @@ void raiseLevel(const Realm& realm, Player& player) {
 } // namespace
 
 Amount countOf(const Player& player, int itemid) {
-    switch (itemid) {
-    case item::coins: return player.ucoin;
-    case item::diamonds: return player.ug;
-    case item::experience: return player.uexp;
-    default: return player.items.contains(itemid) ? player.items.at(itemid) : 0;
+    for (const auto& [currency, field] : currencies) {
+        if (currency == itemid) return player.*field;
     }
+    return player.items.contains(itemid) ? player.items.at(itemid) : 0;
 }
 
 void charge(const Realm& realm, Player& player, const Goods& price) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "sandbox/rules.h"
+#include "sandbox/upgrading.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -57,6 +58,12 @@ int templateOf(int level, int star, int job, int etype) {
 int artifactCode(int etype, bool twoAttributes) {
     const auto [first, second] = artifactAttributes[std::clamp(etype, 1, kindCount) - 1];
     return first + (twoAttributes ? 1000 * second : 0);
+}
+
+void makeArtifact(Piece& piece, bool twoAttributes, int level) {
+    piece.advp = artifactCode(piece.etype, twoAttributes);
+    piece.advlv = level;
+    piece.advexp = artifactExperience(piece, level - 1);
 }
 
 Piece makePiece(Realm& realm, int ceid, int star) {

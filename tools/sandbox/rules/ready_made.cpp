@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "sandbox/rules.h"
-#include "sandbox/upgrading.h"
 
 namespace sandbox {
 namespace {
@@ -63,12 +62,6 @@ void addPartner(Realm& realm, Player& player, int job, int partnerQuality, const
 
 Piece suitPiece(Realm& realm, int level, int job, int kind) {
     return makePiece(realm, 10 * templateOf(level, quality::orange, job, kind) + 1, quality::orange);
-}
-
-void makeArtifact(Piece& piece, bool twoAttributes, int level) {
-    piece.advp = artifactCode(piece.etype, twoAttributes);
-    piece.advlv = level;
-    piece.advexp = artifactExperience(piece, level - 1);
 }
 
 /// A gem level of 0 leaves the socket empty.
