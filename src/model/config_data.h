@@ -60,6 +60,8 @@ public:
     /// Throws for an unknown item.
     std::string getItemPicIndex(int itemid) const;
     std::string itemPicture(int itemid) const { return "res/item/" + getItemPicIndex(itemid) + ".png"; }
+    /// The level of an equipment template, which sets its prices and what it may be forged into.
+    int equipLevel(int ceid) const { return cfgEquip[ceid]["lv"].integer(); }
     std::string equipPicture(int ceid) const {
         return "res/equip/" + cfgEquip[ceid]["picindex"].text() + ".png";
     }

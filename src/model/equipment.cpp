@@ -102,7 +102,7 @@ bool equipCompare(const ConfigData& tables, const Equip& a, const Equip& b) {
     if (a->score != b->score) return floorWhole(a->score) > floorWhole(b->score);
     if (a->upscore() != b->upscore()) return a->upscore() > b->upscore();
     if (a->isAdvEquip() != b->isAdvEquip()) return a->isAdvEquip();
-    return tables.cfgEquip[a->ceid]["lv"].number() > tables.cfgEquip[b->ceid]["lv"].number();
+    return tables.equipLevel(a->ceid) > tables.equipLevel(b->ceid);
 }
 
 std::string getEquipName(const ConfigData& tables, const EquipRecord& piece) {

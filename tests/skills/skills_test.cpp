@@ -16,10 +16,6 @@ protected:
         kit().dialogs.showDialog(route);
         settle();
     }
-    void holdBooks(Amount count) {
-        player().items[item::skillBook] = count;
-        game().items.setItemCount(item::skillBook, count);
-    }
     void startAutomatic() {
         tap("btn_auto");
         tap("btn_yes");
@@ -73,7 +69,7 @@ TEST_F(SkillsTest, TheArenaListSwapsAndKeepsItsLoadoutOnARefusal) {
 }
 
 TEST_F(SkillsTest, AutomaticUpgradingSpendsTheBooksHeldAndReopeningShowsTheGain) {
-    holdBooks(3);
+    holdItem(item::skillBook, 3);
     show(route::SkillUpgrade{rows[0]});
     startAutomatic();
     wait(3);
@@ -86,7 +82,7 @@ TEST_F(SkillsTest, AutomaticUpgradingSpendsTheBooksHeldAndReopeningShowsTheGain)
 }
 
 TEST_F(SkillsTest, ATapOrANewLevelStopsAutomaticUpgrading) {
-    holdBooks(20);
+    holdItem(item::skillBook, 20);
     game().user.userPvpSkill = {0, id(0)};
     show(route::SkillUpgrade{rows[0], 2});
     startAutomatic();

@@ -22,7 +22,6 @@ protected:
         game().items.addEquipToBag(held, false);
         return held;
     }
-    void hold(int itemid, Amount count) { game().items.setItemCount(itemid, player().items[itemid] = count); }
     void holdCoins(Amount coins) { game().user.ucoin = player().ucoin = coins; }
     void show(const Route auto& route) {
         kit().dialogs.showDialog(route);
@@ -56,7 +55,7 @@ private:
 
 TEST_F(UpgradesTest, EnhancingCostsByKindAndLevelAndStopsAtTheCap) {
     holdCoins(60000);
-    hold(item::stones, 30);
+    holdItem(item::stones, 30);
     const std::tuple<sandbox::Piece, const char*, const char*> cases[] = {
         {{.etype = 2, .lv = 10}, "10/30", "20000/60000"},
         {{.etype = 2, .lv = 60, .uplv = 5}, "540/30", "1080000/60000"},
@@ -91,7 +90,7 @@ TEST_F(UpgradesTest, EnhancingAWornPieceWearsItAnew) {
 
 TEST_F(UpgradesTest, ALateReplyIsBookedWithoutTakingTheDialogFromAnotherPiece) {
     const Equip first = own({.etype = 2, .lv = 10}), second = own({.etype = 1, .lv = 10});
-    hold(item::stones, 30);
+    holdItem(item::stones, 30);
     show(route::EquipQianghua{first});
     Driver::tap("btn_enhance");
     show(route::EquipQianghua{second});
@@ -192,8 +191,8 @@ TEST_F(UpgradesTest, RerollingChangesTheKindsAndKeepsTheValues) {
 }
 
 TEST_F(UpgradesTest, EveryOutcomeOfABlessingButARefusalSpendsTheMaterials) {
-    hold(16, 9);
-    hold(17, 9);
+    holdItem(16, 9);
+    holdItem(17, 9);
     show(route::WishSystem{own({.etype = 2, .lv = 50})});
     EXPECT_FALSE(shows("btn_advanced"));
     tap("btn_bless");
@@ -222,13 +221,13 @@ TEST_F(UpgradesTest, EveryOutcomeOfABlessingButARefusalSpendsTheMaterials) {
 
 TEST_F(UpgradesTest, ASocketCostsCoinsThenDiamondsUnlessAHammerIsHeld) {
     const Amount coins = game().user.ucoin, diamonds = game().user.ug;
-    hold(item::smallHammer, 0);
+    holdItem(item::smallHammer, 0);
     show(route::GemEmbed{own({.etype = 2, .lv = 25})});
     tap("btn_socket");
     EXPECT_THAT(alert(), ElementsAre("装备开孔", "确定消耗50000金币开孔"));
     tap("btn_yes");
     EXPECT_EQ(game().user.ucoin, coins - 50000);
-    hold(item::smallHammer, 1);
+    holdItem(item::smallHammer, 1);
     tap("btn_socket");
     EXPECT_TRUE(shows("消耗小铜锤*1"));
     tap("btn_socket");
@@ -240,9 +239,9 @@ TEST_F(UpgradesTest, ASocketCostsCoinsThenDiamondsUnlessAHammerIsHeld) {
 
 TEST_F(UpgradesTest, AGemOfTheSocketsKindGoesInAndComesBackOut) {
     const Equip piece = own({.etype = 2, .lv = 40, .sock = 1, .sock1 = 3});
-    hold(301, 0);
-    hold(302, 1);
-    hold(201, 5);
+    holdItem(301, 0);
+    holdItem(302, 1);
+    holdItem(201, 5);
     show(route::GemEmbed{piece});
     EXPECT_EQ(text("lbl_kind"), "可镶嵌魔法值宝石");
     tap("btn_choose");
@@ -256,7 +255,7 @@ TEST_F(UpgradesTest, AGemOfTheSocketsKindGoesInAndComesBackOut) {
 }
 
 TEST_F(UpgradesTest, CombiningStaysOnTheGemUntilTooFewAreLeft) {
-    hold(203, 4);
+    holdItem(203, 4);
     show(route::GemUp{203});
     tap("btn_upgrade");
     EXPECT_THAT(toasts(), Contains("升级成功," + game().tables.getItemName(204) + " +1"));
@@ -270,7 +269,7 @@ TEST_F(UpgradesTest, CombiningStaysOnTheGemUntilTooFewAreLeft) {
     show(route::GemUp{});
     tap("btn_upgrade");
     EXPECT_THAT(toasts(), Contains("请选择要升级的宝石"));
-    hold(101, 3);
+    holdItem(101, 3);
     tap("img_gem");
     tap("btn_select#1");
     tap("btn_upgrade");

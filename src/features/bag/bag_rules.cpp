@@ -5,10 +5,6 @@
 namespace ember {
 namespace {
 
-int tableLevel(const ConfigData& tables, const EquipRecord& piece) {
-    return tables.cfgEquip[piece.ceid]["lv"].integer();
-}
-
 std::vector<Equip> weakest(std::vector<Equip> pieces, const auto& key) {
     std::ranges::stable_sort(pieces, {}, key);
     if (pieces.size() > mostMaterials) pieces.resize(mostMaterials);
@@ -54,7 +50,7 @@ bool isTooHighToWear(const EquipRecord& piece, int playerLevel) {
 void sortForWearing(const ConfigData& tables, std::vector<Equip>& pieces, int job) {
     std::ranges::sort(pieces, std::greater(), [&](const Equip& piece) {
         return std::tuple(piece->isEquiped(), -piece->euser, piece->isJobFit(job), piece->score,
-                          piece->isAdvEquip(), tableLevel(tables, *piece), piece->eid);
+                          piece->isAdvEquip(), tables.equipLevel(piece->ceid), piece->eid);
     });
 }
 
@@ -68,7 +64,7 @@ std::vector<Equip> weakestToSmelt(const ConfigData& tables, const ItemStore& ite
         return isGuiding ? piece.isguiding : isSmeltable(piece) && !piece.islock;
     };
     return weakest(items.piecesWhere(isCandidate), [&tables](const Equip& piece) {
-        return std::tuple(piece->ismain, piece->star, tableLevel(tables, *piece));
+        return std::tuple(piece->ismain, piece->star, tables.equipLevel(piece->ceid));
     });
 }
 
@@ -77,7 +73,7 @@ std::vector<Equip> weakestToDevour(const ConfigData& tables, const ItemStore& it
         return isDevourable(piece, devourer) && !piece.islock;
     };
     return weakest(items.piecesWhere(isCandidate), [&tables](const Equip& piece) {
-        return std::pair(piece->star, tableLevel(tables, *piece));
+        return std::pair(piece->star, tables.equipLevel(piece->ceid));
     });
 }
 

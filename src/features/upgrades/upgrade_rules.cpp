@@ -6,13 +6,9 @@ namespace ember {
 
 namespace {
 
-int tableLevel(const ConfigData& tables, const EquipRecord& piece) {
-    return tables.cfgEquip[piece.ceid]["lv"].integer();
-}
-
 /// The table level lowered to a multiple of 5. Prices are reckoned in doubles, which cannot overflow.
 double priceBand(const ConfigData& tables, const EquipRecord& piece) {
-    return std::max(tableLevel(tables, piece) / 5 * 5, 1);
+    return std::max(tables.equipLevel(piece.ceid) / 5 * 5, 1);
 }
 
 double attributeCount(const EquipRecord& artifact) {
@@ -29,7 +25,7 @@ Amount threshold(const EquipRecord& artifact, double level) {
 
 Enhancement nextEnhancement(const ConfigData& tables, const EquipRecord& piece) {
     constexpr double coinsPerStone = 2000;
-    const int level = tableLevel(tables, piece);
+    const int level = tables.equipLevel(piece.ceid);
     const int bracket = levelBand(level), cap = bracket / 10;
     if (piece.uplv >= cap) return {bracket, cap};
     const Amount stones = getEquipUpInfo({.etype = piece.etype, .lv = level, .uplv = piece.uplv}).stones;
