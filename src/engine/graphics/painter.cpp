@@ -31,12 +31,19 @@ std::array<double, 4> cuts(double start, double length, double before, double af
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame)
+Painter::Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
+                 bool clearsAll)
     : renderer_(renderer), pixelsPerPoint_(pixelsPerPoint), frame_(frame) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    setClip(area);
+    if (clearsAll) {
+        SDL_RenderClear(renderer_); // the whole target, whatever the clip
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect pixels = snapped(area);
+        SDL_RenderFillRect(renderer_, &pixels);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    setClip(viewport);
 }
 
 Painter::~Painter() {

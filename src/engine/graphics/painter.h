@@ -22,7 +22,10 @@ struct Brush {
 /// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame);
+    /// Draws within `area` only, in pixels; what lies outside it stays as the last frame left it, unless
+    /// `clearsAll` wipes the whole target first.
+    Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
+            bool clearsAll = true);
     ~Painter();
 
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,

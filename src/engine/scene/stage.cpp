@@ -89,9 +89,30 @@ double Stage::restsFor(bool watches) const {
     return std::max(0.0, rest / timeScale_);
 }
 
+void Stage::requestDrawing(const Rect& area) {
+    if (area.empty() || wholeStale_) return;
+    stale_ = stale_.empty() ? area : stale_.united(area);
+}
+
+std::optional<Rect> Stage::staleArea() {
+    window_->arrange();
+    for (const auto& each : std::exchange(moving_, {})) {
+        const auto node = each.lock();
+        if (!node || !node->isShown()) continue;
+        const auto area = node->inkInWindow();
+        if (!area) return std::nullopt;
+        requestDrawing(*area);
+    }
+    if (wholeStale_) return std::nullopt;
+    return stale_;
+}
+
 void Stage::draw(Painter& painter, const Transform& toPixels) {
     window_->arrange();
-    needsDrawing_ = false;
+    ++framesDrawn_;
+    wholeStale_ = false;
+    stale_ = {};
+    moving_.clear();
     std::vector<Node*> lifted;
     window_->draw(painter, {toPixels}, lifted);
     sortLifted(lifted);
