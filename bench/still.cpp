@@ -23,8 +23,13 @@ void framesOfStillRoute(benchmark::State& state, const char* route) {
             driver.wait(drive::Driver::frameTime);
             if (!engine.stage.needsDrawing()) continue;
             ++drawn;
-            const auto area = engine.stage.staleArea();
-            covered += area ? area->width * area->height / (screen.width * screen.height) : 1;
+            const Rect whole(screen);
+            const auto areas = engine.stage.staleAreas();
+            if (!areas) ++covered;
+            for (const Rect& each : areas.value_or(std::vector<Rect>())) {
+                const Rect seen = each.intersection(whole);
+                covered += seen.width * seen.height / (screen.width * screen.height);
+            }
             engine.draw();
         }
         state.counters["drawn"] = drawn;

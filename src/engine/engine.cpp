@@ -51,12 +51,15 @@ void Engine::draw() {
     dispatcher.run([this] {
         const Transform toPixels = display.toPixels();
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
-        const auto stale = display.keepsFrames() ? stage.staleArea() : std::nullopt;
-        const bool isWhole = !stale || stale->empty();
-        Painter painter(display.renderer(),
-                        isWhole ? everywhere : outward(toPixels.bounds(*stale), everywhere), toPixels.a,
-                        ++framesDrawn_, isWhole);
-        stage.draw(painter, toPixels);
+        const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
+        if (!stale || stale->empty()) {
+            Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
+            return stage.draw(painter, toPixels);
+        }
+        std::vector<Rect> areas;
+        for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
+        Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, false);
+        stage.draw(painter, toPixels, areas);
     });
     display.present();
     assets.trim(framesDrawn_);

@@ -173,9 +173,9 @@ TEST_F(IdleLoopTest, AStillDialogIsDrawnAgainOnlyWhereTheBarsIconMovesWhileTheHe
     for (int frame = 0; frame < 60 * 60; ++frame) {
         wait(frameTime);
         if (!kit().stage.needsDrawing()) continue;
-        const auto stale = kit().stage.staleArea();
+        const auto stale = kit().stage.staleAreas();
         ASSERT_TRUE(stale.has_value()) << frame;
-        ASSERT_EQ(stale->intersection(icon), *stale) << frame;
+        for (const Rect& each : *stale) ASSERT_EQ(each.intersection(icon), each) << frame;
         engine().draw();
         ++drawn;
     }

@@ -183,10 +183,16 @@ TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
 
     for (int frame = 0; frame < 40; ++frame) {
         wait(frameTime);
-        const auto stale = stage.staleArea();
+        const auto stale = stage.staleAreas();
         ASSERT_TRUE(stale.has_value()) << frame;
-        EXPECT_LT(stale->width * stale->height, 640 * 1136 / 4) << frame;
-        EXPECT_GT(stale->intersection(walker.worldBox()).width, 0) << frame;
+        double covered = 0;
+        for (const Rect& each : *stale) covered += each.width * each.height;
+        EXPECT_LT(covered, 640 * 1136 / 4) << frame;
+        const Rect walked = walker.worldBox();
+        EXPECT_TRUE(std::ranges::any_of(*stale, [&](const Rect& each) {
+            return each.intersection(walked).width * each.intersection(walked).height >
+                   walked.width * walked.height * 0.999;
+        })) << frame;
         engine().draw();
     }
     const std::string partly = picture();
@@ -195,7 +201,7 @@ TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
     EXPECT_TRUE(partly == picture());
 
     label.setText("动了");
-    EXPECT_FALSE(stage.staleArea().has_value());
+    EXPECT_FALSE(stage.staleAreas().has_value());
 }
 
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {

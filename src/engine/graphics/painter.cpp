@@ -34,15 +34,17 @@ std::array<double, 4> cuts(double start, double length, double before, double af
 Painter::Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
                  bool clearsAll)
     : renderer_(renderer), pixelsPerPoint_(pixelsPerPoint), frame_(frame) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     setClip(area);
-    if (clearsAll) {
-        SDL_RenderClear(renderer_); // the whole target, whatever the clip
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        const SDL_Rect pixels = snapped(area);
-        SDL_RenderFillRect(renderer_, &pixels);
-    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (clearsAll) SDL_RenderClear(renderer_); // the whole target, whatever the clip
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::wipe() {
+    const SDL_Rect pixels = snapped(clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &pixels);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

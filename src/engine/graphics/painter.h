@@ -22,9 +22,9 @@ struct Brush {
 /// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
 class Painter {
 public:
-    /// Draws within `area` only, in pixels; what lies outside it stays as the last frame left it, unless
-    /// `clearsAll` wipes the whole target first.
-    Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
+    /// Draws within `viewport`, in pixels. Without `clearsAll`, the target keeps the last frame until a part
+    /// of it is wiped.
+    Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame,
             bool clearsAll = true);
     ~Painter();
 
@@ -43,6 +43,8 @@ public:
     void drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
                    const std::function<void(const Brush&)>& paint);
 
+    /// Makes the clip black.
+    void wipe();
     bool isVisible(const Rect& target, const Brush& brush) const;
     /// In pixels.
     const Rect& clip() const { return clip_; }

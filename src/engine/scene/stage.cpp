@@ -90,11 +90,23 @@ double Stage::restsFor(bool watches) const {
 }
 
 void Stage::requestDrawing(const Rect& area) {
+    // Each extra area costs a pass over the scene, so a few far apart are kept and the rest run together.
+    constexpr std::size_t mostAreas = 8;
     if (area.empty() || wholeStale_) return;
-    stale_ = stale_.empty() ? area : stale_.united(area);
+    Rect joined = area;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto each = stale_.begin(); each != stale_.end();) {
+            const bool meets = !each->intersection(joined).empty() || stale_.size() >= mostAreas;
+            if (meets) joined = joined.united(*each);
+            grew |= meets;
+            each = meets ? stale_.erase(each) : each + 1;
+        }
+    }
+    stale_.push_back(joined);
 }
 
-std::optional<Rect> Stage::staleArea() {
+std::optional<std::vector<Rect>> Stage::staleAreas() {
     window_->arrange();
     for (const auto& each : std::exchange(moving_, {})) {
         const auto node = each.lock();
@@ -107,17 +119,25 @@ std::optional<Rect> Stage::staleArea() {
     return stale_;
 }
 
-void Stage::draw(Painter& painter, const Transform& toPixels) {
+void Stage::draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas) {
     window_->arrange();
     ++framesDrawn_;
     wholeStale_ = false;
-    stale_ = {};
+    stale_.clear();
     moving_.clear();
-    std::vector<Node*> lifted;
-    window_->draw(painter, {toPixels}, lifted);
-    sortLifted(lifted);
-    for (std::size_t i = 0; i < lifted.size(); ++i) {
-        lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+    const auto drawAll = [&] {
+        std::vector<Node*> lifted;
+        window_->draw(painter, {toPixels}, lifted);
+        sortLifted(lifted);
+        for (std::size_t i = 0; i < lifted.size(); ++i) {
+            lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+        }
+    };
+    if (areas.empty()) return drawAll();
+    for (const Rect& area : areas) {
+        painter.setClip(area);
+        painter.wipe();
+        drawAll();
     }
 }
 

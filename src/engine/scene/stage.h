@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/timer_queue.h"
 
+#include <optional>
+
 namespace ember {
 
 class Assets;
@@ -52,8 +54,9 @@ public:
     /// Only this part of the window, in its points, is to be drawn again.
     void requestDrawing(const Rect& area);
     /// Where the next frame has to draw, in the window's points; null for all of it.
-    std::optional<Rect> staleArea();
-    void draw(Painter& painter, const Transform& toPixels);
+    std::optional<std::vector<Rect>> staleAreas();
+    /// Within each of `areas`, in pixels, after wiping it; without any, within the painter's clip.
+    void draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas = {});
     /// Everything visible, in drawing order, with its layout up to date.
     std::vector<ShownNode> shownNodes();
 
@@ -81,7 +84,8 @@ private:
     std::uint64_t framesDrawn_ = 0;
     double timeScale_ = 1;
     bool wholeStale_ = true;
-    Rect stale_;
+    /// Apart from each other.
+    std::vector<Rect> stale_;
 };
 
 } // namespace ember
