@@ -7,6 +7,8 @@
 #include "engine/graphics/fonts.h"
 #include "engine/graphics/texture.h"
 
+struct SDL_Rect;
+
 namespace ember {
 
 enum class Blend { Normal, Additive };
@@ -45,6 +47,9 @@ public:
 
     /// Makes the clip black.
     void wipe();
+    /// From now on nothing is drawn: a stretched or turned picture that crosses the edge of the clip widens
+    /// `area` to hold it, as its cut part would be sampled a little apart from the rest.
+    void probe(Rect* area) { probed_ = area; }
     bool isVisible(const Rect& target, const Brush& brush) const;
     /// In pixels.
     const Rect& clip() const { return clip_; }
@@ -55,7 +60,10 @@ private:
               int blendMode);
     void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source, Color color);
 
+    void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
+
     SDL_Renderer* renderer_;
+    Rect* probed_ = nullptr;
     Rect clip_;
     double pixelsPerPoint_;
     std::uint64_t frame_;

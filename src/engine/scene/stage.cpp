@@ -134,7 +134,17 @@ void Stage::draw(Painter& painter, const Transform& toPixels, const std::vector<
         }
     };
     if (areas.empty()) return drawAll();
-    for (const Rect& area : areas) {
+    for (Rect area : areas) {
+        // Widened until no stretched picture crosses its edge.
+        constexpr int mostWidenings = 4;
+        for (int widening = 0; widening < mostWidenings; ++widening) {
+            const Rect before = area;
+            painter.setClip(area);
+            painter.probe(&area);
+            drawAll();
+            painter.probe(nullptr);
+            if (area == before) break;
+        }
         painter.setClip(area);
         painter.wipe();
         drawAll();
