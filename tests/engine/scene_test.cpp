@@ -171,6 +171,8 @@ TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
         return readFile(file).value();
     };
     addBox(scene, Rect(scene.size()), blue);
+    scene.add<Sprite>("res/ui/theme/parchment.png").setScale(0.83); // stretched where the walker passes
+    scene.children().back()->setPosition({150, 80});
     auto& label = scene.add<Label>("静止");
     label.setPosition({320, 900});
     Node& arm = scene.add();
