@@ -7,16 +7,17 @@
 namespace ember {
 namespace {
 
-/// Opens every dialog twice, and reports the slowest first and later opening up to its drawing. The time of
-/// the sandbox's answer counts where the dialog needs one.
-void slowestDialog(benchmark::State& state, bool first) {
+/// Opens every screen and dialog twice, and reports the slowest first and later opening up to its drawing.
+/// The time of the sandbox's answer counts where the route needs one.
+void slowestRoute(benchmark::State& state, bool first) {
     std::pair<double, std::string> slowest;
     for ([[maybe_unused]] auto each : state) {
         drive::Driver driver;
         driver.launch();
         driver.start("late");
         driver.wire().hold("pve");
-        for (const auto& name : driver.kit().dialogs.names()) {
+        for (const auto& name : driver.routes()) {
+            const bool isScreen = driver.kit().screens.has(name);
             for (const bool isFirst : {true, false}) {
                 const auto began = std::chrono::steady_clock::now();
                 driver.open(name);
@@ -24,7 +25,8 @@ void slowestDialog(benchmark::State& state, bool first) {
                 const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
                 if (isFirst == first) slowest = std::max(slowest, {took.count(), name});
                 driver.wait(0.2);
-                driver.kit().dialogs.closeDialog(name);
+                isScreen ? driver.open(name == "mainUI" ? "bagUI" : "mainUI")
+                         : driver.kit().dialogs.closeDialog(name);
             }
         }
         state.SetIterationTime(slowest.first);
@@ -41,13 +43,13 @@ void launchToLogin(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(slowestDialog, first, true)
-    ->Name("dialog/first")
+BENCHMARK_CAPTURE(slowestRoute, first, true)
+    ->Name("route/first")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(slowestDialog, later, false)
-    ->Name("dialog/later")
+BENCHMARK_CAPTURE(slowestRoute, later, false)
+    ->Name("route/later")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

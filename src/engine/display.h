@@ -19,6 +19,8 @@ public:
     virtual Size pixels() const = 0;
     virtual SDL_Renderer* renderer() = 0;
     virtual void present() = 0;
+    /// Whether a frame keeps what the one before it drew, so that only what has changed need be drawn.
+    virtual bool keepsFrames() const { return false; }
 
     /// Fits the points into the pixels, centred and undistorted.
     Transform toPixels() const;
@@ -34,6 +36,7 @@ public:
     Size pixels() const override { return size_; }
     SDL_Renderer* renderer() override;
     void present() override;
+    bool keepsFrames() const override { return true; }
 
     /// Of the last frame drawn.
     Color colorAt(Vec2 point);

@@ -3,6 +3,18 @@
 #include "engine/widgets/edit_box.h"
 
 namespace ember {
+namespace {
+
+/// Whole pixels around the area, with a margin for the smoothing of scaled pictures, within `limit`.
+Rect outward(const Rect& area, const Rect& limit) {
+    constexpr double margin = 2;
+    const double left = std::floor(area.x) - margin, bottom = std::floor(area.y) - margin;
+    return Rect(left, bottom, std::ceil(area.right()) + margin - left,
+                std::ceil(area.top()) + margin - bottom)
+        .intersection(limit);
+}
+
+} // namespace
 
 Engine::Engine(const Devices& devices)
     : display(devices.display),
@@ -38,9 +50,16 @@ void Engine::advance(double seconds) {
 void Engine::draw() {
     dispatcher.run([this] {
         const Transform toPixels = display.toPixels();
-        Painter painter(display.renderer(), toPixels.bounds(Rect(display.points())), toPixels.a,
-                        ++framesDrawn_);
-        stage.draw(painter, toPixels);
+        const Rect everywhere = toPixels.bounds(Rect(display.points()));
+        const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
+        if (!stale || stale->empty()) {
+            Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
+            return stage.draw(painter, toPixels);
+        }
+        std::vector<Rect> areas;
+        for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
+        Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, false);
+        stage.draw(painter, toPixels, areas);
     });
     display.present();
     assets.trim(framesDrawn_);

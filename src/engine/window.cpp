@@ -62,6 +62,8 @@ Window::Window(const std::string& title, Size points) : points_(points) {
         static_cast<int>(points.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    keepsFrames_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
     SDL_SetWindowMinimumSize(window_, 160, 240);
 }
 

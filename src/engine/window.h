@@ -31,6 +31,7 @@ public:
     Size pixels() const override;
     SDL_Renderer* renderer() override { return renderer_; }
     void present() override;
+    bool keepsFrames() const override { return keepsFrames_; }
 
     /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
     void run(Engine& engine);
@@ -52,6 +53,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool minimised_ = false;
+    /// Only a renderer that draws in memory keeps its pixels past a frame.
+    bool keepsFrames_ = false;
 };
 
 } // namespace ember

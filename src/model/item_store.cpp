@@ -28,8 +28,10 @@ void ItemStore::addItem(int itemid, Amount count) {
 }
 
 void ItemStore::setItemCount(int itemid, Amount count) {
-    items_[itemid] = toWhole(std::max(0.0, static_cast<double>(count)));
-    changed();
+    const Amount whole = toWhole(std::max(0.0, static_cast<double>(count)));
+    if (const auto [stored, isNew] = items_.try_emplace(itemid, whole);
+        isNew || std::exchange(stored->second, whole) != whole)
+        changed();
 }
 
 void ItemStore::addItem(const RewardItem& reward) {

@@ -159,6 +159,30 @@ TEST_F(IdleLoopTest, FightsBehindAnotherScreenDrawNothingAndLeaveNothingBehind) 
     EXPECT_EQ(count(*battle), nodes);
 }
 
+TEST_F(IdleLoopTest, AStillDialogIsDrawnAgainOnlyWhereTheBarsIconMovesWhileTheHeroFights) {
+    std::string bare = fight(3);
+    bare.replace(bare.find(",7,0,0,0,"), 9, ",0,0,0,0,"); // nothing for the bag to show
+    for (int each = 0; each < 20; ++each) replyWith("pve", bare);
+    letHeroFight();
+    open("bagUI");
+    open("SoundInfo");
+    const Rect button = widget("btn_battle").box;
+    const Rect icon{button.x - 8, button.y - 8, button.width + 16, button.height + 16}; // its sparks stray
+    engine().draw();
+    int drawn = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        wait(frameTime);
+        if (!kit().stage.needsDrawing()) continue;
+        const auto stale = kit().stage.staleAreas();
+        ASSERT_TRUE(stale.has_value()) << frame;
+        for (const Rect& each : *stale) ASSERT_EQ(each.intersection(icon), each) << frame;
+        engine().draw();
+        ++drawn;
+    }
+    EXPECT_NEAR(drawn, 600, 10); // the icon's ten pictures a second, and nothing of the fights
+    EXPECT_GE(sent("pve").size(), 2);
+}
+
 TEST_F(IdleLoopTest, StaysInStepWithTheServerAndReportsTheTimeAway) {
     letHeroFight();
     ASSERT_TRUE(waitUntil([&] { return sent("getUinfo").size() >= 3; }, 200));

@@ -164,6 +164,48 @@ TEST_F(Scene, RestsWhileNothingVisibleChanges) {
     EXPECT_EQ(engine().assets.fonts.glyphsRasterised(), glyphs);
 }
 
+TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    addBox(scene, Rect(scene.size()), blue);
+    scene.add<Sprite>("res/ui/theme/parchment.png").setScale(0.83); // stretched where the walker passes
+    scene.children().back()->setPosition({150, 80});
+    auto& label = scene.add<Label>("静止");
+    label.setPosition({320, 900});
+    Node& arm = scene.add();
+    arm.setPosition({200, 300});
+    arm.run(act::forever(act::rotateBy(2, 360)));
+    arm.add<Sprite>("res/ui/theme/close.png").setPosition({60, 0});
+    auto& walker = scene.add<Sprite>("res/ui/theme/close.png");
+    walker.run(act::moveBy(1, {300, 150}));
+    engine().draw();
+
+    for (int frame = 0; frame < 40; ++frame) {
+        wait(frameTime);
+        const auto stale = stage.staleAreas();
+        ASSERT_TRUE(stale.has_value()) << frame;
+        double covered = 0;
+        for (const Rect& each : *stale) covered += each.width * each.height;
+        EXPECT_LT(covered, 640 * 1136 / 4) << frame;
+        const Rect walked = walker.worldBox();
+        EXPECT_TRUE(std::ranges::any_of(*stale, [&](const Rect& each) {
+            return each.intersection(walked).width * each.intersection(walked).height >
+                   walked.width * walked.height * 0.999;
+        })) << frame;
+        engine().draw();
+    }
+    const std::string partly = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(partly == picture());
+
+    label.setText("动了");
+    EXPECT_FALSE(stage.staleAreas().has_value());
+}
+
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
     const auto frames = engine().assets.frames("res/effects/new.plist", "new_%02d.png");
     ASSERT_EQ(frames.size(), 10);

@@ -55,6 +55,12 @@ struct Rect {
     constexpr bool empty() const { return width <= 0 || height <= 0; }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
 
+    /// The smallest rectangle that holds both.
+    constexpr Rect united(const Rect& other) const {
+        const double left = std::min(x, other.x);
+        const double bottom = std::min(y, other.y);
+        return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+    }
     constexpr Rect intersection(const Rect& other) const {
         const double left = std::max(x, other.x);
         const double bottom = std::max(y, other.y);

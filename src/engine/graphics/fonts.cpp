@@ -16,12 +16,10 @@ constexpr int measuringSize = 200;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
+using Config = std::unique_ptr<FcConfig, void (*)(FcConfig*)>;
 
-FontFile findFont(const std::string& family, bool bold) {
+/// The file of the family's face of that weight; Noto Sans CJK stands in for a family that is missing.
+std::pair<std::string, int> findFont(FcConfig* installed, const std::string& family, bool bold) {
     using Pattern = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
     const auto text = [](const char* chars) { return reinterpret_cast<const FcChar8*>(chars); };
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
@@ -31,16 +29,14 @@ FontFile findFont(const std::string& family, bool bold) {
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcDefaultSubstitute(wanted.get());
 
-    const std::unique_ptr<FcConfig, void (*)(FcConfig*)> installed(FcInitLoadConfigAndFonts(),
-                                                                   FcConfigDestroy);
     FcResult result{};
-    const Pattern match(FcFontMatch(installed.get(), wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(installed, wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
         throw Error("no font is installed");
-    FontFile file{reinterpret_cast<const char*>(path)};
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
-    return file;
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return {reinterpret_cast<const char*>(path), index};
 }
 
 /// The smallest rectangle of a 32-bit surface that holds all of its ink.
@@ -63,10 +59,10 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
 
 class Fonts::Face {
 public:
-    explicit Face(const FontFile& file) {
+    Face(const std::string& path, int index) {
         TTF_Init();
-        font_ = TTF_OpenFontIndex(file.path.c_str(), measuringSize, file.index);
-        if (!font_) throw Error(file.path + ": " + TTF_GetError());
+        font_ = TTF_OpenFontIndex(path.c_str(), measuringSize, index);
+        if (!font_) throw Error(path + ": " + TTF_GetError());
         TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     }
 
@@ -113,13 +109,24 @@ Fonts::~Fonts() = default;
 
 void Fonts::prefer(const std::string& family) {
     if (std::exchange(family_, family) == family) return;
+    files_.reset();
     faces_ = {};
     glyphs_.clear();
 }
 
 Fonts::Face& Fonts::face(bool bold) {
     auto& opened = faces_[bold];
-    if (!opened) opened = std::make_unique<Face>(findFont(family_, bold));
+    if (opened) return *opened;
+    if (!files_) {
+        const Config installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+        files_.emplace();
+        for (const bool isBold : {false, true}) {
+            auto [path, index] = findFont(installed.get(), family_, isBold);
+            (*files_)[isBold] = {std::move(path), index};
+        }
+    }
+    const File& file = (*files_)[bold];
+    opened = std::make_unique<Face>(file.path, file.index);
     return *opened;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,10 +46,16 @@ public:
 
 private:
     class Face;
+    struct File {
+        std::string path;
+        int index = 0;
+    };
     Face& face(bool bold);
     Rect reserve(SDL_Renderer* renderer, int width, int height);
 
     std::string family_;
+    /// Regular and bold, found together, as reading the system's font configuration takes long.
+    std::optional<std::array<File, 2>> files_;
     std::array<std::unique_ptr<Face>, 2> faces_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<TextureHandle> pages_;

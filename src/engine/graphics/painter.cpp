@@ -31,12 +31,22 @@ std::array<double, 4> cuts(double start, double length, double before, double af
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame)
+Painter::Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
+                 bool clearsAll)
     : renderer_(renderer), pixelsPerPoint_(pixelsPerPoint), frame_(frame) {
+    setClip(area);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (clearsAll) SDL_RenderClear(renderer_); // the whole target, whatever the clip
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    setClip(viewport);
+}
+
+void Painter::wipe() {
+    if (probed_) return;
+    const SDL_Rect pixels = snapped(clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() {
@@ -57,7 +67,8 @@ bool Painter::isVisible(const Rect& target, const Brush& brush) const {
 void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                           Blend blend) {
     if (!isVisible(target, brush)) return;
-    SDL_Texture* pixels = texture.pixels(renderer_, frame_);
+    SDL_Texture* pixels = probed_ ? nullptr : texture.pixels(renderer_, frame_);
+    if (probed_) return copy(nullptr, source, target, brush, SDL_BLENDMODE_NONE);
     if (!pixels) return;
     const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
     copy(pixels, source, target, brush,
@@ -102,6 +113,7 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
 void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,
                    int blendMode) {
     const Transform& t = brush.transform;
+    if (probed_) return probed(snapped(source), snapped(t.bounds(target)), !t.isUpright());
     SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     if (std::abs(t.a * t.c + t.b * t.d) > 1e-6)
         return drawQuad(texture, cornersOf(target, t), source, brush.tint);
@@ -127,8 +139,16 @@ void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target,
                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {
+    const Rect box(to.x, to.y, to.w, to.h);
+    const Rect within = box.intersection(*probed_);
+    const bool cut = !within.empty() && within != box;
+    if (cut && (turned || from.w != to.w || from.h != to.h)) *probed_ = probed_->united(box);
+}
+
 void Painter::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source,
                        Color color) {
+    if (probed_) return;
     int width = 1, height = 1;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -151,7 +171,7 @@ void Painter::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
 
 void Painter::fill(const Rect& target, Color color, const Brush& brush) {
     const Color tinted = color * brush.tint;
-    if (tinted.a == 0) return;
+    if (tinted.a == 0 || probed_) return;
     if (!brush.transform.isUpright())
         return drawQuad(nullptr, cornersOf(target, brush.transform), {}, tinted);
     const SDL_Rect pixels = snapped(brush.transform.bounds(target));
@@ -169,7 +189,7 @@ void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const 
 
 void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
                         const std::function<void(const Brush&)>& paint) {
-    if (!isVisible(target, brush)) return;
+    if (!isVisible(target, brush) || probed_) return;
     const Rect pixels{0, 0, std::ceil(target.width * pixelsPerPoint_),
                       std::ceil(target.height * pixelsPerPoint_)};
     const SDL_Rect wanted = snapped(pixels);

@@ -7,6 +7,8 @@
 #include "engine/graphics/fonts.h"
 #include "engine/graphics/texture.h"
 
+struct SDL_Rect;
+
 namespace ember {
 
 enum class Blend { Normal, Additive };
@@ -22,7 +24,10 @@ struct Brush {
 /// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame);
+    /// Draws within `viewport`, in pixels. Without `clearsAll`, the target keeps the last frame until a part
+    /// of it is wiped.
+    Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame,
+            bool clearsAll = true);
     ~Painter();
 
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
@@ -40,6 +45,11 @@ public:
     void drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
                    const std::function<void(const Brush&)>& paint);
 
+    /// Makes the clip black.
+    void wipe();
+    /// From now on nothing is drawn: a stretched or turned picture that crosses the edge of the clip widens
+    /// `area` to hold it, as its cut part would be sampled a little apart from the rest.
+    void probe(Rect* area) { probed_ = area; }
     bool isVisible(const Rect& target, const Brush& brush) const;
     /// In pixels.
     const Rect& clip() const { return clip_; }
@@ -50,7 +60,10 @@ private:
               int blendMode);
     void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source, Color color);
 
+    void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
+
     SDL_Renderer* renderer_;
+    Rect* probed_ = nullptr;
     Rect clip_;
     double pixelsPerPoint_;
     std::uint64_t frame_;

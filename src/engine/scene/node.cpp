@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/base/error.h"
 #include "engine/scene/stage.h"
@@ -178,7 +179,34 @@ void Node::clicked() {
 }
 
 void Node::invalidatePicture() {
-    if (!stage_.needsDrawing() && isShown()) stage_.requestDrawing();
+    if (!stage_.wholeStale_ && isShown()) stage_.requestDrawing();
+}
+
+void Node::invalidateInk() {
+    if (stage_.wholeStale_ || staleAfter_ > stage_.framesDrawn() || !isShown()) return;
+    const auto area = inkInWindow();
+    if (!area) return stage_.requestDrawing();
+    stage_.requestDrawing(*area);
+    staleAfter_ = stage_.framesDrawn() + 1;
+    stage_.watchMoving(shared_from_this());
+}
+
+std::optional<Rect> Node::ownInk() const {
+    // Only a plain node is known to paint nothing; every other kind tells for itself.
+    return typeid(*this) == typeid(Node) ? std::optional(Rect()) : std::nullopt;
+}
+
+std::optional<Rect> Node::inkBelow(const Transform& toWindow) const {
+    const auto own = ownInk();
+    if (!own) return std::nullopt;
+    Rect area = own->empty() ? Rect() : toWindow.bounds(*own);
+    for (const auto& child : children_) {
+        if (!child->isVisible()) continue;
+        const auto below = child->inkBelow(toWindow * child->toParent());
+        if (!below) return std::nullopt;
+        if (!below->empty()) area = area.empty() ? *below : area.united(*below);
+    }
+    return area;
 }
 
 void Node::draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted) {

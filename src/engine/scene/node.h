@@ -174,6 +174,8 @@ public:
     /// Says that what the node holds slides along these axes, so part of it may be out of view.
     void setPans(Axes axes) { self_.pans = axes; }
     virtual std::optional<ShownText> shownText() const { return std::nullopt; }
+    /// Where the node and all that it holds paint, in the window's points; null where a kind cannot tell.
+    std::optional<Rect> inkInWindow() const { return inkBelow(toWindow()); }
 
     // Touch
 
@@ -204,6 +206,8 @@ protected:
     virtual Ptr<Node> copy() const { return Ptr<Node>(new Node(*this)); }
 
     virtual void paint(Painter&, const Brush&) {}
+    /// Where `paint` may draw, in the node's own points; null where it cannot be told.
+    virtual std::optional<Rect> ownInk() const;
     /// Draws the node and its children.
     virtual void paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted);
     /// Settles the size where it follows the content, and places the children.
@@ -216,13 +220,16 @@ protected:
     /// Takes the content's size along the axes that hug it.
     void hug(Size content);
     void invalidateLayout();
+    /// The whole window is to be drawn again.
     void invalidatePicture();
+    /// Only where the node paints is to be drawn again, before the change and after it.
+    void invalidateInk();
 
     template <class T>
     void change(T& property, const T& value) {
         if (property == value) return;
+        invalidateInk();
         property = value;
-        invalidatePicture();
     }
 
     virtual void pressChanged(bool /*down*/) {}
@@ -246,6 +253,7 @@ private:
     void stepActions(double seconds);
     double restsFor(bool seen) const;
     void draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted);
+    std::optional<Rect> inkBelow(const Transform& toWindow) const;
 
     Stage& stage_;
     NodeProperties self_;
@@ -254,6 +262,8 @@ private:
     Imposed imposed_;
     bool layoutStale_ = true;
     bool animated_ = false;
+    /// The count of frames drawn by the time its earlier place was marked stale.
+    std::uint64_t staleAfter_ = 0;
     unsigned actionEpoch_ = 0;
     std::vector<Ptr<ActionSlot>> actions_;
     Callback onClick_;

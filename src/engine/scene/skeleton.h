@@ -16,6 +16,10 @@ public:
     void play(int index, Callback onComplete = {});
     void stop();
 
+protected:
+    /// Its joints paint; the figure itself does not.
+    std::optional<Rect> ownInk() const override { return Rect(); }
+
 private:
     void build();
     void pose(const SkeletonData::Clip& clip, double time);

@@ -23,13 +23,23 @@ void Sprite::setFrame(const SpriteFrame& frame) {
     setSize(frame.sourceSize);
 }
 
+Rect Sprite::target() const {
+    const Vec2 corner = size().center() + frame_.offset - frame_.rect.size().center();
+    return {corner.x, corner.y, frame_.rect.width, frame_.rect.height};
+}
+
 void Sprite::paint(Painter& painter, const Brush& brush) {
     if (!frame_.texture) return;
-    const Vec2 corner = size().center() + frame_.offset - frame_.rect.size().center();
-    const Rect target{corner.x, corner.y, frame_.rect.width, frame_.rect.height};
     const Brush facing =
         flipped_ ? Brush{brush.transform * Transform{-1, 0, 0, 1, size().width}, brush.tint} : brush;
-    painter.drawTexture(*frame_.texture, frame_.rect, target, facing, blend_);
+    painter.drawTexture(*frame_.texture, frame_.rect, target(), facing, blend_);
+}
+
+std::optional<Rect> Sprite::ownInk() const {
+    if (!frame_.texture) return Rect();
+    const Rect picture = target();
+    const Rect mirrored{size().width - picture.right(), picture.y, picture.width, picture.height};
+    return Rect(size()).united(picture).united(mirrored);
 }
 
 } // namespace ember

@@ -20,8 +20,12 @@ public:
 
 protected:
     void paint(Painter& painter, const Brush& brush) override;
+    std::optional<Rect> ownInk() const override;
 
 private:
+    /// Where the frame's picture goes, unmirrored.
+    Rect target() const;
+
     SpriteFrame frame_;
     Blend blend_ = Blend::Normal;
     bool flipped_ = false;

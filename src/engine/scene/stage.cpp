@@ -89,14 +89,65 @@ double Stage::restsFor(bool watches) const {
     return std::max(0.0, rest / timeScale_);
 }
 
-void Stage::draw(Painter& painter, const Transform& toPixels) {
+void Stage::requestDrawing(const Rect& area) {
+    // Each extra area costs a pass over the scene, so a few far apart are kept and the rest run together.
+    constexpr std::size_t mostAreas = 8;
+    if (area.empty() || wholeStale_) return;
+    Rect joined = area;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto each = stale_.begin(); each != stale_.end();) {
+            const bool meets = !each->intersection(joined).empty() || stale_.size() >= mostAreas;
+            if (meets) joined = joined.united(*each);
+            grew |= meets;
+            each = meets ? stale_.erase(each) : each + 1;
+        }
+    }
+    stale_.push_back(joined);
+}
+
+std::optional<std::vector<Rect>> Stage::staleAreas() {
     window_->arrange();
-    needsDrawing_ = false;
-    std::vector<Node*> lifted;
-    window_->draw(painter, {toPixels}, lifted);
-    sortLifted(lifted);
-    for (std::size_t i = 0; i < lifted.size(); ++i) {
-        lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+    for (const auto& each : std::exchange(moving_, {})) {
+        const auto node = each.lock();
+        if (!node || !node->isShown()) continue;
+        const auto area = node->inkInWindow();
+        if (!area) return std::nullopt;
+        requestDrawing(*area);
+    }
+    if (wholeStale_) return std::nullopt;
+    return stale_;
+}
+
+void Stage::draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas) {
+    window_->arrange();
+    ++framesDrawn_;
+    wholeStale_ = false;
+    stale_.clear();
+    moving_.clear();
+    const auto drawAll = [&] {
+        std::vector<Node*> lifted;
+        window_->draw(painter, {toPixels}, lifted);
+        sortLifted(lifted);
+        for (std::size_t i = 0; i < lifted.size(); ++i) {
+            lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+        }
+    };
+    if (areas.empty()) return drawAll();
+    for (Rect area : areas) {
+        // Widened until no stretched picture crosses its edge.
+        constexpr int mostWidenings = 4;
+        for (int widening = 0; widening < mostWidenings; ++widening) {
+            const Rect before = area;
+            painter.setClip(area);
+            painter.probe(&area);
+            drawAll();
+            painter.probe(nullptr);
+            if (area == before) break;
+        }
+        painter.setClip(area);
+        painter.wipe();
+        drawAll();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/timer_queue.h"
 
+#include <optional>
+
 namespace ember {
 
 class Assets;
@@ -46,9 +48,15 @@ public:
     /// Real seconds until anything has to move. When nobody `watches`, only callbacks count.
     double restsFor(bool watches) const;
 
-    bool needsDrawing() const { return needsDrawing_; }
-    void requestDrawing() { needsDrawing_ = true; }
-    void draw(Painter& painter, const Transform& toPixels);
+    bool needsDrawing() const { return wholeStale_ || !stale_.empty(); }
+    /// The whole window is to be drawn again.
+    void requestDrawing() { wholeStale_ = true; }
+    /// Only this part of the window, in its points, is to be drawn again.
+    void requestDrawing(const Rect& area);
+    /// Where the next frame has to draw, in the window's points; null for all of it.
+    std::optional<std::vector<Rect>> staleAreas();
+    /// Within each of `areas`, in pixels, after wiping it; without any, within the painter's clip.
+    void draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas = {});
     /// Everything visible, in drawing order, with its layout up to date.
     std::vector<ShownNode> shownNodes();
 
@@ -63,14 +71,21 @@ public:
 private:
     friend class Node;
     void animate(const Ptr<Node>& node) { animated_.push_back(node); }
+    /// The node's present area becomes stale too, once it has been drawn where it is now.
+    void watchMoving(const Ptr<Node>& node) { moving_.push_back(node); }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
     Ptr<Node> window_;
     Rect sceneArea_;
     std::vector<Ptr<Node>> scenes_;
     std::vector<Weak<Node>> animated_;
+    std::vector<Weak<Node>> moving_;
     std::uint64_t frame_ = 0;
+    std::uint64_t framesDrawn_ = 0;
     double timeScale_ = 1;
-    bool needsDrawing_ = true;
+    bool wholeStale_ = true;
+    /// Apart from each other.
+    std::vector<Rect> stale_;
 };
 
 } // namespace ember
