@@ -123,8 +123,9 @@ void Tooltips::addArtifact(Runs& runs, const EquipRecord& piece, std::optional<i
         return party_.tables.getPropStr(id, party_.tables.prop(id).artifactValue * level);
     };
 
-    runs.push_back(rte(tr_("{1}星神器：\n", piece.advlv), 20, color::red));
-    for (const int id : ids) runs.push_back(rte(atLevel(id, piece.advlv) + "\n", 20, color::red));
+    // Pure red reads poorly on the card's dark well without a rim.
+    runs.push_back(outlinedRte(tr_("{1}星神器：\n", piece.advlv), 20, color::red));
+    for (const int id : ids) runs.push_back(outlinedRte(atLevel(id, piece.advlv) + "\n", 20, color::red));
     if (!wholeBodyLevel) return;
 
     const int active = std::min(*wholeBodyLevel, piece.advlv), next = *wholeBodyLevel + 1;
