@@ -67,8 +67,9 @@ bool Painter::isVisible(const Rect& target, const Brush& brush) const {
 void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                           Blend blend) {
     if (!isVisible(target, brush)) return;
-    SDL_Texture* pixels = probed_ ? nullptr : texture.pixels(renderer_, frame_);
+    // A probe only measures, so it decodes no picture.
     if (probed_) return copy(nullptr, source, target, brush, SDL_BLENDMODE_NONE);
+    SDL_Texture* pixels = texture.pixels(renderer_, frame_);
     if (!pixels) return;
     const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
     copy(pixels, source, target, brush,

@@ -31,10 +31,11 @@ bool fitsFirstSocket(const ItemStore& items, int itemid) {
     return gemKind(itemid) != 0 && (socketed.empty() || gemKind(itemid) == socketed.front()->sock1);
 }
 
-template <Route... Routes>
-void openOnAPiece(Openers& openers) {
+/// Each route opens on the piece that `choose` picks from the player's.
+template <auto choose, Route... Routes>
+void openOn(Openers& openers) {
     ((openers[std::string(Routes::name)] =
-          [](Driver& driver) { driver.kit().dialogs.showDialog(Routes{bestPiece(driver.game().items)}); }),
+          [](Driver& driver) { driver.kit().dialogs.showDialog(Routes{choose(driver.game().items)}); }),
      ...);
 }
 
@@ -48,13 +49,8 @@ void addUpgradeOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(
             route::EquipQianghua{fresh.empty() ? bestPiece(items) : fresh.front()});
     };
-    openers["EquipChuancheng"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::EquipChuancheng{anArtifact(driver.game().items)});
-    };
-    openers["EquipTunshi"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::EquipTunshi{anArtifact(driver.game().items)});
-    };
-    openOnAPiece<route::EquipXilian, route::GemEmbed>(openers);
+    openOn<anArtifact, route::EquipChuancheng, route::EquipTunshi>(openers);
+    openOn<bestPiece, route::EquipXilian, route::GemEmbed>(openers);
     openers["WishSystem"] = [](Driver& driver) {
         // Luck from 5 on shows both blessings, the fuller of the two faces.
         const ItemStore& items = driver.game().items;
