@@ -11,7 +11,7 @@ namespace ember {
 namespace {
 
 struct Launch {
-    Settings settings{.textureKey = EMBERWATCH_TEXTURE_KEY};
+    Settings settings{.textureKey = EMBERWATCH_TEXTURE_KEY, .chatKey = EMBERWATCH_CHAT_KEY};
     std::string resourceFolder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../resources";
     std::string dataFolder;
@@ -31,6 +31,8 @@ void describe(CLI::App& options, Launch& launch) {
         ->check(CLI::Range(640, 2048));
     options.add_option("--texture-key", launch.settings.textureKey, "The key of encrypted pictures")
         ->envname("EMBERWATCH_TEXTURE_KEY");
+    options.add_option("--chat-key", launch.settings.chatKey, "The number that logs in to the chat server")
+        ->envname("EMBERWATCH_CHAT_KEY");
     options
         .add_option("--test-password", launch.settings.testPassword, "Opens the switch to the test servers")
         ->envname("EMBERWATCH_TEST_PASSWORD");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ember {
@@ -16,6 +17,8 @@ struct Settings {
     std::string testPassword;
     /// What the adapters without a social-network login hand to the account binding.
     std::string bindingTestToken;
+    /// The number with which the client logs in to the chat server; the chat server's own setting.
+    std::int32_t chatKey = 0;
 };
 
 /// Keys of the key-value store that more than one place reads.

@@ -11,6 +11,14 @@ ErrorReport::ErrorReport(Engine& engine, const Config& config, const Session& se
 }
 
 void ErrorReport::reportUncaught(const std::exception& error, const std::string& extra) {
+    report(error, extra, true);
+}
+
+void ErrorReport::reportSkipped(const std::exception& error) {
+    report(error, "", false);
+}
+
+void ErrorReport::report(const std::exception& error, const std::string& extra, bool mayCrash) {
     const std::string message = error.what();
     const std::string trace = Error(message, error).trace();
     const std::string rule(40, '-');
@@ -21,7 +29,7 @@ void ErrorReport::reportUncaught(const std::exception& error, const std::string&
         config_.getCurVersion() + " " + message + "\n" + trace + (extra.empty() ? "" : "\n" + extra);
     if (!sent_.insert(report).second) return;
     if (session_.server && !session_.server->url.empty()) send(report);
-    if (config_.isTest) prompts_.showCrash(report);
+    if (config_.isTest && mayCrash) prompts_.showCrash(report);
 }
 
 void ErrorReport::send(const std::string& report) {

@@ -15,11 +15,14 @@ public:
 
     /// `extra` is what else helps to understand it, such as the data of a fight.
     void reportUncaught(const std::exception& error, const std::string& extra = "");
+    /// The same, but never on the crash screen: for data from outside that the game skips and goes on.
+    void reportSkipped(const std::exception& error);
 
     /// The message of every error, repeated ones too.
     Signal<const std::string&> reported;
 
 private:
+    void report(const std::exception& error, const std::string& extra, bool mayCrash);
     void send(const std::string& report);
 
     Engine& engine_;

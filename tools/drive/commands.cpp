@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/chat_tap.h"
 #include "drive/driver.h"
 
 namespace drive {
@@ -66,6 +67,12 @@ std::optional<Json> query(Driver& driver, const std::string& name) {
     if (name == "requests") return describeAll(driver.requests());
     if (name == "routes") return Json(driver.routes());
     if (name == "problems") return Json(driver.problems());
+    if (name == "frames") {
+        Json list = Json::array();
+        for (const auto& [uid, frame] : chat::frames(driver))
+            list.push_back({{"from", uid}, {"kind", frame.kind}, {"fields", frame.fields}});
+        return list;
+    }
     return std::nullopt;
 }
 
@@ -77,6 +84,12 @@ void act(Driver& driver, const std::string& name, Words& words) {
     if (name == "open") return driver.open(words.word());
     if (name == "shot") return driver.shot(words.rest());
     if (name == "drop") return driver.wire().drop(words.word());
+    if (name == "chat-close") return chat::close(driver);
+    if (name == "chat-raw") return chat::sendRaw(driver, words.rest());
+    if (name == "chat-send") {
+        const int kind = static_cast<int>(words.number());
+        return chat::send(driver, kind, words.rest());
+    }
     if (name == "drag") {
         const ember::Vec2 from = words.point();
         return driver.drag(from, words.point());

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "sandbox/chat/server.h"
+
 #include <filesystem>
 
 #include "drive/openers/openers.h"
@@ -72,12 +74,14 @@ struct Driver::Rig {
           folder(options.dataFolder),
           display(options.size),
           server(options.settings.host.empty()
-                     ? std::make_unique<sandbox::Sandbox>(RESOURCE_FOLDER, options.seed,
-                                                          [this] { return clock.getSystemTime(); })
+                     ? std::make_unique<sandbox::Sandbox>(
+                           RESOURCE_FOLDER, options.seed, [this] { return clock.getSystemTime(); },
+                           EMBERWATCH_CHAT_KEY)
                      : nullptr),
           wire(clock, server ? inProcess(*server) : remoteServer()) {
         if (server) options.settings.host = server->realm.address;
         if (options.settings.textureKey.empty()) options.settings.textureKey = EMBERWATCH_TEXTURE_KEY;
+        if (options.settings.chatKey == 0) options.settings.chatKey = EMBERWATCH_CHAT_KEY;
     }
 
     Options options;
@@ -174,6 +178,7 @@ void Driver::host(const std::string& name, const std::string& text) {
 }
 
 void Driver::runFrames(double count) {
+    if (rig_->server) rig_->server->chat->poll();
     rig_->clock.elapsed += count * frameTime;
     engine().advance(count * frameTime);
 }

@@ -1,11 +1,14 @@
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 #include <utility>
 
+#include "sandbox/chat/server.h"
 #include "sandbox/server.h"
 
 namespace sandbox {
@@ -19,6 +22,8 @@ struct Options {
     /// The version and the zip archive of a resource update.
     std::pair<std::string, std::string> update;
     int port = 0;
+    int chatPort = 0;
+    std::int32_t chatKey = EMBERWATCH_CHAT_KEY;
     std::uint64_t seed = 1;
 };
 
@@ -38,9 +43,12 @@ void save(const World& world, const std::string& file) {
 }
 
 void serve(const Options& options) {
-    Sandbox sandbox(options.resourceFolder, options.seed, [] {
-        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    });
+    Sandbox sandbox(
+        options.resourceFolder, options.seed,
+        [] {
+            return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        },
+        options.chatKey, options.chatPort);
     if (fs::exists(options.worldFile)) sandbox.realm.world = World::load(contentOf(options.worldFile));
     if (const auto& [version, package] = options.update; !version.empty())
         sandbox.files = {{Sandbox::versionPath, version}, {Sandbox::packagePath, contentOf(package)}};
@@ -55,8 +63,21 @@ void serve(const Options& options) {
         if (!options.worldFile.empty()) save(sandbox.realm.world, options.worldFile);
     });
     std::cout << server.address() << std::endl;
+    std::atomic<bool> stopping = false;
+    std::thread chat([&] {
+        constexpr auto pause = std::chrono::milliseconds(5);
+        while (!stopping) {
+            {
+                const std::scoped_lock lock(sandbox.turn);
+                sandbox.chat->poll();
+            }
+            std::this_thread::sleep_for(pause);
+        }
+    });
     int received = 0;
     sigwait(&stopSignals, &received);
+    stopping = true;
+    chat.join();
 }
 
 } // namespace
@@ -75,6 +96,10 @@ int main(int argc, char** argv) {
                         "Offers a resource update: its version and its zip archive")
             ->check(CLI::ExistingFile.application_index(1));
         line.add_option("--seed", options.seed, "Of a new world");
+        line.add_option("--chat-port", options.chatPort,
+                        "Of the chat server, on loopback; without it, a free one");
+        line.add_option("--chat-key", options.chatKey, "What clients must log in to the chat server with")
+            ->envname("EMBERWATCH_CHAT_KEY");
         line.add_option("--resources", options.resourceFolder, "The packaged resources")
             ->check(CLI::ExistingDirectory);
         CLI11_PARSE(line, argc, argv);

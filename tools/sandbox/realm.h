@@ -6,6 +6,10 @@
 
 namespace sandbox {
 
+namespace chat {
+class Room;
+}
+
 /// The world with its tables and its clock: all that the rules work on.
 struct Realm {
     static constexpr int timeZone = 8;
@@ -16,6 +20,9 @@ struct Realm {
     std::function<double()> now;
     /// What the client puts before a path to reach this server.
     std::string address;
+    /// The chat server's "HOST:PORT", and its rules; none while it does not run.
+    std::string chatAddress;
+    chat::Room* chat = nullptr;
 };
 
 } // namespace sandbox

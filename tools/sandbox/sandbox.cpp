@@ -1,5 +1,7 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/chat/server.h"
+
 #include <charconv>
 
 #include "sandbox/handlers.h"
@@ -48,9 +50,15 @@ Form parseForm(std::string_view encoded) {
     return form;
 }
 
-Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now)
+Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now,
+                 std::int32_t chatKey, int chatPort)
     : realm{{.dice = {seed}}, Tables(resourceFolder), std::move(now), "sandbox"},
-      handlers_(std::make_unique<Handlers>(allHandlers())) {}
+      chat(std::make_unique<chat::Server>(realm, chatKey, chatPort)),
+      handlers_(std::make_unique<Handlers>(allHandlers())) {
+    realm.chatAddress = chat->address();
+    realm.chat = &chat->room;
+    chat::seatChatters(chat->room, resourceFolder);
+}
 
 Sandbox::~Sandbox() = default;
 

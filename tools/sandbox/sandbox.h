@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "sandbox/realm.h"
 
 namespace sandbox {
 
 struct Handlers;
+namespace chat {
+class Server;
+}
 
 struct Response {
     int status = 200;
@@ -22,13 +26,19 @@ public:
     static constexpr const char* versionPath = "/update/version";
     static constexpr const char* packagePath = "/update/package.zip";
 
-    Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now);
+    /// The chat server listens on `chatPort`, a free one for 0, and lets in clients with `chatKey`.
+    Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::function<double()> now,
+            std::int32_t chatKey, int chatPort = 0);
     ~Sandbox();
 
     /// `target` is the path with its query.
     Response handle(std::string_view target, std::string_view body);
 
     Realm realm;
+    /// Its work is done when it is polled.
+    std::unique_ptr<chat::Server> chat;
+    /// Taken by whoever answers a request or polls the chat server, so that only one works on the realm.
+    std::mutex turn;
     /// What is served as it is, by path: the version file and the package of a resource update.
     std::map<std::string, std::string, std::less<>> files = {{versionPath, "1.0.1"}};
     /// Commands that nobody answers and handlers that broke, for whoever runs the sandbox to collect.

@@ -6,7 +6,6 @@ namespace sandbox {
 
 struct Server::Listener {
     httplib::Server http;
-    std::mutex turn;
     std::thread thread;
 };
 
@@ -15,7 +14,7 @@ Server::Server(Sandbox& sandbox, int port, std::function<void()> afterRequest)
     constexpr const char* loopback = "127.0.0.1";
     const auto answer = [this, &sandbox, afterRequest](const httplib::Request& request,
                                                        const std::string& body, httplib::Response& response) {
-        const std::scoped_lock lock(listener_->turn);
+        const std::scoped_lock lock(sandbox.turn);
         const Response given = sandbox.handle(request.target, body);
         response.status = given.status;
         response.set_content(given.body, "application/octet-stream");

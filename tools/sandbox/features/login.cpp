@@ -46,7 +46,7 @@ Json serverList(const Realm& realm) {
                                              {"name", std::to_string(index) + "区 " + name},
                                              {"url", realm.address + "/game"},
                                              {"state", state},
-                                             {"chatserver", ""}});
+                                             {"chatserver", realm.chatAddress}});
     }
     return servers;
 }

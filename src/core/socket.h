@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "core/scheduler.h"
+#include "engine/io/tcp.h"
+
+namespace ember {
+
+/// A TCP client socket on the global timers. It keeps trying to connect for a few seconds, polls for bytes
+/// while connected, and with `retry` on connects again some seconds after a failure or a loss. Leaving the
+/// game, which cancels every global timer, stops it.
+class Socket {
+public:
+    static constexpr double pollSeconds = 0.05;
+    static constexpr double giveUpSeconds = 3;
+    static constexpr double retrySeconds = 5;
+
+    struct Events {
+        Callback onConnected;
+        std::function<void(std::string_view bytes)> onData;
+        Callback onClosed;
+        Callback onLost;
+        Callback onConnectFailed;
+    };
+
+    /// The events end with `owner`.
+    Socket(Scheduler& scheduler, Owner owner, std::string host, int port, bool retry, Events events);
+    Socket(const Socket&) = delete;
+    ~Socket();
+
+    void connect();
+    /// Ends the connection and every timer, a pending reconnect too, and reports the closed event.
+    void close();
+    /// Only while connected; false when the bytes were dropped.
+    bool send(std::string_view bytes);
+    bool isConnected() const { return connected_; }
+
+private:
+    void attempt(double startedAt);
+    void poll();
+    void drop(const Callback& reason);
+    void stopTimers();
+    void emit(const Callback& event) const;
+
+    Scheduler& scheduler_;
+    Owner owner_;
+    const std::string host_;
+    const int port_;
+    const bool retry_;
+    Events events_;
+    TcpConnection connection_;
+    bool connected_ = false;
+    double elapsed_ = 0;
+    Timer poller_;
+    Timer reconnect_;
+    Lifetime lifetime_;
+};
+
+} // namespace ember

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ember {
+
+/// One TCP connection that never blocks: every call does at once what it can, and `poll` moves it on.
+class TcpConnection {
+public:
+    enum class State { Closed, Connecting, Open };
+
+    TcpConnection() = default;
+    TcpConnection(const TcpConnection&) = delete;
+    TcpConnection& operator=(const TcpConnection&) = delete;
+    ~TcpConnection() { close(); }
+
+    /// Starts one attempt to connect; the state tells how it went. A host that cannot be found, or a port
+    /// outside 1 to 65535, leaves it closed.
+    void open(const std::string& host, int port);
+    /// Finishes a connect that has come through, writes what waits to be sent and reads what has come. A
+    /// connection that the peer closed, or that broke, is closed.
+    State poll();
+    State state() const { return state_; }
+
+    /// What has been received since it was last taken.
+    std::string take() { return std::exchange(received_, {}); }
+    /// Queues the bytes and writes what it can; only while open.
+    bool send(std::string_view bytes);
+    void close();
+
+private:
+    void flush();
+    void receive();
+    void fail();
+
+    int socket_ = -1;
+    State state_ = State::Closed;
+    std::string received_;
+    std::string unsent_;
+};
+
+} // namespace ember

@@ -1,0 +1,120 @@
+#include "features/chat/frames.h"
+
+#include "engine/base/error.h"
+
+namespace ember::chat {
+namespace {
+
+std::int32_t readNumber(ByteBuffer& fields) {
+    const auto read = fields.readInt();
+    if (!read) throw Error("聊天帧缺少字段");
+    return *read;
+}
+
+std::string readText(ByteBuffer& fields) {
+    auto read = fields.readString();
+    if (!read) throw Error("聊天帧缺少字段");
+    return *std::move(read);
+}
+
+/// Other players write the record: whatever is no JSON object reads as an empty one.
+Value recordOf(const std::string& json) {
+    auto parsed = Value::parse(json);
+    if (!parsed || !parsed->isMap()) throw Error("聊天消息不是对象: " + json.substr(0, 64));
+    return *std::move(parsed);
+}
+
+std::int32_t wire(Amount value) {
+    return static_cast<std::int32_t>(value);
+}
+
+ByteBuffer body(Kind kind) {
+    ByteBuffer frame;
+    frame.writeInt(kind);
+    return frame;
+}
+
+} // namespace
+
+LoginReply LoginReply::read(ByteBuffer& fields) {
+    LoginReply reply;
+    reply.result = readNumber(fields);
+    readNumber(fields);
+    reply.clubId = readNumber(fields);
+    reply.countryId = readNumber(fields);
+    reply.countryMemberClass = readNumber(fields);
+    reply.isEmperor = readNumber(fields);
+    return reply;
+}
+
+Message Message::read(ByteBuffer& fields) {
+    Message message;
+    message.uid = readNumber(fields);
+    message.name = readText(fields);
+    message.record = recordOf(readText(fields));
+    message.sex = readNumber(fields);
+    return message;
+}
+
+Message Message::readVoice(ByteBuffer& fields) {
+    Message message{.isVoice = true};
+    message.uid = readNumber(fields);
+    message.sex = readNumber(fields);
+    message.name = readText(fields);
+    message.record = recordOf(readText(fields));
+    return message;
+}
+
+std::optional<Value> readBroadcast(ByteBuffer& fields) {
+    const auto runs = fields.readString();
+    if (!runs) return std::nullopt;
+    return Value::parse(*runs);
+}
+
+std::string readGameEventMethod(ByteBuffer& fields) {
+    readNumber(fields);
+    readText(fields);
+    return recordOf(readText(fields))["method"].text();
+}
+
+bool readThroneLogIsNew(ByteBuffer& fields) {
+    readNumber(fields);
+    readText(fields);
+    return readText(fields) == "1";
+}
+
+ByteBuffer loginFrame(Amount uid, std::int32_t loginKey, Amount clubRecentChatTs) {
+    ByteBuffer frame = body(login);
+    frame.writeInt(wire(uid)).writeInt(loginKey).writeInt(wire(clubRecentChatTs));
+    return frame;
+}
+
+ByteBuffer probeFrame(Amount uid) {
+    ByteBuffer frame = body(probe);
+    frame.writeInt(wire(uid)).writeInt(1);
+    return frame;
+}
+
+ByteBuffer textFrame(Amount uid, const Value& record) {
+    ByteBuffer frame = body(Kind::text);
+    frame.writeInt(wire(uid)).writeString(record.dump());
+    return frame;
+}
+
+ByteBuffer voiceFrame(Amount uid, const Value& record) {
+    ByteBuffer frame = body(voice);
+    frame.writeInt(wire(uid)).writeString(record.dump());
+    return frame;
+}
+
+ByteBuffer clubChangedFrame(Amount uid, Amount clubId) {
+    ByteBuffer frame = body(clubChanged);
+    frame.writeInt(wire(uid)).writeInt(wire(clubId));
+    return frame;
+}
+
+ByteBuffer countryChangedFrame() {
+    return body(countryChanged);
+}
+
+} // namespace ember::chat
