@@ -17,7 +17,7 @@ protected:
     bool wasOpened(const std::string& route) {
         return wasAskedFor(route) || isOpen(route) || screen() == route;
     }
-    double groundX() { return widget("pnl_ground").box.x; }
+    double groundX() { return widget("img_mainGround").box.x; }
 };
 
 TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
