@@ -68,6 +68,20 @@ TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     EXPECT_FALSE(game().home->checkGuideIcon("shop"));
 }
 
+TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
+    start("new");
+    EXPECT_EQ(text("lbl_name"), game().user.uname);
+    EXPECT_FALSE(game().user.uname.empty());
+
+    game().user.newPlayerWelfare = 150;
+    game().home->refreshUinfoDisplay();
+    const std::string first = text("lbl_newgamer");
+    wait(61);
+    EXPECT_NE(text("lbl_newgamer"), first);
+    wait(90);
+    EXPECT_FALSE(shows("img_newgamer"));
+}
+
 TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
     start("late");
     const std::tuple<std::string, Texts, const char*> ways[] = {
