@@ -100,12 +100,12 @@ TEST_F(Overlays, ANoticeIsAsHighAsItsTextWithinBounds) {
         tap("btn_close");
         return height;
     };
-    const double short_ = wellFor({rte("一行")});
+    const double brief = wellFor({rte("一行")});
     const double medium = wellFor({rte(std::string(12, '\n') + "十三行")});
-    const double long_ = wellFor({rte(std::string(80, '\n') + "很多行")});
-    EXPECT_LT(short_, medium);
-    EXPECT_LT(medium, long_);
-    EXPECT_EQ(long_, 540);
+    const double lengthy = wellFor({rte(std::string(80, '\n') + "很多行")});
+    EXPECT_LT(brief, medium);
+    EXPECT_LT(medium, lengthy);
+    EXPECT_EQ(lengthy, 540);
 
     kit.dialogs.showDialog(route::InfoDialogDelay{"报告", {{rte("a")}, {rte(std::string(12, '\n') + "b")}}});
     EXPECT_EQ(widget("sv_report").box.height, medium);
