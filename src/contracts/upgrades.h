@@ -29,10 +29,10 @@ inline Node* anchor(const DialogManager& dialogs, std::string_view widget) {
     return dialog ? dialog->root().find(widget) : nullptr;
 }
 inline Node* getDoInheritButton(const DialogManager& dialogs) {
-    return anchor(dialogs, "btn_inherit");
+    return anchor(dialogs, "btn_do");
 }
 inline Node* getSlotButton(const DialogManager& dialogs) {
-    return anchor(dialogs, "img_target");
+    return anchor(dialogs, "item_img_main");
 }
 
 } // namespace inheritance

@@ -20,8 +20,8 @@ private:
         onClose_ = args.onClose;
         ui.label("lbl_title").setText(args.title);
         ui.button("btn_close").setTitle(args.buttonText.empty() ? tr("确定") : args.buttonText);
-        ui.rich("rich_report").setRuns({});
         reveal_.cancel();
+        fitToPages(args.pages);
         if (args.pages.empty()) return;
 
         choosePaper(ui, args.pages.front());
@@ -29,6 +29,15 @@ private:
         reveal_ = kit.scheduler.scheduleGlobalWithTime(
             lifetime, args.interval > 0 ? args.interval : 0.5, count,
             [this, pages = args.pages](int left) { addPage(pages.rbegin()[left]); });
+    }
+
+    /// The well takes the height of all the pages at once, so that it does not grow as they come.
+    void fitToPages(const std::vector<Runs>& pages) {
+        Runs all;
+        for (const Runs& page : pages) all.insert(all.end(), page.begin(), page.end());
+        ui.rich("rich_report").setRuns(std::move(all));
+        fitNotice(root(), ui);
+        ui.rich("rich_report").setRuns({});
     }
 
     void addPage(const Runs& page) {

@@ -1,5 +1,7 @@
 #include "kit/scrolling_notice.h"
 
+#include <algorithm>
+
 namespace ember {
 
 void choosePaper(const Ui& notice, const Runs& runs) {
@@ -10,6 +12,16 @@ void choosePaper(const Ui& notice, const Runs& runs) {
     }
     notice.scroll("sv_report")
         .setPicture(brightness < 0 ? "res/ui/theme/parchment.png" : "res/ui/theme/well.png");
+}
+
+void fitNotice(Node& root, const Ui& notice) {
+    constexpr double lowest = 150;
+    constexpr double highest = 540;
+    root.layoutNow();
+    ScrollView& view = notice.scroll("sv_report");
+    const Insets padding = view.content().flow().padding;
+    const double height = notice.rich("rich_report").textSize().height + padding.top + padding.bottom;
+    view.setHeight(std::clamp(height, lowest, highest));
 }
 
 } // namespace ember

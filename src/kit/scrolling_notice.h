@@ -9,6 +9,9 @@ constexpr const char* noticeLayout = "res/ui/dialog-info.json";
 /// Texts come in the colours of their sender: dark ones get parchment behind them, light ones the dark well.
 void choosePaper(const Ui& notice, const Runs& runs);
 
+/// Makes the notice's well as high as the text that it holds, within bounds; beyond them the text scrolls.
+void fitNotice(Node& root, const Ui& notice);
+
 /// A titled text that scrolls, for a route with a `title`, `runs` and an `onClose`.
 template <Route R>
 class ScrollingNotice final : public Dialog<R> {
@@ -27,6 +30,7 @@ private:
         notice.label("lbl_title").setText(args.title);
         choosePaper(notice, args.runs);
         notice.rich("rich_report").setRuns(args.runs);
+        fitNotice(this->root(), notice);
         notice.scroll("sv_report").scrollToTop();
     }
 

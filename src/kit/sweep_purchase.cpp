@@ -12,7 +12,7 @@ Question sweepPurchaseQuestion(const ConfigData& tables, const User& user, Color
     const std::string terms =
         tr("(您是VIP{1}，今天还可以购买{2}次，", user.vip, purchasesLeft) + tr("每天早上6点重置次数)");
     return {.title = tr("购买扫荡次数"),
-            .message = Runs{rte(price + "\n", 25, color::white), rte(terms, 20, smallPrint)},
+            .message = Runs{rte(price, 25, color::white), rte(terms, 20, smallPrint)},
             .onYes = std::move(onYes)};
 }
 

@@ -121,7 +121,7 @@ TEST_F(CampaignTest, ABeatenBossOpensTheNextMapAndItsFeature) {
     setProgress(14);
     open("battleUI");
     tap("Button_battleSwitchMap");
-    tap("btn_challenge");
+    tap("btn_boss");
     EXPECT_THAT(sent("pvb"), ElementsAre("[14]"));
     ASSERT_TRUE(waitUntil([&] { return shows("battle_result"); }, 60));
     wait(2);
@@ -141,7 +141,7 @@ TEST_F(CampaignTest, PagesThroughTheBeatenBosses) {
     watch("mid");
     setProgress(18);
     open("ChallengeBOSS");
-    EXPECT_TRUE(shows("btn_challenge"));
+    EXPECT_TRUE(shows("btn_boss"));
     setProgress(19);
     open("ChallengeBOSS");
     EXPECT_EQ(text("btn_right_boss"), "挑战");

@@ -71,6 +71,12 @@ TEST_F(IdleLoopTest, ShowsAndBooksAFightThenRestsOutItsTime) {
     EXPECT_NEAR(awaitRequest(), 19, 1.1);
 }
 
+TEST_F(IdleLoopTest, LongCaptionsOfSoldDropsStayApart) {
+    play(fight(20, R"("stat":"")", "[[2,1,2670,0],[2,1,3360,0]]"));
+    EXPECT_EQ(text("Label_prize5"), "售得3360金");
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(IdleLoopTest, EveryFailedRequestEndsInARest) {
     struct Failure {
         std::string body, message;

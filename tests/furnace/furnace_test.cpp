@@ -34,7 +34,7 @@ protected:
             .dump();
     }
     void smeltAndWait() {
-        tap("btn_smelt");
+        tap("btn_ronglian");
         wait(1.3);
     }
     void hold(Amount first, Amount second, Amount third) {
@@ -69,12 +69,12 @@ TEST_F(FurnaceTest, SendsTheConfirmedPiecesOnceAndRemovesExactlyThem) {
     openWith({spare(1), spare(2), spare(3)});
     tap("slot_2");
     replyWith("delEquipnew", R"([1,"4",{},0,0,0,0,0,0])");
-    tap("btn_smelt");
+    tap("btn_ronglian");
     EXPECT_TRUE(shows("fire"));
     tap("slot_1");
-    tap("btn_smelt");
+    tap("btn_ronglian");
     openWith({spare(4)});
-    tap("btn_smelt");
+    tap("btn_ronglian");
     EXPECT_THAT(sent("delEquipnew"), IsEmpty());
     wait(3);
     EXPECT_THAT(sent("delEquipnew"), ElementsAre(R"(["1,3",false])"));
@@ -100,15 +100,15 @@ TEST_F(FurnaceTest, AFailedSmeltKeepsThePiecesAndCanBeRepeated) {
     openWith({spare(1)});
     tap("chk_effects");
     wire().drop("delEquipnew");
-    tap("btn_smelt");
+    tap("btn_ronglian");
     kit().alerts.closeAlert();
     refuse("delEquipnew", "炉火已熄");
-    tap("btn_smelt");
+    tap("btn_ronglian");
     EXPECT_THAT(toasts(), Contains("熔炼失败:炉火已熄"));
     EXPECT_FALSE(shows("fire"));
     EXPECT_TRUE(game().items.find(1));
     tap("slot_1");
-    tap("btn_smelt");
+    tap("btn_ronglian");
     EXPECT_THAT(toasts(), Contains("请选择熔炼装备！"));
 }
 

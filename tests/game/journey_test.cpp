@@ -44,7 +44,7 @@ protected:
     void challengeBoss() {
         goTo("btn_battle");
         tap("Button_battleSwitchMap");
-        tap("btn_challenge");
+        tap("btn_boss");
         ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
         wait(2);
         tap("battle_result");
@@ -105,7 +105,7 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     drag({600, 900}, {40, 900});
     tap("img_ronglian");
     const auto pieces = game().items.userEquips().size();
-    tap("btn_smelt");
+    tap("btn_ronglian");
     wait(3);
     dismissAll();
     EXPECT_LT(game().items.userEquips().size(), pieces);

@@ -17,7 +17,7 @@ protected:
     bool wasOpened(const std::string& route) {
         return wasAskedFor(route) || isOpen(route) || screen() == route;
     }
-    double groundX() { return widget("pnl_ground").box.x; }
+    double groundX() { return widget("img_mainGround").box.x; }
 };
 
 TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
@@ -66,6 +66,20 @@ TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     EXPECT_FALSE(shows("img_shoplock"));
     EXPECT_TRUE(wasOpened("shopUI"));
     EXPECT_FALSE(game().home->checkGuideIcon("shop"));
+}
+
+TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
+    start("new");
+    EXPECT_EQ(text("lbl_name"), game().user.uname);
+    EXPECT_FALSE(game().user.uname.empty());
+
+    game().user.newPlayerWelfare = 150;
+    game().home->refreshUinfoDisplay();
+    const std::string first = text("lbl_newgamer");
+    wait(61);
+    EXPECT_NE(text("lbl_newgamer"), first);
+    wait(90);
+    EXPECT_FALSE(shows("img_newgamer"));
 }
 
 TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {

@@ -93,6 +93,24 @@ TEST_F(Overlays, AReportRevealsItsPagesAndStartsOverWhenShownAgain) {
     EXPECT_THAT(events, ElementsAre("closed"));
 }
 
+TEST_F(Overlays, ANoticeIsAsHighAsItsTextWithinBounds) {
+    const auto wellFor = [this](Runs runs) {
+        kit.dialogs.showDialog(route::InfoDialog{"提示", std::move(runs)});
+        const double height = widget("sv_report").box.height;
+        tap("btn_close");
+        return height;
+    };
+    const double brief = wellFor({rte("一行")});
+    const double medium = wellFor({rte(std::string(12, '\n') + "十三行")});
+    const double lengthy = wellFor({rte(std::string(80, '\n') + "很多行")});
+    EXPECT_LT(brief, medium);
+    EXPECT_LT(medium, lengthy);
+    EXPECT_EQ(lengthy, 540);
+
+    kit.dialogs.showDialog(route::InfoDialogDelay{"报告", {{rte("a")}, {rte(std::string(12, '\n') + "b")}}});
+    EXPECT_EQ(widget("sv_report").box.height, medium);
+}
+
 TEST_F(Overlays, AClickSoundsThenActsThenTellsTheTutorial) {
     engine().audio.effectPlayed.connect(lifetime,
                                         [this](const std::string& path) { events.push_back(path); });

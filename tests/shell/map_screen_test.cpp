@@ -75,7 +75,7 @@ TEST_F(MapScreenTest, WithoutASweepLeftOneIsBought) {
     client().tables.cfgVip.put(4, *Value::parse(R"({"buypvb": "6"})"));
     tap("btn_sweep");
     EXPECT_THAT(alert(), ElementsAre("购买扫荡次数",
-                                     "今天第3次购买扫荡BOSS次数将花费100钻石，确定？\n"
+                                     "今天第3次购买扫荡BOSS次数将花费100钻石，确定？"
                                      "(您是VIP4，今天还可以购买4次，每天早上6点重置次数)"));
 
     replyWith("buyPvb", R"([1, {"ulv": 30, "ug": 900, "pvb": 1, "pvbbuy": 3}])");

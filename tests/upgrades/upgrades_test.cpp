@@ -104,9 +104,9 @@ TEST_F(UpgradesTest, InheritingMovesTheAttributesForAPriceThatFollowsTheTarget) 
     const Equip target = own({.etype = 1, .lv = 45});
     holdCoins(1274999);
     show(route::EquipChuancheng{source});
-    tap("btn_inherit");
+    tap("btn_do");
     EXPECT_THAT(toasts(), Contains("请选择要传承到哪件装备"));
-    tap("img_target");
+    tap("item_img_main");
     EXPECT_TRUE(isOpen("BagSelect"));
     tap("btn_ok");
     EXPECT_EQ(text("lbl_coins"), "需要金币：--");
@@ -114,7 +114,7 @@ TEST_F(UpgradesTest, InheritingMovesTheAttributesForAPriceThatFollowsTheTarget) 
     show(route::EquipChuancheng{source, own({.etype = 1, .lv = 10})});
     EXPECT_EQ(text("lbl_coins"), "需要金币：25000 (当前拥有 1274999)");
     show(route::EquipChuancheng{source, target});
-    tap("btn_inherit");
+    tap("btn_do");
     EXPECT_THAT(toasts(), Contains("传承失败： 金币不足"));
     EXPECT_FALSE(isOpen("EquipChuancheng"));
 
@@ -122,7 +122,7 @@ TEST_F(UpgradesTest, InheritingMovesTheAttributesForAPriceThatFollowsTheTarget) 
     forgetRequests();
     show(route::EquipChuancheng{source, target});
     EXPECT_EQ(text("lbl_coins"), "需要金币：1275000 (当前拥有 1275000)");
-    tap("btn_inherit");
+    tap("btn_do");
     EXPECT_THAT(sent("transAdvp"), ElementsAre(ids(source, "," + toText(target->eid))));
     EXPECT_EQ(std::tuple(now(source)->advp, now(target)->advp, game().user.ucoin), std::tuple(0, 52, 0));
     expectSameAsServer();

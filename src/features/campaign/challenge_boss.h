@@ -14,7 +14,7 @@ public:
     explicit ChallengeBoss(Game& game);
 
     /// That of the single view, and the left one of the pair.
-    Button& challengeButton() const { return ui.button("btn_challenge"); }
+    Button& challengeButton() const { return ui.button("btn_boss"); }
     Button& sweepButton() const { return ui.button("btn_left_boss"); }
 
 private:

@@ -77,7 +77,7 @@ void EquipDetail::onShow(const route::EquipDetail& args) {
 void EquipDetail::showActions() {
     const EquipRecord& piece = *shown_.piece;
     const bool isOwn = !shown_.others && !shown_.goods;
-    const std::pair<const char*, bool> offered[] = {{"btn_chuancheng", piece.isAdvEquip()},
+    const std::pair<const char*, bool> offered[] = {{"btn_sq_pass", piece.isAdvEquip()},
                                                     {"btn_tunshi", piece.isAdvEquip()},
                                                     {"btn_qianghua", piece.lv >= firstEnhanceableLevel},
                                                     {"btn_gem", piece.lv >= firstSocketLevel},

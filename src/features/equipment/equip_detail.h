@@ -14,7 +14,7 @@ public:
     void reroll();
 
     Node& enhanceButton() const { return ui.node("btn_qianghua"); }
-    Node& inheritButton() const { return ui.node("btn_chuancheng"); }
+    Node& inheritButton() const { return ui.node("btn_sq_pass"); }
 
 private:
     void onShow(const route::EquipDetail& args) override;

@@ -90,11 +90,10 @@ void MaterialRequests::refreshUI(int material, const std::vector<Entry>& entries
 }
 
 void MaterialRequests::setItemInfo(const Ui& row, const Entry& entry) {
-    // Too long for one line beside the button: the name, what is given and what is asked each get their own,
-    // so that no material's name is broken in two.
+    // One line of runs; the row's rich text wraps it by its width beside the button.
     drawTrader(kit, row, entry.trader,
-               {words("\n"), words(tr("想要用")), words(toText(entry.count)), words(tr("个")),
-                words(game_.tables.getItemName(entry.given), color::tlBlue3), words("\n"), words(tr("交换")),
+               {words(tr("想要用")), words(toText(entry.count)), words(tr("个")),
+                words(game_.tables.getItemName(entry.given), color::tlBlue3), words(tr("交换")),
                 words(game_.tables.getItemName(args_.ownMaterial))});
     onClick(row.node("btn_exchange"), [this, entry] { exchange(entry); });
 }

@@ -31,7 +31,7 @@ FurnaceScreen::FurnaceScreen(Game& game) : Screen(game.kit, "res/ui/equip-rongli
         switchTo(route::BagUI{});
         game_.bag->doOpenNormal(game_.user.isGuiding);
     });
-    onClick("btn_smelt", [this] { doRonglian(); });
+    onClick("btn_ronglian", [this] { doRonglian(); });
     onClick("btn_forge", [this] { goToDazao(); });
     onClick("btn_help", [this] { showDialog(route::HelpDialog{"helpRonglian"}); });
     for (std::size_t place = 0; place < slotCount; ++place)

@@ -47,7 +47,8 @@ const Site& siteOf(Building building) {
 
 } // namespace
 
-City::City(Game& game, const Ui& screen) : Component(game.kit), game_(game), ui_(screen.in("pnl_ground")) {
+City::City(Game& game, const Ui& screen)
+    : Component(game.kit), game_(game), ui_(screen.in("img_mainGround")) {
     ui_.root().setPans({true, true});
     moveTo(startX);
     addDecorations();

@@ -5,6 +5,7 @@
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
+#include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/home/more_detail.h"
 #include "kit/time_format.h"
@@ -106,6 +107,8 @@ void HomeScreen::onShow(const route::MainUI&) {
     }
     refreshUinfoDisplay();
     showMap();
+    // A hero created a moment ago enters without a name: the server gives it with the player information.
+    if (game_.user.uname.empty()) game_.shell->loadUinfo();
 }
 
 void HomeScreen::refreshUinfoDisplay() {
@@ -124,13 +127,23 @@ void HomeScreen::refreshUinfoDisplay() {
 
 void HomeScreen::showWelfare() {
     constexpr double size = 20;
-    if (game_.user.newPlayerWelfare == 0) return showMark("img_newgamer", false);
-    ui.label("lbl_newgamer").setText(timeFormatMin(tr, game_.user.newPlayerWelfare));
+    const double granted = game_.user.newPlayerWelfare;
+    if (granted == 0) return showMark("img_newgamer", false);
+    if (!welfare_ || welfare_->granted != granted)
+        welfare_ = Welfare{granted, kit.engine.clock.getSystemTime()};
+    showWelfareLeft();
     ui.rich("rich_newgamer")
         .setRuns({rte(tr("新手七天福利:"), size, color::white), rte(tr("经验、"), size, color::tlPurple1),
                   rte(tr("金币、"), size, color::tlOrange3), rte(tr("装备"), size, {0, 234, 255}),
                   rte(tr("掉率统统"), size, color::white), rte(tr("双倍"), size, {101, 233, 98}),
                   rte("!", size, color::white)});
+}
+
+void HomeScreen::showWelfareLeft() {
+    if (!welfare_) return;
+    const double left = welfare_->granted - (kit.engine.clock.getSystemTime() - welfare_->since);
+    if (left <= 0) return showMark("img_newgamer", false);
+    ui.label("lbl_newgamer").setText(timeFormatMin(tr, left));
 }
 
 void HomeScreen::setBattleRate(double rate) {
@@ -152,6 +165,7 @@ void HomeScreen::refreshTime() {
     const double local =
         kit.engine.clock.getSystemTime() - kit.session.timeDiff + kit.session.serverTimeZone * hour;
     ui.label("lbl_time").setText(timeFormatNumber(local - day * std::floor(local / day)));
+    showWelfareLeft();
 }
 
 } // namespace ember

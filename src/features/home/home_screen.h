@@ -28,6 +28,8 @@ private:
     void openLevelRewards();
     void openProfile();
     void showWelfare();
+    /// The login gives the seconds left of the newcomer bonus; the banner counts them down from then on.
+    void showWelfareLeft();
     void showMap();
     void refreshTime();
 
@@ -36,6 +38,10 @@ private:
     /// The level at which the level rewards were last looked at.
     int oldLv_ = 0;
     std::optional<double> battleWinRate_;
+    struct Welfare {
+        double granted, since;
+    };
+    std::optional<Welfare> welfare_;
 };
 
 } // namespace ember

@@ -4,6 +4,7 @@
 #include "contracts/fight.h"
 #include "contracts/shell.h"
 #include "core/text.h"
+#include "kit/list_fit.h"
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/portraits.h"
@@ -44,6 +45,8 @@ bool WarOpponent::isNpc() const {
 
 Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(game) {
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/petvpet_item.json"));
+    root().layoutNow();
+    tallestWell_ = ui.node("pnl_opponents").size().height;
     onClick("btn_refresh", [this] { reload(); });
     onClick("btn_buy", [this] { buyPet(std::nullopt); });
     onClick("btn_rank", [this] {
@@ -90,6 +93,7 @@ void Petvpet::refreshUI(std::vector<WarOpponent> opponents) {
         .setRows(count, [this, all = std::move(opponents)](Node& row, std::size_t index) {
             setItemInfo(row, all[index]);
         });
+    fitToRows(ui.node("pnl_opponents"), ui.list("list_opponents"), tallestWell_);
 }
 
 void Petvpet::setItemInfo(const Ui& row, const WarOpponent& opponent) {

@@ -55,6 +55,8 @@ private:
     Game& game_;
     /// The challenges left today.
     int petvNum_ = 0;
+    /// The well fills the screen at most; a short ladder stands in a shorter one.
+    double tallestWell_ = 0;
 };
 
 } // namespace ember

@@ -8,12 +8,12 @@ namespace ember {
 
 EquipChuancheng::EquipChuancheng(Game& game)
     : PieceDialog(game, "res/ui/equip-chuancheng.json", "helpChuancheng") {
-    onClick("img_target", [this] {
+    onClick("item_img_main", [this] {
         close();
         game_.bag->doOpenChuanchengEquip(piece_);
     });
     onClick(
-        "btn_inherit", [this] { inherit(); }, sound::none);
+        "btn_do", [this] { inherit(); }, sound::none);
     game.guild->hasClub();
 }
 
@@ -24,7 +24,7 @@ void EquipChuancheng::onShow(const route::EquipChuancheng& args) {
 
 void EquipChuancheng::redraw() {
     game_.slots.setEquipImg(ui.panel("img_source"), piece_);
-    game_.slots.setEquipImg(ui.panel("img_target"), target_);
+    game_.slots.setEquipImg(ui.panel("item_img_main"), target_);
     ui.label("lbl_props")
         .setText(piece_->isAdvEquip() ? tr("传承属性：{1}{2}", artifactLines(game_.tables, *piece_), "")
                                       : "");
