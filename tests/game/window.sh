@@ -26,7 +26,8 @@ insist() {
     done
     echo "gave up waiting: $1" && cat "$work/log" && exit 1
 }
-experience() { grep -o '"uexp":[0-9]*' "$work/world.json" 2>/dev/null || true; }
+# Of every player: only the one who plays gains any.
+experience() { grep -o '"uexp":[0-9]*' "$work/world.json" 2>/dev/null | tr '\n' ' ' || true; }
 
 exec 3< <(exec "$bin/sandbox" --world "$work/world.json")
 sandbox=$!
@@ -40,7 +41,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
 xdotool windowfocus "$window"
 sleep 2
 
-signed_in() { [[ -n $(experience) ]]; }
+signed_in() { grep -q '"account":"mid"' "$work/world.json" 2>/dev/null; }
 sign_in() { fill pnl_username mid && fill pnl_password s3cret-word && click btn_login; }
 insist signed_in sign_in
 

@@ -1,5 +1,6 @@
 #include "model/user_props.h"
 #include "sandbox/realm_fixture.h"
+#include "sandbox/rules/population.h"
 
 namespace sandbox {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(Rules, TheReadyMadeAccountsAreAsPromised) {
         for (const auto& [itemid, count] : player->items)
             EXPECT_TRUE(clientTables().cfgItem.has(itemid)) << itemid;
     }
+}
+
+} // namespace
+} // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+TEST_F(Rules, TheComputerPlayersAreSeededOnceAndLogInAsNobody) {
+    const auto computers = [&] {
+        std::vector<std::string> names;
+        for (const auto& [uid, player] : realm.world.players) {
+            if (player.account.empty()) names.push_back(player.uname);
+        }
+        return names;
+    };
+    const auto seeded = computers();
+    EXPECT_THAT(seeded, testing::Contains("北境之狼"));
+    const Player& wolf = realm.world.players.at(computerNamed(realm, "北境之狼"));
+    EXPECT_EQ(wolf.ulv, 80);
+    EXPECT_GT(power(realm, wolf), power(realm, realm.world.players.at(computerNamed(realm, "无名小卒"))));
+    EXPECT_EQ(createPlayer(realm, "someone").uid, 10001);
+
+    server().adopt(World::load(realm.world.save()));
+    EXPECT_EQ(computers(), seeded);
+    EXPECT_EQ(post("getUinfo", wolf.uid, "", "{}")[0], 0);
 }
 
 } // namespace

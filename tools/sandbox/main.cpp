@@ -49,7 +49,7 @@ void serve(const Options& options) {
             return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         },
         options.chatKey, options.chatPort);
-    if (fs::exists(options.worldFile)) sandbox.realm.world = World::load(contentOf(options.worldFile));
+    if (fs::exists(options.worldFile)) sandbox.adopt(World::load(contentOf(options.worldFile)));
     if (const auto& [version, package] = options.update; !version.empty())
         sandbox.files = {{Sandbox::versionPath, version}, {Sandbox::packagePath, contentOf(package)}};
 

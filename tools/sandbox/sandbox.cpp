@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/chat/server.h"
+#include "sandbox/rules/population.h"
 
 #include <charconv>
 
@@ -54,10 +55,18 @@ Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::fun
                  std::int32_t chatKey, int chatPort)
     : realm{{.dice = {seed}}, Tables(resourceFolder), std::move(now), "sandbox"},
       chat(std::make_unique<chat::Server>(realm, chatKey, chatPort)),
-      handlers_(std::make_unique<Handlers>(allHandlers())) {
+      handlers_(std::make_unique<Handlers>(allHandlers())),
+      resourceFolder_(resourceFolder) {
     realm.chatAddress = chat->address();
     realm.chat = &chat->room;
-    chat::seatChatters(chat->room, resourceFolder);
+    adopt(std::move(realm.world));
+}
+
+void Sandbox::adopt(World world) {
+    realm.world = std::move(world);
+    seedPopulation(realm, resourceFolder_);
+    chat->room.chatters.clear();
+    chat::seatChatters(chat->room, realm, resourceFolder_);
 }
 
 Sandbox::~Sandbox() = default;

@@ -31,6 +31,9 @@ public:
             std::int32_t chatKey, int chatPort = 0);
     ~Sandbox();
 
+    /// Takes over a world kept from an earlier run, and seeds into it what it lacks.
+    void adopt(World world);
+
     /// `target` is the path with its query.
     Response handle(std::string_view target, std::string_view body);
 
@@ -49,6 +52,7 @@ private:
     std::string command(std::map<std::string, std::string> form);
 
     std::unique_ptr<const Handlers> handlers_;
+    std::string resourceFolder_;
 };
 
 } // namespace sandbox

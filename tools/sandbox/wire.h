@@ -28,10 +28,10 @@ inline void require(bool condition, const std::string& refusal) {
     if (!condition) throw Refusal(refusal);
 }
 
-/// The state that a feature keeps about a player. `T` has a `static constexpr const char* key` and its
-/// `SANDBOX_FIELDS`; it is saved with the world.
-template <class T>
-T& stateOf(Player& player) {
+/// The state that a feature keeps about a player, or about the whole world. `T` has a
+/// `static constexpr const char* key` and its `SANDBOX_FIELDS`; it is saved with the world.
+template <class T, class Holder>
+T& stateOf(Holder& player) {
     struct Held final : FeatureState {
         T value;
         std::string save() const override { return Json(value).dump(); }

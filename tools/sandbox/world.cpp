@@ -25,10 +25,11 @@ SANDBOX_FIELDS(Player, uid, uidkey, account, uname, ujob, sex, ulv, uexp, umid, 
                ug, forgepoint, bag, rename, nowchid, selljob, showhpmp, sellstar2, guide, guideIndex,
                guideIndex2, guideIndex3, items, pieces, partners, partnerid, horse, skill, pvpskill, pvbskill,
                today, day, savedStates)
-SANDBOX_FIELDS(World, dice, nextId, players)
+SANDBOX_FIELDS(World, dice, nextId, players, populated, savedStates)
 
 std::string World::save() const {
     World flat = *this;
+    for (const auto& [key, state] : flat.states) flat.savedStates[key] = state->save();
     for (auto& [uid, player] : flat.players) {
         for (const auto& [key, state] : player.states) player.savedStates[key] = state->save();
     }

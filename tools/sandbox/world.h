@@ -99,6 +99,12 @@ struct World {
     /// For players, pieces and partners alike.
     Amount nextId = 10001;
     std::map<Amount, Player> players;
+    /// Whether the computer players of the data files have been seeded.
+    bool populated = false;
+
+    /// What each feature keeps of the whole world, beside the players: in use, and as loaded from the file.
+    std::map<std::string, std::shared_ptr<FeatureState>> states;
+    std::map<std::string, std::string> savedStates;
 
     std::string save() const;
     static World load(const std::string& saved);

@@ -136,20 +136,23 @@ void Room::tick() {
 
 void Room::chatterSpeaks() {
     const Chatter& chatter = chatters[spoken_ % chatters.size()];
-    if (chatter.lines.empty()) return;
+    const auto found = realm_.world.players.find(chatter.uid);
+    if (chatter.lines.empty() || found == realm_.world.players.end()) return;
+    const Player& player = found->second;
     const std::string& said = chatter.lines[spoken_ / chatters.size() % chatter.lines.size()];
     ++spoken_;
-    const bool inClub = chatter.club != 0 && spoken_ % 2 == 0;
+    const Amount club = clubOf(chatter.uid);
+    const bool inClub = club != 0 && spoken_ % 2 == 0;
     Json record = {{"channel", inClub ? "club" : "world"},
                    {"content", Json::array({{{"msg", said}}})},
-                   {"ujob", chatter.ujob},
+                   {"ujob", player.ujob},
                    {"addrchat", 1},
                    {"countryId", 1000},
                    {"countryMemberClass", 1}};
-    if (chatter.vip > 0) record["vip"] = chatter.vip;
-    if (inClub) record["cid"] = chatter.club;
-    route(chatter.uid, inClub ? "club" : "world", chatter.club, 0,
-          lineOf(chatter.uid, chatter.uname, chatter.sex, std::move(record), false));
+    if (player.vip > 0) record["vip"] = player.vip;
+    if (inClub) record["cid"] = club;
+    route(chatter.uid, inClub ? "club" : "world", club, 0,
+          lineOf(chatter.uid, player.uname, player.sex, std::move(record), false));
 }
 
 } // namespace sandbox::chat

@@ -8,13 +8,9 @@
 
 namespace sandbox::chat {
 
-/// A computer player who talks now and then.
+/// A computer player who talks now and then: in the world, and every other time in the guild when in one.
 struct Chatter {
     Amount uid = 0;
-    std::string uname;
-    int sex = 1, ujob = 1, vip = 0;
-    /// 0 for none; such a chatter talks in the world channel only.
-    Amount club = 0;
     std::vector<std::string> lines;
 };
 

@@ -32,7 +32,7 @@ private:
 
 namespace sandbox::chat {
 
-/// Seats the computer players of the data file among the resources, where there is one.
-void seatChatters(Room& room, const std::string& resourceFolder);
+/// Lets the computer players of the population who have something to say talk.
+void seatChatters(Room& room, const Realm& realm, const std::string& resourceFolder);
 
 } // namespace sandbox::chat

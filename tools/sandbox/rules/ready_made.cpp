@@ -12,7 +12,7 @@ constexpr int suitKinds[] = {1, 2, 3, 4, 8};
 constexpr int gemKinds = 6;
 
 struct Standing {
-    const char* name;
+    std::string name;
     int job, sex, level, bossesBeaten, vip, title, bag;
 };
 
@@ -183,6 +183,20 @@ void makeLate(Realm& realm, Player& player) {
     addRarities(realm, player);
     for (int count = bagCount(player); count < player.bag; ++count)
         give(player, rollPiece(realm, 65 + 5 * (count % 4), count % (quality::orange + 1)));
+}
+
+void makeComputer(Realm& realm, Player& player, const Computer& computer) {
+    raiseHero(realm, player,
+              {.name = computer.uname,
+               .job = computer.job,
+               .sex = computer.sex,
+               .level = computer.level,
+               .bossesBeaten = std::max(0, computer.level - 1),
+               .vip = computer.vip,
+               .title = 0,
+               .bag = 50});
+    learn(player, {1, 2, 3});
+    dress(realm, player, 0, player.ujob, {computer.gearLevel, computer.gearStar, computer.gearUplv});
 }
 
 } // namespace sandbox
