@@ -116,9 +116,10 @@ TEST_F(Advice, AllowancesLeadToTheirFeatures) {
     EXPECT_TRUE(wasAskedFor("ThroneTechnology"));
     goOn(12);
     EXPECT_THAT(alert(), Contains(HasSubstr("今天第1次购买扫荡BOSS次数将花费50钻石")));
+    replyWith("buyPvb", R"([1,{"ug":12345,"pvbbuy":1}])");
     tap("btn_yes");
     EXPECT_EQ(game().user.pvbbuy, 1);
-    EXPECT_EQ(game().user.ug, player().ug);
+    EXPECT_EQ(game().user.ug, 12345) << "the diamonds are the reply's player information";
 }
 
 TEST_F(Advice, SuggestionsFollowWhatIsHeld) {
