@@ -62,14 +62,21 @@ TEST_F(Advice, OtherBannersAskForNoActivity) {
 
 TEST_F(Advice, FourLevelRewardsAreClaimedInTurn) {
     start("late");
+    // The sandbox keeps the ladder; what each claim grants is the test's own.
+    wire().meddle = [](const drive::SentRequest& request, HttpResponse& response, double&) {
+        if (request.func == "getAct9award")
+            response.body = R"([1,[1,[{"itemid":1,"count":100},{"itemid":2,"count":5}]]])";
+    };
+    const Amount coins = game().user.ucoin, diamonds = game().user.ug;
+    const auto pieces = game().items.userEquips().size();
     open("NewFeatures");
     for (int step = 0; step < 4; ++step) tap("领取");
     EXPECT_FALSE(isOpen("NewFeatures"));
     EXPECT_THAT(toasts(), Contains("等级奖励领取完毕"));
     EXPECT_FALSE(shows("btn_free"));
-    EXPECT_EQ(game().user.ucoin, player().ucoin);
-    EXPECT_EQ(game().user.ug, player().ug);
-    EXPECT_EQ(game().items.userEquips().size(), player().pieces.size());
+    EXPECT_EQ(game().user.ucoin, coins + 4 * 100);
+    EXPECT_EQ(game().user.ug, diamonds + 4 * 5);
+    EXPECT_EQ(game().items.userEquips().size(), pieces);
 }
 
 TEST_F(Advice, NoLevelRewardIsClaimedEarlyOrWithoutItsState) {
