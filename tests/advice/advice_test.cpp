@@ -1,4 +1,5 @@
 #include <ctime>
+#include "drive/commands.h"
 
 #include "contracts/home.h"
 #include "support/client_test.h"
@@ -102,13 +103,17 @@ TEST_F(Advice, AllowancesAreOrderedByWhatIsLeft) {
 
 TEST_F(Advice, TheCountdownEndsAtSixOnTheDevice) {
     start("late");
-    const auto now = static_cast<std::time_t>(engine().clock.getSystemTime());
-    const std::tm local = *std::localtime(&now);
-    passTime(30 * 3600 - 30 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
+    setWallClock(drive::readMoment("2026-01-06 05:59:30"));
     kit().dialogs.showByName("Helper");
     EXPECT_EQ(text("lbl_countdown"), "00:00:30");
-    wait(31);
+    wait(29);
+    EXPECT_EQ(text("lbl_countdown"), "00:00:01");
+    wait(1);
     EXPECT_EQ(text("lbl_countdown"), "已刷新");
+    kit().dialogs.closeDialog("Helper");
+    setWallClock(drive::readMoment("2026-01-06 06:00:01"));
+    kit().dialogs.showByName("Helper");
+    EXPECT_EQ(text("lbl_countdown"), "23:59:59");
 }
 
 TEST_F(Advice, AllowancesLeadToTheirFeatures) {

@@ -83,7 +83,8 @@ Json describe(const SentRequest& request) {
     return {{"func", request.func}, {"param", request.param}, {"form", request.form}, {"url", request.url}};
 }
 
-/// "2026-01-05 05:59:30", in the device's time zone unless an offset follows it: "+08:00", "-05", "Z".
+} // namespace
+
 double readMoment(const std::string& text) {
     std::tm fields{};
     char separator = 0;
@@ -106,6 +107,8 @@ double readMoment(const std::string& text) {
     const int east = (hours < 0 || zone.starts_with('-') ? -1 : 1) * (std::abs(hours) * 3600 + minutes * 60);
     return static_cast<double>(timegm(&fields) - east);
 }
+
+namespace {
 
 Json describeAll(const auto& things) {
     Json list = Json::array();
