@@ -1,7 +1,5 @@
-#include <ctime>
-#include "drive/commands.h"
-
 #include "contracts/home.h"
+#include "drive/commands.h"
 #include "support/client_test.h"
 
 namespace ember {
