@@ -1,6 +1,5 @@
-#include <ctime>
-
 #include "contracts/home.h"
+#include "drive/commands.h"
 #include "support/client_test.h"
 
 namespace ember {
@@ -62,14 +61,21 @@ TEST_F(Advice, OtherBannersAskForNoActivity) {
 
 TEST_F(Advice, FourLevelRewardsAreClaimedInTurn) {
     start("late");
+    // The sandbox keeps the ladder; what each claim grants is the test's own.
+    wire().meddle = [](const drive::SentRequest& request, HttpResponse& response, double&) {
+        if (request.func == "getAct9award")
+            response.body = R"([1,[1,[{"itemid":1,"count":100},{"itemid":2,"count":5}]]])";
+    };
+    const Amount coins = game().user.ucoin, diamonds = game().user.ug;
+    const auto pieces = game().items.userEquips().size();
     open("NewFeatures");
     for (int step = 0; step < 4; ++step) tap("领取");
     EXPECT_FALSE(isOpen("NewFeatures"));
     EXPECT_THAT(toasts(), Contains("等级奖励领取完毕"));
     EXPECT_FALSE(shows("btn_free"));
-    EXPECT_EQ(game().user.ucoin, player().ucoin);
-    EXPECT_EQ(game().user.ug, player().ug);
-    EXPECT_EQ(game().items.userEquips().size(), player().pieces.size());
+    EXPECT_EQ(game().user.ucoin, coins + 4 * 100);
+    EXPECT_EQ(game().user.ug, diamonds + 4 * 5);
+    EXPECT_EQ(game().items.userEquips().size(), pieces);
 }
 
 TEST_F(Advice, NoLevelRewardIsClaimedEarlyOrWithoutItsState) {
@@ -95,13 +101,17 @@ TEST_F(Advice, AllowancesAreOrderedByWhatIsLeft) {
 
 TEST_F(Advice, TheCountdownEndsAtSixOnTheDevice) {
     start("late");
-    const auto now = static_cast<std::time_t>(engine().clock.getSystemTime());
-    const std::tm local = *std::localtime(&now);
-    passTime(30 * 3600 - 30 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
+    setWallClock(drive::readMoment("2026-01-06 05:59:30"));
     kit().dialogs.showByName("Helper");
     EXPECT_EQ(text("lbl_countdown"), "00:00:30");
-    wait(31);
+    wait(29);
+    EXPECT_EQ(text("lbl_countdown"), "00:00:01");
+    wait(1);
     EXPECT_EQ(text("lbl_countdown"), "已刷新");
+    kit().dialogs.closeDialog("Helper");
+    setWallClock(drive::readMoment("2026-01-06 06:00:01"));
+    kit().dialogs.showByName("Helper");
+    EXPECT_EQ(text("lbl_countdown"), "23:59:59");
 }
 
 TEST_F(Advice, AllowancesLeadToTheirFeatures) {
@@ -116,9 +126,10 @@ TEST_F(Advice, AllowancesLeadToTheirFeatures) {
     EXPECT_TRUE(wasAskedFor("ThroneTechnology"));
     goOn(12);
     EXPECT_THAT(alert(), Contains(HasSubstr("今天第1次购买扫荡BOSS次数将花费50钻石")));
+    replyWith("buyPvb", R"([1,{"ug":12345,"pvbbuy":1}])");
     tap("btn_yes");
     EXPECT_EQ(game().user.pvbbuy, 1);
-    EXPECT_EQ(game().user.ug, player().ug);
+    EXPECT_EQ(game().user.ug, 12345) << "the diamonds are the reply's player information";
 }
 
 TEST_F(Advice, SuggestionsFollowWhatIsHeld) {

@@ -159,7 +159,7 @@ TEST_F(FightScreen, SkippingCostsFiveDiamonds) {
     EXPECT_THAT(toasts(), ElementsAre("钻石不足"));
     EXPECT_FALSE(shows("battle_result"));
 
-    const Amount diamonds = player().ug;
+    const Amount diamonds = game().user.ug;
     tap("Button_finish");
     tap("btn_yes");
     EXPECT_THAT(sent("pay5"), ElementsAre("{}", "{}"));

@@ -219,14 +219,11 @@ TEST_F(IdleLoopTest, ShowsTheFiguresTheirTrendAndTheHints) {
     EXPECT_THAT(text("lbl_lvup"), testing::EndsWith(",升级时间遥遥无期"));
 
     play(fight(1, R"("stat":[99.5,0,600,0,20],"exp100":900,"bag":12)"));
-    const auto colorOf = [&](const char* name) {
-        return dynamic_cast<Label&>(*widget(name).node).style().color;
-    };
     EXPECT_EQ(text("lbl_warmpve"), "100%胜率还需在线胜利1场，100%胜率离线战斗效果最佳");
     EXPECT_EQ(text("lbl_battle_avg_time"), "---");
-    EXPECT_EQ(colorOf("lbl_battle_win_rate"), Color(255, 0, 0));
-    EXPECT_EQ(colorOf("lbl_battle_coin"), Color(0, 255, 0));
-    EXPECT_EQ(colorOf("lbl_battle_exp"), color::white);
+    EXPECT_EQ(color("lbl_battle_win_rate"), Color(255, 0, 0));
+    EXPECT_EQ(color("lbl_battle_coin"), Color(0, 255, 0));
+    EXPECT_EQ(color("lbl_battle_exp"), color::white);
     tap("pnl_statistics");
     EXPECT_FALSE(shows("pnl_statistics"));
 }

@@ -51,13 +51,17 @@ protected:
 };
 
 TEST_F(FurnaceTest, SmeltsItsOwnPickAndFetchesOnlyStaleInformation) {
+    player().forgepoint = 600;
     open("EquipRonglian");
     EXPECT_THAT(commands(), ElementsAre("getForgeInfonew", "getForgeEquip"));
+    EXPECT_EQ(text("lbl_forgepoint"), "600");
     const auto picked = game().items.userEquips().size();
+    replyWith("delEquipnew", "[1,37,[],0,0,0,0,0,0]");
     smeltAndWait();
     EXPECT_LT(game().items.userEquips().size(), picked);
-    EXPECT_EQ(text("lbl_forgepoint"), toText(player().forgepoint));
-    expectBooksAgree();
+    EXPECT_THAT(toasts(), Contains("成功！获得 37 点熔炼值！"));
+    EXPECT_EQ(text("lbl_forgepoint"), "637");
+    EXPECT_EQ(game().user.ronglian, 637);
 
     EXPECT_THAT(sent("getForgeInfonew"), SizeIs(1));
     wait(61);

@@ -105,6 +105,41 @@ void Monkey::answerAlert() {
     wait(1);
 }
 
+bool Monkey::showsCrash() {
+    return engine().stage.scene().childByTag(zorder::crash) != nullptr;
+}
+
+bool Monkey::canTap(const std::string& name) {
+    const auto widget = find(name);
+    const Node* receiver = widget ? engine().touches.receiverAt(widget->inView.center()) : nullptr;
+    return receiver && receiver->isWithin(*widget->node);
+}
+
+void Monkey::expectAPlayableGame() {
+    EXPECT_FALSE(showsCrash());
+    EXPECT_THAT(alert(), IsEmpty());
+    ASSERT_TRUE(isInGame());
+    // What is on top is closed as a player would: by its close button, else by the phone's back key. A dialog
+    // that the monkey opened by its route may want an answer of its own; those go as they go at leaving.
+    for (int step = 0; step < 10 && !canTap("btn_battle"); ++step) {
+        if (!alert().empty()) {
+            answerAlert();
+        } else if (canTap("battle_result") || canTap("btn_close")) {
+            tap(canTap("battle_result") ? "battle_result" : "btn_close");
+        } else {
+            step < 5 ? host("escapeKeyPressed") : kit().dialogs.doCleanup();
+        }
+        wait(0.5);
+    }
+    tap("btn_battle");
+    EXPECT_EQ(screen(), "battleUI");
+    tap("btn_main");
+    EXPECT_EQ(screen(), "mainUI");
+    forgetRequests();
+    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300))
+        << "the idle loop has stopped, seed " << GetParam();
+}
+
 Texts Monkey::errors() {
     Texts found = problems();
     std::erase_if(found, [](const std::string& each) { return each.starts_with("text "); });

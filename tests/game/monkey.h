@@ -24,6 +24,10 @@ protected:
     /// The error reports and the sandbox's faults since last asked; random taps may well leave text
     /// overlapping.
     Texts errors();
+    bool showsCrash();
+    /// Nothing broken or waiting is left on the screen, the bottom bar leads where it says, and the hero
+    /// fights on.
+    void expectAPlayableGame();
 
     bool chance(double share) { return random.unit() < share; }
     const auto& pick(const auto& choices) {
@@ -32,8 +36,11 @@ protected:
 
     Random random;
 
-private:
     bool isInGame();
+
+private:
+    /// Whether a touch on the widget of that name reaches it.
+    bool canTap(const std::string& name);
     Vec2 anywhere();
     void tapSomething();
     void openSomething();

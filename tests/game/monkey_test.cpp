@@ -23,9 +23,7 @@ TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
         ASSERT_THAT(errors(), IsEmpty()) << "at step " << done << " of seed " << GetParam();
     }
     calmDown();
-    forgetRequests();
-    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300))
-        << "the idle loop has stopped, seed " << GetParam();
+    expectAPlayableGame();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, Monkey::seeds(6), testing::PrintToStringParamName());
@@ -76,7 +74,7 @@ private:
     }
 };
 
-TEST_P(BadReplies, NeverCrashOrHang) {
+TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
     int mangledReplies = 0;
     wire().meddle = [&](const drive::SentRequest& request, HttpResponse& response, double&) {
         const Value envelope = Value::parse(response.body).value_or(Value());
@@ -89,9 +87,13 @@ TEST_P(BadReplies, NeverCrashOrHang) {
     };
     for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted;) {
         step();
-        errors();
+        // A reply that cannot be shown reaches the error report, which the test build shows; nothing else
+        // may put up the crash screen, nor leave a question or the loading alert standing for ever.
+        const bool reported = !errors().empty();
+        ASSERT_TRUE(reported || !showsCrash()) << "a crash screen without a report, seed " << GetParam();
     }
     calmDown();
+    expectAPlayableGame();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadReplies, Monkey::seeds(6), testing::PrintToStringParamName());

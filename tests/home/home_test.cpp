@@ -31,10 +31,10 @@ TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
     user.newPlayerWelfare = 90061;
     game().home->refreshUinfoDisplay();
     EXPECT_THAT(texts(), testing::IsSupersetOf({"5000000000", "等级:30", "经验：49/150"}));
-    EXPECT_EQ(Ui(*widget("bar_exp").node).progress("bar_exp").percent(), 32);
+    EXPECT_EQ(percent("bar_exp"), 32);
     user.ulv = 100;
     game().home->refreshUinfoDisplay();
-    EXPECT_EQ(Ui(*widget("bar_exp").node).progress("bar_exp").percent(), 0);
+    EXPECT_EQ(percent("bar_exp"), 0);
 
     kit().session.timeDiff = engine().clock.getSystemTime() - (20 * 3600 + 15 * 60 + 30);
     kit().session.serverTimeZone = 8;
@@ -176,7 +176,7 @@ TEST_F(HomeScreen, TheWinRateShowsItsTrend) {
          {std::pair(80, Color{130, 215, 73}), {90, {0, 255, 0}}, {90, {130, 215, 73}}, {70, {255, 0, 0}}}) {
         game().home->setBattleRate(rate);
         EXPECT_EQ(text("lbl_winrate"), "胜率:" + toText(rate) + "%");
-        EXPECT_EQ(dynamic_cast<Label&>(*widget("lbl_winrate").node).style().color, trend);
+        EXPECT_EQ(color("lbl_winrate"), trend);
     }
 }
 

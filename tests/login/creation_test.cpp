@@ -75,7 +75,7 @@ TEST_F(Creation, StaysAfterARefusalAndEntersAfterASuccess) {
     EXPECT_EQ(game().user.usex, 1);
     wait(2);
     EXPECT_TRUE(isInGame());
-    EXPECT_EQ(game().user.ucoin, player().ucoin);
+    EXPECT_FALSE(shows("Scv_job")) << "the creation screen is gone";
 
     game().shell->doExitGame();
     reachTitle();

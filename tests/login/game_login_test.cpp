@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "title_test.h"
 
 namespace ember {
@@ -7,6 +9,11 @@ using GameLoginTest = TitleTest;
 
 TEST_F(GameLoginTest, LogsInOneSecondAfterTheAccountAndSetsTheClock) {
     signIn("mid");
+    wire().meddle = [](const drive::SentRequest& request, HttpResponse& response, double&) {
+        if (request.func == "login")
+            response.body =
+                std::regex_replace(response.body, std::regex(R"("nowmid":"?\d+"?)"), R"("nowmid":"12")");
+    };
     replyWith("getServerTime", R"([0,"1767585500","9"])");
     wire().delay("getServerTime", 3);
     Driver::tap("login_button");
@@ -18,7 +25,7 @@ TEST_F(GameLoginTest, LogsInOneSecondAfterTheAccountAndSetsTheClock) {
     std::erase(order, "UError");
     EXPECT_THAT(order, ElementsAre("loginAccountRW", "login", "getServerTime", "getPhoneType"));
     EXPECT_THAT(sent("getPhoneType"), ElementsAre(R"(["local"])"));
-    EXPECT_EQ(game().user.mapid, player().nowmid);
+    EXPECT_EQ(game().user.mapid, 12) << "the map is the player information's";
 
     wait(5);
     EXPECT_TRUE(isInGame());

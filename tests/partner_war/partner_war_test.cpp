@@ -9,13 +9,14 @@ class PartnerWarTest : public ClientTest {
 protected:
     PartnerWarTest() {
         start("late");
+        // The sandbox's three partners, under names of the test's own.
         game().roster.partnerlist.clear();
         for (const auto& partner : player().partners) {
-            game().roster.partnerlist.push_back(
-                std::make_shared<PartnerRecord>(PartnerRecord{.partnerid = partner.partnerid,
-                                                              .mainp = partner.mainp,
-                                                              .name = partner.name,
-                                                              .zhanli = 100}));
+            game().roster.partnerlist.push_back(std::make_shared<PartnerRecord>(
+                PartnerRecord{.partnerid = partner.partnerid,
+                              .mainp = partner.mainp,
+                              .name = names.at(game().roster.partnerlist.size()),
+                              .zhanli = 100}));
         }
     }
 
@@ -23,6 +24,8 @@ protected:
         tap(button);
         tap("btn_yes");
     }
+    static constexpr std::array<const char*, 3> names = {"甲", "乙", "丙"};
+
     std::string inSlot(int place, const char* label) {
         return Ui(kit().dialogs.built("PetOrder")->root())
             .in("pnl_pet" + std::to_string(place))
@@ -39,8 +42,7 @@ TEST_F(PartnerWarTest, ShowsTheStandingAndTellsPlayersFromComputerMadeOpponents)
         {"times": 2, "index": 9, "awards": [{"itemid": 1, "count": 0}, {"itemid": 2, "count": 8}]}])");
     open("Petvpet");
     EXPECT_EQ(text("lbl_times"), "今日剩余挑战次数： 2");
-    const std::string power = std::to_string(100 * player().partners.size());
-    EXPECT_THAT(text("rich_me"), HasSubstr("排名  9 佣兵总战力 " + power + "\n排名奖励: 钻石*8"));
+    EXPECT_THAT(text("rich_me"), HasSubstr("排名  9 佣兵总战力 300\n排名奖励: 钻石*8"));
     EXPECT_EQ(text("rich_info#1"), "[NPC] \n排名:3 佣兵总战力:70\n排名奖励:");
     EXPECT_THAT(text("rich_info#2"), HasSubstr("[Guild]"));
     EXPECT_THAT(text("rich_info#3"), Not(HasSubstr("[")));
@@ -72,13 +74,13 @@ TEST_F(PartnerWarTest, ScoutingCostsDiamondsAndShowsJobNames) {
 TEST_F(PartnerWarTest, TheOwnOrderChangesAndIsKept) {
     open("Petvpet");
     tap("btn_lineup");
-    EXPECT_EQ(inSlot(1, "lbl_name"), player().partners.at(0).name);
+    EXPECT_EQ(inSlot(1, "lbl_name"), "甲");
     tap("btn_order1");
     EXPECT_THAT(sent("changePet"), ElementsAre("[1]"));
-    EXPECT_EQ(inSlot(2, "lbl_name"), player().partners.at(0).name);
+    EXPECT_EQ(inSlot(2, "lbl_name"), "甲");
     tap("btn_close");
     tap("btn_lineup");
-    EXPECT_EQ(inSlot(1, "lbl_name"), player().partners.at(1).name);
+    EXPECT_EQ(inSlot(1, "lbl_name"), "乙");
 }
 
 TEST_F(PartnerWarTest, WithoutChallengesAPurchaseLeadsStraightToTheFight) {
@@ -89,7 +91,6 @@ TEST_F(PartnerWarTest, WithoutChallengesAPurchaseLeadsStraightToTheFight) {
     forgetRequests();
     confirm("btn_attack#1");
     EXPECT_EQ(game().user.ug, diamonds - 20);
-    EXPECT_EQ(game().user.ug, player().ug);
     EXPECT_EQ(sent("PetWars").size(), 1u);
     EXPECT_FALSE(shows("lbl_times"));
 

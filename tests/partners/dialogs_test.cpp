@@ -22,12 +22,21 @@ TEST_F(PartnerDialogsTest, PearlsAreBoughtAndSpentOnLoyalty) {
     EXPECT_THAT(toasts(), Contains("成功花费20钻石，购买一个宝珠"));
     EXPECT_EQ(text("lbl_pearls"), "我的宝珠：1");
     tap("btn_reward");
-    const std::string loyalty = toText(player().partners[0].loyalty);
     EXPECT_THAT(sent("addPartnerLoyalty"), ElementsAre(argsFor(0), argsFor(0)));
+    const std::string loyalty = toText(player().partners[0].loyalty);
     EXPECT_EQ(text("lbl_loyalty"), "忠诚度:" + loyalty + "/100");
-    tap("btn_close");
-    EXPECT_EQ(text("lbl_loyalty"), loyalty);
+    EXPECT_THAT(toasts(), Contains("打赏成功，当前忠诚度为" + loyalty + ",宝珠减少一个"));
     expectSameAsServer();
+
+    // What the dialog and the roster show is the reply's, whatever it is.
+    replyWith("addPartnerLoyalty", "[1,77]");
+    holdItem(item::pearl, 3);
+    tap("btn_reward");
+    EXPECT_EQ(text("lbl_loyalty"), "忠诚度:77/100");
+    EXPECT_EQ(text("lbl_pearls"), "我的宝珠：2");
+    EXPECT_THAT(toasts(), Contains("打赏成功，当前忠诚度为77,宝珠减少一个"));
+    tap("btn_close");
+    EXPECT_EQ(text("lbl_loyalty"), "77");
 }
 
 TEST_F(PartnerDialogsTest, AdvancingKeepsItsPartnerAndClosesAtTheTop) {

@@ -66,10 +66,11 @@ TEST_F(PlayerProfile, OnlyTheFirstRenameIsFree) {
 
 TEST_F(PlayerProfile, APartnerIsRenamedWithoutAQuestion) {
     bool heard = false;
-    kit().dialogs.showDialog(
-        route::PlayerRename{"旧名", player().partners.at(0).partnerid, [&] { heard = true; }});
+    kit().dialogs.showDialog(route::PlayerRename{"旧名", 41, [&] { heard = true; }});
+    replyWith("changePartnerName", "[1]");
     submitName("新名");
-    EXPECT_EQ(player().partners.at(0).name, "新名");
+    EXPECT_THAT(sent("changePartnerName"), ElementsAre(R"([41,"新名"])"));
+    EXPECT_THAT(alert(), IsEmpty());
     EXPECT_TRUE(heard);
 }
 

@@ -95,7 +95,7 @@ TEST_F(SkillsTest, ATapOrANewLevelStopsAutomaticUpgrading) {
     startAutomatic();
     wait(5);
     EXPECT_EQ(sent("upskilllv").size(), 5);
-    EXPECT_EQ(game().items.getItemCount(item::skillBook), player().items[item::skillBook]);
+    EXPECT_EQ(game().items.getItemCount(item::skillBook), 20 - 5) << "a book for every upgrade";
     EXPECT_EQ(game().user.userPvpSkill, (Loadout{0, id(0) + 1}));
     tap("btn_close");
     EXPECT_EQ(sent("getskill").size(), 1);

@@ -75,8 +75,13 @@ drive::Widget ClientTest::widget(const std::string& target) {
     throw Error("\"" + target + "\" is not visible");
 }
 
-std::string ClientTest::picture(const std::string& target) {
-    return dynamic_cast<Panel&>(*widget(target).node).picture();
+Color ClientTest::color(const std::string& target) {
+    const auto colors = widget(target).colors;
+    if (colors.empty()) throw Error("\"" + target + "\" shows no text");
+    for (const auto& each : colors) {
+        if (each.color != colors[0].color) throw Error("\"" + target + "\" has text of several colours");
+    }
+    return colors[0].color;
 }
 
 Texts ClientTest::texts() {

@@ -57,7 +57,12 @@ protected:
     bool shows(const std::string& target) { return find(target).has_value(); }
     /// Of the topmost visible widget of that name; throws when there is none.
     std::string text(const std::string& target) { return widget(target).text; }
-    std::string picture(const std::string& target);
+    /// The picture that it shows now; for a button, its selected or disabled one where that applies.
+    std::string picture(const std::string& target) { return widget(target).picture; }
+    /// Of text in one colour, through the tints above it; throws for none or several.
+    Color color(const std::string& target);
+    double percent(const std::string& target) { return widget(target).percent.value(); }
+    bool isTicked(const std::string& target) { return widget(target).ticked.value(); }
     drive::Widget widget(const std::string& target);
     /// Every visible text, in drawing order.
     Texts texts();

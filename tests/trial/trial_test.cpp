@@ -38,7 +38,7 @@ TEST_F(Trial, OnlySundayOpensTheOtherKinds) {
     EXPECT_EQ(text("lbl_times"), "0");
     EXPECT_TRUE(shows("未开放"));
     EXPECT_FALSE(widget("btn_enter").touchable);
-    EXPECT_EQ(static_cast<Button&>(*widget("btn_enter").node).titleStyle().color, color::white);
+    EXPECT_EQ(color("btn_enter"), color::white);
     EXPECT_EQ(picture("img_daoshi"), "res/ui/images2/img_54.png");
 
     openWith("[1,1,4,5,0]");

@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 
+#include <fmt/format.h>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "drive/chat_tap.h"
@@ -42,18 +44,71 @@ private:
     std::string_view rest_;
 };
 
+/// "#rrggbb", with the opacity after it when it is not whole.
+std::string hex(ember::Color color) {
+    return color.a == 255 ? fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b)
+                          : fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
+}
+
+/// One colour for text in one colour, else each styled run with its own.
+void describeColors(const std::vector<ColoredText>& colors, Json& into) {
+    const bool uniform =
+        std::ranges::all_of(colors, [&](const auto& each) { return each.color == colors[0].color; });
+    if (colors.empty()) return;
+    if (uniform) {
+        into["color"] = hex(colors[0].color);
+        return;
+    }
+    for (const auto& each : colors) into["runs"].push_back({{"text", each.text}, {"color", hex(each.color)}});
+}
+
 Json describe(const Widget& widget) {
     const auto rounded = [](double points) { return std::round(points * 10) / 10; };
     const ember::Rect& box = widget.box;
-    return {{"name", widget.name},
-            {"text", widget.text},
-            {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
-            {"touchable", widget.touchable}};
+    Json described = {{"name", widget.name},
+                      {"text", widget.text},
+                      {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
+                      {"touchable", widget.touchable}};
+    if (widget.tag != 0) described["tag"] = widget.tag;
+    if (!widget.picture.empty()) described["picture"] = widget.picture;
+    describeColors(widget.colors, described);
+    if (widget.percent) described["percent"] = *widget.percent;
+    if (widget.ticked) described["ticked"] = *widget.ticked;
+    if (widget.selected) described["selected"] = true;
+    if (widget.disabled) described["disabled"] = true;
+    return described;
 }
 
 Json describe(const SentRequest& request) {
-    return {{"func", request.func}, {"param", request.param}, {"form", request.form}};
+    return {{"func", request.func}, {"param", request.param}, {"form", request.form}, {"url", request.url}};
 }
+
+} // namespace
+
+double readMoment(const std::string& text) {
+    std::tm fields{};
+    char separator = 0;
+    int read = 0;
+    const int taken = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &fields.tm_year,
+                                  &fields.tm_mon, &fields.tm_mday, &separator, &fields.tm_hour,
+                                  &fields.tm_min, &read, &fields.tm_sec, &read);
+    if (taken < 6 || (separator != ' ' && separator != 'T')) throw ember::Error(text + " is no moment");
+    fields.tm_year -= 1900;
+    fields.tm_mon -= 1;
+    std::string_view zone(text.c_str() + read);
+    zone.remove_prefix(std::min(zone.find_first_not_of(' '), zone.size()));
+    if (zone.empty()) {
+        fields.tm_isdst = -1;
+        return static_cast<double>(std::mktime(&fields));
+    }
+    int hours = 0, minutes = 0;
+    if (zone != "Z" && std::sscanf(std::string(zone).c_str(), "%3d:%2d", &hours, &minutes) < 1)
+        throw ember::Error(std::string(zone) + " is no time zone");
+    const int east = (hours < 0 || zone.starts_with('-') ? -1 : 1) * (std::abs(hours) * 3600 + minutes * 60);
+    return static_cast<double>(timegm(&fields) - east);
+}
+
+namespace {
 
 Json describeAll(const auto& things) {
     Json list = Json::array();
@@ -90,6 +145,7 @@ void act(Driver& driver, const std::string& name, Words& words) {
         const int kind = static_cast<int>(words.number());
         return chat::send(driver, kind, words.rest());
     }
+    if (name == "clock") return driver.setWallClock(readMoment(words.rest()));
     if (name == "drag") {
         const ember::Vec2 from = words.point();
         return driver.drag(from, words.point());

@@ -12,13 +12,28 @@ using namespace ember;
 
 namespace {
 
-class VirtualClock final : public Clock {
+/// The seconds that have run: frames, and time passed while the app was closed. Answers come due on it, so
+/// setting the wall clock neither hastens nor holds them back.
+class RunningClock final : public Clock {
 public:
-    double getSystemTime() const override { return start + elapsed; }
+    double getSystemTime() const override { return elapsed; }
+
+    double elapsed = 0;
+};
+
+/// The wall clock that the client and the sandbox read. It runs with the running clock, from where it was
+/// set.
+class WallClock final : public Clock {
+public:
+    explicit WallClock(const RunningClock& running) : running_(running) {}
+    double getSystemTime() const override { return start + running_.elapsed + shift; }
 
     /// Noon of 2026-01-05 at the servers.
     static constexpr double start = 1767585600;
-    double elapsed = 0;
+    double shift = 0;
+
+private:
+    const RunningClock& running_;
 };
 
 class MemoryCredentials final : public CredentialStore {
@@ -78,7 +93,7 @@ struct Driver::Rig {
                            RESOURCE_FOLDER, options.seed, [this] { return clock.getSystemTime(); },
                            EMBERWATCH_CHAT_KEY)
                      : nullptr),
-          wire(clock, server ? inProcess(*server) : remoteServer()) {
+          wire(running, server ? inProcess(*server) : remoteServer()) {
         if (server) options.settings.host = server->realm.address;
         if (options.settings.textureKey.empty()) options.settings.textureKey = EMBERWATCH_TEXTURE_KEY;
         if (options.settings.chatKey == 0) options.settings.chatKey = EMBERWATCH_CHAT_KEY;
@@ -86,7 +101,8 @@ struct Driver::Rig {
 
     Options options;
     DataFolder folder;
-    VirtualClock clock;
+    RunningClock running;
+    WallClock clock{running};
     MemoryCredentials credentials;
     OffscreenDisplay display;
     std::unique_ptr<sandbox::Sandbox> server;
@@ -179,7 +195,7 @@ void Driver::host(const std::string& name, const std::string& text) {
 
 void Driver::runFrames(double count) {
     if (rig_->server) rig_->server->chat->poll();
-    rig_->clock.elapsed += count * frameTime;
+    rig_->running.elapsed += count * frameTime;
     engine().advance(count * frameTime);
 }
 
@@ -202,7 +218,15 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::passTime(double seconds) {
-    rig_->clock.elapsed += seconds;
+    rig_->running.elapsed += seconds;
+}
+
+void Driver::setWallClock(double moment) {
+    rig_->clock.shift += moment - rig_->clock.getSystemTime();
+}
+
+double Driver::wallClock() const {
+    return rig_->clock.getSystemTime();
 }
 
 std::vector<std::string> Driver::problems() {

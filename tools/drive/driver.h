@@ -46,6 +46,10 @@ public:
     bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
     /// Moves the wall clock on while no frame runs, as when the app is closed.
     void passTime(double seconds);
+    /// Sets the wall clock that the client and the sandbox read, in seconds since 1970, as a player may set
+    /// the phone's. Game time, and the answers on their way, go on as before.
+    void setWallClock(double moment);
+    double wallClock() const;
 
     std::vector<Widget> widgets() { return visibleWidgets(engine().stage); }
     std::optional<Widget> find(const std::string& target);

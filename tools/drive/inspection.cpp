@@ -1,6 +1,11 @@
 #include "drive/inspection.h"
 
-#include "engine/widgets/panel.h"
+#include "engine/scene/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/progress_bar.h"
+#include "engine/widgets/rich_text.h"
 
 namespace drive {
 namespace {
@@ -60,6 +65,51 @@ void addOverlaps(const std::vector<PlacedLine>& lines, std::vector<std::string>&
     }
 }
 
+Color tintAbove(const Node& node) {
+    Color tint = color::white;
+    for (const Node* each = &node; each; each = each->parent()) tint = tint * each->tint();
+    return tint;
+}
+
+std::string pictureOf(const Node& node) {
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->shownPicture();
+    if (const auto* panel = dynamic_cast<const Panel*>(&node)) return panel->picture();
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite || !sprite->frame().texture) return "";
+    const SpriteFrame& frame = sprite->frame();
+    return frame.rect == Rect(frame.texture->size()) ? frame.texture->name() : "";
+}
+
+std::vector<ColoredText> colorsOf(const Node& node) {
+    const Color tint = tintAbove(node);
+    std::vector<ColoredText> colors;
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        colors.push_back({label->text(), label->style().color});
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->title().empty())
+        colors.push_back({button->title(), button->shownTitleColor()});
+    if (const auto* rich = dynamic_cast<const RichText*>(&node)) {
+        for (const Run& run : rich->runs()) {
+            if (!run.text.empty()) colors.push_back({run.text, run.style.color});
+        }
+    }
+    for (ColoredText& each : colors) each.color = each.color * tint;
+    return colors;
+}
+
+/// What else the player can tell from looking at it.
+void addLooks(Widget& widget) {
+    const Node& node = *widget.node;
+    widget.tag = node.tag();
+    widget.picture = pictureOf(node);
+    widget.colors = colorsOf(node);
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) widget.percent = bar->percent();
+    if (const auto* box = dynamic_cast<const CheckBox*>(&node)) widget.ticked = box->isSelected();
+    if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        widget.selected = button->isSelected();
+        widget.disabled = !button->isEnabled();
+    }
+}
+
 } // namespace
 
 std::vector<Widget> visibleWidgets(Stage& stage) {
@@ -72,6 +122,7 @@ std::vector<Widget> visibleWidgets(Stage& stage) {
         if (box.empty() ? !clip.contains(box.center()) : inView.empty()) continue;
         widgets.push_back(
             {share(node), node.name(), shown ? shown->text : "", box, inView, node.isTouchable()});
+        addLooks(widgets.back());
     }
     return widgets;
 }

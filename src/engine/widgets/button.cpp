@@ -31,6 +31,17 @@ void Button::setSelectedLook(const std::string& picture, Color titleColor) {
     selectedColor_ = titleColor;
 }
 
+const Ptr<Texture>& Button::specialPicture() const {
+    static const Ptr<Texture> none;
+    return !enabled_ && disabledPicture_   ? disabledPicture_
+           : selected_ && selectedPicture_ ? selectedPicture_
+                                           : none;
+}
+
+const std::string& Button::shownPicture() const {
+    return specialPicture() ? specialPicture()->name() : picture();
+}
+
 void Button::titleChanged() {
     laidOutFor_.reset();
     invalidateLayout();
@@ -79,10 +90,7 @@ void Button::paintTree(Painter& painter, const Brush& brush, std::vector<Node*>&
 
 void Button::paint(Painter& painter, const Brush& brush) {
     constexpr double disabledOpacity = 0.6;
-    const auto& special = !enabled_ && disabledPicture_ ? disabledPicture_
-                          : selected_                   ? selectedPicture_
-                                                        : nullptr;
-    if (special) {
+    if (const auto& special = specialPicture()) {
         paintPicture(painter, *special, Rect(size()), brush);
     } else {
         Image::paint(painter, brush);

@@ -25,6 +25,9 @@ public:
     /// For tabs: shows the selected picture and title colour.
     void setSelected(bool selected);
     void setSelectedLook(const std::string& picture, Color titleColor);
+    /// The picture drawn now: the disabled or selected one where it applies.
+    const std::string& shownPicture() const;
+    Color shownTitleColor() const { return selected_ ? selectedColor_ : titleStyle_.color; }
 
     std::optional<ShownText> shownText() const override;
 
@@ -36,6 +39,7 @@ protected:
     void clicked() override;
 
 private:
+    const Ptr<Texture>& specialPicture() const;
     void titleChanged();
     double titleRoom() const;
     Vec2 titleCorner() const;
