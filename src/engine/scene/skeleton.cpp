@@ -38,7 +38,7 @@ public:
     std::optional<double> step(double seconds) override {
         elapsed_ += seconds;
         if (elapsed_ + timeSlack >= clip_.duration) {
-            figure_.pose(clip_, clip_.duration);
+            if (!clip_.loops) figure_.pose(clip_, clip_.duration);
             if (onComplete_) onComplete_();
             if (!clip_.loops) return std::max(0.0, elapsed_ - clip_.duration);
             elapsed_ = std::fmod(elapsed_, clip_.duration);
@@ -49,7 +49,8 @@ public:
     }
 
     double restsFor(bool seen) const override {
-        const double toEnd = clip_.duration - elapsed_;
+        // A loop that nobody waits for need not wake at the end of each pass.
+        const double toEnd = clip_.loops && !onComplete_ ? clip_.duration : clip_.duration - elapsed_;
         if (!seen) return toEnd;
         const double now = figure_.stage().time();
         return std::min(toEnd, std::max(0.0, (beatOf(now) + 1) / clip_.pace - now));
