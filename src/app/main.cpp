@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,7 @@ struct Launch {
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../resources";
     std::string dataFolder;
     std::pair<int, int> size{640, 1136};
+    std::string frameLog;
     bool verbose = false;
 };
 
@@ -41,6 +43,7 @@ void describe(CLI::App& options, Launch& launch) {
                     "Stands in for a social-network login")
         ->envname("EMBERWATCH_BINDING_TEST_TOKEN");
     options.add_flag("--verbose", launch.verbose, "Writes the log to the console");
+    options.add_option("--frame-log", launch.frameLog, "Writes a line to this file for each frame shown");
 }
 
 void play(const Launch& launch) {
@@ -56,6 +59,11 @@ void play(const Launch& launch) {
     const Lifetime running;
     if (launch.verbose)
         engine.log.written.connect(running, [](const std::string& line) { std::clog << line << '\n'; });
+    std::ofstream frames;
+    if (!launch.frameLog.empty()) {
+        frames.open(launch.frameLog);
+        window.presented.connect(running, [&] { frames << clock.getSystemTime() << std::endl; });
+    }
     window.backPressed.connect(running, [&] { application.hostCall("escapeKeyPressed"); });
     window.wentToBackground.connect(running, [&] { application.hostCall("applicationOnDeactive"); });
     window.cameToForeground.connect(running, [&] { application.hostCall("applicationOnActive"); });

@@ -81,6 +81,7 @@ Size Window::pixels() const {
 
 void Window::present() {
     SDL_RenderPresent(renderer_);
+    presented();
 }
 
 double Window::density() const {

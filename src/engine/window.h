@@ -36,6 +36,8 @@ public:
     /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
     void run(Engine& engine);
 
+    /// After each frame has been shown.
+    Signal<> presented;
     Signal<> backPressed;
     Signal<> wentToBackground;
     Signal<> cameToForeground;

@@ -229,6 +229,31 @@ TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
     EXPECT_EQ(errorOf([&] { skeleton.play("run"); }), "arm.json: no animation run");
 }
 
+TEST_F(Scene, PacedSkeletonsPoseTogetherOnTheirBeatAndRestBetween) {
+    provide(
+        "drift.json",
+        R"({"sheet": "res/effects/new.plist", "bones": [{"name": "cloud", "frame": "new_01.png"}], "animations": [
+        {"name": "drift", "duration": 1, "loop": true, "pace": 4, "tracks": [{"bone": "cloud", "keys": [{"time": 0}, {"time": 1, "x": 300}]}]}]})");
+    int passes = 0;
+    scene.add<Skeleton>("drift.json").play("drift", [&] { ++passes; });
+    wait(0.1);
+    auto& later = scene.add<Skeleton>("drift.json");
+    later.setPosition({0, 200});
+    later.play(0);
+    engine().draw();
+
+    int drawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        wait(1.0 / 60);
+        if (!stage.needsDrawing()) continue;
+        ++drawn;
+        engine().draw();
+        EXPECT_GT(engine().restsFor(true), 0.05);
+    }
+    EXPECT_NEAR(drawn, 8, 1);
+    EXPECT_EQ(passes, 2);
+}
+
 TEST_F(Scene, AnEmitterLeavesWithItsLastParticle) {
     std::string plist =
         "<plist><dict><key>picture</key><string>res/ui/theme/dot.png</string><key>rate</key><real>30</real>";

@@ -64,6 +64,8 @@ private:
         if (clip.duration <= 0) throw Error("the duration must be above 0");
         clip.loops = from.value("loop", false);
         clip.smooth = from.value("smooth", true);
+        clip.pace = from.value("pace", 0.0);
+        if (clip.pace < 0) throw Error("the pace must not be below 0");
         clip.tracks.resize(data_.bones.size());
         for (const auto& track : from.at("tracks")) {
             const std::size_t bone = indexOf(track.at("bone"));

@@ -40,6 +40,9 @@ struct SkeletonData {
         bool loops = false;
         /// Eases in and out between keys, rather than moving at an even pace.
         bool smooth = true;
+        /// Poses a second, on the stage's common beat, so that scenery changes seldom and all at once; 0 for
+        /// every frame.
+        double pace = 0;
         /// By bone; a bone without keys stays at rest.
         std::vector<std::vector<Key>> tracks;
     };

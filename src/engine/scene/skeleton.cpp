@@ -28,6 +28,44 @@ void strike(Node& joint, const Pose& pose, const std::optional<SpriteFrame>& fra
 
 } // namespace
 
+/// Poses a clip only when the stage's time crosses a beat of the clip's pace, so that every figure of that
+/// pace moves in the same frames and the frames between draw nothing.
+class Skeleton::PacedClip final : public RunningAction {
+public:
+    PacedClip(Skeleton& figure, const SkeletonData::Clip& clip, Callback onComplete)
+        : figure_(figure), clip_(clip), onComplete_(std::move(onComplete)) {}
+
+    std::optional<double> step(double seconds) override {
+        elapsed_ += seconds;
+        if (elapsed_ + timeSlack >= clip_.duration) {
+            if (!clip_.loops) figure_.pose(clip_, clip_.duration);
+            if (onComplete_) onComplete_();
+            if (!clip_.loops) return std::max(0.0, elapsed_ - clip_.duration);
+            elapsed_ = std::fmod(elapsed_, clip_.duration);
+        }
+        if (const double beat = beatOf(figure_.stage().time()); beat != std::exchange(lastBeat_, beat))
+            figure_.pose(clip_, elapsed_);
+        return std::nullopt;
+    }
+
+    double restsFor(bool seen) const override {
+        // A loop that nobody waits for need not wake at the end of each pass.
+        const double toEnd = clip_.loops && !onComplete_ ? clip_.duration : clip_.duration - elapsed_;
+        if (!seen) return toEnd;
+        const double now = figure_.stage().time();
+        return std::min(toEnd, std::max(0.0, (beatOf(now) + 1) / clip_.pace - now));
+    }
+
+private:
+    double beatOf(double time) const { return std::floor(time * clip_.pace + timeSlack); }
+
+    Skeleton& figure_;
+    const SkeletonData::Clip& clip_;
+    Callback onComplete_;
+    double elapsed_ = 0;
+    double lastBeat_ = -1;
+};
+
 Skeleton::Skeleton(Stage& stage, const std::string& path)
     : NodeKind(stage), path_(path), data_(stage.assets.skeleton(path)) {
     build();
@@ -60,11 +98,18 @@ void Skeleton::play(int index, Callback onComplete) {
     if (!first || first->parent() != this) build(); // a clone still knows the joints of its original
 
     const auto& clip = data_->clips[index];
+    stop();
+    pose(clip, 0);
+    if (clip.pace > 0) {
+        return run(
+            [&clip, onComplete = std::move(onComplete)](Node& figure) {
+                return std::make_unique<PacedClip>(static_cast<Skeleton&>(figure), clip, onComplete);
+            },
+            clipAction);
+    }
     const Action pass =
         act::sequence({act::tween(clip.duration, [this, &clip](double t) { pose(clip, t * clip.duration); }),
                        act::call(std::move(onComplete))});
-    stop();
-    pose(clip, 0);
     run(clip.loops ? act::forever(pass) : pass, clipAction);
 }
 

@@ -21,6 +21,7 @@ protected:
     std::optional<Rect> ownInk() const override { return Rect(); }
 
 private:
+    class PacedClip;
     void build();
     void pose(const SkeletonData::Clip& clip, double time);
 

@@ -65,6 +65,7 @@ Node& Stage::replaceScenes() {
 void Stage::advance(double realSeconds) {
     ++frame_;
     const double seconds = realSeconds * timeScale_;
+    time_ += seconds;
     timers.advance(seconds);
     // By index: an action may start others, which wait for the next frame.
     for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {

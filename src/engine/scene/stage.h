@@ -42,6 +42,8 @@ public:
     /// Runs one frame of actions and timers.
     void advance(double realSeconds);
     std::uint64_t frame() const { return frame_; }
+    /// Game seconds since the stage began.
+    double time() const { return time_; }
     double timeScale() const { return timeScale_; }
     /// How much faster than real time every timer and action runs.
     void setTimeScale(double scale) { timeScale_ = scale; }
@@ -81,6 +83,7 @@ private:
     std::vector<Weak<Node>> animated_;
     std::vector<Weak<Node>> moving_;
     std::uint64_t frame_ = 0;
+    double time_ = 0;
     std::uint64_t framesDrawn_ = 0;
     double timeScale_ = 1;
     bool wholeStale_ = true;

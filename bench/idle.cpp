@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "drive/driver.h"
+
+namespace ember {
+namespace {
+
+constexpr double idleSeconds = 30;
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Runs the loop of the window on the driver's clock: it sleeps as long as the engine lets it, and draws only
+/// what has changed.
+void idleFor(drive::Driver& driver, benchmark::State& state) {
+    Engine& engine = driver.engine();
+    engine.draw();
+    int drawn = 0;
+    const double started = cpuSeconds();
+    for (double passed = 0; passed < idleSeconds;) {
+        const double rest = std::clamp(engine.restsFor(true), drive::Driver::frameTime, 5.0);
+        driver.wait(rest);
+        passed += std::max(rest, drive::Driver::frameTime);
+        if (!engine.stage.needsDrawing()) continue;
+        ++drawn;
+        engine.draw();
+    }
+    state.counters["cpu_ms_a_second"] = (cpuSeconds() - started) * 1000 / idleSeconds;
+    state.counters["frames_a_second"] = drawn / idleSeconds;
+}
+
+/// CPU time that a second costs while a screen stands still, the hero fighting behind it.
+void idleRoute(benchmark::State& state, const char* route, bool scenery) {
+    for ([[maybe_unused]] auto each : state) {
+        drive::Driver driver;
+        driver.launch();
+        if (route) {
+            driver.start("late");
+            driver.open(route);
+        }
+        if (!scenery) driver.engine().stage.scene().find("pnl_decorations")->removeAllChildren();
+        driver.wait(2);
+        idleFor(driver, state);
+    }
+}
+
+BENCHMARK_CAPTURE(idleRoute, first, nullptr, true)->Name("idle/first")->Iterations(1);
+BENCHMARK_CAPTURE(idleRoute, home, "mainUI", true)->Name("idle/home")->Iterations(1);
+BENCHMARK_CAPTURE(idleRoute, home_bare, "mainUI", false)->Name("idle/home-without-scenery")->Iterations(1);
+BENCHMARK_CAPTURE(idleRoute, bag, "bagUI", true)->Name("idle/bag")->Iterations(1);
+
+} // namespace
+} // namespace ember

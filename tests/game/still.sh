@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Leaves the real program alone on the home screen and counts the frames that it shows in ten seconds, then
+# hides its window and counts again.
+# Usage: xvfb-run still.sh BIN_FOLDER
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+# The scenery steps twelve times a second, the activity rings about as often, and the clock once.
+most_shown=400
+most_hidden=0
+
+widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
+click() {
+    local box
+    box=$(grep "^{\"name\":\"$1\"" <<<"$widgets" | sed -n "${2:-1}"'s/.*"box":\[\([^]]*\)\].*/\1/p')
+    xdotool mousemove --window "$window" $(awk -F, '{ printf "%d %d", $1 + $3 / 2, 1136 - $2 - $4 / 2 }' <<<"$box") click 1
+    sleep 0.3
+}
+fill() {
+    click "$1"
+    xdotool key --repeat 14 BackSpace type "$2"
+}
+framesIn() {
+    local before
+    before=$(wc -l <"$work/frames")
+    sleep 10
+    echo $(($(wc -l <"$work/frames") - before))
+}
+
+exec 3< <(exec "$bin/sandbox" --world "$work/world.json")
+sandbox=$!
+trap 'kill "$sandbox" $(jobs -p) 2>/dev/null || true; sleep 0.5; rm -rf "$work"' EXIT
+read -r -u 3 address
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" --data-dir "$work" \
+    --frame-log "$work/frames" 2>"$work/log" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
+xdotool windowfocus "$window"
+sleep 2
+
+fill pnl_username late && fill pnl_password s3cret-word && click btn_login
+sleep 3
+click btn_close && click login_button
+for _ in $(seq 60); do
+    grep -q '"uexp"' "$work/world.json" 2>/dev/null && break
+    sleep 1
+done
+sleep 5
+
+shown=$(framesIn)
+xdotool windowunmap "$window"
+sleep 1
+hidden=$(framesIn)
+echo "frames in 10 s: $shown on the home screen, $hidden hidden"
+((shown > 0 && shown <= most_shown && hidden <= most_hidden))
