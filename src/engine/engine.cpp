@@ -63,7 +63,6 @@ void Engine::draw() {
     });
     display.present();
     assets.trim(framesDrawn_);
-    assets.fonts.trim();
 }
 
 double Engine::restsFor(bool watched) const {

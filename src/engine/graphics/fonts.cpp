@@ -1,7 +1,6 @@
 #include "engine/graphics/fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <utility>
 
@@ -10,34 +9,9 @@
 namespace ember {
 namespace {
 
-constexpr int pageSize = 1024;
-constexpr std::size_t mostPages = 4;
 constexpr int measuringSize = 200;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-using Config = std::unique_ptr<FcConfig, void (*)(FcConfig*)>;
-
-/// The file of the family's face of that weight; Noto Sans CJK stands in for a family that is missing.
-std::pair<std::string, int> findFont(FcConfig* installed, const std::string& family, bool bold) {
-    using Pattern = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
-    const auto text = [](const char* chars) { return reinterpret_cast<const FcChar8*>(chars); };
-    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
-    if (!family.empty()) FcPatternAddString(wanted.get(), FC_FAMILY, text(family.c_str()));
-    FcPatternAddString(wanted.get(), FC_FAMILY, text("Noto Sans CJK SC"));
-    FcPatternAddString(wanted.get(), FC_LANG, text("zh-cn"));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcDefaultSubstitute(wanted.get());
-
-    FcResult result{};
-    const Pattern match(FcFontMatch(installed, wanted.get(), &result), FcPatternDestroy);
-    FcChar8* path = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
-        throw Error("no font is installed");
-    int index = 0;
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    return {reinterpret_cast<const char*>(path), index};
-}
 
 /// The smallest rectangle of a 32-bit surface that holds all of its ink.
 SDL_Rect inkOf(const SDL_Surface& surface) {
@@ -55,14 +29,29 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
     return {left, top, right - left, bottom - top};
 }
 
+Surface resized(SDL_Surface& picture, int width, int height) {
+    Surface result(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                   SDL_FreeSurface);
+    if (result && SDL_SoftStretchLinear(&picture, nullptr, result.get(), nullptr) != 0) result.reset();
+    return result;
+}
+
+/// Halves first while it can, as one linear stretch to far less than half would skip most of the pixels.
+Surface shrunk(Surface picture, int width, int height) {
+    while (picture && picture->w / 2 >= width && picture->h / 2 >= height)
+        picture = resized(*picture, picture->w / 2, picture->h / 2);
+    return picture ? resized(*picture, width, height) : std::move(picture);
+}
+
 } // namespace
 
 class Fonts::Face {
 public:
-    Face(const std::string& path, int index) {
+    explicit Face(const FontChain::Link& link)
+        : size_(link.strike > 0 ? link.strike : measuringSize), isPicture_(link.strike > 0) {
         TTF_Init();
-        font_ = TTF_OpenFontIndex(path.c_str(), measuringSize, index);
-        if (!font_) throw Error(path + ": " + TTF_GetError());
+        font_ = TTF_OpenFontIndex(link.path.c_str(), size_, link.index);
+        if (!font_) throw Error(link.path + ": " + TTF_GetError());
         TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     }
 
@@ -71,19 +60,39 @@ public:
         TTF_Quit();
     }
 
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    /// Its glyphs are pictures in their own colours, in one size.
+    bool isPicture() const { return isPicture_; }
+
     double advance(char32_t code) {
         const auto [entry, isNew] = advances_.try_emplace(code);
         if (isNew) {
-            use(measuringSize, 0);
+            const int measuring = isPicture_ ? size_ : measuringSize;
+            use(measuring, 0);
             int pixels = 0;
             TTF_GlyphMetrics32(font_, code, nullptr, nullptr, nullptr, nullptr, &pixels);
-            entry->second = static_cast<double>(pixels) / measuringSize;
+            entry->second = static_cast<double>(pixels) / measuring;
         }
         return entry->second;
     }
 
     /// `pen` is set to where the pen stands on the surface.
     Surface rasterise(const GlyphKey& key, Vec2& pen) {
+        if (!isPicture_) return rasteriseOutline(key, pen);
+        // A picture has no outline to stroke: the text's outline leaves it out.
+        if (key.outline > 0) return {nullptr, SDL_FreeSurface};
+        Surface picture = rasteriseOutline({key.code, size_, 0, key.bold}, pen);
+        if (!picture) return picture;
+        const double scale = static_cast<double>(key.pixelSize) / size_;
+        pen = pen * scale;
+        return shrunk(std::move(picture), std::max(1, static_cast<int>(std::lround(picture->w * scale))),
+                      std::max(1, static_cast<int>(std::lround(picture->h * scale))));
+    }
+
+private:
+    Surface rasteriseOutline(const GlyphKey& key, Vec2& pen) {
         use(key.pixelSize, 0);
         int overhang = 0;
         TTF_GlyphMetrics32(font_, key.code, &overhang, nullptr, nullptr, nullptr, nullptr);
@@ -92,90 +101,56 @@ public:
         return {TTF_RenderGlyph32_Blended(font_, key.code, {255, 255, 255, 255}), SDL_FreeSurface};
     }
 
-private:
     void use(int size, int outline) {
         if (TTF_GetFontOutline(font_) != outline) TTF_SetFontOutline(font_, outline);
-        if (std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
+        if (!isPicture_ && std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
     }
 
     TTF_Font* font_;
-    int size_ = measuringSize;
+    int size_;
+    bool isPicture_;
     std::unordered_map<char32_t, double> advances_;
 };
 
-Fonts::Fonts() = default;
+Fonts::Fonts(GlyphAtlas::Limits atlas) : atlas_(atlas) {}
 
 Fonts::~Fonts() = default;
 
 void Fonts::prefer(const std::string& family) {
     if (std::exchange(family_, family) == family) return;
-    files_.reset();
+    chains_.reset();
     faces_ = {};
-    glyphs_.clear();
+    coverers_ = {};
+    atlas_.clear();
 }
 
-Fonts::Face& Fonts::face(bool bold) {
+Fonts::Face& Fonts::face(char32_t code, bool bold) {
+    if (!chains_) chains_ = FontChain::find(family_);
+    const auto [known, isNew] = coverers_[bold].try_emplace(code);
+    if (isNew) known->second = (*chains_)[bold].coverer(code);
     auto& opened = faces_[bold];
-    if (opened) return *opened;
-    if (!files_) {
-        const Config installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-        files_.emplace();
-        for (const bool isBold : {false, true}) {
-            auto [path, index] = findFont(installed.get(), family_, isBold);
-            (*files_)[isBold] = {std::move(path), index};
-        }
-    }
-    const File& file = (*files_)[bold];
-    opened = std::make_unique<Face>(file.path, file.index);
-    return *opened;
+    const std::size_t link = known->second;
+    if (opened.size() <= link) opened.resize(link + 1);
+    if (!opened[link]) opened[link] = std::make_unique<Face>((*chains_)[bold].link(link));
+    return *opened[link];
 }
 
 double Fonts::advance(char32_t code, bool bold) {
     const bool isIdeograph = code >= 0x4E00 && code <= 0x9FFF;
-    return isIdeograph ? 1 : face(bold).advance(code);
+    return isIdeograph ? 1 : face(code, bold).advance(code);
 }
 
 const Glyph& Fonts::glyph(SDL_Renderer* renderer, const GlyphKey& key) {
     const std::uint64_t id =
         std::uint64_t{key.code} << 32 | key.pixelSize << 12 | key.outline << 1 | key.bold;
-    const auto [entry, isNew] = glyphs_.try_emplace(id);
-    if (!isNew) return entry->second;
+    if (const Glyph* held = atlas_.find(id)) return *held;
 
+    Face& drawing = face(key.code, key.bold);
     Vec2 pen;
-    const Surface surface = face(key.bold).rasterise(key, pen);
+    const Surface surface = drawing.rasterise(key, pen);
+    ++rasterised_;
     const SDL_Rect ink = surface ? inkOf(*surface) : SDL_Rect{};
-    if (ink.w <= 0 || ink.w >= pageSize || ink.h >= pageSize) return entry->second;
-
-    const Rect place = reserve(renderer, ink.w, ink.h);
-    const SDL_Rect target{static_cast<int>(place.x), static_cast<int>(place.y), ink.w, ink.h};
-    const auto* pixels = static_cast<const char*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
-    SDL_UpdateTexture(pages_.back().get(), &target, pixels, surface->pitch);
-    return entry->second = {pages_.back().get(), place, Vec2(ink.x, ink.y) - pen};
-}
-
-Rect Fonts::reserve(SDL_Renderer* renderer, int width, int height) {
-    if (shelfX_ + width > pageSize) {
-        shelfX_ = 0;
-        shelfY_ += std::exchange(shelfHeight_, 0);
-    }
-    if (pages_.empty() || shelfY_ + height > pageSize) {
-        pages_.emplace_back(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              pageSize, pageSize));
-        const std::vector<Uint32> blank(pageSize * pageSize, 0x00FFFFFF);
-        SDL_UpdateTexture(pages_.back().get(), nullptr, blank.data(), pageSize * 4);
-        SDL_SetTextureScaleMode(pages_.back().get(), SDL_ScaleModeLinear);
-        shelfX_ = shelfY_ = shelfHeight_ = 0;
-    }
-    const Rect place{shelfX_, shelfY_, width, height};
-    shelfX_ += width + 1;
-    shelfHeight_ = std::max(shelfHeight_, height + 1);
-    return place;
-}
-
-void Fonts::trim() {
-    if (pages_.size() <= mostPages) return;
-    glyphs_.clear();
-    pages_.clear();
+    return atlas_.add(renderer, id, surface.get(), ink, Vec2(ink.x, ink.y) - pen, drawing.isPicture());
 }
 
 } // namespace ember

@@ -7,7 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/font_chain.h"
+#include "engine/graphics/glyph_atlas.h"
 
 namespace ember {
 
@@ -19,18 +20,11 @@ struct GlyphKey {
     bool bold = false;
 };
 
-struct Glyph {
-    /// Null for a character without ink.
-    SDL_Texture* page = nullptr;
-    Rect rect;
-    /// From the pen on the baseline to the upper left of `rect`, right and down.
-    Vec2 offset;
-};
-
-/// The system's font: measures characters, and rasterises each once into an atlas that grows on demand.
+/// The system's fonts: measures characters, each in the first font of the chain that has it, and rasterises
+/// each once into an atlas of bounded size.
 class Fonts {
 public:
-    Fonts();
+    explicit Fonts(GlyphAtlas::Limits atlas = {});
     ~Fonts();
 
     /// The family to use where it is installed; Noto Sans CJK stands in for it.
@@ -40,28 +34,23 @@ public:
     double advance(char32_t code, bool bold);
     const Glyph& glyph(SDL_Renderer* renderer, const GlyphKey& key);
 
-    /// Starts the atlas afresh once it has grown large. Not to be called while drawing.
-    void trim();
-    std::size_t glyphsRasterised() const { return glyphs_.size(); }
+    /// Empties the atlas; the fonts stay open.
+    void clear() { atlas_.clear(); }
+    std::size_t glyphsHeld() const { return atlas_.size(); }
+    std::size_t glyphsRasterised() const { return rasterised_; }
 
 private:
     class Face;
-    struct File {
-        std::string path;
-        int index = 0;
-    };
-    Face& face(bool bold);
-    Rect reserve(SDL_Renderer* renderer, int width, int height);
+    Face& face(char32_t code, bool bold);
 
     std::string family_;
-    /// Regular and bold, found together, as reading the system's font configuration takes long.
-    std::optional<std::array<File, 2>> files_;
-    std::array<std::unique_ptr<Face>, 2> faces_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::vector<TextureHandle> pages_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    std::optional<std::array<FontChain, 2>> chains_;
+    /// Along the chains, opened when first needed.
+    std::array<std::vector<std::unique_ptr<Face>>, 2> faces_;
+    /// The link of the chain that draws each character.
+    std::array<std::unordered_map<char32_t, std::size_t>, 2> coverers_;
+    GlyphAtlas atlas_;
+    std::size_t rasterised_ = 0;
 };
 
 } // namespace ember

@@ -96,7 +96,7 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
-                        const Brush& brush) {
+                        Color color, const Brush& brush) {
     // Text under a scaled node is rasterised at that scale, in steps, so that a zoom does not flood the
     // atlas.
     const double zoom = std::hypot(brush.transform.c, brush.transform.d);
@@ -108,7 +108,8 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
     const Rect target{pen.x + glyph.offset.x / density,
                       pen.y - (glyph.offset.y + glyph.rect.height) / density, glyph.rect.width / density,
                       glyph.rect.height / density};
-    copy(glyph.page, glyph.rect, target, brush, SDL_BLENDMODE_BLEND);
+    const Color ink = glyph.coloured ? Color{255, 255, 255, color.a} : color;
+    copy(glyph.page, glyph.rect, target, {brush.transform, ink * brush.tint}, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,

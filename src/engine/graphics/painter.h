@@ -35,8 +35,9 @@ public:
     /// Stretches the middle of `source` and keeps its corners.
     void drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
                     const Brush& brush);
-    /// `pen` is on the baseline; `size` and `outline` are in points.
-    void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
+    /// `pen` is on the baseline; `size` and `outline` are in points. `color` tints the glyph unless it has
+    /// colours of its own, as an emoji has.
+    void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen, Color color,
                    const Brush& brush);
     void fill(const Rect& target, Color color, const Brush& brush);
     void drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush);

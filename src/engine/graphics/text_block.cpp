@@ -118,9 +118,9 @@ void TextBlock::draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& 
                 const Cell& each = cells_[at];
                 const TextStyle& style = styles_[each.style];
                 if (isBlank(each.code) || each.isRoom || (outlines && style.outline == 0)) continue;
-                const Brush ink{brush.transform, (outlines ? style.outlineColor : style.color) * brush.tint};
                 painter.drawGlyph(fonts, each.code, style.size, outlines ? style.outline : 0, style.bold,
-                                  {topLeft.x + each.x, baseline}, ink);
+                                  {topLeft.x + each.x, baseline}, outlines ? style.outlineColor : style.color,
+                                  brush);
             }
         }
     }

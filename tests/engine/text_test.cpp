@@ -1,0 +1,124 @@
+#include "engine/base/utf8.h"
+#include "engine/graphics/text_block.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+// Each test draws text with fonts of its own onto the test's screen and compares what lands there.
+
+constexpr Rect strip{0, 0, 600, 70};
+
+class Text : public EngineTest {
+protected:
+    using Pixels = std::vector<Color>;
+
+    /// The strip, after `text` is drawn across it with `fonts` and nothing else.
+    Pixels drawn(Fonts& fonts, const std::string& text, const TextStyle& style = {}) {
+        draw(fonts, {text}, style);
+        return pixels();
+    }
+
+    /// One line of text for each of `lines`, from the top of the strip, in one frame.
+    void draw(Fonts& fonts, const std::vector<std::string>& lines, const TextStyle& style = {}) {
+        const Transform toPixels = engine().display.toPixels();
+        Painter painter(display().renderer(), toPixels.bounds(Rect(display().points())), toPixels.a,
+                        ++frame_);
+        double top = strip.top();
+        for (const auto& line : lines) {
+            const TextBlock block(fonts, {{utf8::decode(line), style}}, {});
+            block.draw(painter, fonts, {strip.x, top}, {toPixels});
+            top -= block.size().height;
+        }
+    }
+
+    Pixels pixels() {
+        Pixels all;
+        for (int y = 0; y < strip.height; ++y) {
+            for (int x = 0; x < strip.width; ++x)
+                all.push_back(display().colorAt({strip.x + x, strip.y + y}));
+        }
+        return all;
+    }
+
+    static long inked(const Pixels& pixels) {
+        return std::ranges::count_if(pixels, [](Color c) { return c.r + c.g + c.b > 0; });
+    }
+
+private:
+    std::uint64_t frame_ = 0;
+};
+
+TEST_F(Text, DrawsWhatTheFirstFontLacksFromTheNextThatHasIt) {
+    struct Case {
+        const char* text;
+        const char* first;
+        /// A family that has them all, and draws them as they should be.
+        const char* drawnLike;
+    };
+    const Case cases[] = {
+        {"丽江︶￣￥", "DejaVu Sans", "Noto Sans CJK SC"},
+        {"♚♞", "", "Symbola"},
+        {"☆▽︶￣→●￥¥ 12#", "", "Noto Sans CJK SC"},
+    };
+    for (const auto& [text, first, drawnLike] : cases) {
+        SCOPED_TRACE(text);
+        Fonts chained, reference;
+        chained.prefer(first);
+        reference.prefer(drawnLike);
+        const Pixels expected = drawn(reference, text);
+        EXPECT_GT(inked(expected), 30 * utf8::decode(text).size());
+        EXPECT_EQ(drawn(chained, text), expected);
+    }
+}
+
+TEST_F(Text, DrawsEmojiInTheirOwnColoursAtTheTextsSize) {
+    Fonts fonts;
+    const Pixels emoji = drawn(fonts, "😀", {.size = 25, .color = {0, 0, 255}, .outline = 2});
+    const auto yellow =
+        std::ranges::count_if(emoji, [](Color c) { return c.r > 200 && c.g > 150 && c.b < 100; });
+    EXPECT_GT(yellow, 100) << "not tinted by the text's colour, nor hidden by its outline";
+
+    const Pixels big = drawn(fonts, "😀", {.size = 50});
+    EXPECT_NEAR(static_cast<double>(inked(big)) / inked(emoji), 4, 1);
+    EXPECT_NEAR(TextBlock(fonts, {{U"😀😀", {.size = 20}}}, {}).size().width, 50, 2);
+}
+
+TEST_F(Text, AFullAtlasMakesRoomFromTheGlyphsUsedLongestAgo) {
+    // A page that holds about fifty glyphs of this size.
+    Fonts fonts({.pageSize = 192, .pages = 1});
+    Fonts roomy;
+    const std::string kept = "一二三四五六";
+    std::u32string fresh;
+    for (char32_t code = U'甲'; fresh.size() < 120; ++code) fresh += code;
+
+    for (std::size_t frame = 0; frame < fresh.size() / 6; ++frame) {
+        const std::string passing = utf8::encode(fresh.substr(frame * 6, 6));
+        draw(fonts, {kept, passing});
+        if (frame == 0) continue;
+        const Pixels shown = pixels();
+        draw(roomy, {kept, passing});
+        ASSERT_EQ(shown, pixels()) << "frame " << frame;
+    }
+    EXPECT_EQ(fonts.glyphsRasterised(), 6 + fresh.size()) << "what stays in use is never rasterised again";
+    EXPECT_LT(fonts.glyphsHeld(), 60U);
+}
+
+TEST_F(Text, AFrameWithMoreGlyphsThanTheAtlasHoldsDrawsThemAll) {
+    Fonts fonts({.pageSize = 128, .pages = 1});
+    Fonts roomy;
+    std::vector<std::string> lines;
+    for (char32_t first = U'乙'; lines.size() < 2; first += 24) {
+        std::u32string line;
+        for (char32_t code = first; line.size() < 24; ++code) line += code;
+        lines.push_back(utf8::encode(line));
+    }
+    draw(roomy, lines);
+    const Pixels expected = pixels();
+    EXPECT_GT(inked(expected), 48 * 30);
+    draw(fonts, lines);
+    EXPECT_EQ(pixels(), expected);
+}
+
+} // namespace
+} // namespace ember
