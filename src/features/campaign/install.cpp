@@ -32,8 +32,9 @@ public:
         constexpr double slideTime = 0.5;
         screen().readTasks([this](const Reply& reply) {
             const auto tasks = TaskSummary::from(reply);
-            game_.home->showTasks(tasks);
-            if (game_.kit.screens.getCurUIName() == route::ThroneMap::name) game_.territory->showTasks(tasks);
+            game_.services.get<HomeService>().showTasks(tasks);
+            if (game_.kit.screens.getCurUIName() == route::ThroneMap::name)
+                game_.services.get<TerritoryService>().showTasks(tasks);
         });
         if (!alsoMapStrip) return;
         screen().strip().redraw();
@@ -76,7 +77,7 @@ private:
 } // namespace
 
 void installCampaign(Game& game) {
-    game.campaign.provide<Campaign>(game);
+    game.services.provide<CampaignService, Campaign>(game);
     game.addScreen<BattleScreen>();
     game.addDialog<BattleReport>();
     game.addDialog<BattleOfflineDetail>();

@@ -86,7 +86,7 @@ private:
 } // namespace
 
 void installEquipment(Game& game) {
-    game.equipment.provide<Equipment>(game);
+    game.services.provide<EquipmentService, Equipment>(game);
     game.addScreen<CharacterScreen>();
     game.addDialog<EquipDetail>();
     game.addDialog<EquipBriefDetail>();

@@ -26,7 +26,7 @@ private:
 } // namespace
 
 void installFurnace(Game& game) {
-    game.furnace.provide<Furnace>(game.kit.screens);
+    game.services.provide<FurnaceService, Furnace>(game.kit.screens);
     game.addScreen<FurnaceScreen>();
     game.addDialog<ForgingDialog>();
     game.addDialog<MaterialRequests>();

@@ -57,7 +57,8 @@ public:
         screen().wearing().doEquip(piece, slot, offerStones);
     }
     void showPartnerNewEquipTips(int slot, PartnerId id) override {
-        if (screen().wearing().mark(id, slot) && !screen().isCurrent()) game_.shell->setNewPartnerEquip(true);
+        if (screen().wearing().mark(id, slot) && !screen().isCurrent())
+            game_.services.get<ShellService>().setNewPartnerEquip(true);
     }
     void chooseEquip(PartnerId id, int slot) override {
         if (!game_.roster.find(id)) return;
@@ -85,7 +86,7 @@ private:
 } // namespace
 
 void installPartners(Game& game) {
-    game.partners.provide<Partners>(game);
+    game.services.provide<PartnerService, Partners>(game);
     game.addScreen<PartnerScreen>();
     game.addDialog<PartnerDetail>();
     game.addDialog<PartnerReward>();
