@@ -152,10 +152,6 @@ Node* Bag::getGuidingEquip() {
     return screen().getGuidingEquip();
 }
 
-Node* Bag::getRongluButton() {
-    return screen().root().find("btn_ronglian");
-}
-
 // The picker
 
 BagSelect& Bag::picker() const {
@@ -210,10 +206,6 @@ Node* Bag::getBestOne() {
 
 void Bag::resetList() {
     picker().holdList(false);
-}
-
-Node* Bag::getSelectOKButton() {
-    return picker().root().find("btn_ok");
 }
 
 Node* Bag::getFirstEquipButton() {

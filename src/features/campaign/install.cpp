@@ -25,8 +25,6 @@ public:
     void onDeviceActive() override { screen().loop().onDeviceActive(); }
     void refreshStatistics() override { screen().resetStatistics(); }
     void hideChallengeBoss() override { screen().hideChallengeBoss(); }
-    void showChatLine(const Runs& line) override { screen().showChatLine(line); }
-    std::string taskEffectLabel() const override { return screen().taskName(); }
 
     void refreshtask(bool alsoMapStrip) override {
         constexpr double slideTime = 0.5;
@@ -55,13 +53,6 @@ public:
         const Node* button = guidedButton(key);
         return button && badge::isOn(*button);
     }
-
-    Node* getSwitchMapButton() override { return &screen().bossButton(); }
-    Node* getSwitchToRight() override { return screen().strip().itemOf(2); }
-    Node* getTaskButton() override { return &screen().taskButton(); }
-    Node* getBattleBagButton() override { return &screen().bagButton(); }
-    Node* getPkBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().challengeButton(); }
-    Node* getSDBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().sweepButton(); }
 
 private:
     BattleScreen& screen() const { return game_.kit.screens.get<BattleScreen>(); }
