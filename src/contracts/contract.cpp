@@ -13,8 +13,18 @@ Services::~Services() {
     }
 }
 
+void Services::place(const void* type, std::unique_ptr<Service> service) {
+    // The one replaced goes only once the new one is in place.
+    std::unique_ptr<Service> replaced;
+    if (const auto found = std::ranges::find(held_, type, &Entry::first); found != held_.end()) {
+        replaced = std::move(found->second);
+        held_.erase(found);
+    }
+    held_.emplace_back(type, std::move(service));
+}
+
 std::unique_ptr<Service>& Services::slot(const void* type) {
-    const auto found = std::ranges::find(held_, type, [](const auto& entry) { return entry.first; });
+    const auto found = std::ranges::find(held_, type, &Entry::first);
     if (found != held_.end()) return found->second;
     return held_.emplace_back(type, nullptr).second;
 }

@@ -37,7 +37,7 @@ public:
     Provider& provide(Args&&... args) {
         auto made = std::make_unique<Provider>(std::forward<Args>(args)...);
         Provider& provider = *made;
-        slot(&key<T>) = std::move(made);
+        place(&key<T>, std::move(made));
         return provider;
     }
 
@@ -47,8 +47,11 @@ private:
     static constexpr char key = 0;
 
     std::unique_ptr<Service>& slot(const void* type);
+    /// Puts the service last, so that it goes before those provided earlier.
+    void place(const void* type, std::unique_ptr<Service> service);
 
-    std::vector<std::pair<const void*, std::unique_ptr<Service>>> held_;
+    using Entry = std::pair<const void*, std::unique_ptr<Service>>;
+    std::vector<Entry> held_;
 };
 
 } // namespace ember
