@@ -74,7 +74,7 @@ TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
     EXPECT_FALSE(game().user.uname.empty());
 
     game().user.newPlayerWelfare = 150;
-    game().home->refreshUinfoDisplay();
+    game().services.get<HomeService>().refreshUinfoDisplay();
     const std::string first = text("lbl_newgamer");
     wait(61);
     EXPECT_NE(text("lbl_newgamer"), first);

@@ -108,7 +108,7 @@ void HomeScreen::onShow(const route::MainUI&) {
     refreshUinfoDisplay();
     showMap();
     // A hero created a moment ago enters without a name: the server gives it with the player information.
-    if (game_.user.uname.empty()) game_.shell->loadUinfo();
+    if (game_.user.uname.empty()) game_.services.get<ShellService>().loadUinfo();
 }
 
 void HomeScreen::refreshUinfoDisplay() {
