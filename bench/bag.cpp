@@ -25,7 +25,7 @@ void openFullBag(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {
         game.items.setNeedRefresh();
         game.kit.screens.switchTo(route::BagUI{});
-        game.bag->doOpenNormal(true);
+        game.services.get<BagService>().doOpenNormal(true);
         driver.engine().advance(drive::Driver::frameTime);
         game.kit.stage.scene().layoutNow();
     }

@@ -37,12 +37,12 @@ void fightFrame(benchmark::State& state) {
     driver.launch();
     driver.start("late");
     Engine& engine = driver.engine();
-    auto& screen = driver.game().fight;
+    auto& screen = driver.game().services.get<FightService>();
     const Reply reply = brawl();
     for ([[maybe_unused]] auto each : state) {
-        if (!screen->isRunning() || screen->hasShowResult()) {
+        if (!screen.isRunning() || screen.hasShowResult()) {
             state.PauseTiming();
-            screen->start2({}, BattleType::PvpReplay, 1, reply, {});
+            screen.start2({}, BattleType::PvpReplay, 1, reply, {});
             state.ResumeTiming();
         }
         engine.advance(drive::Driver::frameTime);

@@ -36,6 +36,16 @@ function(sources_of result folder)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
+# Gives `target` an include root of its own, in which `folder` alone is seen, as `name`: what includes the target's
+# headers can reach no other folder's.
+function(add_include_root target folder name)
+    set(root ${CMAKE_BINARY_DIR}/roots/${target})
+    get_filename_component(parent ${root}/${name} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # A static library of the sources under `folder` that stands on the remaining arguments.
 function(add_folder_library name folder)
     sources_of(sources ${folder})

@@ -37,7 +37,7 @@ void Application::start() {
         installFeatures(*client_);
         kit.scheduler.performWithDelayGlobal(client_->lifetime, 0, [this] {
             client_->platform.start();
-            client_->login->doStartAutoUpdate();
+            client_->services.get<LoginService>().doStartAutoUpdate();
         });
     });
 }
@@ -48,9 +48,10 @@ void Application::showSplash(double seconds) {
     auto& splash = scene.add<Image>("res/ui/images/img_02.png");
     splash.setZOrder(zorder::loading);
     splash.setPosition(scene.size().center());
-    splash.run(
-        act::sequence({act::delay(seconds), act::fadeOut(fading),
-                       act::call([this] { client_->login->doStartAutoUpdate(); }), act::removeSelf()}));
+    splash.run(act::sequence({act::delay(seconds), act::fadeOut(fading), act::call([this] {
+                                  client_->services.get<LoginService>().doStartAutoUpdate();
+                              }),
+                              act::removeSelf()}));
 }
 
 void Application::prepareScene() {
@@ -78,8 +79,8 @@ bool Application::hostCall(std::string_view name, const std::string& text) {
         if (name == "applicationOnDeactive") return engine_.log("the game is in the background");
         if (name == "escapeKeyPressed") return onBackKey();
         if (name == "LoginByString") return client_->platform.loginByString(text);
-        if (name == "switchAccount") return client_->login->switchAccount(text);
-        if (name == "NewSwitchAccount") return client_->login->newSwitchAccount(text);
+        if (name == "switchAccount") return client_->services.get<LoginService>().switchAccount(text);
+        if (name == "NewSwitchAccount") return client_->services.get<LoginService>().newSwitchAccount(text);
         if (name == "feedbackCallback") return client_->platform.utils.feedbackCallback(text);
         known = false;
     });
@@ -88,11 +89,12 @@ bool Application::hostCall(std::string_view name, const std::string& text) {
 
 void Application::onActive() {
     client_->kit.alerts.closeAlert();
-    if (Game* game = client_->game()) game->shell->onActive();
+    if (Game* game = client_->game()) game->services.get<ShellService>().onActive();
 }
 
 void Application::onBackKey() {
-    if (Game* game = client_->game(); game && game->shell->isInGame()) return game->home->exitGame();
+    if (Game* game = client_->game(); game && game->services.get<ShellService>().isInGame())
+        return game->services.get<HomeService>().exitGame();
     client_->platform.doExitGame();
 }
 

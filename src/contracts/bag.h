@@ -102,11 +102,9 @@ public:
     // What the guides point at; null when there is no such widget.
 
     virtual Node* getGuidingEquip() { return nullptr; }
-    virtual Node* getRongluButton() { return nullptr; }
     /// The picker's first row. Its list stands still at the top until `resetList`.
     virtual Node* getBestOne() { return nullptr; }
     virtual void resetList() {}
-    virtual Node* getSelectOKButton() { return nullptr; }
     virtual Node* getFirstEquipButton() { return nullptr; }
 };
 

@@ -5,7 +5,6 @@
 
 namespace ember {
 
-class Node;
 namespace route {
 
 /// The idle battle screen.
@@ -66,20 +65,6 @@ public:
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
-
-    /// The name of the main task, as last read.
-    virtual std::string taskEffectLabel() const { return {}; }
-    /// Puts the newest line of the chat on the ticker.
-    virtual void showChatLine(const Runs&) {}
-
-    // What the tutorials point at: the boss button, the second map, the tasks, the bag; and in the boss
-    // dialog the challenge and the sweep.
-    virtual Node* getSwitchMapButton() { return nullptr; }
-    virtual Node* getSwitchToRight() { return nullptr; }
-    virtual Node* getTaskButton() { return nullptr; }
-    virtual Node* getBattleBagButton() { return nullptr; }
-    virtual Node* getPkBossButton() { return nullptr; }
-    virtual Node* getSDBossButton() { return nullptr; }
 };
 
 } // namespace ember

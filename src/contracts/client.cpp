@@ -12,7 +12,7 @@ Client::Client(Engine& engine, Settings settings, Host* host)
     platform.toastWanted.connect(lifetime, [this](const std::string& text) { kit.messages.show(text); });
     platform.paymentArrived.connect(lifetime, [this] {
         if (!game_) return;
-        game_->shell->loadUinfo();
+        game_->services.get<ShellService>().loadUinfo();
         game_->user.paygift = 1;
     });
 }

@@ -8,7 +8,6 @@
 namespace ember {
 
 class Game;
-class LoginService;
 
 /// All that one start-up run holds. A resource update destroys it and builds another.
 class Client {
@@ -28,7 +27,7 @@ public:
     Kit kit;
     ConfigData tables;
     Platform platform;
-    Contract<LoginService> login;
+    Services services;
 
     /// A new game wants its features.
     Signal<Game&> gameCreated;

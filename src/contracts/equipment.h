@@ -6,7 +6,6 @@
 
 namespace ember {
 
-class Node;
 class ShopParent;
 
 /// The place of goods in the list of the shop that shows them.
@@ -132,28 +131,17 @@ public:
     virtual void showNewEquipTips(int /*slot*/) {}
     /// The hero's attributes with equipment, mount and the fighting partner's aura, and their rates.
     virtual Props getPanelPropsOfUser() const { return {}; }
-    /// Redraws the character screen's slots, attributes and power.
-    virtual void refreshUI() {}
 
     /// Redraws the skills tab with the loadout of that type: 2 monsters, 3 arena, any other bosses.
     virtual void refreshSkillView(int /*loadoutType*/) {}
     /// Fetches the skills anew and shows the skills tab.
     virtual void callBackSkillView() {}
 
-    /// When a change in that slot has cost power, suggests rerolling the piece.
-    virtual void suggestReroll(int /*slot*/) {}
-    /// Rerolls the piece that the equipment card shows.
-    virtual void rerollShownPiece() {}
-
     /// Puts badges on the skill places that the hero's level has opened.
     virtual void setSkillNewIcon() {}
     /// "weapon", "weapon2", "horse", "horseUp", "riding", "Advance", "Skills", "skill", "Skill1" to "Skill5".
     virtual void setGuideIcon(std::string_view /*key*/) {}
-    virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
-    /// What the tutorials point at.
-    virtual Node* getWeaponSlotButton() { return nullptr; }
-    virtual Node* getInheritButton() { return nullptr; }
 };
 
 } // namespace ember

@@ -7,9 +7,6 @@
 namespace ember {
 
 class Node;
-namespace battle {
-class Fighting;
-}
 
 struct FightCallbacks {
     /// Just before the screen shows; may be left out.
@@ -33,8 +30,6 @@ public:
     /// For the `onStart` of a dialog: hides it, and lifts the fight above all dialogs. Both are undone
     /// however the fight ends.
     virtual void coverDialog(Node& /*dialog*/) {}
-    /// Lasts until the screen closes.
-    virtual void setLocalZOrder(int) {}
 
     /// Books a prize into the player record and the bag, and fetches the player information anew. The screen
     /// does that itself for the fights that it plays.
@@ -45,11 +40,8 @@ public:
     /// Raises the speed at the levels that grant it.
     virtual void onLvChange(int /*from*/, int /*to*/) {}
 
-    /// Null while no fight is on the screen.
-    virtual battle::Fighting* getFighting() { return nullptr; }
-    bool isRunning() { return getFighting() != nullptr; }
-    /// The result panel, for a tutorial to point at; null until the screen is built.
-    virtual Node* getResultNode() { return nullptr; }
+    /// Whether a fight is on the screen.
+    virtual bool isRunning() const { return false; }
     virtual bool hasShowResult() const { return false; }
 };
 

@@ -6,8 +6,6 @@
 
 namespace ember {
 
-class Node;
-
 namespace route {
 
 /// The smelting furnace, a main screen.
@@ -49,8 +47,6 @@ struct EquipRonglianBriefDetail {
 /// What the furnace's guide needs.
 class FurnaceService : public Service {
 public:
-    virtual Node* getBagButton() { return nullptr; }
-    virtual Node* getRonglianButton() { return nullptr; }
     /// Whether a smelt has succeeded under a guide.
     virtual bool isGuidedSmeltDone() const { return false; }
 };

@@ -11,20 +11,7 @@
 
 namespace ember {
 
-class BagService;
-class CampaignService;
-class ChallengeService;
-class ChatService;
 class Client;
-class EquipmentService;
-class FightService;
-class FurnaceService;
-class GuildService;
-class HomeService;
-class PartnerService;
-class ShellService;
-class TerritoryService;
-class TutorialService;
 
 /// All that belongs to one logged-in player. It dies at leaving, after its screens and dialogs.
 class Game {
@@ -59,19 +46,7 @@ public:
     battle::GameDebug debug;
     const battle::Context battleContext{kit, tables, user, debug};
 
-    Contract<ShellService> shell;
-    Contract<BagService> bag;
-    Contract<FightService> fight;
-    Contract<CampaignService> campaign;
-    Contract<EquipmentService> equipment;
-    Contract<FurnaceService> furnace;
-    Contract<PartnerService> partners;
-    Contract<HomeService> home;
-    Contract<ChallengeService> challenges;
-    Contract<GuildService> guild;
-    Contract<ChatService> chat;
-    Contract<TerritoryService> territory;
-    Contract<TutorialService> tutorials;
+    Services services;
 
     Lifetime lifetime;
 };

@@ -70,7 +70,6 @@ public:
     virtual void deleteImg() {}
     /// Fetches whether a level reward waits, and lights its button if so.
     virtual void activityEffect() {}
-    virtual void freeEffect(bool /*on*/) {}
     /// Hides the button of the level rewards.
     virtual void deleteBtnFree() {}
     virtual void hideActivityMark() {}
@@ -79,11 +78,6 @@ public:
     /// The idle win rate, in percent.
     virtual void setBattleRate(double) {}
     virtual void showTasks(const TaskSummary&) {}
-    /// Does what a tap on the building does, from its gate on.
-    virtual void visit(Building) {}
-    /// For a guide to point at: brings the building into view, and lets taps on it reach only the tutorials.
-    virtual Node* lendToGuide(Building) { return nullptr; }
-    virtual void takeBackFromGuide(Building) {}
     /// Asks whether to leave the game.
     virtual void exitGame() {}
     /// Brings the locks of the buildings and of the bottom bar up to date.

@@ -32,9 +32,6 @@ public:
     /// Fetches the partners' loyalty, then switches to the screen, or says that there is nobody to show. The
     /// screen fetches the roster anew when the `isuse` of a partner is among `forcingUses`.
     virtual void openScreen(std::vector<int> /*forcingUses*/) {}
-    /// After a hire: fills the newcomer's slots with the pieces that it came with, and fetches the roster
-    /// anew.
-    virtual void addEquipToPartner(PartnerId, const std::vector<Equip>&) {}
     virtual void getNewPartner() {}
     /// Has a partner wear a piece: its own wearer, else the partner shown. A null piece empties the slot.
     virtual void doEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
@@ -47,7 +44,6 @@ public:
     /// "uppartner".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
-    virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
 };
 
 } // namespace ember

@@ -92,12 +92,7 @@ public:
     /// Starts a guide, or marks it as seen and, unless silent, opens its prompt.
     virtual void setGuide(std::string_view /*key*/) {}
     virtual void showGuide(std::string_view /*key*/, bool /*silent*/ = false) {}
-    /// A guide's badge, on whichever screen has the button of that key.
-    virtual void putGuideBadge(std::string_view /*key*/) {}
-    virtual void takeGuideBadge(std::string_view /*key*/) {}
 
-    /// The suit of which the hero wears all pieces. Asking refreshes the day's suit counters.
-    virtual std::optional<int> isSuitOn() { return {}; }
     /// Before a boss fight: offers to activate a full suit. `onResult` hears whether it is active, unless the
     /// player backs out.
     virtual void tryActiveSuit(Owner, std::function<void(bool activated)> onResult) { onResult(false); }

@@ -96,8 +96,8 @@ BagTest::BagTest() {
         installShell(game);
         installTerritory(game);
         installBag(game);
-        game.equipment.provide<Equipment>(journal);
-        game.partners.provide<Partners>(journal);
+        game.services.provide<EquipmentService, Equipment>(journal);
+        game.services.provide<PartnerService, Partners>(journal);
         addNoting<Screen, MainUI, EquipUI, EquipRonglian, SkyTower, DarkTower, MineMap, ThroneMap, ThroneMy>(
             game.kit.screens, game, journal);
         addNoting<Dialog, EquipDetail, GemEmbed, EquipChuancheng, EquipTunshi, GemUp, PetUpgrade, SkillNew,

@@ -16,7 +16,7 @@ protected:
     /// Enters as "mid", at level 30 with 21 bosses beaten, but with nothing in the store.
     void startEmpty();
     ItemStore& items() { return game().items; }
-    BagService& bag() { return *game().bag.operator->(); }
+    BagService& bag() { return game().services.get<BagService>(); }
 
     /// Without a `ceid`, the piece gets the common one of its kind, job and level.
     static Equip make(EquipRecord record);

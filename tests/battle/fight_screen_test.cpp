@@ -12,16 +12,18 @@ using enum BattleType;
 class FightScreen : public FightTest {
 protected:
     void request(BattleType type) {
-        game().fight->start(lifetime, {type, 3, 777, 5, 9}, {.onFinish = noteFinish()});
+        game().services.get<FightService>().start(lifetime, {type, 3, 777, 5, 9}, {.onFinish = noteFinish()});
         settle();
     }
     void playToResult(const Script& script, BattleType type = Pvb) {
         play(script, type);
-        ASSERT_TRUE(waitUntil([&] { return game().fight->hasShowResult(); }));
+        ASSERT_TRUE(waitUntil([&] { return game().services.get<FightService>().hasShowResult(); }));
     }
     void killBosses(int count) { game().user.umid = count + 1; }
     double speed() { return engine().stage.timeScale(); }
-    bool isClosed() { return !shows("fight_screen") && !game().fight->isRunning() && speed() == 1; }
+    bool isClosed() {
+        return !shows("fight_screen") && !game().services.get<FightService>().isRunning() && speed() == 1;
+    }
 
     /// A piece of some row of the table.
     std::string piece(int eid) {
@@ -61,10 +63,10 @@ TEST_F(FightScreen, EveryTypeIsRequestedWithItsArgument) {
 }
 
 TEST_F(FightScreen, ABossIsFoughtAgainstTheSandbox) {
-    game().fight->start(lifetime, {Pvb, game().user.umid}, {.onFinish = noteFinish()});
+    game().services.get<FightService>().start(lifetime, {Pvb, game().user.umid}, {.onFinish = noteFinish()});
     settle();
     EXPECT_EQ(text("Label_map"), "地图:" + game().tables.getMapName(game().user.umid));
-    for (int look = 0; look < 400 && !game().fight->hasShowResult(); ++look) {
+    for (int look = 0; look < 400 && !game().services.get<FightService>().hasShowResult(); ++look) {
         wait(0.7);
         ASSERT_THAT(problems(), IsEmpty());
     }
@@ -143,8 +145,8 @@ TEST_F(FightScreen, SpeedAndSkipOpenWithTheBossesKilled) {
     EXPECT_EQ(picture("Button_speed"), "res/ui/button2/btn_08.png");
 
     for (const auto& [from, to, granted] : {std::tuple{14, 15, 2}, {15, 16, 1}, {39, 41, 3}, {10, 45, 3}}) {
-        game().fight->setSpeed(1);
-        game().fight->onLvChange(from, to);
+        game().services.get<FightService>().setSpeed(1);
+        game().services.get<FightService>().onLvChange(from, to);
         EXPECT_EQ(speed(), granted) << from;
     }
 }
@@ -265,8 +267,8 @@ TEST_F(FightScreen, AFightThatIsReplacedIsBookedButNotReported) {
 TEST_F(FightScreen, AFinishHandlerMayStartTheNextFight) {
     const Amount coins = game().user.ucoin;
     wire().delay("getUinfo", 1);
-    game().fight->start2(lifetime, Pvb, 1, replyOf(Script{.prize = "0,50"}.payload()),
-                         {.onFinish = [this](const auto&) { play(longFight); }});
+    game().services.get<FightService>().start2(lifetime, Pvb, 1, replyOf(Script{.prize = "0,50"}.payload()),
+                                               {.onFinish = [this](const auto&) { play(longFight); }});
     wait(1.1);
     tap("battle_result");
     EXPECT_TRUE(shows("role_10") && !shows("battle_result"));
@@ -290,8 +292,9 @@ TEST_F(FightScreen, AWatchedFightRunsAtDoubleSpeedWithoutAResult) {
 TEST_F(FightScreen, ACoveredDialogComesBackHoweverTheFightEnds) {
     open("SoundInfo");
     Node& dialog = kit().dialogs.built("SoundInfo")->root();
-    game().fight->start2(lifetime, WorldWatch, 1, replyOf(longFight.payload()),
-                         {[&] { game().fight->coverDialog(dialog); }, noteFinish()});
+    game().services.get<FightService>().start2(
+        lifetime, WorldWatch, 1, replyOf(longFight.payload()),
+        {[&] { game().services.get<FightService>().coverDialog(dialog); }, noteFinish()});
     const Ptr<Node> layer = widget("fighting").node;
     EXPECT_GT(layer->zOrder(), zorder::dialog);
     EXPECT_FALSE(dialog.isVisible());
@@ -334,8 +337,8 @@ TEST_F(FightScreen, AMalformedLogEndsInTheAlertAndOneReport) {
 
 TEST_F(FightScreen, LeavingTheGameEndsTheFightAndItsSpeed) {
     play(longFight);
-    game().fight->setSpeed(3);
-    game().shell->doExitGame();
+    game().services.get<FightService>().setSpeed(3);
+    game().services.get<ShellService>().doExitGame();
     wait(1);
     EXPECT_EQ(speed(), 1);
     EXPECT_THAT(finishes, IsEmpty());

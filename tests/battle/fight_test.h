@@ -50,7 +50,7 @@ protected:
         start("mid");
         kit().config.isTest = false;
         game().user.showHpMpValue = 1;
-        game().fight->setSpeed(1);
+        game().services.get<FightService>().setSpeed(1);
     }
 
     /// Notes every call in `finishes`.
@@ -60,7 +60,7 @@ protected:
 
     /// Plays on the shared screen.
     void play(const Reply& reply, BattleType type = BattleType::Pvb, int mapId = 1) {
-        game().fight->start2(lifetime, type, mapId, reply, {.onFinish = noteFinish()});
+        game().services.get<FightService>().start2(lifetime, type, mapId, reply, {.onFinish = noteFinish()});
     }
     void play(const Script& script, BattleType type = BattleType::Pvb, int mapId = 1) {
         play(replyOf(script.payload()), type, mapId);

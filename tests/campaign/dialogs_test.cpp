@@ -43,11 +43,11 @@ TEST_F(CampaignTest, TheTaskGlowFollowsTheDailyTasksAndOutlastsARefusal) {
     watch("mid");
     EXPECT_FALSE(shows("taskani"));
     replyWith("getGiftInfoNew", R"([1,[{"stat":1}],0,0,0,0,[{"stat":"2"}],0,{"name":"主线"}])");
-    game().campaign->refreshtask();
+    game().services.get<CampaignService>().refreshtask();
     settle();
     EXPECT_EQ(text("Label_BOSSTask"), "主线");
     refuse("getGiftInfoNew", "不行");
-    game().campaign->refreshtask();
+    game().services.get<CampaignService>().refreshtask();
     settle();
     EXPECT_FALSE(shows("主线"));
     EXPECT_TRUE(shows("taskani"));
@@ -130,11 +130,11 @@ TEST_F(CampaignTest, ABeatenBossOpensTheNextMapAndItsFeature) {
     EXPECT_EQ(user().umid, 15);
     EXPECT_EQ(user().mapid, 15);
     EXPECT_TRUE(shows("map_16"));
-    EXPECT_TRUE(game().campaign->checkGuideIcon("quickbattle"));
+    EXPECT_TRUE(game().services.get<CampaignService>().checkGuideIcon("quickbattle"));
     expectInStepWithServer();
     refuse("get100Info", "");
     tap("Button_quickBattle");
-    EXPECT_FALSE(game().campaign->checkGuideIcon("quickbattle"));
+    EXPECT_FALSE(game().services.get<CampaignService>().checkGuideIcon("quickbattle"));
 }
 
 TEST_F(CampaignTest, PagesThroughTheBeatenBosses) {

@@ -130,7 +130,7 @@ TEST_F(IdleLoopTest, BooksEachFightOnceWheneverTheAppReturns) {
         answer(fight(moment < 0.5 ? 1 : 50));
         wait(moment);
         forgetRequests();
-        game().campaign->onDeviceActive();
+        game().services.get<CampaignService>().onDeviceActive();
         refuse("pve", "稍候");
         EXPECT_LT(awaitRequest(), moment < 0.5 ? 7 : 2.2) << moment;
         wait(3);
@@ -150,7 +150,7 @@ TEST_F(IdleLoopTest, FightsBehindAnotherScreenDrawNothingAndLeaveNothingBehind) 
     const std::size_t nodes = count(*battle);
 
     open("bagUI");
-    game().shell->setBottomBarVisible(false); // its sparks move by themselves
+    game().services.get<ShellService>().setBottomBarVisible(false); // its sparks move by themselves
     forgetRequests();
     awaitRequest();
     engine().draw();

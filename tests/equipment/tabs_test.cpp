@@ -15,14 +15,14 @@ TEST_F(TabsTest, TheMountOpensAfterSevenBossesAndCountsWhileRidden) {
     tap("btn_tab_horse");
     EXPECT_EQ(sent("getHorse").size(), 1);
 
-    const double riding = game().equipment->getPanelPropsOfUser()[prop::maxHp];
-    game().equipment->setGuideIcon("riding");
+    const double riding = game().services.get<EquipmentService>().getPanelPropsOfUser()[prop::maxHp];
+    game().services.get<EquipmentService>().setGuideIcon("riding");
     tap("下马");
     EXPECT_THAT(sent("setHorse"), ElementsAre("[0]"));
     EXPECT_THAT(toasts(), Contains("已下马,下场战斗生效"));
     EXPECT_EQ(text("btn_ride"), "上马");
-    EXPECT_LT(game().equipment->getPanelPropsOfUser()[prop::maxHp], riding);
-    EXPECT_TRUE(game().equipment->checkGuideIcon("Advance"));
+    EXPECT_LT(game().services.get<EquipmentService>().getPanelPropsOfUser()[prop::maxHp], riding);
+    EXPECT_TRUE(game().services.get<EquipmentService>().checkGuideIcon("Advance"));
 }
 
 TEST_F(TabsTest, AnAdvanceBuysMissingStonesAndNoCountFallsBelowZero) {
@@ -71,7 +71,7 @@ TEST_F(TabsTest, TheAutomaticModeRunsToTheNextStarOrARefusal) {
 TEST_F(TabsTest, LoadoutsArePackedAndFollowTheSkillLevels) {
     startOnCharacter("mid");
     replyWith("getEquip", R"([1,{"skill":"0,20101,0,13","pvpskill":"20101"}])");
-    game().equipment->getEquip({});
+    game().services.get<EquipmentService>().getEquip({});
     settle();
     game().user.ulv = 17;
     replyWith("getskill", R"([1,[{"skillid":20106,"nowsid":201}]])");

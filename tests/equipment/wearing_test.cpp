@@ -11,7 +11,7 @@ TEST_F(WearingTest, TakingOffAndWearingMoveThePieceAndThePower) {
     const Equip ring = worn(10);
     const Amount power = game().user.zhanli;
     const int inBag = game().items.bagNum();
-    game().equipment->dressEquip(nullptr, 10, false);
+    game().services.get<EquipmentService>().dressEquip(nullptr, 10, false);
     settle();
     EXPECT_THAT(sent("setEquip2"), ElementsAre("[0,7,2]"));
     EXPECT_EQ(game().items.bagNum(), inBag + 1);
@@ -20,7 +20,7 @@ TEST_F(WearingTest, TakingOffAndWearingMoveThePieceAndThePower) {
     EXPECT_THAT(alert(), IsEmpty());
 
     refuse("setEquip2", "不行");
-    game().equipment->dressEquip(ring, 10, false);
+    game().services.get<EquipmentService>().dressEquip(ring, 10, false);
     settle();
     EXPECT_THAT(toasts(), Contains("不行"));
     EXPECT_EQ(worn(10), nullptr);

@@ -136,10 +136,10 @@ TEST_F(FurnaceTest, AGuidedSmeltAsksNothingAndMarksWhatItBrings) {
     openWith({spare(1, star::orange)});
     replyWith("delEquipnew", "[1,2,[[0," + record(7, 1) + "]],0,0,0,0,0,0]");
     game().items.setWorn(hero, 1, 0);
-    EXPECT_FALSE(game().furnace->isGuidedSmeltDone());
+    EXPECT_FALSE(game().services.get<FurnaceService>().isGuidedSmeltDone());
     smeltAndWait();
     EXPECT_THAT(sent("delEquipnew"), ElementsAre(R"(["1",true])"));
-    EXPECT_TRUE(game().furnace->isGuidedSmeltDone());
+    EXPECT_TRUE(game().services.get<FurnaceService>().isGuidedSmeltDone());
     EXPECT_TRUE(game().items.find(7)->isguiding);
     EXPECT_FALSE(isOpen("NewEquipWarm"));
 }

@@ -18,7 +18,8 @@ int Monkey::setting(const char* variable, int usual) {
 }
 
 bool Monkey::isInGame() {
-    return client().game() && game().shell->isInGame() && !shows("res/ui/game-loadingNew.json");
+    return client().game() && game().services.get<ShellService>().isInGame() &&
+           !shows("res/ui/game-loadingNew.json");
 }
 
 Vec2 Monkey::anywhere() {

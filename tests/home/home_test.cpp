@@ -29,11 +29,11 @@ TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
     user.uexp = 149;
     user.ulvExpMax = 250;
     user.newPlayerWelfare = 90061;
-    game().home->refreshUinfoDisplay();
+    game().services.get<HomeService>().refreshUinfoDisplay();
     EXPECT_THAT(texts(), testing::IsSupersetOf({"5000000000", "等级:30", "经验：49/150"}));
     EXPECT_EQ(percent("bar_exp"), 32);
     user.ulv = 100;
-    game().home->refreshUinfoDisplay();
+    game().services.get<HomeService>().refreshUinfoDisplay();
     EXPECT_EQ(percent("bar_exp"), 0);
 
     kit().session.timeDiff = engine().clock.getSystemTime() - (20 * 3600 + 15 * 60 + 30);
@@ -60,12 +60,12 @@ TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     EXPECT_THAT(commands(), IsEmpty());
 
     game().user.umid = 12;
-    game().home->setFuncLock();
-    game().home->setGuideIcon("shop");
+    game().services.get<HomeService>().setFuncLock();
+    game().services.get<HomeService>().setGuideIcon("shop");
     visit("img_shop");
     EXPECT_FALSE(shows("img_shoplock"));
     EXPECT_TRUE(wasOpened("shopUI"));
-    EXPECT_FALSE(game().home->checkGuideIcon("shop"));
+    EXPECT_FALSE(game().services.get<HomeService>().checkGuideIcon("shop"));
 }
 
 TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
@@ -74,7 +74,7 @@ TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
     EXPECT_FALSE(game().user.uname.empty());
 
     game().user.newPlayerWelfare = 150;
-    game().home->refreshUinfoDisplay();
+    game().services.get<HomeService>().refreshUinfoDisplay();
     const std::string first = text("lbl_newgamer");
     wait(61);
     EXPECT_NE(text("lbl_newgamer"), first);
@@ -132,13 +132,13 @@ TEST_F(HomeScreen, RedDotsFollowTheReplies) {
                                              {110000, 18, false}}) {
         game().user.ulv = level;
         replyWith("getGiftInfoNew", R"([1,[{"gid":")" + toText(gid) + R"("}]])");
-        game().home->activityImg();
+        game().services.get<HomeService>().activityImg();
         settle();
         EXPECT_EQ(shows("img_new_activety"), marked) << gid << " at level " << level;
     }
     replyWith("getMail", "[1,[{}]]");
     replyWith("friendReqlist", "[1,[{}]]");
-    game().home->activityImg();
+    game().services.get<HomeService>().activityImg();
     settle();
     EXPECT_TRUE(shows("img_new") && shows("img_new_friend"));
     tap("btn_mail");
@@ -151,7 +151,7 @@ TEST_F(HomeScreen, TheLevelRewardGlowsWhileOneWaitsAndNeverOpensEmpty) {
     for (const auto& [state, glows, look] :
          {std::tuple("[1,2,3]", true, "btn_66"), {"[1,3,3]", false, "btn_65"}}) {
         replyWith("Act9Info", state);
-        game().home->activityEffect();
+        game().services.get<HomeService>().activityEffect();
         settle();
         EXPECT_EQ(shows("reward_glow"), glows);
         EXPECT_THAT(picture("btn_free"), HasSubstr(look));
@@ -164,7 +164,7 @@ TEST_F(HomeScreen, TheLevelRewardGlowsWhileOneWaitsAndNeverOpensEmpty) {
     for (const int level : {34, 35}) {
         game().user.ulv = level;
         replyWith("Act9Info", "[1,14,14]");
-        game().home->deleteImg();
+        game().services.get<HomeService>().deleteImg();
         settle();
         EXPECT_EQ(shows("btn_free"), level == 34);
     }
@@ -174,7 +174,7 @@ TEST_F(HomeScreen, TheWinRateShowsItsTrend) {
     start("mid");
     for (const auto& [rate, trend] :
          {std::pair(80, Color{130, 215, 73}), {90, {0, 255, 0}}, {90, {130, 215, 73}}, {70, {255, 0, 0}}}) {
-        game().home->setBattleRate(rate);
+        game().services.get<HomeService>().setBattleRate(rate);
         EXPECT_EQ(text("lbl_winrate"), "胜率:" + toText(rate) + "%");
         EXPECT_EQ(color("lbl_winrate"), trend);
     }

@@ -77,7 +77,7 @@ TEST_F(Creation, StaysAfterARefusalAndEntersAfterASuccess) {
     EXPECT_TRUE(isInGame());
     EXPECT_FALSE(shows("Scv_job")) << "the creation screen is gone";
 
-    game().shell->doExitGame();
+    game().services.get<ShellService>().doExitGame();
     reachTitle();
     EXPECT_TRUE(shows("login_button"));
     EXPECT_FALSE(shows("btn_start"));

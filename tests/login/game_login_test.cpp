@@ -101,7 +101,7 @@ TEST_F(GameLoginTest, TheFirstTwoRolesAreOffered) {
 
 TEST_F(GameLoginTest, AnotherPlayerEntersAfterLeaving) {
     start("late");
-    game().shell->doExitGame();
+    game().services.get<ShellService>().doExitGame();
     start("twins");
     EXPECT_EQ(game().user.ulv, 30);
 }
@@ -111,7 +111,7 @@ protected:
     Binding() : TitleTest({.settings = {.bindingTestToken = "tokn"}}) {}
 
     void bindAs(const std::string& account) {
-        if (client().game()) game().shell->doExitGame();
+        if (client().game()) game().services.get<ShellService>().doExitGame();
         start(account);
         open("Facebookbind");
         tap("btn_bind");

@@ -63,7 +63,7 @@ TEST_F(LoginScreenTest, AServerOfTheListIsPlayedOnUntilItIsNoLongerListed) {
 
     wait(3);
     listServers({5, 4});
-    game().shell->doExitGame();
+    game().services.get<ShellService>().doExitGame();
     reachTitle();
     EXPECT_EQ(text("lbl_serverName"), "S5");
     EXPECT_EQ(text("lbl_loginname"), "mid");
@@ -82,7 +82,7 @@ TEST_F(LoginScreenTest, WithoutAServerNothingGoesOn) {
     wait(0.5);
     EXPECT_THAT(problems(), Contains("error: invalid server list"));
     EXPECT_FALSE(isOpen("LoginAccount"));
-    EXPECT_TRUE(client().login->hidesGiftCodes());
+    EXPECT_TRUE(client().services.get<LoginService>().hidesGiftCodes());
     launch();
 }
 

@@ -26,7 +26,7 @@ protected:
         forgetRequests();
     }
 
-    bool isInGame() { return client().game() && game().shell->isInGame(); }
+    bool isInGame() { return client().game() && game().services.get<ShellService>().isInGame(); }
 };
 
 } // namespace ember

@@ -94,7 +94,7 @@ TEST_F(PartnerWarTest, WithoutChallengesAPurchaseLeadsStraightToTheFight) {
     EXPECT_EQ(sent("PetWars").size(), 1u);
     EXPECT_FALSE(shows("lbl_times"));
 
-    ASSERT_TRUE(waitUntil([this] { return game().fight->hasShowResult(); }, 600));
+    ASSERT_TRUE(waitUntil([this] { return game().services.get<FightService>().hasShowResult(); }, 600));
     wait(2);
     touch({320, 568});
     ASSERT_TRUE(waitUntil([this] { return shows("lbl_times"); }));

@@ -19,7 +19,7 @@ protected:
         return "[" + toText(idOf(place)) + more + "]";
     }
     void reload() {
-        game().partners->getNewPartner();
+        game().services.get<PartnerService>().getNewPartner();
         settle();
     }
     void expectSameAsServer() {

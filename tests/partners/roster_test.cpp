@@ -57,7 +57,7 @@ TEST_F(RosterTest, TheOpenersBookThePearlsAndReloadForTheUsesThatTheyName) {
     for (const Case& each : cases) {
         forgetRequests();
         replyWith("getPartnerLoyalty", R"([1, [{"isuse": )" + each.isuse + "}], 4, 1]");
-        game().partners->openScreen(each.forcingUses);
+        game().services.get<PartnerService>().openScreen(each.forcingUses);
         settle();
         EXPECT_EQ(screen(), "partnerUI");
         EXPECT_EQ(commands(), each.sent) << each.isuse;
@@ -124,7 +124,7 @@ TEST_F(RosterTest, FetchesFromLevel15WhenForcedOrStaleAndListsNobodyTwice) {
     EXPECT_EQ(text("lbl_level"), "Lv.15");
 
     tap("btn_right");
-    game().partners->getNewPartner();
+    game().services.get<PartnerService>().getNewPartner();
     reload();
     wait(1.2);
     EXPECT_EQ(game().roster.partnerlist.size(), 3);
@@ -136,13 +136,13 @@ TEST_F(RosterTest, TakingOffAndWearingMoveThePieceAndThePower) {
     const Equip bracer = game().items.worn(idOf(0), 9);
     const Amount power = game().roster.curPartner->zhanli;
     int hookCalls = 0;
-    game().partners->afterNextWear([&] { ++hookCalls; });
+    game().services.get<PartnerService>().afterNextWear([&] { ++hookCalls; });
     refuse("setPartnerEquipRW", "不行");
-    game().partners->doEquip(nullptr, 9, false);
+    game().services.get<PartnerService>().doEquip(nullptr, 9, false);
     settle();
     EXPECT_EQ(std::pair(hookCalls, bracer->euser), std::pair(0, idOf(0)));
 
-    game().partners->doEquip(nullptr, 9, false);
+    game().services.get<PartnerService>().doEquip(nullptr, 9, false);
     settle();
     EXPECT_THAT(toasts(), Contains("战力" + toText(game().roster.curPartner->zhanli - power)));
     EXPECT_THAT(alert(), IsEmpty());
@@ -168,8 +168,8 @@ TEST_F(RosterTest, ReplacingOffersTheStonesAndRefusesWhatIsTooHigh) {
     expectSameAsServer();
 
     forgetRequests();
-    game().partners->doEquip(std::make_shared<EquipRecord>(EquipRecord{.eid = 1, .etype = 1, .lv = 91}), 1,
-                             false);
+    game().services.get<PartnerService>().doEquip(
+        std::make_shared<EquipRecord>(EquipRecord{.eid = 1, .etype = 1, .lv = 91}), 1, false);
     EXPECT_THAT(toasts(), Contains("无法穿比佣兵等级高10级的装备"));
     EXPECT_THAT(commands(), IsEmpty());
 }
@@ -190,7 +190,7 @@ TEST_F(RosterTest, MarksFollowTheirPartnerUntilTheSlotIsOpened) {
     const auto isMarked = [this] {
         return Ui(kit().screens.built("partnerUI")->root()).in("equip_2").node("img_new").isVisible();
     };
-    game().partners->showPartnerNewEquipTips(2, idOf(1));
+    game().services.get<PartnerService>().showPartnerNewEquipTips(2, idOf(1));
     EXPECT_FALSE(isMarked());
     reload();
     tap("btn_head#2");

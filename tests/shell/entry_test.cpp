@@ -113,16 +113,16 @@ TEST_F(LeavingTest, NothingIsLeftOfTheFirstPlayer) {
     const Weak<Node> firstBar = widget("btn_main").node;
     game().items.addItem(keepsake, 987654);
     game().user.guide["left over"] = 1;
-    game().shell->setGuideIcon("battle");
+    game().services.get<ShellService>().setGuideIcon("battle");
     kit().session.binding = "bound";
     kit().stage.setTimeScale(3);
     open("SoundInfo");
     bool ticked = false;
     kit().scheduler.performWithDelayGlobal(lifetime, 3, [&] { ticked = true; });
     wire().delay("getUinfo", 8);
-    game().shell->loadUinfo();
+    game().services.get<ShellService>().loadUinfo();
 
-    game().shell->doExitGame();
+    game().services.get<ShellService>().doExitGame();
     settle();
     EXPECT_THAT(sent("logout"), ElementsAre("{}"));
     EXPECT_EQ(client().game(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(LeavingTest, NothingIsLeftOfTheFirstPlayer) {
     EXPECT_EQ(game().user.ulv, 30);
     EXPECT_LT(game().items.getItemCount(keepsake), 987654);
     EXPECT_FALSE(game().user.guide.contains("left over"));
-    EXPECT_FALSE(game().shell->checkGuideIcon("battle"));
+    EXPECT_FALSE(game().services.get<ShellService>().checkGuideIcon("battle"));
     EXPECT_EQ(kit().dialogs.built("SoundInfo"), nullptr);
     EXPECT_FALSE(ticked);
 }
@@ -144,13 +144,13 @@ TEST_F(LeavingTest, NothingIsLeftOfTheFirstPlayer) {
 TEST_F(LeavingTest, AFailedLogoutLeavesThePlayerInTheGame) {
     start("mid");
     wire().drop("logout");
-    game().shell->doExitGame();
+    game().services.get<ShellService>().doExitGame();
     settle();
     EXPECT_THAT(alert(), Contains("网络错误"));
-    EXPECT_TRUE(game().shell->isInGame());
+    EXPECT_TRUE(game().services.get<ShellService>().isInGame());
     EXPECT_FALSE(engine().isQuitting());
 
-    game().shell->doExitGame({.exitApp = true});
+    game().services.get<ShellService>().doExitGame({.exitApp = true});
     settle();
     EXPECT_EQ(client().game(), nullptr);
     EXPECT_TRUE(engine().isQuitting());

@@ -119,13 +119,13 @@ ShellTest::ShellTest(drive::Options options) : ClientTest(std::move(options)) {
     client().gameCreated.connect(lifetime, [this](Game& game) {
         installShell(game);
         installTerritory(game);
-        game.bag.provide<Bag>(journal);
-        game.campaign.provide<Campaign>(journal);
-        game.equipment.provide<Equipment>(journal);
-        game.fight.provide<Fight>(journal, fight);
-        game.home.provide<Home>(journal);
-        game.partners.provide<Partners>(journal);
-        game.tutorials.provide<Tutorials>(journal);
+        game.services.provide<BagService, Bag>(journal);
+        game.services.provide<CampaignService, Campaign>(journal);
+        game.services.provide<EquipmentService, Equipment>(journal);
+        game.services.provide<FightService, Fight>(journal, fight);
+        game.services.provide<HomeService, Home>(journal);
+        game.services.provide<PartnerService, Partners>(journal);
+        game.services.provide<TutorialService, Tutorials>(journal);
         addScreens<route::MainUI, route::EquipUI, route::BattleUI, route::PartnerUI, route::ThroneMap,
                    route::ThroneMy>(game, journal);
         if (onGame) onGame(game);

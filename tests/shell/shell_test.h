@@ -31,7 +31,7 @@ protected:
 
     /// Also forgets what the neighbours were asked on the way.
     void start(const std::string& account);
-    ShellService& shell() { return *game().shell.operator->(); }
+    ShellService& shell() { return game().services.get<ShellService>(); }
     /// Has the shell fetch the player information after the sandbox's player was changed.
     void sync();
     template <Route R>

@@ -8,11 +8,11 @@ using SpendReportTest = HostedTest<DeviceSystem::Android>;
 
 TEST_F(SpendReportTest, OnlyDiamondsSpentForAReasonReachTheHost) {
     logIn("mid");
-    game().shell->addUserUg(-5);
+    game().services.get<ShellService>().addUserUg(-5);
     game().items.addItem(item::diamonds, 30);
     EXPECT_THAT(app.taken(), IsEmpty());
 
-    game().shell->addUserUg(-20, SpendReason::Purchase);
+    game().services.get<ShellService>().addUserUg(-20, SpendReason::Purchase);
     EXPECT_THAT(app.taken(), ElementsAre(testing::AllOf(HasSubstr("PlatformLogSpendCredits"),
                                                         testing::EndsWith("\"2\" -20"))));
 }

@@ -123,7 +123,7 @@ class WornMaterialTest : public SuitForgeTest {
 protected:
     WornMaterialTest() {
         client().tables.cfgTz.put(suitId, *Value::parse(R"({"red": "240", "yellow": "120", "blue": "60"})"));
-        game().equipment->dressEquip(orange, etype::weapon, false);
+        game().services.get<EquipmentService>().dressEquip(orange, etype::weapon, false);
         settle();
         openWithMaterial();
     }

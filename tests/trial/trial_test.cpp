@@ -98,7 +98,7 @@ TEST_F(Trial, AFightWithAFriendSpendsAnAttemptAndBringsItsPrize) {
     EXPECT_THAT(toasts(), Contains("邀请好友佣兵成功!"));
     ASSERT_TRUE(waitUntil([&] { return shows("Label_map"); }, 30));
     EXPECT_THAT(text("Label_map"), testing::AllOf(testing::StartsWith("地图:"), testing::EndsWith("·外围")));
-    ASSERT_TRUE(waitUntil([&] { return game().fight->hasShowResult(); }, 300));
+    ASSERT_TRUE(waitUntil([&] { return game().services.get<FightService>().hasShowResult(); }, 300));
     EXPECT_FALSE(isOpen("TrainFriend"));
     wait(2);
     tap("battle_result");

@@ -37,7 +37,9 @@ void signIn(Driver& driver, const std::string& account) {
 } // namespace
 
 void Driver::start(const std::string& account) {
-    const auto isInGame = [this] { return client().game() && game().shell->isInGame(); };
+    const auto isInGame = [this] {
+        return client().game() && game().services.get<ember::ShellService>().isInGame();
+    };
     signIn(*this, account);
     tap("login_button");
     await(

@@ -50,7 +50,7 @@ void Announcement::onShow(const route::NoticeEvent& args) {
 
 Game* Announcement::game() const {
     Game* game = client_.game();
-    return game && game->shell->isInGame() ? game : nullptr;
+    return game && game->services.get<ShellService>().isInGame() ? game : nullptr;
 }
 
 void Announcement::showBanner(const Reply& gifts) {
@@ -84,7 +84,7 @@ void Announcement::openActivity(int number) {
         if (state.result() == 0) return toast(state.message());
         close();
         if (!game()) return;
-        game()->home->hideActivityMark();
+        game()->services.get<HomeService>().hideActivityMark();
         switchTo(route::ActivityList{});
         showDialog(route::Activity{number, state});
     });

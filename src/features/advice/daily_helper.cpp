@@ -61,7 +61,7 @@ int secondsUntilReset(double deviceTime) {
 
 DailyHelper::DailyHelper(Game& game) : Dialog(game.kit, "res/ui/helper.json"), game_(game), errands_(game) {
     ui.list("lv_allowances").setModel(kit.engine.layouts.load("res/ui/helper-item.json"));
-    ui.node("btn_cdkey").setVisible(!game.client.login->hidesGiftCodes());
+    ui.node("btn_cdkey").setVisible(!game.client.services.get<LoginService>().hidesGiftCodes());
     onClick("btn_cdkey", [this] { showSubDialog(route::CDkey{}); });
 }
 

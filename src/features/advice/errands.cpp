@@ -36,7 +36,7 @@ void Errands::watchBattle() {
 
 void Errands::sweepBoss() {
     watchBattle();
-    game_.shell->removeGuideIcon("battle");
+    game_.services.get<ShellService>().removeGuideIcon("battle");
 }
 
 void Errands::buyCoins() {
@@ -84,7 +84,9 @@ void Errands::climbTower() {
 
 void Errands::buySweep() {
     alertYesNo(sweepPurchaseQuestion(game_.tables, game_.user, smallPrint, [this] {
-        requestAlert("buyPvb", {}, [this](const Reply& reply) { game_.shell->onLoadUinfo(reply[1]); });
+        requestAlert("buyPvb", {}, [this](const Reply& reply) {
+            game_.services.get<ShellService>().onLoadUinfo(reply[1]);
+        });
     }));
 }
 
@@ -95,15 +97,15 @@ void Errands::visitShop() {
 void Errands::browseShop() {
     sendCommandAlert("getShopZK", {}, [this](const Reply& reply) {
         reply.ok() ? switchTo(route::ShopUI{reply}) : toast(reply.message());
-        game_.home->removeGuideIcon("shop");
+        game_.services.get<HomeService>().removeGuideIcon("shop");
     });
 }
 
 void Errands::onWorldMap(std::string command, ReplyHandler onSuccess) {
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
-    game_.territory->openWorldMap(
+    game_.services.get<TerritoryService>().openWorldMap(
         ownedBy(lifetime, Callback([this, command = std::move(command), onSuccess = std::move(onSuccess)] {
-                    game_.territory->closeCellMenu();
+                    game_.services.get<TerritoryService>().closeCellMenu();
                     requestAlert(command, {}, onSuccess);
                 })));
 }
@@ -118,12 +120,12 @@ void Errands::makeWish() {
 
 void Errands::openItems() {
     switchTo(route::BagUI{});
-    game_.bag->showItemTab();
+    game_.services.get<BagService>().showItemTab();
 }
 
 void Errands::openFurnace(bool forging) {
     switchTo(route::EquipRonglian{.openForging = forging});
-    game_.home->removeGuideIcon("delequipnew");
+    game_.services.get<HomeService>().removeGuideIcon("delequipnew");
 }
 
 void Errands::prayForMedals() {
@@ -133,9 +135,9 @@ void Errands::prayForMedals() {
 }
 
 void Errands::openCharacter() {
-    game_.shell->setNewEquip(false);
+    game_.services.get<ShellService>().setNewEquip(false);
     switchTo(route::EquipUI{});
-    game_.shell->removeGuideIcon("role");
+    game_.services.get<ShellService>().removeGuideIcon("role");
 }
 
 void Errands::advanceMount() {
@@ -153,8 +155,8 @@ void Errands::combineAura() {
 void Errands::openPartners() {
     constexpr Gate level{Gate::Measure::Level, gate::partner.value, "人物等级{1}级开启佣兵"};
     if (!game_.passes(level) || !game_.passes(gate::partner)) return;
-    game_.partners->openScreen({2});
-    game_.shell->removeGuideIcon("partner");
+    game_.services.get<PartnerService>().openScreen({2});
+    game_.services.get<ShellService>().removeGuideIcon("partner");
 }
 
 void Errands::findGems() {

@@ -38,7 +38,7 @@ void LevelReward::showState(const Reply& state) {
     const auto ladder = Ladder::from(state);
     if (ladder.claimed >= stepsOffered) {
         close();
-        game_.home->deleteBtnFree();
+        game_.services.get<HomeService>().deleteBtnFree();
         return toast(tr("等级奖励领取完毕"));
     }
     ui.label("lbl_title").setText(tr("Lv.{1}奖励", ladder.nextLevel));
@@ -70,8 +70,8 @@ void LevelReward::showReward(const Value& reward) {
 
 void LevelReward::claim() {
     requestAlert("getAct9award", {}, [this](const Reply& granted) {
-        game_.bag->addItemArr(granted[1].listOf<RewardItem>());
-        game_.home->activityEffect();
+        game_.services.get<BagService>().addItemArr(granted[1].listOf<RewardItem>());
+        game_.services.get<HomeService>().activityEffect();
         requestAlert("Act9Info", {}, [this](const Reply& state) { showState(state); });
     });
 }

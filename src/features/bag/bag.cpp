@@ -62,35 +62,35 @@ void Bag::announce(const RewardItem& reward) {
 void Bag::markGained(const Equip& piece) {
     if (piece->isEquiped()) return;
     if (const auto slot = betterSlotOfHero(game_.party, piece))
-        return game_.equipment->showNewEquipTips(*slot);
+        return game_.services.get<EquipmentService>().showNewEquipTips(*slot);
     if (game_.roster.curPartner) equipCompareByPartner(piece);
 }
 
 void Bag::equipCompareByPartner(const Equip& piece) {
     if (const auto place = betterSlotOfPartner(game_.party, piece))
-        game_.partners->showPartnerNewEquipTips(place->slot, place->partner);
+        game_.services.get<PartnerService>().showPartnerNewEquipTips(place->slot, place->partner);
 }
 
 void Bag::followUpdate(const Equip& piece) {
     if (!piece->isEquiped()) {
         if (piece->isJobFit(game_.user.ujob) &&
             equipCompare(game_.tables, piece, game_.items.worn(hero, piece->etype)))
-            game_.equipment->showNewEquipTips(piece->etype);
+            game_.services.get<EquipmentService>().showNewEquipTips(piece->etype);
         return;
     }
     // Only the reply to a wear command brings the wearer's new totals.
     const auto slot = game_.items.whichSlot(wearerOf(*piece), piece->eid);
     if (!slot) return;
     if (piece->isEquipedByPartner()) {
-        game_.partners->doEquip(piece, *slot, false);
+        game_.services.get<PartnerService>().doEquip(piece, *slot, false);
     } else {
-        game_.equipment->changeEquip(piece, *slot, false);
+        game_.services.get<EquipmentService>().changeEquip(piece, *slot, false);
     }
 }
 
 void Bag::watchCapacity() {
     const bool isFull = game_.items.bagNum() >= game_.user.bag;
-    if (std::exchange(wasFull_, isFull) != isFull) game_.shell->checkMaxBag();
+    if (std::exchange(wasFull_, isFull) != isFull) game_.services.get<ShellService>().checkMaxBag();
 }
 
 void Bag::doSellEquip(EquipId eid, const Reply& reply) {
@@ -107,8 +107,8 @@ void Bag::doSellEquip(EquipId eid, const Reply& reply) {
     }
     toast(text);
     game_.items.removeEquipFromBag(eid);
-    game_.shell->addUserCoin(sale.coins);
-    game_.shell->addUserJinghua(sale.stones);
+    game_.services.get<ShellService>().addUserCoin(sale.coins);
+    game_.services.get<ShellService>().addUserJinghua(sale.stones);
     kit.sounds.playEffect("coin");
     refreshUI();
 }
@@ -150,10 +150,6 @@ bool Bag::checkGuideIcon(std::string_view key) const {
 
 Node* Bag::getGuidingEquip() {
     return screen().getGuidingEquip();
-}
-
-Node* Bag::getRongluButton() {
-    return screen().root().find("btn_ronglian");
 }
 
 // The picker
@@ -210,10 +206,6 @@ Node* Bag::getBestOne() {
 
 void Bag::resetList() {
     picker().holdList(false);
-}
-
-Node* Bag::getSelectOKButton() {
-    return picker().root().find("btn_ok");
 }
 
 Node* Bag::getFirstEquipButton() {

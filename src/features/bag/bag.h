@@ -35,10 +35,8 @@ public:
     std::vector<Equip> pickForDevouring(const Equip& devourer) const override;
 
     Node* getGuidingEquip() override;
-    Node* getRongluButton() override;
     Node* getBestOne() override;
     void resetList() override;
-    Node* getSelectOKButton() override;
     Node* getFirstEquipButton() override;
 
 private:

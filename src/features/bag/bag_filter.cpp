@@ -6,7 +6,7 @@ namespace ember {
 
 BagFilter::BagFilter(Game& game) : Dialog(game.kit, "res/ui/bag-filter.json"), game_(game) {
     onClick("btn_all", [this] {
-        game_.bag->doOpenNormal();
+        game_.services.get<BagService>().doOpenNormal();
         close();
     });
 }

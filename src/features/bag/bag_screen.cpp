@@ -59,7 +59,7 @@ void BagScreen::showFiltered(const std::string& name, PieceTest filter) {
 
 void BagScreen::showItemTab() {
     setTab(true);
-    game_.bag->removeGuideIcon("item");
+    game_.services.get<BagService>().removeGuideIcon("item");
     refreshUI();
 }
 
@@ -130,17 +130,17 @@ void BagScreen::offerCapacity() {
 
 void BagScreen::buyCapacity() {
     requestAlert("buyBag", {}, [this](const Reply& reply) {
-        game_.campaign->refreshtask();
-        game_.shell->loadUinfo();
+        game_.services.get<CampaignService>().refreshtask();
+        game_.services.get<ShellService>().loadUinfo();
         showFill(reply[1]["bag"].integer());
     });
 }
 
 void noteFurnaceFound(Game& game) {
     constexpr const char* guide = "delequipnew";
-    if (!game.home->checkGuideIcon(guide)) return;
-    game.home->removeGuideIcon(guide);
-    game.shell->showGuide(guide);
+    if (!game.services.get<HomeService>().checkGuideIcon(guide)) return;
+    game.services.get<HomeService>().removeGuideIcon(guide);
+    game.services.get<ShellService>().showGuide(guide);
 }
 
 } // namespace ember

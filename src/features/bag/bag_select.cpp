@@ -158,11 +158,12 @@ void BagSelect::takeOff() {
     close();
     const Equip piece = args_.current;
     if (piece->isEquipedByPartner()) {
-        game_.partners->doEquip(nullptr, args_.slot, false);
-        if (const auto slot = betterSlotOfHero(game_.party, piece)) game_.equipment->showNewEquipTips(*slot);
+        game_.services.get<PartnerService>().doEquip(nullptr, args_.slot, false);
+        if (const auto slot = betterSlotOfHero(game_.party, piece))
+            game_.services.get<EquipmentService>().showNewEquipTips(*slot);
     } else {
-        game_.equipment->dressEquip(nullptr, args_.slot, false);
-        game_.bag->equipCompareByPartner(piece);
+        game_.services.get<EquipmentService>().dressEquip(nullptr, args_.slot, false);
+        game_.services.get<BagService>().equipCompareByPartner(piece);
     }
 }
 

@@ -48,13 +48,13 @@ void BagSellMul::doDoSellMulti(const Reply& reply, int quality) {
     const auto sale = BulkSale::from(reply);
     toast(tr("共卖出{1}件 获得{2}金币", sale.count, sale.coins) +
           (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
-    game_.shell->addUserCoin(sale.coins);
-    game_.shell->addUserJinghua(sale.stones);
+    game_.services.get<ShellService>().addUserCoin(sale.coins);
+    game_.services.get<ShellService>().addUserJinghua(sale.stones);
     for (const auto& piece : game_.items.piecesWhere(isSoldByQuality)) {
         if (piece->star == quality) game_.items.removeEquipFromBag(piece->eid);
     }
-    game_.bag->refreshUI();
-    game_.shell->checkMaxBag();
+    game_.services.get<BagService>().refreshUI();
+    game_.services.get<ShellService>().checkMaxBag();
 }
 
 } // namespace ember

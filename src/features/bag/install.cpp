@@ -10,7 +10,7 @@
 namespace ember {
 
 void installBag(Game& game) {
-    game.bag.provide<Bag>(game);
+    game.services.provide<BagService, Bag>(game);
     game.addScreen<BagScreen>();
     game.addDialog<BagFilter>();
     game.addDialog<BagSelect>();

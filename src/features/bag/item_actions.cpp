@@ -120,17 +120,17 @@ void ItemActions::digTreasure(int itemid) {
 void ItemActions::takeContents(int itemid, Amount boxes, const Reply& reply) {
     toast(tr("使用成功"));
     game_.items.reduceItem(itemid, boxes);
-    game_.bag->addItemArr(reply[1].listOf<RewardItem>());
-    game_.bag->refreshUI();
+    game_.services.get<BagService>().addItemArr(reply[1].listOf<RewardItem>());
+    game_.services.get<BagService>().refreshUI();
     used(itemid);
 }
 
 void ItemActions::openSupplies(int itemid) {
     closeCard();
     requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) {
-        game_.bag->addItemArr(reply[1].listOf<RewardItem>());
+        game_.services.get<BagService>().addItemArr(reply[1].listOf<RewardItem>());
         game_.items.reduceItem(itemid, 1);
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 
@@ -165,7 +165,7 @@ void ItemActions::showSkills(int) {
 void ItemActions::showCharacter(int) {
     closeCard();
     switchTo(route::EquipUI{});
-    game_.shell->removeGuideIcon("role");
+    game_.services.get<ShellService>().removeGuideIcon("role");
 }
 
 void ItemActions::forge(int) {
@@ -235,17 +235,17 @@ void ItemActions::goMining(int) {
 void ItemActions::wishForFragments(int) {
     if (!game_.passes(gate::partner)) return;
     closeCard();
-    game_.territory->openWishPool();
+    game_.services.get<TerritoryService>().openWishPool();
 }
 
 void ItemActions::moveHome(int) {
     closeCard();
-    if (game_.passes(homeGate)) game_.territory->openWorldMap();
+    if (game_.passes(homeGate)) game_.services.get<TerritoryService>().openWorldMap();
 }
 
 void ItemActions::protectHome(int) {
     closeCard();
-    if (game_.passes(homeGate)) game_.territory->openHomeState();
+    if (game_.passes(homeGate)) game_.services.get<TerritoryService>().openHomeState();
 }
 
 } // namespace ember

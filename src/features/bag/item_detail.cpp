@@ -37,7 +37,7 @@ ItemDetail::ItemDetail(Game& game)
 
 void ItemDetail::close() {
     Dialog::close();
-    game_.bag->refreshUI();
+    game_.services.get<BagService>().refreshUI();
 }
 
 void ItemDetail::onShow(const route::ItemDetail& args) {
@@ -73,7 +73,7 @@ void ItemDetail::showCount(Amount count) {
 
 void ItemDetail::checkItemNum(int itemid) {
     // The card may have closed, or show another item, by the time a reply comes.
-    if (!isOpen() || shown_.goods.itemid != itemid) return game_.bag->refreshUI();
+    if (!isOpen() || shown_.goods.itemid != itemid) return game_.services.get<BagService>().refreshUI();
     const Amount left = game_.items.getItemCount(itemid);
     showCount(left);
     if (left <= 0) close();
@@ -95,9 +95,9 @@ void ItemDetail::buyShop(const Order& order) {
         toast(goods.piece ? tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"])
                           : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
         game_.items.addItem(goods);
-        receipt.inCoins ? game_.shell->addUserCoin(-receipt.price)
-                        : game_.shell->addUserUg(-receipt.price, SpendReason::Purchase);
-        game_.shell->refreshHeader();
+        receipt.inCoins ? game_.services.get<ShellService>().addUserCoin(-receipt.price)
+                        : game_.services.get<ShellService>().addUserUg(-receipt.price, SpendReason::Purchase);
+        game_.services.get<ShellService>().refreshHeader();
 
         ShopParent* shop = order.shop();
         if (!shop) return;
@@ -125,7 +125,7 @@ void ItemDetail::buyHonour(const Order& order) {
 void ItemDetail::buyClub(const Order& order) {
     requestAlert("buyClub", {order.goods.itemid, game_.user.clubid}, [this, order](const Reply& reply) {
         takeExchanged(RewardItem::from(reply[1]));
-        game_.guild->reloadInfo([order] {
+        game_.services.get<GuildService>().reloadInfo([order] {
             if (ShopParent* shop = order.shop()) shop->draw();
         });
     });

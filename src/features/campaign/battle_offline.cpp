@@ -57,15 +57,16 @@ void tellChests(ReportText& text, const ConfigData& tables, const std::vector<Ch
 
 void book(Game& game, const OfflineReport& report, const std::vector<Chest>& chests) {
     for (const Equip& piece : report.equips) game.items.addEquipToBag(piece);
-    report.levelRose() ? game.shell->loadUinfo() : game.shell->addUserExp(report.addexp);
-    game.shell->addUserCoin(report.addcoin);
-    game.shell->addUserJinghua(report.adds1);
+    report.levelRose() ? game.services.get<ShellService>().loadUinfo()
+                       : game.services.get<ShellService>().addUserExp(report.addexp);
+    game.services.get<ShellService>().addUserCoin(report.addcoin);
+    game.services.get<ShellService>().addUserJinghua(report.adds1);
     for (const Chest& chest : chests) {
         if (!chest.wasOpened()) continue;
         game.items.reduceItem(chest.key(), 1);
         game.items.addItem(chest.boxitem, chest.boxcount);
     }
-    game.bag->refreshUI();
+    game.services.get<BagService>().refreshUI();
 }
 
 } // namespace

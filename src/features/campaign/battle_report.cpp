@@ -14,7 +14,7 @@ BattleReport::BattleReport(Game& game) : Dialog(game.kit, "res/ui/battle_offline
 }
 
 void BattleReport::close() {
-    if (shown_.showNotice) game_.client.login->getNews(true);
+    if (shown_.showNotice) game_.client.services.get<LoginService>().getNews(true);
     Dialog::close();
 }
 
@@ -34,7 +34,7 @@ void BattleReport::onShow(const route::BattleReport& args) {
     ui.label("lbl_coin").setText(toText(report.addcoin));
     ui.label("lbl_equip").setText(toText(report.dropCount()));
     showSales(salesOf(report, game_.user.sellstar2));
-    game_.bag->refreshUI();
+    game_.services.get<BagService>().refreshUI();
 }
 
 void BattleReport::showSales(const Sales& sales) {

@@ -51,7 +51,7 @@ void BattleScreen::bindButtons() {
     onClick("Button_help", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("Button_leftmap", [this] { strip_.step(-1); });
     onClick("Button_rightmap", [this] { scrollRight(); });
-    onClick("img_chatback", [this] { game_.chat->toggle(); });
+    onClick("img_chatback", [this] { game_.services.get<ChatService>().toggle(); });
     onClick("Button_battleData", [this] { toggleStatistics(); });
     onClick("Button_battleChat", [this] { openEliteDungeon(); });
     onClick(taskButton(), [this] { openTasks(); });
@@ -61,7 +61,8 @@ void BattleScreen::bindButtons() {
 }
 
 void BattleScreen::onShow(const route::BattleUI&) {
-    const bool points = progress::isPointedAt(game_.user.umid) && !game_.tutorials->isNewPlayerGuideRunning();
+    const bool points = progress::isPointedAt(game_.user.umid) &&
+                        !game_.services.get<TutorialService>().isNewPlayerGuideRunning();
     points ? pointer::show(bossButton()) : pointer::remove(bossButton());
     pendingMap_ = game_.user.mapid;
     strip_.redraw();
@@ -111,7 +112,7 @@ void BattleScreen::openTasks() {
 
 void BattleScreen::openBag() {
     switchTo(route::BagUI{});
-    game_.bag->doOpenNormal();
+    game_.services.get<BagService>().doOpenNormal();
 }
 
 void BattleScreen::challengeBoss() {
@@ -152,7 +153,7 @@ void BattleScreen::recordStatistics() {
     const auto figures = IdleFigures::from(loop_.lastRecord());
     if (!figures) return;
     figures_ = figures;
-    game_.home->setBattleRate(figures->winRate);
+    game_.services.get<HomeService>().setBattleRate(figures->winRate);
     ui.label("Label_winRate")
         .setText(tr("胜率: {1}%", figures->winRate) + " " +
                  tr("Exp:{1}(x{2}%)/h", figures->exp100, figures->winRate));

@@ -116,9 +116,10 @@ void ChallengeBoss::doPkBoss() {
     constexpr int furnaceGuide = 2;
     User& user = game_.user;
     user.isGuiding = user.guideIndex == furnaceGuide && user.umid >= gate::ronglian.value;
-    game_.fight->start(lifetime, {.type = battle::BattleType::Pvb, .mapId = shownBoss_},
-                       {[&user] { user.spendSweep(); },
-                        [this, boss = shownBoss_](const auto& data) { onFought(boss, data); }});
+    game_.services.get<FightService>().start(
+        lifetime, {.type = battle::BattleType::Pvb, .mapId = shownBoss_},
+        {[&user] { user.spendSweep(); },
+         [this, boss = shownBoss_](const auto& data) { onFought(boss, data); }});
     close();
 }
 
@@ -127,7 +128,7 @@ void ChallengeBoss::sweep(int boss) {
 }
 
 void ChallengeBoss::onFought(int boss, const std::optional<battle::ResultData>& data) {
-    game_.campaign->hideChallengeBoss();
+    game_.services.get<CampaignService>().hideChallengeBoss();
     if (!data || data->result != battle::BattleResult::Win) return;
     if (data->newMapId > boss) advanceTo(data->newMapId);
     switchTo(route::BattleUI{});
@@ -135,21 +136,22 @@ void ChallengeBoss::onFought(int boss, const std::optional<battle::ResultData>& 
 
 void ChallengeBoss::advanceTo(int umid) {
     game_.user.umid = umid;
-    game_.shell->activityGuide();
+    game_.services.get<ShellService>().activityGuide();
     game_.user.mapid = std::min(umid, game_.tables.getMaxPveMapId());
-    game_.campaign->refreshtask(true);
+    game_.services.get<CampaignService>().refreshtask(true);
     markOpenedFeatures();
-    game_.home->setFuncLock();
+    game_.services.get<HomeService>().setFuncLock();
 }
 
 void ChallengeBoss::markOpenedFeatures() {
     const int beaten = game_.user.bossesKilled();
-    if (beaten == gate::pvequick.value) game_.campaign->setGuideIcon("quickbattle");
+    if (beaten == gate::pvequick.value) game_.services.get<CampaignService>().setGuideIcon("quickbattle");
     if (beaten != gate::horse.value) return;
-    if (!game_.shell->checkGuideIcon("role") && !game_.shell->showsNewEquip())
-        game_.shell->setGuideIcon("role");
-    game_.equipment->setGuideIcon("horse");
-    game_.equipment->setGuideIcon("riding");
+    if (!game_.services.get<ShellService>().checkGuideIcon("role") &&
+        !game_.services.get<ShellService>().showsNewEquip())
+        game_.services.get<ShellService>().setGuideIcon("role");
+    game_.services.get<EquipmentService>().setGuideIcon("horse");
+    game_.services.get<EquipmentService>().setGuideIcon("riding");
 }
 
 // The guild's blessings

@@ -92,7 +92,8 @@ void EliteSweep::saodangAll() {
         after(0, [this, waiting, reply] {
             reply.ok() ? onSaodangAll(reply, {waiting})
                        : showReport({waiting, plainPage(reply.message() + "\n")});
-            if (kit.screens.getCurUIName() == route::SkyTower::name) game_.challenges->getTowerInfo();
+            if (kit.screens.getCurUIName() == route::SkyTower::name)
+                game_.services.get<ChallengeService>().getTowerInfo();
         });
     });
 }
@@ -108,8 +109,8 @@ void EliteSweep::onSaodangAll(const Reply& reply, std::vector<Runs> pages) {
             if (each.piece) game_.items.addEquipToBag(each.piece);
         }
     }
-    game_.shell->addUserUg(-reply[2].whole(), SpendReason::QuickBattle);
-    game_.shell->loadUinfo();
+    game_.services.get<ShellService>().addUserUg(-reply[2].whole(), SpendReason::QuickBattle);
+    game_.services.get<ShellService>().loadUinfo();
 
     for (const SweptBoss& boss : bosses) pages.push_back(pageOf(game_.tables, boss));
     pages.push_back(plainPage(tr("so easy~\n")));

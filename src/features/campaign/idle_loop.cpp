@@ -81,7 +81,7 @@ void IdleLoop::battleHandler(const Reply& reply, bool showNotice) {
             route::BattleReport{.report = OfflineReport::from(reply[1]["log"]), .showNotice = showNotice});
         return doRestAndFight(restAfterReport, searchingText());
     }
-    if (showNotice) game_.client.login->getNews(true);
+    if (showNotice) game_.client.services.get<LoginService>().getNews(true);
     if (!reply.ok()) return doRestAndFight(restAfterRefusal, reply.message());
 
     fightStartTime_ = wallClock();
@@ -109,7 +109,7 @@ void IdleLoop::finishBattle(const std::optional<battle::ResultData>& result) {
     battleState_ = State::Finishing;
     if (result) {
         // Booked first, so that a prize that cannot be drawn is not lost.
-        game_.fight->bookPrize(result->prize);
+        game_.services.get<FightService>().bookPrize(result->prize);
         scene_.showResult(*result);
         booked();
     } else {

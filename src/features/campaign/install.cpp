@@ -25,15 +25,14 @@ public:
     void onDeviceActive() override { screen().loop().onDeviceActive(); }
     void refreshStatistics() override { screen().resetStatistics(); }
     void hideChallengeBoss() override { screen().hideChallengeBoss(); }
-    void showChatLine(const Runs& line) override { screen().showChatLine(line); }
-    std::string taskEffectLabel() const override { return screen().taskName(); }
 
     void refreshtask(bool alsoMapStrip) override {
         constexpr double slideTime = 0.5;
         screen().readTasks([this](const Reply& reply) {
             const auto tasks = TaskSummary::from(reply);
-            game_.home->showTasks(tasks);
-            if (game_.kit.screens.getCurUIName() == route::ThroneMap::name) game_.territory->showTasks(tasks);
+            game_.services.get<HomeService>().showTasks(tasks);
+            if (game_.kit.screens.getCurUIName() == route::ThroneMap::name)
+                game_.services.get<TerritoryService>().showTasks(tasks);
         });
         if (!alsoMapStrip) return;
         screen().strip().redraw();
@@ -55,13 +54,6 @@ public:
         return button && badge::isOn(*button);
     }
 
-    Node* getSwitchMapButton() override { return &screen().bossButton(); }
-    Node* getSwitchToRight() override { return screen().strip().itemOf(2); }
-    Node* getTaskButton() override { return &screen().taskButton(); }
-    Node* getBattleBagButton() override { return &screen().bagButton(); }
-    Node* getPkBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().challengeButton(); }
-    Node* getSDBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().sweepButton(); }
-
 private:
     BattleScreen& screen() const { return game_.kit.screens.get<BattleScreen>(); }
 
@@ -76,7 +68,7 @@ private:
 } // namespace
 
 void installCampaign(Game& game) {
-    game.campaign.provide<Campaign>(game);
+    game.services.provide<CampaignService, Campaign>(game);
     game.addScreen<BattleScreen>();
     game.addDialog<BattleReport>();
     game.addDialog<BattleOfflineDetail>();

@@ -102,7 +102,7 @@ void QuickBattle::useTicket() {
     requestAlert("useItem", {item::eliteSweepTicket}, [this](const Reply&) {
         toast(tr("使用成功"));
         game_.items.reduceItem(item::eliteSweepTicket, 1);
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
         close();
         elite_.saodangAll();
     });
@@ -111,9 +111,9 @@ void QuickBattle::useTicket() {
 void QuickBattle::quickbt() {
     sendCommand("pvequick", {game_.user.mapid}, [this](const Reply& reply) {
         if (!reply.ok()) return explainRefusal(reply);
-        game_.campaign->refreshtask();
+        game_.services.get<CampaignService>().refreshtask();
         showDialog(route::BattleReport{.report = OfflineReport::from(reply[1]["log"]), .isQuick = true});
-        game_.shell->loadUinfo();
+        game_.services.get<ShellService>().loadUinfo();
     });
 }
 

@@ -59,12 +59,12 @@ void SweepBoss::useTicket() {
 void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
     requestAlert("pvbQuick", {target.mapid}, [this, target, wasBought](const Reply& reply) {
         const battle::Prize prize = battle::readSinglePrize(reply);
-        game_.campaign->refreshtask();
-        wasBought ? game_.shell->loadUinfo() : game_.user.spendSweep();
+        game_.services.get<CampaignService>().refreshtask();
+        wasBought ? game_.services.get<ShellService>().loadUinfo() : game_.user.spendSweep();
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
-        game_.shell->addUserCoin(prize.coin);
-        game_.shell->addUserJinghua(prize.jinghua);
-        if (target.fromBag) game_.bag->refreshUI();
+        game_.services.get<ShellService>().addUserCoin(prize.coin);
+        game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
+        if (target.fromBag) game_.services.get<BagService>().refreshUI();
         loadInfo();
     });
 }

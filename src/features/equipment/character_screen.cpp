@@ -117,7 +117,7 @@ bool CharacterScreen::followPointer(std::string_view key) {
 void CharacterScreen::showNewEquipTips(int slot) {
     gear_.setMark(slot, true);
     game_.user.newSlots.insert(slot);
-    if (!isCurrent()) game_.shell->setNewEquip(true);
+    if (!isCurrent()) game_.services.get<ShellService>().setNewEquip(true);
 }
 
 void CharacterScreen::tapSlot(int slot) {

@@ -57,7 +57,7 @@ EquipDetail::EquipDetail(Game& game)
 }
 
 void EquipDetail::close() {
-    if (kit.screens.getCurUIName() == route::BagUI::name) game_.bag->refreshUI();
+    if (kit.screens.getCurUIName() == route::BagUI::name) game_.services.get<BagService>().refreshUI();
     Dialog::close();
 }
 
@@ -144,7 +144,8 @@ void EquipDetail::change() {
 void EquipDetail::share() {
     const EquipRecord& piece = *shown_.piece;
     close();
-    game_.chat->shareEquip(piece.eid, "[" + getEquipName(game_.tables, piece) + "]", piece.star);
+    game_.services.get<ChatService>().shareEquip(piece.eid, "[" + getEquipName(game_.tables, piece) + "]",
+                                                 piece.star);
 }
 
 void EquipDetail::sell() {
@@ -158,8 +159,9 @@ void EquipDetail::sell() {
 }
 
 void EquipDetail::sendSale(EquipId eid) {
-    sendCommandAlert("sellEquip", {eid},
-                     [this, eid](const Reply& reply) { game_.bag->doSellEquip(eid, reply); });
+    sendCommandAlert("sellEquip", {eid}, [this, eid](const Reply& reply) {
+        game_.services.get<BagService>().doSellEquip(eid, reply);
+    });
 }
 
 void EquipDetail::toggleLock() {

@@ -45,27 +45,17 @@ public:
     }
     void showNewEquipTips(int slot) override { screen().showNewEquipTips(slot); }
     Props getPanelPropsOfUser() const override { return heroAttributes(game_.party); }
-    void refreshUI() override { screen().refreshUI(); }
 
     void refreshSkillView(int loadoutType) override { screen().skills().refreshView(loadoutType); }
     void callBackSkillView() override { screen().skills().open(false); }
-
-    void suggestReroll(int slot) override { screen().suggestReroll(slot); }
-    void rerollShownPiece() override { card().reroll(); }
 
     void setSkillNewIcon() override { screen().skills().pointAtNewPlace(); }
     void setGuideIcon(std::string_view key) override {
         key == enhancePointer ? GuidePointers::pointAt(card().enhanceButton()) : screen().pointers().set(key);
     }
-    void removeGuideIcon(std::string_view key) override {
-        if (key == enhancePointer) return badge::remove(card().enhanceButton());
-        screen().pointers().remove(key);
-    }
     bool checkGuideIcon(std::string_view key) const override {
         return key == enhancePointer ? badge::isOn(card().enhanceButton()) : screen().pointers().isOn(key);
     }
-    Node* getWeaponSlotButton() override { return &screen().weaponSlot(); }
-    Node* getInheritButton() override { return &card().inheritButton(); }
 
 private:
     CharacterScreen& screen() const { return kit.screens.get<CharacterScreen>(); }
@@ -86,7 +76,7 @@ private:
 } // namespace
 
 void installEquipment(Game& game) {
-    game.equipment.provide<Equipment>(game);
+    game.services.provide<EquipmentService, Equipment>(game);
     game.addScreen<CharacterScreen>();
     game.addDialog<EquipDetail>();
     game.addDialog<EquipBriefDetail>();

@@ -105,7 +105,7 @@ void MountTab::rideOrDismount() {
         game_.user.onHorse = mounts ? reply[1].integer() : 0;
         game_.user.zhanli = reply[2].whole();
         toast(mounts ? tr("已上马,下场战斗生效") : tr("已下马,下场战斗生效"));
-        game_.campaign->refreshtask();
+        game_.services.get<CampaignService>().refreshtask();
         refreshView();
     });
 }

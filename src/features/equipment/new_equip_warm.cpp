@@ -52,21 +52,21 @@ void NewEquipWarm::takeUpOffer() {
         wearing().afterNextWear(goOn);
         wearing().choose(offer.slot);
     } else {
-        game_.partners->afterNextWear(goOn);
-        game_.partners->chooseEquip(offer.wearer, offer.slot);
+        game_.services.get<PartnerService>().afterNextWear(goOn);
+        game_.services.get<PartnerService>().chooseEquip(offer.wearer, offer.slot);
     }
 }
 
 void NewEquipWarm::cancelHooks() {
     wearing().afterNextWear({});
-    game_.partners->afterNextWear({});
+    game_.services.get<PartnerService>().afterNextWear({});
 }
 
 void NewEquipWarm::close() {
     cancelHooks();
     for (const auto& [wearer, slot] : std::exchange(offers_, {})) {
-        wearer == hero ? game_.equipment->showNewEquipTips(slot)
-                       : game_.partners->showPartnerNewEquipTips(slot, wearer);
+        wearer == hero ? game_.services.get<EquipmentService>().showNewEquipTips(slot)
+                       : game_.services.get<PartnerService>().showPartnerNewEquipTips(slot, wearer);
     }
     Dialog::close();
     if (const Callback onClose = std::exchange(onClose_, {})) onClose();

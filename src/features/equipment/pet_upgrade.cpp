@@ -149,7 +149,7 @@ void PetUpgrade::apply(const Reply& reply, Node& control) {
         attempt->stones > 0 ? tr("花费{1}坐骑进阶石", attempt->stones) : tr("花费{1}钻石", attempt->diamonds);
     showMessageNode(control, cost, costColor, 25);
     mount() = attempt->mount;
-    game_.shell->addUserUg(-attempt->diamonds, SpendReason::Mount);
+    game_.services.get<ShellService>().addUserUg(-attempt->diamonds, SpendReason::Mount);
     game_.items.reduceItem(item::mountStone, attempt->stones);
     redraw();
     if (attempt->succeeded) kit.screens.get<CharacterScreen>().mount().refreshWithPower();
@@ -157,7 +157,7 @@ void PetUpgrade::apply(const Reply& reply, Node& control) {
 
 void PetUpgrade::applySuccess(const Attempt& attempt) {
     sendCommandAlert("getHorse", {}, [this](const Reply& reply) {
-        if (reply.ok()) game_.campaign->refreshtask();
+        if (reply.ok()) game_.services.get<CampaignService>().refreshtask();
     });
     const HorseRecord& grown = attempt.mount;
     toast(grown.hlv == mount().hlv

@@ -25,11 +25,11 @@ void ShopPurchase::takeRestocked(const Order& order, const Reply& reply) {
     announce(goods);
     game_.items.addItem(goods);
     if (receipt["buytype"].integer() == 1) {
-        game_.shell->addUserCoin(-price);
+        game_.services.get<ShellService>().addUserCoin(-price);
     } else {
-        game_.shell->addUserUg(-price, SpendReason::Purchase);
+        game_.services.get<ShellService>().addUserUg(-price, SpendReason::Purchase);
     }
-    game_.shell->refreshHeader();
+    game_.services.get<ShellService>().refreshHeader();
 
     ShopParent* shop = order.shop();
     if (!shop) return;
@@ -42,7 +42,7 @@ void ShopPurchase::takeSoldOut(const Order& order, const Reply& reply) {
     const RewardItem goods{item::equipment, 1, readEquip(reply[1])};
     announce(goods);
     game_.items.addItem(goods);
-    game_.shell->onLoadUinfo(reply[2]);
+    game_.services.get<ShellService>().onLoadUinfo(reply[2]);
 
     ShopParent* shop = order.shop();
     if (!shop) return;

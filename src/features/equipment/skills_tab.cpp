@@ -109,8 +109,9 @@ void SkillsTab::choose(int place) {
 }
 
 void SkillsTab::pointAtNewPlace() {
-    if (!game_.shell->checkGuideIcon("role") && !game_.shell->showsNewEquip())
-        game_.shell->setGuideIcon("role");
+    if (!game_.services.get<ShellService>().checkGuideIcon("role") &&
+        !game_.services.get<ShellService>().showsNewEquip())
+        game_.services.get<ShellService>().setGuideIcon("role");
     host_.pointers().set("Skills");
     for (int place = 0; place < placeCount; ++place) {
         if (game_.user.ulv == openingLevel(place)) host_.pointers().set(GuidePointers::ofSkillPlace(place));

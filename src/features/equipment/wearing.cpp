@@ -9,7 +9,7 @@ namespace ember {
 void Wearing::choose(int slot) {
     game_.user.newSlots.erase(slot);
     const Equip current = game_.items.worn(hero, slot);
-    game_.bag->doOpenSelectEquip(
+    game_.services.get<BagService>().doOpenSelectEquip(
         current ? current->eid : 0, slot, game_.user.ujob,
         ownedBy(lifetime, BagService::WearHandler(std::bind_front(&Wearing::changeEquip, this))));
 }
@@ -17,7 +17,7 @@ void Wearing::choose(int slot) {
 void Wearing::changeEquip(const Equip& piece, int slot, bool slotHeldAPiece) {
     const Equip replaced = game_.items.worn(hero, slot);
     if (slotHeldAPiece && replaced && !game_.roster.ofJob(game_.user.ujob).empty())
-        game_.bag->equipCompareByPartner(replaced);
+        game_.services.get<BagService>().equipCompareByPartner(replaced);
     doEquip(piece, slot, slotHeldAPiece);
 }
 
@@ -34,10 +34,10 @@ void Wearing::book(EquipId eid, int slot, bool offerStones, const Reply& reply) 
         if (offerStones) stones_.offer(former);
     }
     const Props before = std::exchange(game_.user.userEquipProps, Props::parse(attributes.text()));
-    game_.shell->onLoadUinfo(uinfo);
+    game_.services.get<ShellService>().onLoadUinfo(uinfo);
     if (change_equip_msg::property)
         showEquipChange(kit.messages, game_.tables, before, game_.user.userEquipProps);
-    game_.shell->checkMaxBag();
+    game_.services.get<ShellService>().checkMaxBag();
     if (const Callback hook = std::exchange(afterWear_, {})) hook();
     worn(slot);
 }

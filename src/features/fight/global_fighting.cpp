@@ -78,7 +78,7 @@ void GlobalFighting::start2(Owner owner, BattleType type, int mapId, const Reply
 void GlobalFighting::play(ShownFight& fight, int mapId, const Reply& reply, const Callback& onStart) {
     const auto appear = [this, onStart] {
         if (onStart) onStart();
-        game_.shell->setBottomBarVisible(false);
+        game_.services.get<ShellService>().setBottomBarVisible(false);
         layer_->setVisible(true);
         kit.stage.setTimeScale(speed_);
     };
@@ -142,8 +142,8 @@ void GlobalFighting::onLvChange(int from, int to) {
 }
 
 void GlobalFighting::toggleChat() {
-    game_.chat->setLocalZOrder(layer_->zOrder() + 1);
-    game_.chat->toggle();
+    game_.services.get<ChatService>().setLocalZOrder(layer_->zOrder() + 1);
+    game_.services.get<ChatService>().toggle();
 }
 
 void GlobalFighting::askToSkip() {
@@ -188,16 +188,16 @@ void GlobalFighting::bookShownPrize() {
 }
 
 void GlobalFighting::bookPrize(const Prize& prize) {
-    game_.shell->addUserExp(prize.exp);
-    game_.shell->addUserCoin(prize.coin);
-    game_.shell->addUserJinghua(prize.jinghua);
+    game_.services.get<ShellService>().addUserExp(prize.exp);
+    game_.services.get<ShellService>().addUserCoin(prize.coin);
+    game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
     game_.user.ug += prize.diamond;
     for (const Drop& drop : prize.equip) {
         if (drop.piece) game_.items.addEquipToBag(drop.piece);
     }
     for (const RewardItem& reward : prize.items) game_.items.addItem(reward);
-    game_.bag->refreshUI();
-    game_.shell->loadUinfo();
+    game_.services.get<BagService>().refreshUI();
+    game_.services.get<ShellService>().loadUinfo();
 }
 
 void GlobalFighting::end(const std::optional<ResultData>& data) {
@@ -215,7 +215,7 @@ void GlobalFighting::close() {
     layer_->setZOrder(zorder::layerFighting);
     if (const auto dialog = std::exchange(coveredDialog_, {}).lock()) dialog->setVisible(true);
     kit.stage.setTimeScale(1);
-    game_.shell->setBottomBarVisible(true);
+    game_.services.get<ShellService>().setBottomBarVisible(true);
 }
 
 } // namespace ember

@@ -20,13 +20,11 @@ public:
     void start2(Owner owner, battle::BattleType type, int mapId, const Reply& reply,
                 FightCallbacks callbacks) override;
     void coverDialog(Node& dialog) override;
-    void setLocalZOrder(int zOrder) override;
     void bookPrize(const battle::Prize& prize) override;
     void setSpeed(int speed) override;
     void onLvChange(int from, int to) override;
 
-    battle::Fighting* getFighting() override { return shown_ ? &shown_->fighting : nullptr; }
-    Node* getResultNode() override { return result_ ? &result_->root() : nullptr; }
+    bool isRunning() const override { return shown_ != nullptr; }
     bool hasShowResult() const override { return result_ && result_->root().isVisible(); }
 
 private:
@@ -38,6 +36,7 @@ private:
         bool hasEnded = false;
     };
 
+    void setLocalZOrder(int zOrder);
     void play(ShownFight& fight, int mapId, const Reply& reply, const Callback& onStart);
     void onPlayed(const std::optional<battle::ResultData>& data);
     void onFurtherFight(int number);

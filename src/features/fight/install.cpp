@@ -5,7 +5,7 @@
 namespace ember {
 
 void installFight(Game& game) {
-    game.fight.provide<GlobalFighting>(game);
+    game.services.provide<FightService, GlobalFighting>(game);
 }
 
 } // namespace ember

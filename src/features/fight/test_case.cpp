@@ -57,19 +57,19 @@ Node& testParticles(Game& game) {
 }
 
 void playCannedFight(Game& game) {
-    game.fight->start2(game.lifetime, BattleType::Pvb, 1, cannedBossFight(), {});
+    game.services.get<FightService>().start2(game.lifetime, BattleType::Pvb, 1, cannedBossFight(), {});
 }
 
 void testFightingReplay(Game& game) {
-    game.fight->start(game.lifetime, {.type = BattleType::PvpReplay, .mapId = 1, .index = 1},
-                      logging(game.kit.engine.log));
+    game.services.get<FightService>().start(
+        game.lifetime, {.type = BattleType::PvpReplay, .mapId = 1, .index = 1}, logging(game.kit.engine.log));
 }
 
 void testRobbery(Game& game, Amount enemyUid) {
     game.kit.engine.log("doPVP2, mapid=" + toText(game.user.mapid) + ", enemyUid=" + toText(enemyUid));
-    game.fight->start(game.lifetime,
-                      {.type = BattleType::RobCar, .mapId = game.user.mapid, .enemyUid = enemyUid},
-                      logging(game.kit.engine.log));
+    game.services.get<FightService>().start(
+        game.lifetime, {.type = BattleType::RobCar, .mapId = game.user.mapid, .enemyUid = enemyUid},
+        logging(game.kit.engine.log));
 }
 
 } // namespace ember::testcase

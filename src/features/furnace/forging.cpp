@@ -126,7 +126,7 @@ void ForgingDialog::onForged(const Reply& reply) {
         toast(tr("失败： ") + reply.message());
         return kit.sounds.playEffect(sound::button);
     }
-    game_.campaign->refreshtask();
+    game_.services.get<CampaignService>().refreshtask();
     for (const auto& used : reply[1].listOf<RewardItem>()) game_.items.reduceItem(used.itemid, used.count);
     const Equip piece = readEquip(reply[2]);
     game_.items.addEquipToBag(piece);
@@ -139,7 +139,8 @@ void ForgingDialog::askToReroll() {
     const auto reroll = [this, mode = mode_] {
         requestAlert("randEquip", {static_cast<int>(mode)}, [this, mode](const Reply& reply) {
             furnace().offers().take(reply[1]);
-            game_.shell->addUserUg(-termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
+            game_.services.get<ShellService>().addUserUg(-termsOf(mode).rerollPrice,
+                                                         termsOf(mode).rerollReason);
             refreshUI();
         });
     };

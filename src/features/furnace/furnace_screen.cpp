@@ -29,7 +29,7 @@ constexpr std::array<Fragment, 3> suitFragments{{{item::redFragment, color::red}
 FurnaceScreen::FurnaceScreen(Game& game) : Screen(game.kit, "res/ui/equip-ronglian-new.json"), game_(game) {
     onClick("btn_bag", [this] {
         switchTo(route::BagUI{});
-        game_.bag->doOpenNormal(game_.user.isGuiding);
+        game_.services.get<BagService>().doOpenNormal(game_.user.isGuiding);
     });
     onClick("btn_ronglian", [this] { doRonglian(); });
     onClick("btn_forge", [this] { goToDazao(); });
@@ -43,7 +43,7 @@ FurnaceScreen::FurnaceScreen(Game& game) : Screen(game.kit, "res/ui/equip-rongli
 
 void FurnaceScreen::onShow(const route::EquipRonglian& args) {
     ui.node("Panel_23").setVisible(forgingGate.isOpen(game_.user));
-    fillSlots(args.pieces.empty() ? game_.bag->pickForSmelting() : args.pieces);
+    fillSlots(args.pieces.empty() ? game_.services.get<BagService>().pickForSmelting() : args.pieces);
     if (equips_.empty()) toast(tr("当前没有可熔炼的装备"));
 
     if (!info_ || kit.engine.clock.getSystemTime() - info_->forgets > infoLastsSeconds) {
@@ -95,7 +95,7 @@ void FurnaceScreen::fillSlots(std::vector<Equip> pieces) {
 
 void FurnaceScreen::onSlotTapped(std::size_t place) {
     if (smelting_) return;
-    if (place >= equips_.size()) return game_.bag->doOpenRonglianEquip();
+    if (place >= equips_.size()) return game_.services.get<BagService>().doOpenRonglianEquip();
     equips_.erase(equips_.begin() + static_cast<std::ptrdiff_t>(place));
     fillSlots(equips_);
 }
@@ -146,7 +146,7 @@ void FurnaceScreen::onSmelted(const std::vector<Equip>& pieces, const forge::Yie
     const bool guided = game_.user.isGuiding;
     toast(tr("成功！获得 {1} 点熔炼值！", yield.points));
     addPoints(yield.points);
-    if (info().forgepoint >= taskPoints) game_.campaign->refreshtask();
+    if (info().forgepoint >= taskPoints) game_.services.get<CampaignService>().refreshtask();
     if (guided) guidedSmeltDone_ = true;
 
     bookRecast(yield.recast);
@@ -174,14 +174,14 @@ void FurnaceScreen::bookRecast(const std::vector<Equip>& pieces) {
 void FurnaceScreen::bookByProducts(const forge::Yield& yield) {
     if (yield.stones != 0) {
         toast(tr("获得 {1} 强化石！", yield.stones));
-        game_.shell->addUserJinghua(yield.stones);
+        game_.services.get<ShellService>().addUserJinghua(yield.stones);
     }
     if (yield.oil > 0) {
         toast(tr("获得 {1} 祝福油！", yield.oil));
         game_.items.addItem(item::blessingOil, yield.oil);
     }
     if (yield.artifactFragments != 0)
-        game_.bag->addItemArr({{item::artifactFragment, yield.artifactFragments}});
+        game_.services.get<BagService>().addItemArr({{item::artifactFragment, yield.artifactFragments}});
     for (std::size_t i = 0; i < suitFragments.size(); ++i) {
         const auto [itemid, ink] = suitFragments[i];
         const Amount count = yield.suitFragments[i];

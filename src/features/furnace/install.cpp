@@ -12,8 +12,6 @@ class Furnace final : public FurnaceService {
 public:
     explicit Furnace(ScreenManager& screens) : screens_(screens) {}
 
-    Node* getBagButton() override { return screens_.get<FurnaceScreen>().root().find("btn_bag"); }
-    Node* getRonglianButton() override { return screens_.get<FurnaceScreen>().root().find("btn_ronglian"); }
     bool isGuidedSmeltDone() const override {
         const FurnaceScreen* screen = screens_.find<FurnaceScreen>();
         return screen && screen->isGuidedSmeltDone();
@@ -26,7 +24,7 @@ private:
 } // namespace
 
 void installFurnace(Game& game) {
-    game.furnace.provide<Furnace>(game.kit.screens);
+    game.services.provide<FurnaceService, Furnace>(game.kit.screens);
     game.addScreen<FurnaceScreen>();
     game.addDialog<ForgingDialog>();
     game.addDialog<MaterialRequests>();

@@ -106,7 +106,9 @@ void City::visit(Building building) {
     switch (building) {
     case Building::Shop: return enterShop();
     case Building::Furnace: switchTo(route::EquipRonglian{}); return badge::remove(widgetOf(building));
-    case Building::ActivityHall: switchTo(route::ActivityList{}); return game_.home->hideActivityMark();
+    case Building::ActivityHall:
+        switchTo(route::ActivityList{});
+        return game_.services.get<HomeService>().hideActivityMark();
     case Building::Rankings:
         return requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
     case Building::Guild: return enterGuild();
@@ -127,7 +129,8 @@ void City::enterGuild() {
     sendCommandAlert("getMyClub", {game_.user.zhanli}, [this](const Reply& reply) {
         if (!reply.ok() && reply.result() != noneYet) return toast(reply.message());
         const Amount clubid = ClubMembership::from(reply).clubid;
-        if (std::exchange(game_.user.clubid, clubid) != clubid) game_.chat->updateClub(clubid);
+        if (std::exchange(game_.user.clubid, clubid) != clubid)
+            game_.services.get<ChatService>().updateClub(clubid);
         reply.ok() ? switchTo(route::ClubMember{reply}) : switchTo(route::ClubUI{reply});
     });
 }
@@ -143,7 +146,7 @@ void City::enterArena() {
     requestAlert("getPvp", {}, [this](const Reply& arena) {
         sendCommandAlert("getAllItem", {}, [this, arena](const Reply& stacks) {
             takeItemCounts(game_.items, stacks);
-            game_.bag->refreshUI();
+            game_.services.get<BagService>().refreshUI();
             switchTo(route::PvpUI{arena});
         });
     });

@@ -22,13 +22,13 @@ void Home::exitGame() {
                 tr("主人这就走了么？策划妹子会化思念为力量的，努力替主人收获更多装备等主人回来！~~"), [this] {
                     game_.client.platform.clearSignInIfExitNeedsRelogin();
                     kit.scheduler.unscheduleAllGlobal();
-                    game_.shell->doExitGame();
+                    game_.services.get<ShellService>().doExitGame();
                 }});
 }
 
 void Home::setFuncLock() {
     screen().city.redrawLocks();
-    game_.shell->refreshLocks();
+    game_.services.get<ShellService>().refreshLocks();
 }
 
 Node* Home::guidedBuilding(std::string_view key) const {

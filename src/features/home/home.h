@@ -13,17 +13,11 @@ public:
     void markNewGift() override { screen().showMark("img_new_gift", true); }
     void deleteImg() override { screen().marks.hideRewardsIfAllClaimed(); }
     void activityEffect() override { screen().marks.activityEffect(); }
-    void freeEffect(bool on) override { screen().marks.freeEffect(on); }
     void deleteBtnFree() override { screen().showMark("btn_free", false); }
     void hideActivityMark() override { screen().showMark("img_new_activety", false); }
     void getRonglian() override;
     void setBattleRate(double rate) override { screen().setBattleRate(rate); }
     void showTasks(const TaskSummary& tasks) override { screen().marks.showTasks(tasks); }
-    void visit(Building building) override { screen().city.visit(building); }
-    Node* lendToGuide(Building building) override { return &screen().city.lendToGuide(building); }
-    void takeBackFromGuide(Building building) override {
-        screen().city.widgetOf(building).setTouchable(false);
-    }
     void exitGame() override;
     void setFuncLock() override;
     void setGuideIcon(std::string_view key) override;

@@ -53,7 +53,7 @@ void HomeScreen::bindButtons() {
     onClick("btn_battle", [this] { switchTo(route::BattleUI{}); });
     onClick("btn_more", [this] { showDialog(route::MoreDetail{}); });
     onClick("btn_helper", [this] { showDialog(route::Helper{}); });
-    onClick("img_chatback", [this] { game_.chat->toggle(); });
+    onClick("img_chatback", [this] { game_.services.get<ChatService>().toggle(); });
     onClick("img_role", [this] { openProfile(); });
     onClick("btn_free", [this] { openLevelRewards(); });
     onClick("btn_first", [this] { openActivity(firstCharge, {}); });
@@ -94,7 +94,7 @@ void HomeScreen::openLevelRewards() {
 void HomeScreen::openProfile() {
     sendCommandAlert("getAllItem", {}, [this](const Reply& stacks) {
         takeItemCounts(game_.items, stacks);
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
         showDialog(route::PlayerInfo{});
     });
 }
@@ -108,7 +108,7 @@ void HomeScreen::onShow(const route::MainUI&) {
     refreshUinfoDisplay();
     showMap();
     // A hero created a moment ago enters without a name: the server gives it with the player information.
-    if (game_.user.uname.empty()) game_.shell->loadUinfo();
+    if (game_.user.uname.empty()) game_.services.get<ShellService>().loadUinfo();
 }
 
 void HomeScreen::refreshUinfoDisplay() {

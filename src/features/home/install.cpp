@@ -6,7 +6,7 @@
 namespace ember {
 
 void installHome(Game& game) {
-    game.home.provide<Home>(game);
+    game.services.provide<HomeService, Home>(game);
     game.addScreen<HomeScreen>();
     game.addDialog<MoreDetail>();
 }

@@ -56,9 +56,9 @@ void Marks::fetchRedDots() {
         if (reply.ok() && reply[1].size() > 0) ui_.node("img_new_friend").setVisible(true);
     });
     ui_.node("btn_first").setVisible(false);
-    game_.shell->setNewThrone(false);
+    game_.services.get<ShellService>().setNewThrone(false);
     sendCommand("getNewinfo", {}, [this](const Reply& reply) {
-        game_.shell->setNewThrone(reply.ok() && reply[1].integer() == 1);
+        game_.services.get<ShellService>().setNewThrone(reply.ok() && reply[1].integer() == 1);
     });
 }
 

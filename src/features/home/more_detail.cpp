@@ -14,7 +14,7 @@ MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json")
     });
     onClick("btn_faq", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("btn_cs", [this] { alertOk(tr("意见反馈"), tr("请您联系我们的客服")); });
-    onClick("btn_logout", [&game] { game.home->exitGame(); });
+    onClick("btn_logout", [&game] { game.services.get<HomeService>().exitGame(); });
 }
 
 } // namespace ember

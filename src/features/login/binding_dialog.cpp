@@ -29,7 +29,7 @@ void BindingDialog::offerSwitch(const Value& roles) {
     const auto switchOver = [this, roles] {
         platform_.clearSignInIfExitNeedsRelogin();
         kit.scheduler.unscheduleAllGlobal();
-        game_.shell->doExitGame({.reloginRoles = roles});
+        game_.services.get<ShellService>().doExitGame({.reloginRoles = roles});
     };
     alertYesNo({.title = tr("FaceBook Bound"),
                 .message = tr("The FaceBook account has been bound,would you want to switch to the account?"),

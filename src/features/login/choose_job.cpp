@@ -108,7 +108,7 @@ void ChooseJob::create() {
         game_.user.uname.clear();
         onCreated_();
         game_.client.platform.doSubmitGameInfo(true);
-        game_.shell->doEnterGame();
+        game_.services.get<ShellService>().doEnterGame();
     });
 }
 

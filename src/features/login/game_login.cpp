@@ -47,7 +47,7 @@ void GameLogin::onLogin(const Reply& reply, Amount uid) {
     }
     const Value& uinfo = reply[2];
     Game& game = client_.beginGame();
-    game.shell->onLoadUinfo(uinfo);
+    game.services.get<ShellService>().onLoadUinfo(uinfo);
     game.user.newPlayerWelfare = reply[3].number();
     game.user.mapid = uinfo["nowmid"].integer();
     game.user.uid = kit.session.uid = uid;

@@ -6,7 +6,7 @@
 namespace ember {
 
 void installLogin(Client& client) {
-    client.login.provide<Login>(client);
+    client.services.provide<LoginService, Login>(client);
 }
 
 void installLogin(Game& game) {

@@ -45,7 +45,7 @@ void LanguageDialog::changeInGame(const std::string& language) {
         client_.platform.setHelpshiftLanguage(language);
         client_.platform.clearSignInIfExitNeedsRelogin();
         kit.scheduler.unscheduleAllGlobal();
-        if (Game* game = client_.game()) game->shell->doExitGame({.exitApp = true});
+        if (Game* game = client_.game()) game->services.get<ShellService>().doExitGame({.exitApp = true});
     });
 }
 

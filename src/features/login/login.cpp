@@ -47,7 +47,7 @@ void Login::doLogin(const Value& roles) {
 }
 
 void Login::onLoggedIn(Game& game) {
-    if (game.user.ujob != 0) return game.shell->doEnterGame();
+    if (game.user.ujob != 0) return game.services.get<ShellService>().doEnterGame();
     creation_ = std::make_unique<ChooseJob>(game, [this] { closeCreation(); });
     screen().root().setVisible(false);
 }
@@ -106,12 +106,12 @@ void Login::newSwitchAccount(const std::string& result) {
 }
 
 bool Login::isInGame() const {
-    return client_.game() && client_.game()->shell->isInGame();
+    return client_.game() && client_.game()->services.get<ShellService>().isInGame();
 }
 
 void Login::leaveGame() {
     kit.scheduler.unscheduleAllGlobal();
-    client_.game()->shell->doExitGame();
+    client_.game()->services.get<ShellService>().doExitGame();
 }
 
 void Login::returnToTitle(const Callback& next) {

@@ -27,7 +27,7 @@ LoginScreen::LoginScreen(Client& client, ServerChoice& servers, Callback onLogin
     onClick("img_isnew", [this] { flipServer(); });
     onClick("img_name", [this] { switchAccount(); });
     onClick("lbl_ver", [this] { tapVersion(); });
-    onClick("btn_new", [this] { client_.login->getNews(false); });
+    onClick("btn_new", [this] { client_.services.get<LoginService>().getNews(false); });
     servers.changed.connect(lifetime, [this] { showChosenServer(); });
     client.platform.signedIn.connect(lifetime, [this](const std::string& name) { showAccount(name); });
 }
@@ -110,7 +110,7 @@ void LoginScreen::tapVersion() {
     isTestMode_ = false;
     alertYesNo({tr("调试"), tr("是否切换至测试服列表？"), [this] {
                     kit.config.isTest = true;
-                    client_.login->doStartAutoUpdate();
+                    client_.services.get<LoginService>().doStartAutoUpdate();
                 }});
 }
 

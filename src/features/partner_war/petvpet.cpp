@@ -131,7 +131,7 @@ void Petvpet::showCard(const WarOpponent& opponent) {
 
 void Petvpet::scout(Amount uid) {
     const auto onScouted = [this](const Reply& reply) {
-        game_.shell->addUserUg(-scoutingPrice);
+        game_.services.get<ShellService>().addUserUg(-scoutingPrice);
         showDialog(route::PetOrder{reply, false});
     };
     alertYesNo({tr("侦查对手佣兵"), tr("侦查一次对手佣兵需花费10钻石"),
@@ -145,7 +145,7 @@ void Petvpet::attack(Amount uid) {
 
 void Petvpet::buyPet(std::optional<Amount> uid) {
     const auto onBought = [this, uid](const Reply& reply) {
-        game_.shell->addUserUg(-challengePrice);
+        game_.services.get<ShellService>().addUserUg(-challengePrice);
         petvNum_ = reply[1]["times"].integer();
         ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", petvNum_));
         if (uid) startFight(*uid);
@@ -159,9 +159,9 @@ void Petvpet::startFight(Amount uid) {
         root().setVisible(isCurrent());
         reload();
     };
-    game_.fight->start(lifetime,
-                       {.type = battle::BattleType::PetVPet, .mapId = game_.user.mapid, .enemyUid = uid},
-                       {[this] { root().setVisible(false); }, onFinish});
+    game_.services.get<FightService>().start(
+        lifetime, {.type = battle::BattleType::PetVPet, .mapId = game_.user.mapid, .enemyUid = uid},
+        {[this] { root().setVisible(false); }, onFinish});
 }
 
 } // namespace ember

@@ -47,17 +47,13 @@ public:
         });
     }
     void getNewPartner() override { loadRoster(); }
-    void addEquipToPartner(PartnerId id, const std::vector<Equip>& pieces) override {
-        for (const int slot : allSlots) game_.items.setWorn(id, slot, 0);
-        for (const Equip& piece : pieces)
-            game_.items.setWorn(id, slotOfKind(piece->etype, piece->euser2 == 2 ? 2 : 1), piece->eid);
-    }
 
     void doEquip(Equip piece, int slot, bool offerStones) override {
         screen().wearing().doEquip(piece, slot, offerStones);
     }
     void showPartnerNewEquipTips(int slot, PartnerId id) override {
-        if (screen().wearing().mark(id, slot) && !screen().isCurrent()) game_.shell->setNewPartnerEquip(true);
+        if (screen().wearing().mark(id, slot) && !screen().isCurrent())
+            game_.services.get<ShellService>().setNewPartnerEquip(true);
     }
     void chooseEquip(PartnerId id, int slot) override {
         if (!game_.roster.find(id)) return;
@@ -72,9 +68,6 @@ public:
     void removeGuideIcon(std::string_view key) override {
         if (key == advanceGuide) badge::remove(screen().guideAnchor());
     }
-    bool checkGuideIcon(std::string_view key) const override {
-        return key == advanceGuide && badge::isOn(screen().guideAnchor());
-    }
 
 private:
     PartnerScreen& screen() const { return game_.kit.screens.get<PartnerScreen>(); }
@@ -85,7 +78,7 @@ private:
 } // namespace
 
 void installPartners(Game& game) {
-    game.partners.provide<Partners>(game);
+    game.services.provide<PartnerService, Partners>(game);
     game.addScreen<PartnerScreen>();
     game.addDialog<PartnerDetail>();
     game.addDialog<PartnerReward>();

@@ -53,7 +53,7 @@ void PartnerReward::buyPearl() {
         const Amount pearls = reply[1].whole(), price = reply[2].whole();
         showPearls(pearls);
         game_.items.addItem(item::pearl, 1);
-        game_.shell->addUserUg(-price, SpendReason::Pearl);
+        game_.services.get<ShellService>().addUserUg(-price, SpendReason::Pearl);
         toast(tr("成功花费{1}钻石，购买一个宝珠", price));
     });
 }

@@ -59,7 +59,8 @@ void PartnerUpgrade::advance() {
 }
 
 void PartnerUpgrade::findFragments() {
-    game_.territory->openWishPool(ownedBy(lifetime, Callback([this] { refreshFragmentNum(); })));
+    game_.services.get<TerritoryService>().openWishPool(
+        ownedBy(lifetime, Callback([this] { refreshFragmentNum(); })));
 }
 
 } // namespace ember

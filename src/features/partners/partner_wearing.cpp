@@ -45,7 +45,7 @@ void PartnerWearing::choose(int slot) {
     unpicked_.erase({partner->partnerid, slot});
     changed();
     const Equip worn = game_.items.worn(partner->partnerid, slot);
-    game_.bag->doOpenSelectEquip(
+    game_.services.get<BagService>().doOpenSelectEquip(
         worn ? worn->eid : 0, slot, partner->mainp,
         ownedBy(lifetime, BagService::WearHandler(std::bind_front(&PartnerWearing::wearPicked, this))));
 }
@@ -54,7 +54,7 @@ void PartnerWearing::wearPicked(const Equip& piece, int slot, bool slotHeldAPiec
     const Partner partner = game_.roster.curPartner;
     if (const Equip replaced = partner ? game_.items.worn(partner->partnerid, slot) : nullptr) {
         if (const auto better = betterSlotOfHero(game_.party, replaced))
-            game_.equipment->showNewEquipTips(*better);
+            game_.services.get<EquipmentService>().showNewEquipTips(*better);
     }
     doEquip(piece, slot, slotHeldAPiece);
 }
@@ -75,7 +75,7 @@ void PartnerWearing::doEquip(const Equip& piece, int slot, bool offerStones) {
 void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, const Reply& reply) {
     const Value &attributes = reply[1], &power = reply[3];
     if (std::exchange(game_.user.isGuiding2, false) || game_.user.ulv < levelPastTasks)
-        game_.campaign->refreshtask();
+        game_.services.get<CampaignService>().refreshtask();
     const Equip former = game_.items.wear(place.partner, place.slot, eid);
     if (offerStones) stones_.offer(former);
     if (const Partner owner = game_.roster.find(place.partner)) {
@@ -87,7 +87,7 @@ void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, cons
     }
     if (const Callback hook = std::exchange(afterWear_, {})) hook();
     changed();
-    game_.shell->checkMaxBag();
+    game_.services.get<ShellService>().checkMaxBag();
 }
 
 } // namespace ember

@@ -88,7 +88,7 @@ void RosterKeeper::bookDismissal(PartnerId id, const Reply& reply) {
         piece->euser2 = 1;
         game_.items.addOwnedPiece(piece);
     }
-    game_.shell->checkMaxBag();
+    game_.services.get<ShellService>().checkMaxBag();
     reload();
     toast(tr("分解成功,获得{1}碎片", fragments.count));
 }

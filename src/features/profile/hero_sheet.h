@@ -18,7 +18,7 @@ private:
         const User& user = game_.user;
         showAttributeSheet(kit, game_.tables, ui,
                            {getUserHeadImg(user.ujob, user.usex), user.ulv, user.uname, user.ujob,
-                            user.zhanli, game_.equipment->getPanelPropsOfUser()});
+                            user.zhanli, game_.services.get<EquipmentService>().getPanelPropsOfUser()});
     }
 
     Game& game_;

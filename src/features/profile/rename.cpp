@@ -50,7 +50,7 @@ void Rename::renameHero(const std::string& name) {
     requestAlert("changeUname", {name}, [this, name, onRenamed = args_.onRenamed](const Reply&) {
         game_.user.uname = name;
         game_.user.rename = false;
-        game_.shell->loadUinfo();
+        game_.services.get<ShellService>().loadUinfo();
         finish(onRenamed);
     });
 }

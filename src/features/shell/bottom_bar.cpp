@@ -48,11 +48,12 @@ void BottomBar::refreshLocks() {
 void BottomBar::checkMaxBag() {
     const int count = game_.items.bagNum();
     kit.engine.log("bag count: " + toText(count));
-    if (count >= game_.user.bag) game_.shell->setGuide("delequipnew");
+    if (count >= game_.user.bag) game_.services.get<ShellService>().setGuide("delequipnew");
 }
 
 void BottomBar::setNewEquip(bool isNew) {
-    const bool badgeTakesItsPlace = checkGuideIcon("role") && !game_.tutorials->isNewPlayerGuideRunning();
+    const bool badgeTakesItsPlace =
+        checkGuideIcon("role") && !game_.services.get<TutorialService>().isNewPlayerGuideRunning();
     ui.node("img_new_equip").setVisible(isNew && !badgeTakesItsPlace);
 }
 
@@ -89,16 +90,16 @@ void BottomBar::openCharacter() {
 
 void BottomBar::openTerritory() {
     setNewThrone(false);
-    if (game_.passes(gate::manor)) game_.territory->openWorldMap();
+    if (game_.passes(gate::manor)) game_.services.get<TerritoryService>().openWorldMap();
 }
 
 void BottomBar::openPartners() {
     if (!game_.passes(gate::partner)) return;
-    game_.partners->openScreen({1, 2});
+    game_.services.get<PartnerService>().openScreen({1, 2});
     setNewPartnerEquip(false);
     if (!checkGuideIcon("partner")) return;
     removeGuideIcon("partner");
-    game_.shell->showGuide("partner");
+    game_.services.get<ShellService>().showGuide("partner");
 }
 
 } // namespace ember

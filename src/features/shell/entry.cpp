@@ -37,21 +37,22 @@ void Entry::report(const std::string& status, double percent) {
 }
 
 void Entry::buildScreens() {
-    game_.fight->create();
+    game_.services.get<FightService>().create();
     for (const auto name : permanentScreens) kit.screens.initUI(name);
     hasBuiltScreens_ = true;
-    game_.chat->create();
+    game_.services.get<ChatService>().create();
     report(tr("正在获取背包..."), 30);
     after(nextFrame, [this] { fetchPlayer(); });
     suits_.refreshSuitCondition();
 }
 
 void Entry::fetchPlayer() {
-    game_.bag->getBag();
+    game_.services.get<BagService>().getBag();
     guides_.loadGuide();
     initClubInfo();
     sendCommand("changeLanguage", {kit.session.languageType}, [this](const Reply&) {
-        game_.equipment->getEquip(ownedBy(lifetime, Callback([this] { fetchMarchLines(); })));
+        game_.services.get<EquipmentService>().getEquip(
+            ownedBy(lifetime, Callback([this] { fetchMarchLines(); })));
     });
 }
 
@@ -69,28 +70,28 @@ void Entry::fetchMarchLines() {
         report(tr("正在启动游戏..."), 70);
         after(nextFrame, [this] { showHome(); });
     };
-    game_.territory->getAllLine(ownedBy(lifetime, onLoaded));
+    game_.services.get<TerritoryService>().getAllLine(ownedBy(lifetime, onLoaded));
 }
 
 void Entry::showHome() {
     kit.screens.initUI(route::PartnerUI::name);
-    game_.partners->loadRoster();
+    game_.services.get<PartnerService>().loadRoster();
     switchTo(route::MainUI{});
     loading_->setPercent(100);
     after(lateStepDelay, [this] { showAutoUI(); });
 }
 
 void Entry::showAutoUI() {
-    game_.home->activityImg();
-    game_.home->deleteImg();
-    game_.home->getRonglian();
+    game_.services.get<HomeService>().activityImg();
+    game_.services.get<HomeService>().deleteImg();
+    game_.services.get<HomeService>().getRonglian();
     loading_.reset();
 
     const int stage = game_.user.newPlayerGuideStage;
     const bool startsTutorial = stage > 0 && stage < TutorialService::maxStage;
-    if (startsTutorial) game_.tutorials->startNewPlayerGuide();
+    if (startsTutorial) game_.services.get<TutorialService>().startNewPlayerGuide();
     guides_.prepareActivityGuide();
-    game_.campaign->startNextBattle(!startsTutorial);
+    game_.services.get<CampaignService>().startNextBattle(!startsTutorial);
 }
 
 } // namespace ember

@@ -60,32 +60,34 @@ void Guides::showGuide(std::string_view key, bool silent) {
 }
 
 void Guides::setGuideIcon(std::string_view key) {
-    if (isOneOf(key, {"skill", "partner", "main", "battle", "role"})) return game_.shell->setGuideIcon(key);
-    if (isOneOf(key, {"shop", "delequipnew"})) return game_.home->setGuideIcon(key);
-    if (isOneOf(key, {"horse", "horseUp", "riding"})) return game_.equipment->setGuideIcon(key);
-    if (key == "quickbattle") return game_.campaign->setGuideIcon(key);
-    if (key == "uppartner") return game_.partners->setGuideIcon(key);
-    if (key == "item") game_.bag->setGuideIcon(key);
+    if (isOneOf(key, {"skill", "partner", "main", "battle", "role"}))
+        return game_.services.get<ShellService>().setGuideIcon(key);
+    if (isOneOf(key, {"shop", "delequipnew"})) return game_.services.get<HomeService>().setGuideIcon(key);
+    if (isOneOf(key, {"horse", "horseUp", "riding"}))
+        return game_.services.get<EquipmentService>().setGuideIcon(key);
+    if (key == "quickbattle") return game_.services.get<CampaignService>().setGuideIcon(key);
+    if (key == "uppartner") return game_.services.get<PartnerService>().setGuideIcon(key);
+    if (key == "item") game_.services.get<BagService>().setGuideIcon(key);
 }
 
 void Guides::removeGuideIcon(std::string_view key) {
-    if (isOneOf(key, {"skill", "partner"})) return game_.shell->removeGuideIcon(key);
-    if (isOneOf(key, {"shop", "delequipnew"})) return game_.home->removeGuideIcon(key);
-    if (key == "quickbattle") return game_.campaign->removeGuideIcon(key);
-    if (key == "uppartner") return game_.partners->removeGuideIcon(key);
-    if (key == "item") game_.bag->removeGuideIcon(key);
+    if (isOneOf(key, {"skill", "partner"})) return game_.services.get<ShellService>().removeGuideIcon(key);
+    if (isOneOf(key, {"shop", "delequipnew"})) return game_.services.get<HomeService>().removeGuideIcon(key);
+    if (key == "quickbattle") return game_.services.get<CampaignService>().removeGuideIcon(key);
+    if (key == "uppartner") return game_.services.get<PartnerService>().removeGuideIcon(key);
+    if (key == "item") game_.services.get<BagService>().removeGuideIcon(key);
 }
 
 void Guides::prepareActivityGuide() {
     activityGuidePrepared_ = hasFeatureGuide(game_.user);
-    if (activityGuidePrepared_) game_.tutorials->prepareActivityGuide();
+    if (activityGuidePrepared_) game_.services.get<TutorialService>().prepareActivityGuide();
 }
 
 void Guides::activityGuide() {
     const User& user = game_.user;
     if (!activityGuidePrepared_ || !hasFeatureGuide(user) || user.guideIndex2 == featureGuidesOver) return;
     const Gate& gate = user.guideIndex == shopGuide ? gate::shop : gate::ronglian;
-    if (gate.isOpen(user)) game_.tutorials->showActivityGuide();
+    if (gate.isOpen(user)) game_.services.get<TutorialService>().showActivityGuide();
 }
 
 } // namespace ember

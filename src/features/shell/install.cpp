@@ -8,7 +8,7 @@
 namespace ember {
 
 void installShell(Game& game) {
-    game.shell.provide<Shell>(game);
+    game.services.provide<ShellService, Shell>(game);
     game.addScreen<MapScreen>();
     game.addDialog<Bookup>();
     game.addDialog<SoundInfo>();

@@ -57,12 +57,14 @@ void MapScreen::setItemInfo(const Ui& item, int map) {
     lamps_ = share(item.node("pnl_lamps"));
     item.label("lbl_power").setText(tr("BOSS战力:{1}", game_.tables.cfgBoss[map]["zhanli"]));
     item.node("img_glow").run(act::forever(act::sequence({act::fadeTo(0.6, 0.3), act::fadeIn(0.6)})));
-    onClick(item.node("btn_boss"),
-            [this, map] { game_.shell->tryActiveSuit(lifetime, [this, map](bool) { pkBoss(map); }); });
+    onClick(item.node("btn_boss"), [this, map] {
+        game_.services.get<ShellService>().tryActiveSuit(lifetime, [this, map](bool) { pkBoss(map); });
+    });
 }
 
 void MapScreen::chooseMap(int map) {
-    if (std::exchange(game_.user.mapid, map) != map) game_.campaign->refreshStatistics();
+    if (std::exchange(game_.user.mapid, map) != map)
+        game_.services.get<CampaignService>().refreshStatistics();
     switchTo(route::BattleUI{});
 }
 
@@ -74,16 +76,17 @@ void MapScreen::pkBoss(int map) {
     const auto onFinish = [this, map](const std::optional<battle::ResultData>& outcome) {
         if (outcome) onBossFought(map, *outcome);
     };
-    game_.fight->start(lifetime, {battle::BattleType::Pvb, map}, {onStart, onFinish});
+    game_.services.get<FightService>().start(lifetime, {battle::BattleType::Pvb, map}, {onStart, onFinish});
 }
 
 void MapScreen::onBossFought(int map, const battle::ResultData& outcome) {
-    if (outcome.result == battle::BattleResult::Lost) return game_.shell->setGuide("boss");
+    if (outcome.result == battle::BattleResult::Lost)
+        return game_.services.get<ShellService>().setGuide("boss");
     if (outcome.result != battle::BattleResult::Win || outcome.newMapId <= map) return;
 
     game_.user.umid = outcome.newMapId;
     game_.user.mapid = std::min(outcome.newMapId, game_.tables.getMaxPveMapId());
-    game_.home->markNewGift();
+    game_.services.get<HomeService>().markNewGift();
     revealNextMap();
     if (std::ranges::count(ratingMaps, map) > 0) game_.client.platform.utils.rateApp();
 }

@@ -24,7 +24,7 @@ void MapSweep::offerPurchase(int map) {
 
 void MapSweep::buyMopNum(int map) {
     requestAlert("buyPvb", {}, [this, map](const Reply& reply) {
-        game_.shell->onLoadUinfo(reply[1]);
+        game_.services.get<ShellService>().onLoadUinfo(reply[1]);
         countChanged();
         sweep(map);
     });
@@ -43,7 +43,7 @@ void MapSweep::useTicket(int map) {
 void MapSweep::sweep(int map) {
     requestAlert("pvbQuick", {map}, [this](const Reply& reply) {
         const battle::Prize prize = battle::readSinglePrize(reply);
-        game_.fight->bookPrize(prize);
+        game_.services.get<FightService>().bookPrize(prize);
         game_.user.spendSweep();
         countChanged();
         showDialog(route::InfoDialogBattleOffline{tr("扫荡BOSS"), describe(prize)});

@@ -85,9 +85,9 @@ void PlayerSync::onLoadUinfo(const Value& uinfo) {
     kit.session.uid = user.uid;
     if (user.ulv != levelBefore) changeLevel(levelBefore, user.ulv);
 
-    game_.home->refreshUinfoDisplay();
-    game_.shell->refreshHeader();
-    game_.shell->checkMaxBag();
+    game_.services.get<HomeService>().refreshUinfoDisplay();
+    game_.services.get<ShellService>().refreshHeader();
+    game_.services.get<ShellService>().checkMaxBag();
 }
 
 void PlayerSync::changeLevel(int from, int to) {
@@ -95,14 +95,14 @@ void PlayerSync::changeLevel(int from, int to) {
     if (from == 0) {
         sendCommand("UError", {selfCheckCode(game_.tables)});
     } else if (std::ranges::count(levelsWithNewSkill, to) > 0) {
-        game_.equipment->setSkillNewIcon();
+        game_.services.get<EquipmentService>().setSkillNewIcon();
     }
     game_.client.platform.doSubmitGameInfo();
     if (from <= 0 || to < from) return;
 
-    if (from < partnerLevel && to >= partnerLevel) game_.shell->setGuide("partner");
+    if (from < partnerLevel && to >= partnerLevel) game_.services.get<ShellService>().setGuide("partner");
     sendCommand("lvrefresh");
-    game_.fight->onLvChange(from, to);
+    game_.services.get<FightService>().onLvChange(from, to);
 }
 
 } // namespace ember

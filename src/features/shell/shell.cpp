@@ -21,7 +21,7 @@ void handOver(Client& client, const Leaving& leaving) {
     client.kit.sounds.stopAllGameMusic();
     if (leaving.exitApp) return client.platform.doExitGame(true);
     client.platform.doLogout();
-    client.login->doExitGame(leaving.reloginRoles);
+    client.services.get<LoginService>().doExitGame(leaving.reloginRoles);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ Shell::Shell(Game& game) : Component(game.kit), game_(game), sync_(game), guides
     game.items.currencyGained.connect(lifetime,
                                       [this](int itemid, Amount count) { addCurrency(itemid, count); });
     kit.screens.switched.connect(lifetime, [this] {
-        game_.chat->hide();
+        game_.services.get<ChatService>().hide();
         setMainHeaderVisible(false);
     });
 }
@@ -59,7 +59,7 @@ void Shell::doExitGame(const Leaving& leaving) {
 
 void Shell::onActive() {
     if (game_.user.uid != 0) loadUinfo();
-    if (isInGame()) game_.campaign->onDeviceActive();
+    if (isInGame()) game_.services.get<CampaignService>().onDeviceActive();
 }
 
 void Shell::addCurrency(int itemid, Amount count) {
@@ -70,7 +70,7 @@ void Shell::addCurrency(int itemid, Amount count) {
 
 void Shell::addUserCoin(Amount coins) {
     addTo(game_.user.ucoin, coins);
-    game_.home->refreshUinfoDisplay();
+    game_.services.get<HomeService>().refreshUinfoDisplay();
 }
 
 void Shell::addUserExp(Amount experience) {
@@ -80,7 +80,7 @@ void Shell::addUserExp(Amount experience) {
 
 void Shell::addUserUg(Amount diamonds, SpendReason reason) {
     addTo(game_.user.ug, diamonds);
-    game_.home->refreshUinfoDisplay();
+    game_.services.get<HomeService>().refreshUinfoDisplay();
     if (reason == SpendReason::None || reason == SpendReason::Gain) return;
     game_.client.platform.platformLogSpendCredits(static_cast<int>(reason), diamonds);
 }

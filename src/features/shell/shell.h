@@ -43,10 +43,7 @@ public:
 
     void setGuide(std::string_view key) override { guides_.setGuide(key); }
     void showGuide(std::string_view key, bool silent) override { guides_.showGuide(key, silent); }
-    void putGuideBadge(std::string_view key) override { guides_.setGuideIcon(key); }
-    void takeGuideBadge(std::string_view key) override { guides_.removeGuideIcon(key); }
 
-    std::optional<int> isSuitOn() override { return suits_.isSuitOn(); }
     void tryActiveSuit(Owner owner, std::function<void(bool)> onResult) override;
     void discount(Owner owner, Callback onDone) override;
 

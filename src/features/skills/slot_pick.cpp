@@ -84,12 +84,12 @@ void SkillSelect::put(int id) {
                      [this, type, onStored = args_.onStored](const Reply& reply) {
                          if (reply.ok()) {
                              loadoutOf(game_.user, type) = storedLoadout(reply);
-                             game_.campaign->refreshtask();
+                             game_.services.get<CampaignService>().refreshtask();
                              game_.user.isGuiding2 = false;
                              if (onStored) onStored();
                          }
                          toast(reply.ok() ? tr("技能修改成功") : reply.message());
-                         game_.equipment->refreshSkillView(type);
+                         game_.services.get<EquipmentService>().refreshSkillView(type);
                      });
     close();
 }

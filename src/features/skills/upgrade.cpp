@@ -37,7 +37,7 @@ SkillUpgrade::SkillUpgrade(Game& game) : Dialog(game.kit, "res/ui/skill_upgrade.
 void SkillUpgrade::close() {
     stopAutomatic();
     Dialog::close();
-    if (std::exchange(hasLevelledUp_, false)) game_.equipment->callBackSkillView();
+    if (std::exchange(hasLevelledUp_, false)) game_.services.get<EquipmentService>().callBackSkillView();
 }
 
 void SkillUpgrade::onShow(const route::SkillUpgrade& args) {
@@ -115,7 +115,7 @@ void SkillUpgrade::takeGain(LearnedSkill skill, const Reply& reply) {
     if (isShown) stopAutomatic();
     hasLevelledUp_ = true;
     takeLevel(game_.user, skill);
-    game_.equipment->refreshSkillView(loadoutType_);
+    game_.services.get<EquipmentService>().refreshSkillView(loadoutType_);
     toast(tr("升级成功，学会更残暴的技能"));
 }
 

@@ -28,7 +28,7 @@ public:
             game_.user.throneRes = ThroneRes::from(home[1]);
             requestAlert("getMoveLine", {}, [this, onShown, manor = home[1]](const Reply& lines) {
                 switchTo(route::ThroneMap{lines, manor});
-                if (game_.user.ulv < worldTaskLevel) game_.campaign->refreshtask();
+                if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
                 if (onShown) onShown();
             });
         });
@@ -70,7 +70,7 @@ private:
 } // namespace
 
 void installTerritory(Game& game) {
-    game.territory.provide<Territory>(game);
+    game.services.provide<TerritoryService, Territory>(game);
 }
 
 } // namespace ember

@@ -66,15 +66,16 @@ void TrainFriend::refresh() {
 
 void TrainFriend::fight(const route::TrainFriend& trial) {
     const auto onStart = [this, onAttempts = trial.onAttempts] {
-        game_.fight->coverDialog(root());
+        game_.services.get<FightService>().coverDialog(root());
         sendCommand("udailyinfo", {}, [this, onAttempts](const Reply& reply) {
             close();
             if (onAttempts) onAttempts(reply);
         });
     };
     const int picture = game_.tables.cfgDaily[trial.mid]["picindex"].integer();
-    game_.fight->start(lifetime, {.type = battle::BattleType::Pet, .mapId = picture, .zoneId = trial.mid},
-                       {onStart, [](const auto&) {}});
+    game_.services.get<FightService>().start(
+        lifetime, {.type = battle::BattleType::Pet, .mapId = picture, .zoneId = trial.mid},
+        {onStart, [](const auto&) {}});
 }
 
 } // namespace ember

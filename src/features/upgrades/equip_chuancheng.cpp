@@ -10,11 +10,11 @@ EquipChuancheng::EquipChuancheng(Game& game)
     : PieceDialog(game, "res/ui/equip-chuancheng.json", "helpChuancheng") {
     onClick("item_img_main", [this] {
         close();
-        game_.bag->doOpenChuanchengEquip(piece_);
+        game_.services.get<BagService>().doOpenChuanchengEquip(piece_);
     });
     onClick(
         "btn_do", [this] { inherit(); }, sound::none);
-    game.guild->hasClub();
+    game.services.get<GuildService>().hasClub();
 }
 
 void EquipChuancheng::onShow(const route::EquipChuancheng& args) {
@@ -52,9 +52,9 @@ void EquipChuancheng::inherit() {
                          toast(tr("传承成功！"));
                          game_.items.updateEquip(readEquip(reply[1]));
                          game_.items.updateEquip(readEquip(reply[2]));
-                         game_.bag->refreshUI();
-                         game_.shell->addUserCoin(-cost);
-                         game_.shell->loadUinfo();
+                         game_.services.get<BagService>().refreshUI();
+                         game_.services.get<ShellService>().addUserCoin(-cost);
+                         game_.services.get<ShellService>().loadUinfo();
                          kit.sounds.playEffect(sound::upgraded);
                      });
 }

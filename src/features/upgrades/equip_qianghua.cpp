@@ -54,12 +54,12 @@ void EquipQianghua::enhance() {
         toast(tr("强化成功！"));
         toast(tr("金币-") + toText(next.coins), spentColor);
         toast(tr("强化石-") + toText(next.stones), spentColor);
-        game_.shell->addUserJinghua(-next.stones);
-        game_.shell->addUserCoin(-next.coins);
-        game_.shell->loadUinfo();
+        game_.services.get<ShellService>().addUserJinghua(-next.stones);
+        game_.services.get<ShellService>().addUserCoin(-next.coins);
+        game_.services.get<ShellService>().loadUinfo();
         store(readEquip(reply[1]));
         kit.sounds.playEffect(sound::upgraded);
-        game_.campaign->refreshtask();
+        game_.services.get<CampaignService>().refreshtask();
     });
 }
 

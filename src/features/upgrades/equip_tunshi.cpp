@@ -40,11 +40,11 @@ EquipTunshi::EquipTunshi(Game& game) : PieceDialog(game, "res/ui/equip-tunshi.js
     for (std::size_t index = 0; index < materialSlots; ++index) {
         onClick(slotName(index), [this] {
             close();
-            game_.bag->doOpenTunshi(piece_);
+            game_.services.get<BagService>().doOpenTunshi(piece_);
         });
     }
     onClick("btn_auto", [this] {
-        materials_ = game_.bag->pickForDevouring(piece_);
+        materials_ = game_.services.get<BagService>().pickForDevouring(piece_);
         redraw();
     });
     onClick(
@@ -94,16 +94,16 @@ void EquipTunshi::devour(EquipId eid, const std::vector<Equip>& materials) {
         bookReturns(meal);
         for (const Equip& material : materials) game_.items.removeEquipFromBag(material->eid);
         kit.sounds.playEffect(sound::upgraded);
-        game_.shell->addUserCoin(-meal.coinsSpent);
+        game_.services.get<ShellService>().addUserCoin(-meal.coinsSpent);
         materials_.reset();
         store(meal.artifact);
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 
 void EquipTunshi::bookReturns(const Meal& meal) {
     if (meal.stones > 0) toast(tr("吞噬成功！获得强化石*") + toText(meal.stones));
-    game_.shell->addUserJinghua(meal.stones);
+    game_.services.get<ShellService>().addUserJinghua(meal.stones);
     if (meal.oil > 0) {
         toast(tr("获得祝福油*{1}", meal.oil));
         game_.items.addItem(item::blessingOil, meal.oil);

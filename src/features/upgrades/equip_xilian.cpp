@@ -32,7 +32,7 @@ void EquipXilian::refine() {
     sendCommandAlert("jinglianEquip", {piece_->eid}, [this](const Reply& reply) {
         if (!reply.ok()) return toast(tr("精炼失败： ") + reply.message());
         takeResult(reply);
-        game_.shell->loadUinfo();
+        game_.services.get<ShellService>().loadUinfo();
     });
 }
 

@@ -108,7 +108,7 @@ void GemEmbed::openSocket(const Equip& piece) {
                             25);
         }
         store(opened);
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 
@@ -122,7 +122,7 @@ void GemEmbed::setGem(EquipId eid, int gem) {
     request("onGem", {eid, gem}, [this, gem](const Reply& reply) {
         game_.items.reduceItem(gem, 1);
         store(readEquip(reply[1]));
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 
@@ -134,7 +134,7 @@ void GemEmbed::takeGemOut() {
         }
         game_.items.addItem(gem, 1);
         store(readEquip(reply[1]));
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 

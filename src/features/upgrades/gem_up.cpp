@@ -16,7 +16,7 @@ GemUp::GemUp(Game& game) : Dialog(game.kit, "res/ui/gem-up.json"), game_(game) {
 }
 
 void GemUp::close() {
-    game_.bag->refreshUI();
+    game_.services.get<BagService>().refreshUI();
     Dialog::close();
 }
 
@@ -55,7 +55,7 @@ void GemUp::combine() {
         game_.items.addItem(made, 1);
         choose(gem_);
         kit.sounds.playEffect("coin");
-        game_.bag->refreshUI();
+        game_.services.get<BagService>().refreshUI();
     });
 }
 

@@ -57,7 +57,8 @@ protected:
     }
 
     void refreshBagIfCurrent() {
-        if (this->kit.screens.getCurUIName() == route::BagUI::name) game_.bag->refreshUI();
+        if (this->kit.screens.getCurUIName() == route::BagUI::name)
+            game_.services.get<BagService>().refreshUI();
     }
 
     Game& game_;

@@ -11,15 +11,15 @@ using namespace ember;
 void addBagOpeners(Openers& openers) {
     openers["bagUI"] = [](Driver& driver) {
         driver.kit().screens.switchTo(route::BagUI{});
-        driver.game().bag->doOpenNormal();
+        driver.game().services.get<BagService>().doOpenNormal();
     };
     openers["BagSelect"] = [](Driver& driver) {
         Game& game = driver.game();
         const auto wear = [&game](Equip piece, int slot, bool held) {
-            game.equipment->changeEquip(piece, slot, held);
+            game.services.get<EquipmentService>().changeEquip(piece, slot, held);
         };
-        game.bag->doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob,
-                                    wear);
+        game.services.get<BagService>().doOpenSelectEquip(game.items.wornId(hero, etype::weapon),
+                                                          etype::weapon, game.user.ujob, wear);
     };
     openers["ItemDetail"] = [](Driver& driver) {
         constexpr int gemBag = 12;

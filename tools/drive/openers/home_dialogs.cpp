@@ -8,7 +8,9 @@ namespace drive {
 using namespace ember;
 
 void addHomeDialogOpeners(Openers& openers) {
-    openers["NoticeEvent"] = [](Driver& driver) { driver.client().login->getNews(true); };
+    openers["NoticeEvent"] = [](Driver& driver) {
+        driver.client().services.get<LoginService>().getNews(true);
+    };
     openers["NewFeatures"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")});
     };
