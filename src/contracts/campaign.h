@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 #include "kit/runs.h"
 
 namespace ember {
@@ -45,8 +46,7 @@ struct InfoDialogBattleOffline {
     static constexpr std::string_view name = "InfoDialogBattleOffline";
     std::string title;
     Runs runs;
-    /// Wrap it in `ownedBy` when its owner may go first.
-    Callback onClose;
+    Owned<void()> onClose;
 };
 
 } // namespace route
@@ -74,12 +74,12 @@ public:
 
     // What the tutorials point at: the boss button, the second map, the tasks, the bag; and in the boss
     // dialog the challenge and the sweep.
-    virtual Node* getSwitchMapButton() { return nullptr; }
-    virtual Node* getSwitchToRight() { return nullptr; }
-    virtual Node* getTaskButton() { return nullptr; }
-    virtual Node* getBattleBagButton() { return nullptr; }
-    virtual Node* getPkBossButton() { return nullptr; }
-    virtual Node* getSDBossButton() { return nullptr; }
+    virtual Weak<Node> getSwitchMapButton() { return {}; }
+    virtual Weak<Node> getSwitchToRight() { return {}; }
+    virtual Weak<Node> getTaskButton() { return {}; }
+    virtual Weak<Node> getBattleBagButton() { return {}; }
+    virtual Weak<Node> getPkBossButton() { return {}; }
+    virtual Weak<Node> getSDBossButton() { return {}; }
 };
 
 } // namespace ember

@@ -11,7 +11,7 @@ class ShopParent;
 
 /// The place of goods in the list of the shop that shows them.
 struct ShopPlace {
-    ShopParent* shop = nullptr;
+    WeakRef<ShopParent> shop;
     int index = 0;
 };
 
@@ -32,11 +32,10 @@ struct EquipDetail {
     /// For another player's piece, which can only be looked at: what that player wears, as far as it is
     /// known.
     std::optional<std::vector<Equip>> others;
-    /// Redraws the opener's picture of the piece after its lock was tapped. Wrap this handler and the next in
-    /// `ownedBy` when their owner may go first.
-    Callback onLock;
+    /// Redraws the opener's picture of the piece after its lock was tapped.
+    Owned<void()> onLock;
     /// What the change button of a worn piece does, once the card has closed.
-    std::function<void(const Equip&)> onChange;
+    Owned<void(const Equip&)> onChange;
     /// Puts a new-mark on the change button.
     bool isNew = false;
     /// Points at the enhance button.
@@ -63,8 +62,8 @@ struct NewEquipWarm {
     };
     /// The hero's come first; the others keep their order.
     std::vector<Offer> offers;
-    /// Runs after the prompt has closed. Wrap it in `ownedBy` when its owner may go first.
-    Callback onClose;
+    /// Runs after the prompt has closed.
+    Owned<void()> onClose;
 };
 
 /// Enhancing one piece.
@@ -110,8 +109,8 @@ struct PetUpgrade {
 /// The offer to activate the full suit that the hero wears, before a boss fight.
 struct EquipSuitActivate {
     static constexpr std::string_view name = "EquipSuitActivate";
-    Callback onActivate;
-    Callback onFight;
+    Owned<void()> onActivate;
+    Owned<void()> onFight;
     /// That of the weapon.
     int level = 0;
     std::string suitName;
@@ -122,7 +121,7 @@ struct EquipSuitActivate {
 class EquipmentService : public Service {
 public:
     /// Fetches the hero's attributes, skills and mount. `onLoaded` does not wait for the mount.
-    virtual void getEquip(Callback onLoaded) { onLoaded(); }
+    virtual void getEquip(Owned<void()> onLoaded) { onLoaded(); }
     /// Wears a piece; a null one empties the slot. With `offerStones`, the player may take the enhancement
     /// stones off the piece that it replaces.
     virtual void dressEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
@@ -152,8 +151,8 @@ public:
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
     /// What the tutorials point at.
-    virtual Node* getWeaponSlotButton() { return nullptr; }
-    virtual Node* getInheritButton() { return nullptr; }
+    virtual Weak<Node> getWeaponSlotButton() { return {}; }
+    virtual Weak<Node> getInheritButton() { return {}; }
 };
 
 } // namespace ember

@@ -3,6 +3,7 @@
 #include "battle/fight_request.h"
 #include "battle/fight_result.h"
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 
 namespace ember {
 
@@ -49,7 +50,7 @@ public:
     virtual battle::Fighting* getFighting() { return nullptr; }
     bool isRunning() { return getFighting() != nullptr; }
     /// The result panel, for a tutorial to point at; null until the screen is built.
-    virtual Node* getResultNode() { return nullptr; }
+    virtual Weak<Node> getResultNode() { return {}; }
     virtual bool hasShowResult() const { return false; }
 };
 

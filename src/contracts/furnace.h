@@ -29,8 +29,8 @@ struct EquipRonglianDazao {
 struct EquipRonglianRequestList {
     static constexpr std::string_view name = "EquipRonglianRequestList";
     int ownMaterial = 0;
-    /// Runs at closing, if anything was exchanged. Wrap it in `ownedBy` when its owner may go first.
-    Callback onChanged;
+    /// Runs at closing, if anything was exchanged.
+    Owned<void()> onChanged;
 };
 
 /// Who has filled the player's requests.
@@ -49,8 +49,8 @@ struct EquipRonglianBriefDetail {
 /// What the furnace's guide needs.
 class FurnaceService : public Service {
 public:
-    virtual Node* getBagButton() { return nullptr; }
-    virtual Node* getRonglianButton() { return nullptr; }
+    virtual Weak<Node> getBagButton() { return {}; }
+    virtual Weak<Node> getRonglianButton() { return {}; }
     /// Whether a smelt has succeeded under a guide.
     virtual bool isGuidedSmeltDone() const { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 #include "kit/runs.h"
 
 namespace ember {
@@ -25,8 +26,8 @@ struct PlayerRename {
     std::string currentName;
     /// 0 for the hero.
     Amount partner = 0;
-    /// Runs once the record holds the new name. Wrap it in `ownedBy` when its owner may go first.
-    Callback onRenamed;
+    /// Runs once the record holds the new name.
+    Owned<void()> onRenamed;
 };
 
 /// The level rewards.
@@ -82,7 +83,7 @@ public:
     /// Does what a tap on the building does, from its gate on.
     virtual void visit(Building) {}
     /// For a guide to point at: brings the building into view, and lets taps on it reach only the tutorials.
-    virtual Node* lendToGuide(Building) { return nullptr; }
+    virtual Weak<Node> lendToGuide(Building) { return {}; }
     virtual void takeBackFromGuide(Building) {}
     /// Asks whether to leave the game.
     virtual void exitGame() {}

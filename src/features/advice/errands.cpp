@@ -102,10 +102,10 @@ void Errands::browseShop() {
 void Errands::onWorldMap(std::string command, ReplyHandler onSuccess) {
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
     game_.territory->openWorldMap(
-        ownedBy(lifetime, Callback([this, command = std::move(command), onSuccess = std::move(onSuccess)] {
-                    game_.territory->closeCellMenu();
-                    requestAlert(command, {}, onSuccess);
-                })));
+        {lifetime, [this, command = std::move(command), onSuccess = std::move(onSuccess)] {
+             game_.territory->closeCellMenu();
+             requestAlert(command, {}, onSuccess);
+         }});
 }
 
 void Errands::research() {

@@ -55,12 +55,16 @@ public:
         return button && badge::isOn(*button);
     }
 
-    Node* getSwitchMapButton() override { return &screen().bossButton(); }
-    Node* getSwitchToRight() override { return screen().strip().itemOf(2); }
-    Node* getTaskButton() override { return &screen().taskButton(); }
-    Node* getBattleBagButton() override { return &screen().bagButton(); }
-    Node* getPkBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().challengeButton(); }
-    Node* getSDBossButton() override { return &game_.kit.dialogs.get<ChallengeBoss>().sweepButton(); }
+    Weak<Node> getSwitchMapButton() override { return handleOf(&screen().bossButton()); }
+    Weak<Node> getSwitchToRight() override { return handleOf(screen().strip().itemOf(2)); }
+    Weak<Node> getTaskButton() override { return handleOf(&screen().taskButton()); }
+    Weak<Node> getBattleBagButton() override { return handleOf(&screen().bagButton()); }
+    Weak<Node> getPkBossButton() override {
+        return handleOf(&game_.kit.dialogs.get<ChallengeBoss>().challengeButton());
+    }
+    Weak<Node> getSDBossButton() override {
+        return handleOf(&game_.kit.dialogs.get<ChallengeBoss>().sweepButton());
+    }
 
 private:
     BattleScreen& screen() const { return game_.kit.screens.get<BattleScreen>(); }

@@ -28,12 +28,12 @@ class Equipment final : public EquipmentService, private Component {
 public:
     explicit Equipment(Game& game) : Component(game.kit), game_(game) {}
 
-    void getEquip(Callback onLoaded) override {
+    void getEquip(Owned<void()> onLoaded) override {
         sendCommand("getEquip", {}, [this, onLoaded](const Reply& reply) {
             store(reply[1]);
             screen().mount().load();
             screen().refreshUI();
-            if (onLoaded) onLoaded();
+            onLoaded();
         });
     }
 
@@ -64,8 +64,8 @@ public:
     bool checkGuideIcon(std::string_view key) const override {
         return key == enhancePointer ? badge::isOn(card().enhanceButton()) : screen().pointers().isOn(key);
     }
-    Node* getWeaponSlotButton() override { return &screen().weaponSlot(); }
-    Node* getInheritButton() override { return &card().inheritButton(); }
+    Weak<Node> getWeaponSlotButton() override { return handleOf(&screen().weaponSlot()); }
+    Weak<Node> getInheritButton() override { return handleOf(&card().inheritButton()); }
 
 private:
     CharacterScreen& screen() const { return kit.screens.get<CharacterScreen>(); }

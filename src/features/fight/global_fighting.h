@@ -26,7 +26,7 @@ public:
     void onLvChange(int from, int to) override;
 
     battle::Fighting* getFighting() override { return shown_ ? &shown_->fighting : nullptr; }
-    Node* getResultNode() override { return result_ ? &result_->root() : nullptr; }
+    Weak<Node> getResultNode() override { return handleOf(result_ ? &result_->root() : nullptr); }
     bool hasShowResult() const override { return result_ && result_->root().isVisible(); }
 
 private:

@@ -12,8 +12,12 @@ class Furnace final : public FurnaceService {
 public:
     explicit Furnace(ScreenManager& screens) : screens_(screens) {}
 
-    Node* getBagButton() override { return screens_.get<FurnaceScreen>().root().find("btn_bag"); }
-    Node* getRonglianButton() override { return screens_.get<FurnaceScreen>().root().find("btn_ronglian"); }
+    Weak<Node> getBagButton() override {
+        return handleOf(screens_.get<FurnaceScreen>().root().find("btn_bag"));
+    }
+    Weak<Node> getRonglianButton() override {
+        return handleOf(screens_.get<FurnaceScreen>().root().find("btn_ronglian"));
+    }
     bool isGuidedSmeltDone() const override {
         const FurnaceScreen* screen = screens_.find<FurnaceScreen>();
         return screen && screen->isGuidedSmeltDone();

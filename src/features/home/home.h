@@ -20,7 +20,9 @@ public:
     void setBattleRate(double rate) override { screen().setBattleRate(rate); }
     void showTasks(const TaskSummary& tasks) override { screen().marks.showTasks(tasks); }
     void visit(Building building) override { screen().city.visit(building); }
-    Node* lendToGuide(Building building) override { return &screen().city.lendToGuide(building); }
+    Weak<Node> lendToGuide(Building building) override {
+        return handleOf(&screen().city.lendToGuide(building));
+    }
     void takeBackFromGuide(Building building) override {
         screen().city.widgetOf(building).setTouchable(false);
     }

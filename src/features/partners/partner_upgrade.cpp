@@ -59,7 +59,7 @@ void PartnerUpgrade::advance() {
 }
 
 void PartnerUpgrade::findFragments() {
-    game_.territory->openWishPool(ownedBy(lifetime, Callback([this] { refreshFragmentNum(); })));
+    game_.territory->openWishPool({lifetime, [this] { refreshFragmentNum(); }});
 }
 
 } // namespace ember

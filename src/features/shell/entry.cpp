@@ -51,7 +51,7 @@ void Entry::fetchPlayer() {
     guides_.loadGuide();
     initClubInfo();
     sendCommand("changeLanguage", {kit.session.languageType}, [this](const Reply&) {
-        game_.equipment->getEquip(ownedBy(lifetime, Callback([this] { fetchMarchLines(); })));
+        game_.equipment->getEquip({lifetime, [this] { fetchMarchLines(); }});
     });
 }
 
@@ -69,7 +69,7 @@ void Entry::fetchMarchLines() {
         report(tr("正在启动游戏..."), 70);
         after(nextFrame, [this] { showHome(); });
     };
-    game_.territory->getAllLine(ownedBy(lifetime, onLoaded));
+    game_.territory->getAllLine({lifetime, onLoaded});
 }
 
 void Entry::showHome() {

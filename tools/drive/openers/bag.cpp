@@ -19,7 +19,7 @@ void addBagOpeners(Openers& openers) {
             game.equipment->changeEquip(piece, slot, held);
         };
         game.bag->doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob,
-                                    wear);
+                                    {game.lifetime, wear});
     };
     openers["ItemDetail"] = [](Driver& driver) {
         constexpr int gemBag = 12;
