@@ -5,6 +5,10 @@
 namespace ember {
 namespace {
 
+// A callback that a route or a service keeps cannot be made without its owner.
+static_assert(!std::is_constructible_v<Owned<void()>, Callback>);
+static_assert(std::is_constructible_v<Owned<void()>, Owner, Callback>);
+
 /// What the player does to a screen or dialog while its replies and timers are on their way.
 enum class Interruption { Close, Reopen, Leave };
 
