@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
+#include "engine/base/lifetime.h"
 #include "model/item_store.h"
 
 namespace ember {
@@ -11,6 +12,8 @@ class Node;
 /// What the item card needs of the shop that opened it. The card books the goods and the price itself.
 class ShopParent {
 public:
+    /// The lifetime of the shop's dialog, which ends before any of its members goes.
+    explicit ShopParent(Owner owner) : owner_(std::move(owner)) {}
     virtual ~ShopParent() = default;
 
     /// Adds to the goods bought since the list was loaded, and tells how many those are now.
@@ -24,8 +27,11 @@ public:
     /// The honour shop: fetches new goods.
     virtual void getShopItem() {}
 
-    /// Ends with the shop, after which a late reply leaves it alone.
-    Lifetime shopLifetime;
+    /// What a card keeps of the shop: null once the shop is gone, so that a late reply leaves it alone.
+    WeakRef<ShopParent> handle() { return {owner_, *this}; }
+
+private:
+    Owner owner_;
 };
 
 namespace route {
@@ -45,7 +51,7 @@ struct ItemDetail {
     int itemid = 0;
     Source source = Source::Information;
     Amount num = 0;
-    ShopParent* parent = nullptr;
+    WeakRef<ShopParent> parent;
     Amount goodsId = 0;
     int goodsIndex = 0;
 };
@@ -56,7 +62,7 @@ struct ItemDetail {
 /// stale; the bag count and the lowest worn scores follow from it by themselves.
 class BagService : public Service {
 public:
-    using WearHandler = std::function<void(Equip piece, int slot, bool slotHeldAPiece)>;
+    using WearHandler = Owned<void(Equip piece, int slot, bool slotHeldAPiece)>;
 
     // The store
 
@@ -82,7 +88,7 @@ public:
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
 
-    // The picker. Wrap a handler in `ownedBy` when its owner may go before the game does.
+    // The picker.
 
     /// The bag's pieces of that job for a slot, under the current piece (0 for none) with its take-off
     /// button.
@@ -94,18 +100,18 @@ public:
     /// Up to six artifacts to devour, with which it opens "EquipTunshi".
     virtual void doOpenTunshi(Equip /*devourer*/) {}
     /// The orange piece from which the suit piece of that `eid` and `lv` of `cfgTz` is forged.
-    virtual void doOpenMakeSuitOrange(int /*suitEid*/, int /*suitLevel*/, std::function<void(Equip)>) {}
+    virtual void doOpenMakeSuitOrange(int /*suitEid*/, int /*suitLevel*/, Owned<void(Equip)>) {}
     /// The automatic choices: the six weakest candidates, or fewer. They show nothing.
     virtual std::vector<Equip> pickForSmelting() const { return {}; }
     virtual std::vector<Equip> pickForDevouring(const Equip& /*devourer*/) const { return {}; }
 
     // What the guides point at; null when there is no such widget.
 
-    virtual Node* getGuidingEquip() { return nullptr; }
+    virtual Weak<Node> getGuidingEquip() { return {}; }
     /// The picker's first row. Its list stands still at the top until `resetList`.
-    virtual Node* getBestOne() { return nullptr; }
+    virtual Weak<Node> getBestOne() { return {}; }
     virtual void resetList() {}
-    virtual Node* getFirstEquipButton() { return nullptr; }
+    virtual Weak<Node> getFirstEquipButton() { return {}; }
 };
 
 } // namespace ember

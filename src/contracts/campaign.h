@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 #include "kit/runs.h"
 
 namespace ember {
@@ -44,8 +45,7 @@ struct InfoDialogBattleOffline {
     static constexpr std::string_view name = "InfoDialogBattleOffline";
     std::string title;
     Runs runs;
-    /// Wrap it in `ownedBy` when its owner may go first.
-    Callback onClose;
+    Owned<void()> onClose;
 };
 
 } // namespace route

@@ -29,10 +29,10 @@ Game& Client::beginGame() {
     return *game_;
 }
 
-void Client::endGame(Callback next) {
+void Client::endGame(Owned<void()> next) {
     kit.engine.dispatcher.defer(lifetime, [this, next = std::move(next)] {
         dropGame();
-        if (next) next();
+        next();
     });
 }
 

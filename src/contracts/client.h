@@ -22,7 +22,7 @@ public:
     Game& beginGame();
     /// Destroys the game with its screens and all dialogs once the present handler has returned; then `next`
     /// runs.
-    void endGame(Callback next);
+    void endGame(Owned<void()> next);
 
     Kit kit;
     ConfigData tables;

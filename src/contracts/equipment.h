@@ -10,7 +10,7 @@ class ShopParent;
 
 /// The place of goods in the list of the shop that shows them.
 struct ShopPlace {
-    ShopParent* shop = nullptr;
+    WeakRef<ShopParent> shop;
     int index = 0;
 };
 
@@ -31,11 +31,10 @@ struct EquipDetail {
     /// For another player's piece, which can only be looked at: what that player wears, as far as it is
     /// known.
     std::optional<std::vector<Equip>> others;
-    /// Redraws the opener's picture of the piece after its lock was tapped. Wrap this handler and the next in
-    /// `ownedBy` when their owner may go first.
-    Callback onLock;
+    /// Redraws the opener's picture of the piece after its lock was tapped.
+    Owned<void()> onLock;
     /// What the change button of a worn piece does, once the card has closed.
-    std::function<void(const Equip&)> onChange;
+    Owned<void(const Equip&)> onChange;
     /// Puts a new-mark on the change button.
     bool isNew = false;
     /// Points at the enhance button.
@@ -62,8 +61,8 @@ struct NewEquipWarm {
     };
     /// The hero's come first; the others keep their order.
     std::vector<Offer> offers;
-    /// Runs after the prompt has closed. Wrap it in `ownedBy` when its owner may go first.
-    Callback onClose;
+    /// Runs after the prompt has closed.
+    Owned<void()> onClose;
 };
 
 /// Enhancing one piece.
@@ -109,8 +108,8 @@ struct PetUpgrade {
 /// The offer to activate the full suit that the hero wears, before a boss fight.
 struct EquipSuitActivate {
     static constexpr std::string_view name = "EquipSuitActivate";
-    Callback onActivate;
-    Callback onFight;
+    Owned<void()> onActivate;
+    Owned<void()> onFight;
     /// That of the weapon.
     int level = 0;
     std::string suitName;
@@ -121,7 +120,7 @@ struct EquipSuitActivate {
 class EquipmentService : public Service {
 public:
     /// Fetches the hero's attributes, skills and mount. `onLoaded` does not wait for the mount.
-    virtual void getEquip(Callback onLoaded) { onLoaded(); }
+    virtual void getEquip(Owned<void()> onLoaded) { onLoaded(); }
     /// Wears a piece; a null one empties the slot. With `offerStones`, the player may take the enhancement
     /// stones off the piece that it replaces.
     virtual void dressEquip(Equip, int /*slot*/, bool /*offerStones*/) {}

@@ -3,6 +3,7 @@
 #include "battle/fight_request.h"
 #include "battle/fight_result.h"
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 
 namespace ember {
 

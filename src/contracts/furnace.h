@@ -27,8 +27,8 @@ struct EquipRonglianDazao {
 struct EquipRonglianRequestList {
     static constexpr std::string_view name = "EquipRonglianRequestList";
     int ownMaterial = 0;
-    /// Runs at closing, if anything was exchanged. Wrap it in `ownedBy` when its owner may go first.
-    Callback onChanged;
+    /// Runs at closing, if anything was exchanged.
+    Owned<void()> onChanged;
 };
 
 /// Who has filled the player's requests.

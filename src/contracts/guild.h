@@ -39,8 +39,8 @@ struct ClubHelp {
     static constexpr std::string_view name = "ClubHelp";
     /// The reply to "getClubHelpInfo".
     Reply help;
-    /// Hears of every change in the blessings held. Wrap it in `ownedBy`.
-    std::function<void(int held, int most)> onBlessings;
+    /// Hears of every change in the blessings held.
+    Owned<void(int held, int most)> onBlessings;
 };
 
 /// Escorting a caravan, with the reply to "getCarInfo".
@@ -86,7 +86,7 @@ public:
     /// Makes sure that the player's membership is known.
     virtual void hasClub() {}
     /// Fetches the player's guild anew. `onLoaded` runs only when there still is one.
-    virtual void reloadInfo(Callback onLoaded) { onLoaded(); }
+    virtual void reloadInfo(Owned<void()> onLoaded) { onLoaded(); }
 };
 
 } // namespace ember

@@ -2,6 +2,7 @@
 
 #include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "engine/base/lifetime.h"
 #include "kit/runs.h"
 
 namespace ember {
@@ -25,8 +26,8 @@ struct PlayerRename {
     std::string currentName;
     /// 0 for the hero.
     Amount partner = 0;
-    /// Runs once the record holds the new name. Wrap it in `ownedBy` when its owner may go first.
-    Callback onRenamed;
+    /// Runs once the record holds the new name.
+    Owned<void()> onRenamed;
 };
 
 /// The level rewards.

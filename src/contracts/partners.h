@@ -40,7 +40,7 @@ public:
     /// Makes the partner the current one, clears the marks of that slot and opens the picker for it.
     virtual void chooseEquip(PartnerId, int /*slot*/) {}
     /// Runs once, after the next successful wear of a partner; an empty one cancels it. It may set a new one.
-    virtual void afterNextWear(Callback) {}
+    virtual void afterNextWear(Owned<void()>) {}
     /// "uppartner".
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}

@@ -25,8 +25,8 @@ struct SkillSelect {
     LearnedSkills rows;
     /// The skill in that place; 0 when it is empty.
     int current = 0;
-    /// Runs once the server has stored the loadout. Wrap it in `ownedBy` when its owner may go first.
-    Callback onStored;
+    /// Runs once the server has stored the loadout.
+    Owned<void()> onStored;
 };
 
 /// All that a partner of one job can learn.

@@ -16,9 +16,8 @@ struct EquipTeshuDazao {
     static constexpr std::string_view name = "EquipTeshuDazao";
     enum class Kind { Single, Double };
     Kind kind = Kind::Single;
-    /// Hears how much reputation is left when the dialog closes. Wrap it in `ownedBy` when its owner may go
-    /// first.
-    std::function<void(Amount reputation)> onClose;
+    /// Hears how much reputation is left when the dialog closes.
+    Owned<void(Amount reputation)> onClose;
 };
 
 } // namespace ember::route

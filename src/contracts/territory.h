@@ -40,8 +40,7 @@ struct ThroneVow {
     static constexpr std::string_view name = "ThroneVow";
     /// The pool of the reply to "getWishInfo".
     Value pool;
-    /// Wrap it in `ownedBy`.
-    Callback onClose;
+    Owned<void()> onClose;
 };
 
 struct ThroneTechnology {
@@ -55,13 +54,12 @@ struct ThroneTechnology {
 class TerritoryService : public Service {
 public:
     /// Fetches the march lines. `onLoaded` runs only after a success.
-    virtual void getAllLine(Callback onLoaded) { onLoaded(); }
+    virtual void getAllLine(Owned<void()> onLoaded) { onLoaded(); }
     /// These two fetch the home first, and lead to its building site while it does not stand.
-    virtual void openWorldMap(Callback /*onShown*/ = {}) {}
+    virtual void openWorldMap(Owned<void()> /*onShown*/ = {}) {}
     virtual void openHomeState() {}
     /// Fetches the home first where it is not yet known; without one, says that it must be built.
-    /// Wrap `onClose` in `ownedBy`.
-    virtual void openWishPool(Callback /*onClose*/ = {}) {}
+    virtual void openWishPool(Owned<void()> /*onClose*/ = {}) {}
     virtual void closeCellMenu() {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}

@@ -24,14 +24,14 @@ struct WishSystem {
 /// What the furnace's guide points at in the inheritance dialog; null until that has been opened.
 namespace inheritance {
 
-inline Node* anchor(const DialogManager& dialogs, std::string_view widget) {
+inline Weak<Node> anchor(const DialogManager& dialogs, std::string_view widget) {
     const View* dialog = dialogs.built(route::EquipChuancheng::name);
-    return dialog ? dialog->root().find(widget) : nullptr;
+    return handleOf(dialog ? dialog->root().find(widget) : nullptr);
 }
-inline Node* getDoInheritButton(const DialogManager& dialogs) {
+inline Weak<Node> getDoInheritButton(const DialogManager& dialogs) {
     return anchor(dialogs, "btn_do");
 }
-inline Node* getSlotButton(const DialogManager& dialogs) {
+inline Weak<Node> getSlotButton(const DialogManager& dialogs) {
     return anchor(dialogs, "item_img_main");
 }
 

@@ -56,10 +56,12 @@ void Broadcasts::showNext() {
     text.setName("broadcast_text");
     const Action end = act::call([this] { endBanner(); });
     banner.run(act::sequence({act::delay(placeText(text)), act::fadeOut(fading), end}));
-    banner.onClick([&banner, end] {
-        banner.setTouchable(false);
-        banner.stopActions();
-        banner.run(end);
+    banner.onClick([weak = weakOf(banner), end] {
+        const auto shown = weak.lock();
+        if (!shown) return;
+        shown->setTouchable(false);
+        shown->stopActions();
+        shown->run(end);
     });
 }
 

@@ -7,6 +7,7 @@ namespace ember {
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its
 /// handlers may capture `this`.
 class Component {
+    friend class ViewRegistry; // ends the lifetime of a view first, at its destruction
 public:
     explicit Component(Kit& shared) : kit(shared), tr(shared.tr) {}
     virtual ~Component() = default;

@@ -32,10 +32,12 @@ public:
     bool isOpen(std::string_view name) const;
     /// Whether any dialog is on the scene.
     bool isShowing() const;
-    /// Destroys every dialog, so that each is built anew.
-    void doCleanup() { destroyAll(); }
 
 private:
+    friend class Client; // which tears a game down
+    /// Destroys every dialog, so that each is built anew. Not from a handler of one of them: defer it.
+    void doCleanup() { destroyAll(); }
+
     void open(std::string_view name, const void* route, Node* parent);
 
     Kit& kit_;

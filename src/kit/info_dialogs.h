@@ -13,8 +13,7 @@ struct InfoDialog {
     static constexpr std::string_view name = "InfoDialog";
     std::string title;
     Runs runs;
-    /// Wrap it in `ownedBy` when its owner may go first.
-    Callback onClose;
+    Owned<void()> onClose;
 };
 
 /// A report whose pages appear one after another.
@@ -22,7 +21,7 @@ struct InfoDialogDelay {
     static constexpr std::string_view name = "InfoDialogDelay";
     std::string title;
     std::vector<Runs> pages;
-    Callback onClose;
+    Owned<void()> onClose;
     /// 0 is the usual half second.
     double interval = 0;
     /// Empty is "确定".

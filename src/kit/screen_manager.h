@@ -33,13 +33,13 @@ public:
 
     /// Empty while no screen shows.
     const std::string& getCurUIName() const { return current_; }
-    /// Destroys every screen.
-    void releaseAll();
-
     /// A screen has taken the place of another; its `onShow` runs next.
     Signal<> switched;
 
 private:
+    friend class Client; // which tears a game down
+    /// Destroys every screen. Not from a handler of one of them: defer it.
+    void releaseAll();
     void open(std::string_view name, const void* route);
 
     Kit& kit_;

@@ -1,6 +1,7 @@
 #include "kit/view_registry.h"
 
 #include "engine/base/error.h"
+#include "kit/view.h"
 
 namespace ember {
 
@@ -51,6 +52,13 @@ std::vector<View*> ViewRegistry::builtViews() const {
         if (each.view) views.push_back(each.view.get());
     }
     return views;
+}
+
+std::shared_ptr<View> ViewRegistry::guarded(View* view) {
+    return {view, [](View* gone) {
+                gone->lifetime.end();
+                delete gone;
+            }};
 }
 
 void ViewRegistry::destroyAll() {

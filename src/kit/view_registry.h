@@ -26,7 +26,7 @@ public:
     template <class V, class... Context>
     void add(Owner owner, Context&... context) {
         using R = typename V::RouteType;
-        Entry entry{std::move(owner), typeid(R), [&context...] { return std::make_shared<V>(context...); }};
+        Entry entry{std::move(owner), typeid(R), [&context...] { return guarded(new V(context...)); }};
         if constexpr (std::is_default_constructible_v<R>) entry.defaultArguments = std::make_shared<R>();
         entries_.insert_or_assign(std::string(R::name), std::move(entry));
     }
@@ -61,6 +61,8 @@ private:
         std::shared_ptr<View> view;
     };
     const Entry& entry(std::string_view name) const;
+    /// Ends the view's lifetime before any of its members goes, whatever their order.
+    static std::shared_ptr<View> guarded(View* view);
 
     std::map<std::string, Entry, std::less<>> entries_;
 };

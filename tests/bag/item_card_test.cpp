@@ -209,7 +209,7 @@ TEST_F(ItemCardTest, ALateReplyLeavesAnotherItemsCardAlone) {
 }
 
 struct Shop final : ShopParent {
-    explicit Shop(Texts& notes) : journal(notes) {}
+    Shop(Texts& notes, Owner owner) : ShopParent(std::move(owner)), journal(notes) {}
     int addBuy(Amount goodsId) override {
         journal.push_back("bought " + toText(goodsId));
         return ++buys;
@@ -226,10 +226,12 @@ struct Shop final : ShopParent {
 };
 
 TEST_F(ItemCardTest, BuysInTheEquipmentShop) {
-    auto shop = std::make_unique<Shop>(journal);
+    // As the lifetime of a shop's dialog, which ends first when the dialog goes.
+    Lifetime shopOpen;
+    auto shop = std::make_unique<Shop>(journal, shopOpen);
     const User before = game().user;
     const auto buy = [&](const std::string& reply) {
-        show({15, Source::Shop, 3, shop.get(), 900, 4});
+        show({15, Source::Shop, 3, shop->handle(), 900, 4});
         replyWith("buyEquipRW", reply);
         Driver::tap("btn_buy");
     };
@@ -241,6 +243,7 @@ TEST_F(ItemCardTest, BuysInTheEquipmentShop) {
     buy(R"([1,"不行"])");
     settle();
     buy(R"([2,{"itemid":6,"count":{"eid":5,"ceid":11003,"etype":1,"ejob":1},"price":20,"buytype":2}])");
+    shopOpen.end();
     shop.reset();
     settle();
 
@@ -252,11 +255,11 @@ TEST_F(ItemCardTest, BuysInTheEquipmentShop) {
 }
 
 TEST_F(ItemCardTest, ExchangesHonourAndGuildGoods) {
-    Shop shop(journal);
+    Shop shop(journal, lifetime);
     shop.buys = 4;
     items().addItem(item::honour, 100);
     for (int purchase = 0; purchase < 2; ++purchase) {
-        show({15, Source::HonourShop, 1, &shop, 1500001});
+        show({15, Source::HonourShop, 1, shop.handle(), 1500001});
         replyWith("buyHonorShop", R"([1,{"itemid":15,"count":2,"price":30,"buyeid":8}])");
         tap("btn_buy");
         EXPECT_THAT(sent("buyHonorShop"), ElementsAre("[1500001]"));
@@ -266,7 +269,7 @@ TEST_F(ItemCardTest, ExchangesHonourAndGuildGoods) {
     EXPECT_EQ(items().getItemCount(item::honour), 40);
 
     game().user.clubid = 33;
-    show({15, Source::GuildShop, 1, &shop});
+    show({15, Source::GuildShop, 1, shop.handle()});
     replyWith("buyClub", R"([1,{"itemid":15,"count":1}])");
     tap("btn_buy");
     EXPECT_THAT(sent("buyClub"), ElementsAre("[15,33]"));

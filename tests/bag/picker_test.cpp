@@ -16,10 +16,11 @@ protected:
         return own(std::move(record));
     }
     void openToWear(EquipId current, int slot, int job = heroJob) {
-        bag().doOpenSelectEquip(current, slot, job, [this](Equip piece, int to, bool held) {
-            journal.push_back("wear " + toText(piece->eid) + " in " + toText(to) +
-                              (held ? " for another" : ""));
-        });
+        bag().doOpenSelectEquip(current, slot, job, {lifetime, [this](Equip piece, int to, bool held) {
+                                                         journal.push_back("wear " + toText(piece->eid) +
+                                                                           " in " + toText(to) +
+                                                                           (held ? " for another" : ""));
+                                                     }});
         settle();
     }
 
@@ -181,7 +182,7 @@ TEST_F(PickerTest, OffersTheOrangePiecesOfASuitWhateverThePlayersLevel) {
     add({.eid = 4, .etype = belt, .lv = 60, .star = 4});
     Equip chosen;
     bag().doOpenMakeSuitOrange(10 * orangeBelt + 1, 60,
-                               [&chosen](Equip piece) { chosen = std::move(piece); });
+                               {lifetime, [&chosen](Equip piece) { chosen = std::move(piece); }});
     EXPECT_THAT(listed(), ElementsAre(1));
     tap("使 用");
     EXPECT_EQ(chosen, items().find(1));
@@ -194,8 +195,8 @@ TEST_F(PickerTest, HoldsItsListStillForAGuide) {
         drag({320, 400}, {320, 700});
         return list().offset().y > 0;
     };
-    EXPECT_EQ(bag().getBestOne(), &list().row(0));
-    EXPECT_TRUE(bag().getFirstEquipButton()->isWithin(list().row(0)));
+    EXPECT_EQ(bag().getBestOne().lock().get(), &list().row(0));
+    EXPECT_TRUE(bag().getFirstEquipButton().lock()->isWithin(list().row(0)));
     EXPECT_FALSE(scrolls());
     bag().resetList();
     EXPECT_TRUE(scrolls());

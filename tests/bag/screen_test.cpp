@@ -26,7 +26,7 @@ TEST_F(BagScreenTest, SortsTheGuidesPieceThenStacksThenTheBestPieces) {
 
     openBag();
     EXPECT_EQ(text("bag_capacity"), "10/80");
-    touch(bag().getGuidingEquip()->worldBox().center());
+    touch(bag().getGuidingEquip().lock()->worldBox().center());
     EXPECT_THAT(calls(), ElementsAre("EquipDetail 8"));
 }
 

@@ -62,7 +62,7 @@ TEST_F(WearingTest, ThePromptMovesOnAfterAWearAndMarksWhatIsDeclined) {
     startOnCharacter("late");
     worn(2)->uplv = 0;
     int closings = 0;
-    kit().dialogs.showDialog(route::NewEquipWarm{{{hero, 2}, {hero, 9}}, [&] { ++closings; }});
+    kit().dialogs.showDialog(route::NewEquipWarm{{{hero, 2}, {hero, 9}}, {lifetime, [&] { ++closings; }}});
     refuse("setEquip2", "不行");
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(text("lbl_message"), "你熔炼出一个好的人物头盔装备,现在确定更换吗?");
@@ -118,21 +118,22 @@ TEST_F(WearingTest, LockingGuardsASaleAndOrangeAsksFirst) {
 
 TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
     struct Shop final : ShopParent {
+        using ShopParent::ShopParent;
         void draw() override {}
         void raiseRate(Amount by) override { rate += by; }
         Amount rate = 0;
-    } shop;
+    } shop{lifetime};
     startOnCharacter("mid");
     const Amount coins = game().user.ucoin, stones = game().items.getItemCount(item::mountStone);
     const auto buy = [this] {
         replyWith("buyEquipZK", R"([2,{"itemid":14,"count":3,"price":70,"buytype":1},{}])");
         tap("btn_buy");
     };
-    showCard({.piece = worn(1), .goods = ShopPlace{&shop, 0}});
+    showCard({.piece = worn(1), .goods = ShopPlace{shop.handle(), 0}});
     buy();
     const auto kind = Value::parse(
         R"({"eid":7,"picindex":1203,"lv":36,"star":9,"p1":10,"p2":11,"p1max":8,"p2min":12,"ename":"剑"})");
-    kit().dialogs.showDialog(route::EquipBriefDetail{*kind, ShopPlace{&shop, 0}});
+    kit().dialogs.showDialog(route::EquipBriefDetail{*kind, ShopPlace{shop.handle(), 0}});
     EXPECT_EQ(text("pnl_props"), "LV:40 剑\n伤害 8 - 12\n随机4个副属性");
     buy();
     EXPECT_EQ(shop.rate, 71);

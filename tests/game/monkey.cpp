@@ -121,14 +121,18 @@ void Monkey::expectAPlayableGame() {
     EXPECT_THAT(alert(), IsEmpty());
     ASSERT_TRUE(isInGame());
     // What is on top is closed as a player would: by its close button, else by the phone's back key. A dialog
-    // that the monkey opened by its route may want an answer of its own; those go as they go at leaving.
+    // that the monkey opened by its route may want an answer of its own; those are closed.
     for (int step = 0; step < 10 && !canTap("btn_battle"); ++step) {
         if (!alert().empty()) {
             answerAlert();
         } else if (canTap("battle_result") || canTap("btn_close")) {
             tap(canTap("battle_result") ? "battle_result" : "btn_close");
         } else {
-            step < 5 ? host("escapeKeyPressed") : kit().dialogs.doCleanup();
+            if (step < 5) {
+                host("escapeKeyPressed");
+            } else {
+                for (const auto& name : kit().dialogs.names()) kit().dialogs.closeDialog(name);
+            }
         }
         wait(0.5);
     }

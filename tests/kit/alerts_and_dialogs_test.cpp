@@ -63,7 +63,7 @@ TEST_F(Overlays, AMessageClosesOnATapOnlyWhenItMay) {
 TEST_F(Overlays, ADialogShownTwiceIsClosedOnce) {
     kit.dialogs.showDialog(route::InfoDialog{"一"});
     kit.dialogs.showDialog(route::InfoDialogDelay{"二"});
-    kit.dialogs.showDialog(route::InfoDialog{"三", {rte("正文")}, note("closed")});
+    kit.dialogs.showDialog(route::InfoDialog{"三", {rte("正文")}, {lifetime, note("closed")}});
     EXPECT_THAT(logged, Contains("WARN: dialog InfoDialog showed twice!"));
     EXPECT_EQ(text("lbl_title"), "三");
     tap("btn_close");
@@ -86,7 +86,7 @@ TEST_F(Overlays, AReportRevealsItsPagesAndStartsOverWhenShownAgain) {
     wait(0.6);
     EXPECT_EQ(text("rich_report"), "ab");
     kit.dialogs.showDialog(
-        route::InfoDialogDelay{"报告", {{rte("x")}, {rte("y")}}, note("closed"), 2, "懒得看了"});
+        route::InfoDialogDelay{"报告", {{rte("x")}, {rte("y")}}, {lifetime, note("closed")}, 2, "懒得看了"});
     wait(2);
     EXPECT_EQ(text("rich_report"), "x");
     tap("懒得看了");

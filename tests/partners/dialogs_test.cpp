@@ -125,8 +125,8 @@ TEST_F(PartnerDialogsTest, TheLockTellsItsOpener) {
     start("mid");
     std::vector<int> chosen;
     for (const bool isLocked : {false, true}) {
-        kit().dialogs.showDialog(
-            route::PartnerSkillLock{10101, isLocked, [&](int skill) { chosen.push_back(skill); }});
+        kit().dialogs.showDialog(route::PartnerSkillLock{
+            10101, isLocked, {lifetime, [&](int skill) { chosen.push_back(skill); }}});
         tap("chk_lock");
         tap("btn_ok");
     }

@@ -136,7 +136,7 @@ TEST_F(RosterTest, TakingOffAndWearingMoveThePieceAndThePower) {
     const Equip bracer = game().items.worn(idOf(0), 9);
     const Amount power = game().roster.curPartner->zhanli;
     int hookCalls = 0;
-    game().services.get<PartnerService>().afterNextWear([&] { ++hookCalls; });
+    game().services.get<PartnerService>().afterNextWear({lifetime, [&] { ++hookCalls; }});
     refuse("setPartnerEquipRW", "不行");
     game().services.get<PartnerService>().doEquip(nullptr, 9, false);
     settle();

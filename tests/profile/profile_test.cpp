@@ -66,7 +66,7 @@ TEST_F(PlayerProfile, OnlyTheFirstRenameIsFree) {
 
 TEST_F(PlayerProfile, APartnerIsRenamedWithoutAQuestion) {
     bool heard = false;
-    kit().dialogs.showDialog(route::PlayerRename{"旧名", 41, [&] { heard = true; }});
+    kit().dialogs.showDialog(route::PlayerRename{"旧名", 41, {lifetime, [&] { heard = true; }}});
     replyWith("changePartnerName", "[1]");
     submitName("新名");
     EXPECT_THAT(sent("changePartnerName"), ElementsAre(R"([41,"新名"])"));

@@ -37,7 +37,7 @@ struct Campaign : Noting<CampaignService> {
 
 struct Equipment : Noting<EquipmentService> {
     using Noting::Noting;
-    void getEquip(Callback onLoaded) override {
+    void getEquip(Owned<void()> onLoaded) override {
         note("getEquip");
         onLoaded();
     }

@@ -152,8 +152,10 @@ TEST_F(ForgingTest, TheActivationQuestionShowsTheCountersAndGivesOneAnswer) {
     user.userSuitBuyActivate = 2;
     Texts answers;
     for (const char* button : {"btn_close", "btn_fight", "btn_activate"}) {
-        show(route::EquipSuitActivate{[&] { answers.emplace_back("activate"); },
-                                      [&] { answers.emplace_back("fight"); }, 60, "鸡蛇套装"});
+        show(route::EquipSuitActivate{{lifetime, [&] { answers.emplace_back("activate"); }},
+                                      {lifetime, [&] { answers.emplace_back("fight"); }},
+                                      60,
+                                      "鸡蛇套装"});
         EXPECT_EQ(text("lbl_message"), "您身上已装备齐Lv60鸡蛇套装，是否激活？");
         EXPECT_THAT((Texts{text("lbl_activated"), text("lbl_free"), text("lbl_bought"), text("lbl_buyable")}),
                     ElementsAre("5", "1", "2", "7"));
@@ -175,7 +177,7 @@ TEST_F(ForgingTest, ArtifactsCostReputationAndTheOpenerHearsWhatIsLeft) {
     for (const Case& each : {Case{Kind::Single, "dazaoAdvEquip", "打造新属性神器", "2000", 28000, 52},
                              Case{Kind::Double, "dazaoAdv2Equip", "打造双属性神器", "10000", 18000, 14052}}) {
         Amount heard = -1;
-        show(route::EquipTeshuDazao{each.kind, [&](Amount left) { heard = left; }});
+        show(route::EquipTeshuDazao{each.kind, {lifetime, [&](Amount left) { heard = left; }}});
         EXPECT_EQ(text("lbl_cost"), "打造神器消耗声望:" + each.price);
         tap("btn_forge#1");
         EXPECT_THAT(alert(), ElementsAre(each.title, each.title + "需要消耗" + each.price + "声望"));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/graphics/painter.h"
 #include "engine/scene/action.h"
 #include "engine/scene/placement.h"
@@ -13,12 +14,6 @@
 namespace ember {
 
 class Stage;
-
-template <class T>
-using Ptr = std::shared_ptr<T>;
-/// For whatever merely remembers a node.
-template <class T>
-using Weak = std::weak_ptr<T>;
 
 /// The text that a node shows, for whoever inspects the screen.
 struct ShownText {
@@ -281,10 +276,21 @@ protected:
     Ptr<Node> copy() const override { return std::make_shared<Self>(static_cast<const Self&>(*this)); }
 };
 
+/// A weak handle to a node that may be null.
+inline Weak<Node> handleOf(Node* node) {
+    return node ? node->weak_from_this() : Weak<Node>();
+}
+
 /// A counted handle to a node that is known by reference; it converts to a `Weak` one.
 template <class T>
 Ptr<T> share(T& node) {
     return std::static_pointer_cast<T>(node.shared_from_this());
+}
+
+/// What a handler that may outlive the node captures of it.
+template <class T>
+Weak<T> weakOf(T& node) {
+    return share(node);
 }
 
 } // namespace ember

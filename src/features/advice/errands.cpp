@@ -104,10 +104,10 @@ void Errands::browseShop() {
 void Errands::onWorldMap(std::string command, ReplyHandler onSuccess) {
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
     game_.services.get<TerritoryService>().openWorldMap(
-        ownedBy(lifetime, Callback([this, command = std::move(command), onSuccess = std::move(onSuccess)] {
-                    game_.services.get<TerritoryService>().closeCellMenu();
-                    requestAlert(command, {}, onSuccess);
-                })));
+        {lifetime, [this, command = std::move(command), onSuccess = std::move(onSuccess)] {
+             game_.services.get<TerritoryService>().closeCellMenu();
+             requestAlert(command, {}, onSuccess);
+         }});
 }
 
 void Errands::research() {

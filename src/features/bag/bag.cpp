@@ -148,8 +148,8 @@ bool Bag::checkGuideIcon(std::string_view key) const {
     return holder && badge::isOn(*holder);
 }
 
-Node* Bag::getGuidingEquip() {
-    return screen().getGuidingEquip();
+Weak<Node> Bag::getGuidingEquip() {
+    return handleOf(screen().getGuidingEquip());
 }
 
 // The picker
@@ -165,7 +165,7 @@ void Bag::doOpenSelectEquip(EquipId current, int slot, int job, WearHandler onWe
                piece.etype == kindOfSlot(slot);
     };
     const auto onUse = [=](Equip piece) { onWear(std::move(piece), slot, worn != nullptr); };
-    showDialog(route::BagSelect{Mode::Wear, lists, worn, onUse, slot, job});
+    showDialog(route::BagSelect{Mode::Wear, lists, worn, {onWear.owner(), onUse}, slot, job});
 }
 
 void Bag::doOpenRonglianEquip() {
@@ -184,7 +184,7 @@ void Bag::doOpenTunshi(Equip devourer) {
     showDialog(route::BagSelect{Mode::Devour, lists, devourer});
 }
 
-void Bag::doOpenMakeSuitOrange(int suitEid, int suitLevel, std::function<void(Equip)> onChosen) {
+void Bag::doOpenMakeSuitOrange(int suitEid, int suitLevel, Owned<void(Equip)> onChosen) {
     const auto lists = [=](const EquipRecord& piece) {
         return piece.isOrangeEquip() && piece.lv == suitLevel && piece.ceid == toWhole(suitEid / 10.0);
     };
@@ -199,18 +199,18 @@ std::vector<Equip> Bag::pickForDevouring(const Equip& devourer) const {
     return weakestToDevour(game_.tables, game_.items, devourer->eid);
 }
 
-Node* Bag::getBestOne() {
+Weak<Node> Bag::getBestOne() {
     picker().holdList(true);
-    return picker().firstRow();
+    return handleOf(picker().firstRow());
 }
 
 void Bag::resetList() {
     picker().holdList(false);
 }
 
-Node* Bag::getFirstEquipButton() {
+Weak<Node> Bag::getFirstEquipButton() {
     const Node* row = picker().firstRow();
-    return row ? row->find("btn_sell") : nullptr;
+    return handleOf(row ? row->find("btn_sell") : nullptr);
 }
 
 } // namespace ember

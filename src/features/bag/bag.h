@@ -30,14 +30,14 @@ public:
     void doOpenRonglianEquip() override;
     void doOpenChuanchengEquip(Equip source) override;
     void doOpenTunshi(Equip devourer) override;
-    void doOpenMakeSuitOrange(int suitEid, int suitLevel, std::function<void(Equip)> onChosen) override;
+    void doOpenMakeSuitOrange(int suitEid, int suitLevel, Owned<void(Equip)> onChosen) override;
     std::vector<Equip> pickForSmelting() const override;
     std::vector<Equip> pickForDevouring(const Equip& devourer) const override;
 
-    Node* getGuidingEquip() override;
-    Node* getBestOne() override;
+    Weak<Node> getGuidingEquip() override;
+    Weak<Node> getBestOne() override;
     void resetList() override;
-    Node* getFirstEquipButton() override;
+    Weak<Node> getFirstEquipButton() override;
 
 private:
     BagScreen& screen() const;

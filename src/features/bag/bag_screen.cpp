@@ -103,8 +103,7 @@ void BagScreen::fillCell(Node& cell, const BagEntry& entry) {
         // The grid may be older than the store.
         const Equip piece = game_.items.find(eid);
         if (!piece) return refreshUI();
-        showDialog(route::EquipDetail{.piece = piece,
-                                      .onLock = ownedBy(lifetime, Callback([this] { refreshUI(); }))});
+        showDialog(route::EquipDetail{.piece = piece, .onLock = {lifetime, [this] { refreshUI(); }}});
     });
 }
 

@@ -16,7 +16,7 @@ struct BagSelect {
     /// Stands above the list: the slot's present piece, the source of the inheritance, or the devourer.
     Equip current;
     /// For the two modes in which each row has its own button.
-    std::function<void(Equip)> onUse;
+    Owned<void(Equip)> onUse;
     /// For wearing.
     int slot = 0, job = 0;
 };

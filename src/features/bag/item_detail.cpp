@@ -41,7 +41,7 @@ void ItemDetail::close() {
 }
 
 void ItemDetail::onShow(const route::ItemDetail& args) {
-    shown_ = {args, args.parent ? Owner(args.parent->shopLifetime) : Owner()};
+    shown_ = {args};
     showButtons();
     const auto& owned = game_.items.userItems();
     const Amount stored = owned.contains(args.itemid) ? owned.at(args.itemid) : 0;
@@ -125,9 +125,9 @@ void ItemDetail::buyHonour(const Order& order) {
 void ItemDetail::buyClub(const Order& order) {
     requestAlert("buyClub", {order.goods.itemid, game_.user.clubid}, [this, order](const Reply& reply) {
         takeExchanged(RewardItem::from(reply[1]));
-        game_.services.get<GuildService>().reloadInfo([order] {
-            if (ShopParent* shop = order.shop()) shop->draw();
-        });
+        game_.services.get<GuildService>().reloadInfo({lifetime, [order] {
+                                     if (ShopParent* shop = order.shop()) shop->draw();
+                                 }});
     });
 }
 

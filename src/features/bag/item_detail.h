@@ -14,12 +14,12 @@ public:
     void close() override;
 
 private:
-    /// A purchase under way. The shop is gone once `shopAlive` has expired.
+    /// A purchase under way.
     struct Order {
         route::ItemDetail goods;
-        Owner shopAlive;
 
-        ShopParent* shop() const { return shopAlive.expired() ? nullptr : goods.parent; }
+        /// Null once the shop is gone.
+        ShopParent* shop() const { return goods.parent.get(); }
     };
 
     void onShow(const route::ItemDetail& args) override;

@@ -10,7 +10,9 @@ constexpr std::string_view jobRow = "row_job1", numbersRow = "row_hp_mp_value";
 
 BattleSet::BattleSet(Game& game) : Dialog(game.kit, "res/ui/battle_set.json"), user_(game.user) {
     const auto bindRow = [this](std::string_view row) {
-        onClick(row, [&box = boxOf(row)] { box.setSelected(!box.isSelected()); });
+        onClick(row, [weak = weakOf(boxOf(row))] {
+            if (const auto box = weak.lock()) box->setSelected(!box->isSelected());
+        });
     };
     std::ranges::for_each(qualityRows, bindRow);
     bindRow(jobRow);

@@ -172,7 +172,7 @@ void ChallengeBoss::showBlessingCount(int held, int most) {
 void ChallengeBoss::openBlessings() {
     requestAlert("getClubHelpInfo", {}, [this](const Reply& reply) {
         const std::function onBlessings = [this](int held, int most) { showBlessingCount(held, most); };
-        showDialog(route::ClubHelp{reply, ownedBy(lifetime, onBlessings)});
+        showDialog(route::ClubHelp{reply, {lifetime, onBlessings}});
     });
 }
 

@@ -26,9 +26,11 @@ void show(Node& button) {
     hand.setScale(0.5);
     hand.setAnchor({0, 1});
     hand.setPosition({button.size().width / 2, button.size().height * 0.4});
-    hand.run(act::forever(
-        act::sequence({act::moveBy(nudgeTime, {-10, 10}), act::call([&button] { flash(button); }),
-                       act::moveBy(nudgeTime, {10, -10}), act::delay(pause)})));
+    hand.run(
+        act::forever(act::sequence({act::moveBy(nudgeTime, {-10, 10}), act::call([weak = weakOf(button)] {
+                                        if (const auto shown = weak.lock()) flash(*shown);
+                                    }),
+                                    act::moveBy(nudgeTime, {10, -10}), act::delay(pause)})));
 }
 
 void remove(Node& button) {

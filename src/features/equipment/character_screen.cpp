@@ -127,12 +127,12 @@ void CharacterScreen::tapSlot(int slot) {
 }
 
 void CharacterScreen::openCard(int slot) {
-    showDialog(route::EquipDetail{
-        .piece = game_.items.worn(hero, slot),
-        .onLock = ownedBy(lifetime, Callback([this] { gear_.draw(hero); })),
-        .onChange = ownedBy(lifetime, std::function([this, slot](const Equip&) { wearing_.choose(slot); })),
-        .isNew = game_.user.newSlots.erase(slot) > 0,
-        .guiding = std::exchange(guiding_, false)});
+    showDialog(
+        route::EquipDetail{.piece = game_.items.worn(hero, slot),
+                           .onLock = {lifetime, [this] { gear_.draw(hero); }},
+                           .onChange = {lifetime, [this, slot](const Equip&) { wearing_.choose(slot); }},
+                           .isNew = game_.user.newSlots.erase(slot) > 0,
+                           .guiding = std::exchange(guiding_, false)});
 }
 
 void CharacterScreen::suggestReroll(int slot) {

@@ -28,12 +28,12 @@ class Equipment final : public EquipmentService, private Component {
 public:
     explicit Equipment(Game& game) : Component(game.kit), game_(game) {}
 
-    void getEquip(Callback onLoaded) override {
+    void getEquip(Owned<void()> onLoaded) override {
         sendCommand("getEquip", {}, [this, onLoaded](const Reply& reply) {
             store(reply[1]);
             screen().mount().load();
             screen().refreshUI();
-            if (onLoaded) onLoaded();
+            onLoaded();
         });
     }
 

@@ -44,10 +44,10 @@ void NewEquipWarm::showFirstOffer() {
 
 void NewEquipWarm::takeUpOffer() {
     const Offer offer = offers_.at(0);
-    const Callback goOn = ownedBy(lifetime, Callback([this] {
-                                      if (!offers_.empty()) offers_.erase(offers_.begin());
-                                      showFirstOffer();
-                                  }));
+    const Owned<void()> goOn{lifetime, [this] {
+                                 if (!offers_.empty()) offers_.erase(offers_.begin());
+                                 showFirstOffer();
+                             }};
     if (offer.wearer == hero) {
         wearing().afterNextWear(goOn);
         wearing().choose(offer.slot);

@@ -6,7 +6,7 @@
 namespace ember {
 
 void ShopPurchase::offer(Amount goodsId, ShopPlace place) {
-    offered_ = {goodsId, place, place.shop ? Owner(place.shop->shopLifetime) : Owner()};
+    offered_ = {goodsId, place};
 }
 
 void ShopPurchase::buy() {

@@ -22,9 +22,9 @@ private:
     struct Order {
         Amount goodsId = 0;
         ShopPlace place;
-        Owner shopAlive;
 
-        ShopParent* shop() const { return shopAlive.expired() ? nullptr : place.shop; }
+        /// Null once the shop is gone.
+        ShopParent* shop() const { return place.shop.get(); }
     };
 
     void takeRestocked(const Order& order, const Reply& reply);

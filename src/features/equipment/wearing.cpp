@@ -9,9 +9,8 @@ namespace ember {
 void Wearing::choose(int slot) {
     game_.user.newSlots.erase(slot);
     const Equip current = game_.items.worn(hero, slot);
-    game_.services.get<BagService>().doOpenSelectEquip(
-        current ? current->eid : 0, slot, game_.user.ujob,
-        ownedBy(lifetime, BagService::WearHandler(std::bind_front(&Wearing::changeEquip, this))));
+    game_.services.get<BagService>().doOpenSelectEquip(current ? current->eid : 0, slot, game_.user.ujob,
+                                 {lifetime, std::bind_front(&Wearing::changeEquip, this)});
 }
 
 void Wearing::changeEquip(const Equip& piece, int slot, bool slotHeldAPiece) {
@@ -38,7 +37,7 @@ void Wearing::book(EquipId eid, int slot, bool offerStones, const Reply& reply) 
     if (change_equip_msg::property)
         showEquipChange(kit.messages, game_.tables, before, game_.user.userEquipProps);
     game_.services.get<ShellService>().checkMaxBag();
-    if (const Callback hook = std::exchange(afterWear_, {})) hook();
+    std::exchange(afterWear_, {})();
     worn(slot);
 }
 

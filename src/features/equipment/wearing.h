@@ -16,7 +16,7 @@ public:
     /// A null piece empties the slot.
     void doEquip(const Equip& piece, int slot, bool offerStones);
     /// Runs once, after the next successful wear; an empty one cancels it.
-    void afterNextWear(Callback hook) { afterWear_ = std::move(hook); }
+    void afterNextWear(Owned<void()> hook) { afterWear_ = std::move(hook); }
 
     /// A wear in that slot has been booked.
     Signal<int> worn;
@@ -26,7 +26,7 @@ private:
 
     Game& game_;
     StoneRemoval stones_;
-    Callback afterWear_;
+    Owned<void()> afterWear_;
 };
 
 } // namespace ember

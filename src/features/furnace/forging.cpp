@@ -38,7 +38,7 @@ ForgingDialog::ForgingDialog(Game& game)
     onClick("btn_reroll", [this] { askToReroll(); });
     onClick("btn_requests", [this] {
         showDialog(route::EquipRonglianRequestList{furnace().info().ownMaterial,
-                                                   ownedBy(lifetime, Callback([this] { refreshUI(); }))});
+                                                   {lifetime, [this] { refreshUI(); }}});
     });
     onClick("btn_record", [this] { showDialog(route::EquipRonglianChangeRecord{}); });
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpDaZao"}); });

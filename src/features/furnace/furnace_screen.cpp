@@ -157,7 +157,7 @@ void FurnaceScreen::onSmelted(const std::vector<Equip>& pieces, const forge::Yie
 
     auto improved = forge::improvedSlots(game_.party, yield.recast);
     if (guided || improved.empty()) return onShow({});
-    showDialog(route::NewEquipWarm{std::move(improved), ownedBy(lifetime, Callback([this] { onShow({}); }))});
+    showDialog(route::NewEquipWarm{std::move(improved), {lifetime, [this] { onShow({}); }}});
 }
 
 void FurnaceScreen::bookRecast(const std::vector<Equip>& pieces) {

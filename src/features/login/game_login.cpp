@@ -25,7 +25,7 @@ void GameLogin::chooseRole(Amount uid, const Value& keyOrRoles) {
     if (roles.size() == 1) return logIn(roles.front());
     running_ = false; // the dialog covers the login button
     const std::function onChosen = [this](const RoleEntry& role) { logIn(role); };
-    showDialog(route::ChoseAccounts{{roles[0], roles[1]}, ownedBy(lifetime, onChosen)});
+    showDialog(route::ChoseAccounts{{roles[0], roles[1]}, {lifetime, onChosen}});
 }
 
 void GameLogin::logIn(const RoleEntry& role) {

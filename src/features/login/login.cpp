@@ -122,7 +122,7 @@ void Login::returnToTitle(const Callback& next) {
     client_.platform.clearSignInIfExitNeedsRelogin();
     const auto doExitJob = [this, next](const Reply&) {
         closeCreation();
-        client_.endGame(ownedBy(lifetime, next));
+        client_.endGame({lifetime, next});
     };
     send({.name = "logout", .onReply = doExitJob, .onUnanswered = next});
 }

@@ -62,7 +62,9 @@ void LoginScreen::lockButton() {
     constexpr double seconds = 2;
     Node& button = ui.node("login_button");
     button.setTouchable(false);
-    after(seconds, [&button] { button.setTouchable(true); });
+    after(seconds, [weak = weakOf(button)] {
+        if (const auto shown = weak.lock()) shown->setTouchable(true);
+    });
 }
 
 void LoginScreen::showChosenServer() {

@@ -24,7 +24,7 @@ namespace route {
 struct ChoseAccounts {
     static constexpr std::string_view name = "ChoseAccounts";
     std::array<RoleEntry, 2> roles;
-    std::function<void(const RoleEntry&)> onChosen;
+    Owned<void(const RoleEntry&)> onChosen;
 };
 
 } // namespace route

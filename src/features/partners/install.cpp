@@ -60,7 +60,7 @@ public:
         screen().pages().jumpTo(id);
         screen().wearing().choose(slot);
     }
-    void afterNextWear(Callback hook) override { screen().wearing().afterNextWear(std::move(hook)); }
+    void afterNextWear(Owned<void()> hook) override { screen().wearing().afterNextWear(std::move(hook)); }
 
     void setGuideIcon(std::string_view key) override {
         if (key == advanceGuide) badge::show(screen().guideAnchor());

@@ -41,7 +41,9 @@ void PartnerScreen::bindButtons() {
     onPartnerClick("btn_loyalty", [this](const auto& partner) { showDialog(route::PartnerReward{partner}); });
     onPartnerClick("btn_rename", [this](const auto& partner) { rename(partner); });
     onPartnerClick("btn_fight", [this](const auto& partner) { keeper_.toggleFighting(partner.partnerid); });
-    onClick("btn_info", [&tip = ui.node("pnl_tip")] { tip.setVisible(!tip.isVisible()); });
+    onClick("btn_info", [weak = weakOf(ui.node("pnl_tip"))] {
+        if (const auto tip = weak.lock()) tip->setVisible(!tip->isVisible());
+    });
 }
 
 void PartnerScreen::onPartnerClick(std::string_view button, std::function<void(const PartnerRecord&)> action,
@@ -58,8 +60,7 @@ void PartnerScreen::openAdvance(const PartnerRecord& partner) {
 }
 
 void PartnerScreen::rename(const PartnerRecord& partner) {
-    showDialog(route::PlayerRename{partner.name, partner.partnerid,
-                                   ownedBy(lifetime, Callback([this] { redraw(); }))});
+    showDialog(route::PlayerRename{partner.name, partner.partnerid, {lifetime, [this] { redraw(); }}});
 }
 
 void PartnerScreen::onShow(const route::PartnerUI& args) {

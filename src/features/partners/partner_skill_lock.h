@@ -10,8 +10,8 @@ struct PartnerSkillLock {
     static constexpr std::string_view name = "PartnerSkillLock";
     int skill = 0;
     bool isLocked = false;
-    /// Hears the skill when it is to be locked, else 0. Wrap it in `ownedBy` when its owner may go first.
-    std::function<void(int lockedSkill)> onChosen;
+    /// Hears the skill when it is to be locked, else 0.
+    Owned<void(int lockedSkill)> onChosen;
 };
 
 } // namespace route

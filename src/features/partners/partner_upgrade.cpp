@@ -59,8 +59,7 @@ void PartnerUpgrade::advance() {
 }
 
 void PartnerUpgrade::findFragments() {
-    game_.services.get<TerritoryService>().openWishPool(
-        ownedBy(lifetime, Callback([this] { refreshFragmentNum(); })));
+    game_.services.get<TerritoryService>().openWishPool({lifetime, [this] { refreshFragmentNum(); }});
 }
 
 } // namespace ember

@@ -31,11 +31,10 @@ void PartnerWearing::openSlot(int slot) {
     if (!worn) return choose(slot);
     partner->newSlots.erase(slot);
     changed();
-    showDialog(route::EquipDetail{
-        .piece = worn,
-        .onLock = ownedBy(lifetime, Callback([this] { changed(); })),
-        .onChange = ownedBy(lifetime, std::function([this, slot](const Equip&) { choose(slot); })),
-        .isNew = unpicked_.contains({partner->partnerid, slot})});
+    showDialog(route::EquipDetail{.piece = worn,
+                                  .onLock = {lifetime, [this] { changed(); }},
+                                  .onChange = {lifetime, [this, slot](const Equip&) { choose(slot); }},
+                                  .isNew = unpicked_.contains({partner->partnerid, slot})});
 }
 
 void PartnerWearing::choose(int slot) {
@@ -45,9 +44,8 @@ void PartnerWearing::choose(int slot) {
     unpicked_.erase({partner->partnerid, slot});
     changed();
     const Equip worn = game_.items.worn(partner->partnerid, slot);
-    game_.services.get<BagService>().doOpenSelectEquip(
-        worn ? worn->eid : 0, slot, partner->mainp,
-        ownedBy(lifetime, BagService::WearHandler(std::bind_front(&PartnerWearing::wearPicked, this))));
+    game_.services.get<BagService>().doOpenSelectEquip(worn ? worn->eid : 0, slot, partner->mainp,
+                                 {lifetime, std::bind_front(&PartnerWearing::wearPicked, this)});
 }
 
 void PartnerWearing::wearPicked(const Equip& piece, int slot, bool slotHeldAPiece) {
@@ -85,7 +83,7 @@ void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, cons
         if (change_equip_msg::property)
             showEquipChange(kit.messages, game_.tables, before, owner->equipProps);
     }
-    if (const Callback hook = std::exchange(afterWear_, {})) hook();
+    std::exchange(afterWear_, {})();
     changed();
     game_.services.get<ShellService>().checkMaxBag();
 }

@@ -15,7 +15,7 @@ public:
     /// Opens the picker for a slot of the current partner.
     void choose(int slot);
     void doEquip(const Equip& piece, int slot, bool offerStones);
-    void afterNextWear(Callback hook) { afterWear_ = std::move(hook); }
+    void afterNextWear(Owned<void()> hook) { afterWear_ = std::move(hook); }
     /// Returns false for a partner who is not on the roster.
     bool mark(PartnerId id, int slot);
 
@@ -28,7 +28,7 @@ private:
 
     Game& game_;
     StoneRemoval stones_;
-    Callback afterWear_;
+    Owned<void()> afterWear_;
     /// The marked slots whose picker has not been opened since: the card marks its change button for them.
     std::set<std::pair<PartnerId, int>> unpicked_;
 };

@@ -40,7 +40,7 @@ Profile::Profile(Game& game) : Dialog(game.kit, "res/ui/player-info.json"), game
     });
     onClick("btn_rename", [this] {
         showDialog(route::PlayerRename{.currentName = game_.user.uname,
-                                       .onRenamed = ownedBy(lifetime, Callback([this] { showIdentity(); }))});
+                                       .onRenamed = {lifetime, [this] { showIdentity(); }}});
     });
     ui.node("btn_user_center").setVisible(game.client.platform.needShowUserCenter());
     onClick("btn_user_center", [this] { game_.client.platform.showUserCenter(); });

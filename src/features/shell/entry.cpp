@@ -51,8 +51,7 @@ void Entry::fetchPlayer() {
     guides_.loadGuide();
     initClubInfo();
     sendCommand("changeLanguage", {kit.session.languageType}, [this](const Reply&) {
-        game_.services.get<EquipmentService>().getEquip(
-            ownedBy(lifetime, Callback([this] { fetchMarchLines(); })));
+        game_.services.get<EquipmentService>().getEquip({lifetime, [this] { fetchMarchLines(); }});
     });
 }
 
@@ -70,7 +69,7 @@ void Entry::fetchMarchLines() {
         report(tr("正在启动游戏..."), 70);
         after(nextFrame, [this] { showHome(); });
     };
-    game_.services.get<TerritoryService>().getAllLine(ownedBy(lifetime, onLoaded));
+    game_.services.get<TerritoryService>().getAllLine({lifetime, onLoaded});
 }
 
 void Entry::showHome() {

@@ -53,7 +53,8 @@ void Shell::doEnterGame() {
 void Shell::doExitGame(const Leaving& leaving) {
     sendCommand("logout", {}, [this, leaving](const Reply&) {
         kit.scheduler.unscheduleAllGlobal();
-        game_.client.endGame([&client = game_.client, leaving] { handOver(client, leaving); });
+        Client& client = game_.client; // which outlives the game, and this
+        client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});
     });
 }
 

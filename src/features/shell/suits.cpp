@@ -33,11 +33,10 @@ std::optional<int> Suits::isSuitOn() {
 void Suits::tryActiveSuit(const OnResult& onResult) {
     const auto suit = isSuitOn();
     if (!suit) return onResult(false);
-    showDialog(route::EquipSuitActivate{
-        .onActivate = ownedBy(lifetime, Callback([this, onResult] { activate(onResult); })),
-        .onFight = [onResult] { onResult(false); },
-        .level = game_.items.worn(hero, etype::weapon)->lv,
-        .suitName = tr(numberedName(cfgSuitName, *suit))});
+    showDialog(route::EquipSuitActivate{.onActivate = {lifetime, [this, onResult] { activate(onResult); }},
+                                        .onFight = {lifetime, [onResult] { onResult(false); }},
+                                        .level = game_.items.worn(hero, etype::weapon)->lv,
+                                        .suitName = tr(numberedName(cfgSuitName, *suit))});
 }
 
 void Suits::activate(const OnResult& onResult) {

@@ -39,7 +39,7 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
                 [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });
     onClick(reveal(line, "btn_change"), [this, place, id] {
         const Callback onStored = [this] { redraw(); };
-        showSubDialog(route::SkillSelect{arenaLoadout, place, {}, id, ownedBy(lifetime, onStored)});
+        showSubDialog(route::SkillSelect{arenaLoadout, place, {}, id, {lifetime, onStored}});
     });
 }
 

@@ -26,8 +26,7 @@ void EquipSuitForge::onShow(const route::EquipSuitForge& args) {
 
 void EquipSuitForge::chooseMaterial() {
     const std::function<void(Equip)> onChosen = std::bind_front(&EquipSuitForge::setMaterial, this);
-    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_["eid"].integer(), kind_["lv"].integer(),
-                                                          ownedBy(lifetime, onChosen));
+    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_["eid"].integer(), kind_["lv"].integer(), {lifetime, onChosen});
 }
 
 void EquipSuitForge::setMaterial(Equip piece) {
@@ -79,7 +78,7 @@ void EquipSuitForge::replace(EquipId material, const Equip& forged) {
         return;
     }
     items.addEquipToBag(forged);
-    if (slot && wearer == hero) game_.services.get<EquipmentService>().getEquip([] {});
+    if (slot && wearer == hero) game_.services.get<EquipmentService>().getEquip({});
 }
 
 } // namespace ember

@@ -15,7 +15,7 @@ class Territory final : public TerritoryService, public Component {
 public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
-    void getAllLine(Callback onLoaded) override {
+    void getAllLine(Owned<void()> onLoaded) override {
         request("getAllLine", {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const Reply& reply) {
             for (const auto& line : reply[1].items())
                 highestOrder_ = std::max(highestOrder_, line["order"].whole());
@@ -23,13 +23,13 @@ public:
         });
     }
 
-    void openWorldMap(Callback onShown) override {
+    void openWorldMap(Owned<void()> onShown) override {
         fetchHome([this, onShown = std::move(onShown)](const Reply& home) {
             game_.user.throneRes = ThroneRes::from(home[1]);
             requestAlert("getMoveLine", {}, [this, onShown, manor = home[1]](const Reply& lines) {
                 switchTo(route::ThroneMap{lines, manor});
                 if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
-                if (onShown) onShown();
+                onShown();
             });
         });
     }
@@ -38,7 +38,7 @@ public:
         fetchHome([this](const Reply& home) { showDialog(route::ThroneState{home}); });
     }
 
-    void openWishPool(Callback onClose) override {
+    void openWishPool(Owned<void()> onClose) override {
         if (game_.user.throneRes.isKnown) return showWishPool(std::move(onClose));
         sendCommandAlert("getMyManor", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
             if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
@@ -56,7 +56,7 @@ private:
         });
     }
 
-    void showWishPool(Callback onClose) {
+    void showWishPool(Owned<void()> onClose) {
         requestAlert("getWishInfo", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
             showDialog(route::ThroneVow{reply[1], onClose});
         });

@@ -14,7 +14,7 @@ struct TrainFriend {
     int kind = 1;
     int mid = 0;
     /// Gets the reply to "udailyinfo" once the fight has begun; may be left out.
-    ReplyHandler onAttempts;
+    Owned<void(const Reply&)> onAttempts;
 };
 
 } // namespace route

@@ -11,7 +11,7 @@ struct TrainMap {
     static constexpr std::string_view name = "TrainMap";
     int kind = 1;
     /// Handed on to `TrainFriend`.
-    ReplyHandler onAttempts;
+    Owned<void(const Reply&)> onAttempts;
 };
 
 } // namespace route

@@ -72,7 +72,8 @@ Amount TrainPartner::attemptsLeft() const {
 
 void TrainPartner::enter() {
     if (attemptsLeft() <= 0) return toast(tr("剩余次数不足"));
-    showDialog(route::TrainMap{trainParid_, [this](const Reply& attempts) { onShow({attempts}); }});
+    showDialog(
+        route::TrainMap{trainParid_, {lifetime, [this](const Reply& attempts) { onShow({attempts}); }}});
 }
 
 void TrainPartner::parHistory() {

@@ -1,0 +1,105 @@
+#include "contracts/shell.h"
+#include "kit/z_order.h"
+#include "support/client_test.h"
+
+namespace ember {
+namespace {
+
+// A callback that a route or a service keeps cannot be made without its owner.
+static_assert(!std::is_constructible_v<Owned<void()>, Callback>);
+static_assert(std::is_constructible_v<Owned<void()>, Owner, Callback>);
+
+/// What the player does to a screen or dialog while its replies and timers are on their way.
+enum class Interruption { Close, Reopen, Leave };
+
+std::string nameOf(Interruption interruption) {
+    constexpr std::array<const char*, 3> names{"Close", "Reopen", "Leave"};
+    return names.at(static_cast<std::size_t>(interruption));
+}
+
+/// Every route is opened with its answers held back, then interrupted; the late answers and timers that
+/// follow must neither crash nor show anything of what was closed or left.
+class PendingWork : public ClientTest, public testing::WithParamInterface<Interruption> {
+protected:
+    static constexpr double lateness = 1;
+
+    void SetUp() override {
+        // Leaving waits for the logout's answer; everything else comes late.
+        wire().meddle = [](const drive::SentRequest& sent, HttpResponse&, double& delay) {
+            if (sent.func != "logout") delay = lateness;
+        };
+        logIn();
+    }
+
+    void logIn() {
+        const auto meddler = std::exchange(wire().meddle, nullptr);
+        start("late");
+        letHeroFight();
+        wire().meddle = meddler;
+    }
+
+    /// A few openers wait briefly for what the route shows; those open it with answers on time.
+    void openLate(const std::string& name) {
+        try {
+            Driver::open(name);
+        } catch (const std::exception&) {
+            const auto meddler = std::exchange(wire().meddle, nullptr);
+            Driver::open(name);
+            wire().meddle = meddler;
+        }
+    }
+
+    void closeEverything() {
+        kit().alerts.closeAlert();
+        for (const auto& name : kit().dialogs.names()) kit().dialogs.closeDialog(name);
+        kit().screens.switchByName("mainUI");
+    }
+
+    void interrupt(const std::string& name) {
+        switch (GetParam()) {
+        case Interruption::Close: return closeEverything();
+        case Interruption::Reopen: return Driver::open(name);
+        case Interruption::Leave: return game().shell->doExitGame();
+        }
+    }
+
+    /// Nothing of a closed route is left on the scene, nor of a game that was left.
+    void expectNothingStale(const std::string& name) {
+        switch (GetParam()) {
+        case Interruption::Close:
+            EXPECT_FALSE(isOpen(name));
+            EXPECT_EQ(screen(), "mainUI");
+            return;
+        case Interruption::Reopen: EXPECT_TRUE(isOpen(name) || screen() == name); return closeEverything();
+        case Interruption::Leave:
+            EXPECT_EQ(client().game(), nullptr);
+            EXPECT_FALSE(kit().dialogs.isShowing());
+            return;
+        }
+    }
+
+    bool crashed() { return engine().stage.scene().childByTag(zorder::crash) != nullptr; }
+};
+
+TEST_P(PendingWork, LateAnswersAndTimersFindNothingStale) {
+    for (const auto& name : routes()) {
+        SCOPED_TRACE(name);
+        openLate(name);
+        // Some openers ask the server first.
+        waitUntil([&] { return isOpen(name) || screen() == name; }, lateness + 1);
+        interrupt(name);
+        wait(lateness + 1);
+        engine().draw();
+        expectNothingStale(name);
+        EXPECT_FALSE(crashed());
+        EXPECT_THAT(problems(), IsEmpty());
+        if (!client().game()) logIn();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PendingWork,
+                         testing::Values(Interruption::Close, Interruption::Reopen, Interruption::Leave),
+                         [](const auto& each) { return nameOf(each.param); });
+
+} // namespace
+} // namespace ember
