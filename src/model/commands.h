@@ -21,6 +21,17 @@ struct BuySweep {
     static BuySweep read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
+/// The average level of the server's players, and the bonuses that it gives.
+struct ServerLevel {
+    static constexpr std::string_view name = "getAverLv";
+    int level = 0;
+    /// 1 changes nothing.
+    double experienceFactor = 1, dropFactor = 1;
+    static ServerLevel read(const Reply& reply) {
+        return {need(reply, 1).integer(), reply[2].number(), reply[3].number()};
+    }
+};
+
 /// Whether the sky tower is open, and the player's progress in it, for its screen.
 using TowerOpening = Kept<"getSysPvtOpen">;
 using TowerProgress = Kept<"getMyPvtInfo">;
