@@ -32,6 +32,9 @@ struct ServerLevel {
     }
 };
 
+/// The shop's offers, for its screen.
+using ShopOffers = Kept<"getShopZK">;
+
 /// Whether the sky tower is open, and the player's progress in it, for its screen.
 using TowerOpening = Kept<"getSysPvtOpen">;
 using TowerProgress = Kept<"getMyPvtInfo">;

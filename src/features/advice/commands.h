@@ -54,7 +54,6 @@ using RewardLadder = Kept<"Act9Info">;
 using MonthCards = Kept<"getMcardInfo">;
 using CaravanInfo = Kept<"getCarInfo">;
 using CaravanTargets = Kept<"getRobcarList">;
-using ShopOffers = Kept<"getShopZK">;
 using MedalPrayers = Kept<"getpetHtime">;
 using MineInfo = Kept<"getMineInfo">;
 

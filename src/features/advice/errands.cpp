@@ -98,7 +98,7 @@ void Errands::browseShop() {
         toast(reply.message());
         game_.home->removeGuideIcon("shop");
     };
-    requestAlert<advice::ShopOffers>(
+    requestAlert<ShopOffers>(
         {},
         [this](const auto& offers) {
             switchTo(route::ShopUI{offers.reply});
