@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <stdexcept>
 
 #include "core/value.h"
 
@@ -21,6 +24,77 @@ public:
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;
+
+/// A reply without the shape that its command promises. Readers of replies throw it.
+class BadReply : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a reader of a reply cannot do without: throws `BadReply` when it is absent.
+const Value& need(const Value& parent, std::size_t position);
+const Value& need(const Value& parent, std::string_view field);
+
+/// A command as a type: it names the command, may list the results that count as success (only 1 when it
+/// does not) or say so with `static bool accepts(int result)`, and reads its reply into itself, throwing
+/// `BadReply` when the reply does not fit.
+///
+///     struct FeedMount {
+///         static constexpr std::string_view name = "feedMount";
+///         static constexpr std::array success{1, 2};
+///         int hayEaten = 0;
+///         static FeedMount read(const Reply& reply) { return {need(reply, 1).integer()}; }
+///     };
+template <class T>
+concept CommandType = requires(const Reply& reply) {
+    { T::name } -> std::convertible_to<std::string_view>;
+    { T::read(reply) } -> std::same_as<T>;
+};
+
+template <CommandType T>
+bool succeeded(const Reply& reply) {
+    if constexpr (requires { T::accepts(0); }) {
+        return T::accepts(reply.result());
+    } else if constexpr (requires { T::success; }) {
+        return std::ranges::find(T::success, reply.result()) != std::ranges::end(T::success);
+    } else {
+        return reply.ok();
+    }
+}
+
+/// A command's name as a template argument.
+template <std::size_t N>
+struct CommandName {
+    constexpr CommandName(const char (&text)[N]) { std::copy_n(text, N, chars.begin()); }
+    constexpr operator std::string_view() const { return {chars.data(), N - 1}; }
+    std::array<char, N> chars{};
+};
+
+template <int... Codes>
+constexpr auto successCodes() {
+    if constexpr (sizeof...(Codes) == 0) {
+        return std::array{1};
+    } else {
+        return std::array{Codes...};
+    }
+}
+
+/// A command whose reply says no more than that it succeeded.
+template <CommandName Name, int... Success>
+struct Done {
+    static constexpr std::string_view name = Name;
+    static constexpr auto success = successCodes<Success...>();
+    static Done read(const Reply&) { return {}; }
+};
+
+/// A command whose reply only a screen still to be built reads; until then it is handed on whole.
+template <CommandName Name, int... Success>
+struct Kept {
+    static constexpr std::string_view name = Name;
+    static constexpr auto success = successCodes<Success...>();
+    Reply reply;
+    static Kept read(const Reply& reply) { return {reply}; }
+};
 
 /// When the player is shown that the game waits.
 enum class Loading { AfterTwoSeconds, AtOnce, Never };

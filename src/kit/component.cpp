@@ -13,6 +13,16 @@ void Component::request(std::string command, Params params, ReplyHandler onSucce
     send({std::move(command), std::move(params), onReply, loading});
 }
 
+void Component::refused(const Reply& reply, const ReplyHandler& onRefused) {
+    if (onRefused) return onRefused(reply);
+    if (!reply.message().empty()) toast(reply.message());
+}
+
+void Component::unreadable(const std::string& command, const std::string& why) {
+    kit.errors.reportSkipped(Error("the reply to " + command + " does not fit: " + why));
+    toast(tr("服务器错误"));
+}
+
 void Component::requestAlert(std::string command, Params params, ReplyHandler onSuccess) {
     request(std::move(command), std::move(params), std::move(onSuccess), Loading::AtOnce);
 }

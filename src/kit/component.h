@@ -4,6 +4,12 @@
 
 namespace ember {
 
+/// How a request shows itself, and what a refusal does in place of the toast of the server's message.
+struct Asking {
+    Loading loading = Loading::AfterTwoSeconds;
+    ReplyHandler onRefused;
+};
+
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its
 /// handlers may capture `this`.
 class Component {
@@ -13,6 +19,33 @@ public:
     virtual ~Component() = default;
 
 protected:
+    /// For a refusal that the player need not hear of.
+    static void unmentioned(const Reply&) {}
+
+    /// The one road for a command: a result that `T` counts as success reaches the handler as a `T`; another
+    /// shows the server's message, or goes to `onRefused`. A reply that `T` cannot read is a problem and a
+    /// toast.
+    template <CommandType T>
+    void request(Params params, std::function<void(const T&)> onSuccess, Asking asking = {}) {
+        requestAs<T>(std::string(T::name), std::move(params), std::move(onSuccess), std::move(asking));
+    }
+    /// The same, with the loading alert at once.
+    template <CommandType T>
+    void requestAlert(Params params, std::function<void(const T&)> onSuccess, ReplyHandler onRefused = {}) {
+        request<T>(std::move(params), std::move(onSuccess), {Loading::AtOnce, std::move(onRefused)});
+    }
+    /// For a family of commands that differ in name alone.
+    template <CommandType T>
+    void requestAs(std::string command, Params params, std::function<void(const T&)> onSuccess,
+                   Asking asking = {}) {
+        auto onReply = [this, onSuccess = std::move(onSuccess), onRefused = std::move(asking.onRefused),
+                        command](const Reply& reply) {
+            if (!succeeded<T>(reply)) return refused(reply, onRefused);
+            if (auto read = readReply<T>(command, reply); read && onSuccess) onSuccess(*read);
+        };
+        send({std::move(command), std::move(params), std::move(onReply), asking.loading});
+    }
+
     /// The common case: a refusal shows as a toast, and only a success reaches the handler.
     void request(std::string command, Params params, ReplyHandler onSuccess,
                  Loading loading = Loading::AfterTwoSeconds);
@@ -39,6 +72,19 @@ protected:
     Kit& kit;
     const Lang& tr;
     Lifetime lifetime;
+
+private:
+    template <CommandType T>
+    std::optional<T> readReply(const std::string& command, const Reply& reply) {
+        try {
+            return T::read(reply);
+        } catch (const std::exception& error) {
+            unreadable(command, error.what());
+            return std::nullopt;
+        }
+    }
+    void refused(const Reply& reply, const ReplyHandler& onRefused);
+    void unreadable(const std::string& command, const std::string& why);
 };
 
 } // namespace ember

@@ -7,6 +7,16 @@ namespace {
 
 constexpr int lastLevelWithoutSilhouettes = 10;
 
+/// The stones taken out of a piece, and the piece without them.
+struct RemoveStones {
+    static constexpr std::string_view name = "removeUpStone";
+    Amount stones = 0;
+    Equip piece;
+    static RemoveStones read(const Reply& reply) {
+        return {need(reply, 1).whole(), readEquip(need(reply, 2))};
+    }
+};
+
 } // namespace
 
 void showAttributes(const Ui& ui, const Props& props) {
@@ -70,11 +80,10 @@ void StoneRemoval::offer(const Equip& replaced) {
 }
 
 void StoneRemoval::remove(EquipId eid) {
-    request("removeUpStone", {eid}, [this](const Reply& reply) {
-        const Amount stones = reply[1].whole();
-        toast(tr("拆除成功,获得{1}强化石", stones));
-        items_.addItem(item::stones, stones);
-        items_.updateEquip(readEquip(reply[2]));
+    request<RemoveStones>({eid}, [this](const RemoveStones& removed) {
+        toast(tr("拆除成功,获得{1}强化石", removed.stones));
+        items_.addItem(item::stones, removed.stones);
+        items_.updateEquip(removed.piece);
     });
 }
 

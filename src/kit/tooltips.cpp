@@ -95,9 +95,9 @@ void Tooltips::addMainAttributes(Runs& runs, const EquipRecord& piece, bool prev
     if (piece.hasDamageRange()) {
         addRange("物理伤害 {1}-{2}", piece.p1value, piece.p2value);
         addRange("魔法伤害 {1}-{2}", piece.p3value, piece.p4value);
-    } else {
-        addLine(party_.tables.getPropStr(piece.p1, static_cast<double>(value(piece.p1value))),
-                gain(piece.p1value));
+    } else if (auto line = party_.tables.getPropStr(piece.p1, static_cast<double>(value(piece.p1value)));
+               !line.empty()) {
+        addLine(std::move(line), gain(piece.p1value));
     }
 }
 
@@ -110,7 +110,9 @@ void Tooltips::addSuit(Runs& runs, int suit, int worn) const {
     constexpr Bonus bonuses[] = {
         {2, "[2]物理攻击+{1}\n", "atk"}, {3, "[3]魔法攻击+{1}\n", "matk"}, {4, "[4]生命值+{1}\n", "hp"}};
 
-    const Value& row = party_.tables.cfgTz2[suit];
+    const Value* found = party_.tables.cfgTz2.lookup(suit);
+    if (!found) return;
+    const Value& row = *found;
     runs.push_back(rte(row["tzname"].text() + tr_(",已装备{1}/5", worn) + "\n", 20, activeColor));
     for (const auto& [pieces, format, column] : bonuses)
         runs.push_back(rte(tr_(format, row[column]), 18, worn >= pieces ? activeColor : quietColor));
@@ -119,13 +121,14 @@ void Tooltips::addSuit(Runs& runs, int suit, int worn) const {
 void Tooltips::addArtifact(Runs& runs, const EquipRecord& piece, std::optional<int> wholeBodyLevel) const {
     const std::vector<int> ids =
         piece.isAdv2Equip() ? std::vector{piece.advp % 1000, piece.advp / 1000} : std::vector{piece.advp};
-    const auto atLevel = [this](int id, int level) {
-        return party_.tables.getPropStr(id, party_.tables.prop(id).artifactValue * level);
-    };
+    const auto atLevel = [this](int id, int level) { return party_.tables.artifactPropStr(id, level); };
 
     // Pure red reads poorly on the card's dark well without a rim.
     runs.push_back(outlinedRte(tr_("{1}星神器：\n", piece.advlv), 20, color::red));
-    for (const int id : ids) runs.push_back(outlinedRte(atLevel(id, piece.advlv) + "\n", 20, color::red));
+    for (const int id : ids) {
+        if (const auto line = atLevel(id, piece.advlv); !line.empty())
+            runs.push_back(outlinedRte(line + "\n", 20, color::red));
+    }
     if (!wholeBodyLevel) return;
 
     const int active = std::min(*wholeBodyLevel, piece.advlv), next = *wholeBodyLevel + 1;
@@ -147,10 +150,11 @@ void Tooltips::addGems(Runs& runs, Stage& stage, const Equip& piece) const {
     };
     for (const int gem : piece->gems()) {
         addSocket(*row, piece->sock1, gem).onClick(ownedBy(lifetime_, onTap));
-        if (gem == 0) continue;
-        const Value& known = party_.tables.cfgGem[gem];
-        const std::string effect = party_.tables.getPropStr(known["type"].integer(), known["value"].number());
-        runs.push_back(rte(known["name"].text() + " " + effect + "\n", 20, gemColor));
+        const Value* known = gem == 0 ? nullptr : party_.tables.cfgGem.lookup(gem);
+        if (!known) continue;
+        const std::string effect =
+            party_.tables.getPropStr((*known)["type"].integer(), (*known)["value"].number());
+        runs.push_back(rte((*known)["name"].text() + " " + effect + "\n", 20, gemColor));
     }
     row->layoutNow();
     runs.push_back({.node = row});
@@ -162,8 +166,8 @@ void Tooltips::showPetDetails(RichText& text, const MedalRecord& medal) const {
     if (medal.pjob != 0)
         runs.push_back(rte(tr_("只有 {1} 可以装备\n\n", tables.getJobName(medal.pjob)), 20, color::tlGrey));
     runs.push_back(rte(getPetProps(tr_, medal, party_.user.ulv) + "\n", 25, color::white));
-    if (medal.auraid != 0) {
-        const Value& aura = tables.cfgPetBuff[medal.auraid];
+    if (const Value* found = medal.auraid == 0 ? nullptr : tables.cfgPetBuff.lookup(medal.auraid)) {
+        const Value& aura = *found;
         const double total = medal.bvalue * medal.blv;
         const std::string value = aura["type"].integer() == 1
                                       ? formatNumbers("%+d", std::array{total})

@@ -47,9 +47,20 @@ const Value* Table::find(Amount key) const {
     return found == rows_.end() ? nullptr : &found->second;
 }
 
+const Value* Table::lookup(Amount key) const {
+    const Value* row = find(key);
+    if (!row && missing_) (*missing_)(std::string(name_) + " has no row " + toText(key));
+    return row;
+}
+
 const Value& Table::operator[](Amount key) const {
     if (const Value* row = find(key)) return *row;
     throw Error(std::string(name_) + " has no row " + toText(key));
+}
+
+ConfigData::ConfigData(const Lang& lang) : tr(lang) {
+    for (const auto& [member, column] : keyColumns) (this->*member).reportTo(missingRow);
+    cfgHorse.reportTo(missingRow);
 }
 
 void ConfigData::loadStaticTables(const Resources& resources) {
@@ -68,8 +79,9 @@ void ConfigData::loadStaticTables(const Resources& resources) {
     for (const auto& row : data["cfg_horse"].items())
         cfgHorse.put(10 * row["hlv"].whole() + row["star"].whole(), row);
     for (const auto& row : data["cfg_w_collect"].items()) {
-        cfgWCollect.try_emplace(row["type"].integer(), "cfg_w_collect")
-            .first->second.put(row["level"].whole(), row);
+        Table& collect = cfgWCollect.try_emplace(row["type"].integer(), "cfg_w_collect").first->second;
+        collect.reportTo(missingRow);
+        collect.put(row["level"].whole(), row);
     }
     for (const auto& row : data["cfg_name"].items()) cfgEquipProp[row["nid"].integer()] = readProp(row);
     cfgBuyCoin = data["cfg_buy_coin"].items();
@@ -101,10 +113,24 @@ const PropRow& ConfigData::prop(int id) const {
     return found->second;
 }
 
+const PropRow* ConfigData::findProp(int id) const {
+    const auto found = cfgEquipProp.find(id);
+    if (found != cfgEquipProp.end()) return &found->second;
+    missingRow("cfg_name has no row " + toText(id));
+    return nullptr;
+}
+
 std::string ConfigData::getPropStr(int id, double value) const {
-    const PropRow& row = prop(id);
-    if (row.type == PropsType::Value) return row.name + formatNumbers(" %+d", std::array{value});
-    return row.type == PropsType::Rate ? row.name + formatNumbers(" %+.1f%%", std::array{value * 0.01}) : "";
+    const PropRow* row = findProp(id);
+    if (!row) return "";
+    if (row->type == PropsType::Value) return row->name + formatNumbers(" %+d", std::array{value});
+    return row->type == PropsType::Rate ? row->name + formatNumbers(" %+.1f%%", std::array{value * 0.01})
+                                        : "";
+}
+
+std::string ConfigData::artifactPropStr(int id, int level) const {
+    const PropRow* row = findProp(id);
+    return row ? getPropStr(id, row->artifactValue * level) : "";
 }
 
 } // namespace ember

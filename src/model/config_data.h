@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/text.h"
+#include "engine/base/lifetime.h"
 #include "model/props.h"
 
 namespace ember {
@@ -12,9 +13,12 @@ class Table {
 public:
     explicit Table(const char* name) : name_(name) {}
 
-    /// Throws when there is no such row.
+    /// Throws when there is no such row: for keys that the client itself holds.
     const Value& operator[](Amount key) const;
     const Value* find(Amount key) const;
+    /// For a key from the server: null when there is no such row, which is then a problem told to `missing`.
+    const Value* lookup(Amount key) const;
+    void reportTo(const Signal<const std::string&>& missing) { missing_ = &missing; }
     bool has(Amount key) const { return rows_.contains(key); }
     std::size_t size() const { return rows_.size(); }
     auto begin() const { return rows_.begin(); }
@@ -26,6 +30,7 @@ public:
 private:
     const char* name_;
     std::map<Amount, Value> rows_;
+    const Signal<const std::string&>* missing_ = nullptr;
 };
 
 /// What the static data says of one attribute.
@@ -48,7 +53,9 @@ public:
     static constexpr int maxLv = 100;
     static constexpr double baseCcDmg = 18000;
 
-    explicit ConfigData(const Lang& lang) : tr(lang) {}
+    explicit ConfigData(const Lang& lang);
+    ConfigData(const ConfigData&) = delete;
+    ConfigData& operator=(const ConfigData&) = delete;
 
     /// Does nothing once it has succeeded. Throws when the data is missing or unreadable.
     void loadStaticTables(const Resources& resources);
@@ -69,10 +76,17 @@ public:
     std::string getJobName(int job) const;
     /// Throws for an unknown attribute.
     const PropRow& prop(int id) const;
-    /// The attribute's name and signed value: "暴击 +12", "生命加成 +1.5%".
+    /// For an attribute that the server names: null, and a problem told to `missingRow`, for an unknown one.
+    const PropRow* findProp(int id) const;
+    /// The attribute's name and signed value: "暴击 +12", "生命加成 +1.5%". Empty for an unknown attribute,
+    /// which is a problem.
     std::string getPropStr(int id, double value) const;
+    /// What an artifact attribute gives at that artifact level; empty as above.
+    std::string artifactPropStr(int id, int level) const;
 
     const Lang& tr;
+    /// A number from the server names a row that the tables lack. The game goes on without that row.
+    Signal<const std::string&> missingRow;
 
     Table cfgEquip{"cfg_equip"}, cfgBoss{"cfg_boss"}, cfgTz{"cfg_tz"}, cfgTz2{"cfg_tz2"},
         cfgSkill{"cfg_skill"};

@@ -59,7 +59,7 @@ protected:
         switch (GetParam()) {
         case Interruption::Close: return closeEverything();
         case Interruption::Reopen: return Driver::open(name);
-        case Interruption::Leave: return game().shell->doExitGame();
+        case Interruption::Leave: return game().services.get<ShellService>().doExitGame();
         }
     }
 

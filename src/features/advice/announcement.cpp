@@ -3,7 +3,9 @@
 #include <algorithm>
 #include "contracts/game.h"
 #include "contracts/shell.h"
+#include "features/advice/commands.h"
 #include "kit/scrolling_notice.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -45,7 +47,9 @@ void Announcement::onShow(const route::NoticeEvent& args) {
         ui.rich("rich_report").setRuns(args.runs);
         ui.scroll("sv_report").scrollToTop();
     }
-    if (game()) sendCommand("getGiftInfoNew", {}, [this](const Reply& gifts) { showBanner(gifts); });
+    if (!game()) return;
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showBanner(gifts.entries); },
+                      {.onRefused = [this](const Reply&) { showBanner({}); }});
 }
 
 Game* Announcement::game() const {
@@ -53,12 +57,11 @@ Game* Announcement::game() const {
     return game && game->services.get<ShellService>().isInGame() ? game : nullptr;
 }
 
-void Announcement::showBanner(const Reply& gifts) {
+void Announcement::showBanner(const Value& entries) {
     Image& banner = ui.image("img_banner");
     banner.setPicture(bannerPicture(monthCardPicture));
-    const auto& entries = gifts[1].items();
-    const auto first = std::ranges::find_if(entries, isRunning);
-    if (!gifts.ok() || first == entries.end()) return bannerGid_.reset();
+    const auto first = std::ranges::find_if(entries.items(), isRunning);
+    if (first == entries.items().end()) return bannerGid_.reset();
     bannerGid_ = (*first)["gid"].integer();
     kit.loadExternalTexture(banner, bannerPicture((*first)["pindex"].text()));
 }
@@ -66,8 +69,8 @@ void Announcement::showBanner(const Reply& gifts) {
 void Announcement::followBanner() {
     if (!game() || !game()->passes(gate::activity)) return;
     if (!bannerGid_) {
-        requestAlert("getMcardInfo", {},
-                     [this](const Reply& cards) { showDialog(route::VipMonthcard{cards}); });
+        requestAlert<advice::MonthCards>(
+            {}, [this](const auto& cards) { showDialog(route::VipMonthcard{cards.reply}); });
     } else if (isActivity(*bannerGid_)) {
         openActivity(*bannerGid_ % gidsOfAKind);
     } else {
@@ -80,14 +83,14 @@ void Announcement::followBanner() {
 void Announcement::openActivity(int number) {
     Params params;
     if (number == storeActivity) params.emplace_back(kit.session.platformName == "appstore" ? 1 : 0);
-    sendCommandAlert("Act" + toText(number) + "Info", params, [this, number](const Reply& state) {
-        if (state.result() == 0) return toast(state.message());
+    const auto onState = [this, number](const advice::ActivityState& state) {
         close();
         if (!game()) return;
         game()->services.get<HomeService>().hideActivityMark();
         switchTo(route::ActivityList{});
-        showDialog(route::Activity{number, state});
-    });
+        showDialog(route::Activity{number, state.reply});
+    };
+    requestAs<advice::ActivityState>("Act" + toText(number) + "Info", params, onState, {Loading::AtOnce});
 }
 
 } // namespace ember

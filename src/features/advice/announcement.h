@@ -15,7 +15,7 @@ private:
     void onShow(const route::NoticeEvent& args) override;
     /// Null at the login screen.
     Game* game() const;
-    void showBanner(const Reply& gifts);
+    void showBanner(const Value& entries);
     void followBanner();
     void openActivity(int number);
 

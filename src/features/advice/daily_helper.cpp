@@ -4,6 +4,7 @@
 #include <ctime>
 #include "contracts/client.h"
 #include "contracts/login.h"
+#include "features/advice/commands.h"
 #include "kit/time_format.h"
 
 namespace ember {
@@ -68,7 +69,8 @@ DailyHelper::DailyHelper(Game& game) : Dialog(game.kit, "res/ui/helper.json"), g
 void DailyHelper::onShow(const route::Helper&) {
     kit.dialogs.closeDialog(route::CDkey::name);
     startCountdown();
-    requestAlert("dailyHelper", {}, [this](const Reply& reply) { showAllowances(reply[1]); });
+    requestAlert<advice::DailyAllowances>({},
+                                          [this](const auto& daily) { showAllowances(daily.allowances); });
 }
 
 void DailyHelper::startCountdown() {

@@ -11,7 +11,9 @@
 #include "contracts/shell.h"
 #include "contracts/suits.h"
 #include "contracts/territory.h"
+#include "features/advice/commands.h"
 #include "kit/sweep_purchase.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -43,49 +45,47 @@ void Errands::buyCoins() {
     showDialog(route::ShopBuyCoin{});
 }
 
-void Errands::withGuild(ReplyHandler onMember) {
-    constexpr int noGuild = 2;
+void Errands::withGuild(std::function<void(const advice::MyGuild&)> onMember) {
     kit.screens.initUI(route::ClubUI::name);
     kit.screens.initUI(route::ClubMember::name);
-    sendCommandAlert("getMyClub", {game_.user.zhanli},
-                     [this, onMember = std::move(onMember)](const Reply& reply) {
-                         if (!reply.ok() && reply.result() != noGuild) return toast(reply.message());
-                         const auto membership = ClubMembership::from(reply);
-                         game_.user.clubid = membership.clubid;
-                         game_.user.postid = membership.postid;
-                         if (reply.ok()) return onMember(reply);
-                         switchTo(route::ClubUI{reply});
-                         toast(tr("请先加入公会"));
-                     });
+    requestAlert<advice::MyGuild>({game_.user.zhanli},
+                                  [this, onMember = std::move(onMember)](const auto& guild) {
+                                      game_.user.clubid = guild.membership.clubid;
+                                      game_.user.postid = guild.membership.postid;
+                                      if (guild.isMember) return onMember(guild);
+                                      switchTo(route::ClubUI{guild.reply});
+                                      toast(tr("请先加入公会"));
+                                  });
 }
 
 void Errands::escortCaravan() {
-    withGuild([this](const Reply& guild) {
-        if (guild[2]["clv"].integer() < caravanGuildLevel) return toast(tr("公会等级2级开放商队"));
-        requestAlert("getCarInfo", {}, [this](const Reply& reply) { showDialog(route::ClubEscort{reply}); });
+    withGuild([this](const advice::MyGuild& guild) {
+        if (guild.level < caravanGuildLevel) return toast(tr("公会等级2级开放商队"));
+        requestAlert<advice::CaravanInfo>(
+            {}, [this](const auto& info) { showDialog(route::ClubEscort{info.reply}); });
     });
 }
 
 void Errands::raidCaravan() {
-    withGuild([this](const Reply&) {
-        requestAlert("getRobcarList", {},
-                     [this](const Reply& reply) { showDialog(route::ClubAttack{reply}); });
+    withGuild([this](const advice::MyGuild&) {
+        requestAlert<advice::CaravanTargets>(
+            {}, [this](const auto& targets) { showDialog(route::ClubAttack{targets.reply}); });
     });
 }
 
 void Errands::climbTower() {
-    requestAlert("getSysPvtOpen", {}, [this](const Reply& opening) {
+    requestAlert<TowerOpening>({}, [this](const TowerOpening& opening) {
         if (!game_.passes(gate::sky)) return;
-        requestAlert("getMyPvtInfo", {}, [this, opening](const Reply& progress) {
-            switchTo(route::SkyTower{opening, progress});
+        requestAlert<TowerProgress>({}, [this, opening](const TowerProgress& progress) {
+            switchTo(route::SkyTower{opening.reply, progress.reply});
         });
     });
 }
 
 void Errands::buySweep() {
     alertYesNo(sweepPurchaseQuestion(game_.tables, game_.user, smallPrint, [this] {
-        requestAlert("buyPvb", {}, [this](const Reply& reply) {
-            game_.services.get<ShellService>().onLoadUinfo(reply[1]);
+        requestAlert<BuySweep>({}, [this](const BuySweep& bought) {
+            game_.services.get<ShellService>().onLoadUinfo(bought.uinfo);
         });
     }));
 }
@@ -95,27 +95,40 @@ void Errands::visitShop() {
 }
 
 void Errands::browseShop() {
-    sendCommandAlert("getShopZK", {}, [this](const Reply& reply) {
-        reply.ok() ? switchTo(route::ShopUI{reply}) : toast(reply.message());
+    const auto onRefused = [this](const Reply& reply) {
+        toast(reply.message());
         game_.services.get<HomeService>().removeGuideIcon("shop");
-    });
+    };
+    requestAlert<ShopOffers>(
+        {},
+        [this](const auto& offers) {
+            switchTo(route::ShopUI{offers.reply});
+            game_.services.get<HomeService>().removeGuideIcon("shop");
+        },
+        onRefused);
 }
 
-void Errands::onWorldMap(std::string command, ReplyHandler onSuccess) {
+void Errands::onWorldMap(Callback then) {
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
     game_.services.get<TerritoryService>().openWorldMap(
-        {lifetime, [this, command = std::move(command), onSuccess = std::move(onSuccess)] {
+        {lifetime, [this, then = std::move(then)] {
              game_.services.get<TerritoryService>().closeCellMenu();
-             requestAlert(command, {}, onSuccess);
+             then();
          }});
 }
 
 void Errands::research() {
-    onWorldMap("getMyScience", [this](const Reply& reply) { showDialog(route::ThroneTechnology{reply}); });
+    onWorldMap([this] {
+        requestAlert<advice::Research>(
+            {}, [this](const auto& science) { showDialog(route::ThroneTechnology{science.reply}); });
+    });
 }
 
 void Errands::makeWish() {
-    onWorldMap("getWishInfo", [this](const Reply& reply) { showDialog(route::ThroneVow{reply[1]}); });
+    onWorldMap([this] {
+        requestAlert<advice::Wishes>(
+            {}, [this](const auto& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+    });
 }
 
 void Errands::openItems() {
@@ -131,7 +144,8 @@ void Errands::openFurnace(bool forging) {
 void Errands::prayForMedals() {
     if (!game_.passes(gate::soul)) return;
     if (!game_.roster.curPartner) return toast(tr("先查看佣兵是否已经开启"));
-    requestAlert("getpetHtime", {}, [this](const Reply& reply) { showDialog(PartnerGetPet{reply}); });
+    requestAlert<advice::MedalPrayers>(
+        {}, [this](const auto& prayers) { showDialog(PartnerGetPet{prayers.reply}); });
 }
 
 void Errands::openCharacter() {
@@ -162,7 +176,7 @@ void Errands::openPartners() {
 void Errands::findGems() {
     if (game_.items.getItemCount(item::ore) < oreForGem) return openCharacter();
     if (!game_.passes(gate::mining.saying("人物等级{1}级开启挖矿"))) return;
-    requestAlert("getMineInfo", {}, [this](const Reply& reply) { switchTo(route::MiningUI{reply}); });
+    requestAlert<advice::MineInfo>({}, [this](const auto& mine) { switchTo(route::MiningUI{mine.reply}); });
 }
 
 void Errands::mergeGems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/game.h"
+#include "features/advice/commands.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -35,8 +36,8 @@ public:
     void forgeSuit();
 
 private:
-    void withGuild(ReplyHandler onMember);
-    void onWorldMap(std::string command, ReplyHandler onSuccess);
+    void withGuild(std::function<void(const advice::MyGuild&)> onMember);
+    void onWorldMap(Callback then);
     void openFurnace(bool forging);
 
     Game& game_;

@@ -1,6 +1,7 @@
 #include "features/advice/level_reward.h"
 
 #include "contracts/bag.h"
+#include "features/advice/commands.h"
 #include "kit/animation.h"
 
 namespace ember {
@@ -69,10 +70,10 @@ void LevelReward::showReward(const Value& reward) {
 }
 
 void LevelReward::claim() {
-    requestAlert("getAct9award", {}, [this](const Reply& granted) {
-        game_.services.get<BagService>().addItemArr(granted[1].listOf<RewardItem>());
+    requestAlert<advice::LevelRewardClaim>({}, [this](const auto& granted) {
+        game_.services.get<BagService>().addItemArr(granted.items);
         game_.services.get<HomeService>().activityEffect();
-        requestAlert("Act9Info", {}, [this](const Reply& state) { showState(state); });
+        requestAlert<advice::RewardLadder>({}, [this](const auto& state) { showState(state.reply); });
     });
 }
 

@@ -26,6 +26,27 @@ struct Receipt {
     }
 };
 
+/// A purchase in the shop, which the server confirms with 2; the goods that take the bought ones' place.
+struct ShopPurchase {
+    static constexpr std::string_view name = "buyEquipRW";
+    static constexpr std::array success{2};
+    Receipt receipt;
+    Value replacement;
+    static ShopPurchase read(const Reply& reply) { return {Receipt::from(need(reply, 1)), reply[2]}; }
+};
+
+struct HonourExchange {
+    static constexpr std::string_view name = "buyHonorShop";
+    Receipt receipt;
+    static HonourExchange read(const Reply& reply) { return {Receipt::from(need(reply, 1))}; }
+};
+
+struct GuildExchange {
+    static constexpr std::string_view name = "buyClub";
+    RewardItem goods;
+    static GuildExchange read(const Reply& reply) { return {RewardItem::from(need(reply, 1))}; }
+};
+
 } // namespace
 
 ItemDetail::ItemDetail(Game& game)
@@ -87,13 +108,12 @@ void ItemDetail::buy() {
 }
 
 void ItemDetail::buyShop(const Order& order) {
-    sendCommandAlert("buyEquipRW", {order.goods.goodsId}, [this, order](const Reply& reply) {
-        constexpr int bought = 2;
-        if (reply.result() != bought) return toast(reply.message());
-        const auto receipt = Receipt::from(reply[1]);
+    requestAlert<ShopPurchase>({order.goods.goodsId}, [this, order](const ShopPurchase& purchase) {
+        const Receipt& receipt = purchase.receipt;
         const RewardItem& goods = receipt.goods;
-        toast(goods.piece ? tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"])
-                          : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
+        const Value* kind = goods.piece ? game_.tables.cfgEquip.lookup(goods.piece->ceid) : nullptr;
+        toast(kind ? tr("购买{1}成功", (*kind)["ename"])
+                   : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
         game_.items.addItem(goods);
         receipt.inCoins ? game_.services.get<ShellService>().addUserCoin(-receipt.price)
                         : game_.services.get<ShellService>().addUserUg(-receipt.price, SpendReason::Purchase);
@@ -102,15 +122,15 @@ void ItemDetail::buyShop(const Order& order) {
         ShopParent* shop = order.shop();
         if (!shop) return;
         shop->addBuy(order.goods.goodsId);
-        shop->replaceGoods(order.goods.goodsIndex, reply[2]);
+        shop->replaceGoods(order.goods.goodsIndex, purchase.replacement);
         shop->draw();
         shop->raiseRate(1);
     });
 }
 
 void ItemDetail::buyHonour(const Order& order) {
-    requestAlert("buyHonorShop", {order.goods.goodsId}, [this, order](const Reply& reply) {
-        const auto receipt = Receipt::from(reply[1]);
+    requestAlert<HonourExchange>({order.goods.goodsId}, [this, order](const HonourExchange& exchange) {
+        const Receipt& receipt = exchange.receipt;
         takeExchanged(receipt.goods);
         game_.items.reduceItem(item::honour, receipt.price);
 
@@ -123,12 +143,14 @@ void ItemDetail::buyHonour(const Order& order) {
 }
 
 void ItemDetail::buyClub(const Order& order) {
-    requestAlert("buyClub", {order.goods.itemid, game_.user.clubid}, [this, order](const Reply& reply) {
-        takeExchanged(RewardItem::from(reply[1]));
-        game_.services.get<GuildService>().reloadInfo({lifetime, [order] {
-                                     if (ShopParent* shop = order.shop()) shop->draw();
-                                 }});
-    });
+    requestAlert<GuildExchange>(
+        {order.goods.itemid, game_.user.clubid}, [this, order](const GuildExchange& exchange) {
+            takeExchanged(exchange.goods);
+            game_.services.get<GuildService>().reloadInfo({lifetime, [order] {
+                                                               if (ShopParent* shop = order.shop())
+                                                                   shop->draw();
+                                                           }});
+        });
 }
 
 void ItemDetail::takeExchanged(const RewardItem& goods) {

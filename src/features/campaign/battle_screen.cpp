@@ -9,6 +9,7 @@
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -107,7 +108,7 @@ void BattleScreen::showMap(int mapid) {
 // The buttons
 
 void BattleScreen::openTasks() {
-    request("getGiftInfoNew", {}, [this](const Reply& gifts) { showDialog(route::TaskGrow{gifts}); });
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
 }
 
 void BattleScreen::openBag() {
@@ -127,10 +128,10 @@ void BattleScreen::openQuickBattle() {
 }
 
 void BattleScreen::openEliteDungeon() {
-    requestAlert("getSysPvtOpen", {}, [this](const Reply& opening) {
+    requestAlert<TowerOpening>({}, [this](const TowerOpening& opening) {
         if (!game_.passes(gate::sky)) return;
-        requestAlert("getMyPvtInfo", {}, [this, opening](const Reply& record) {
-            switchTo(route::SkyTower{opening, record});
+        requestAlert<TowerProgress>({}, [this, opening](const TowerProgress& record) {
+            switchTo(route::SkyTower{opening.reply, record.reply});
         });
     });
 }

@@ -1,5 +1,7 @@
 #include "features/campaign/battle_set.h"
 
+#include "features/campaign/commands.h"
+
 namespace ember {
 namespace {
 
@@ -38,13 +40,13 @@ void BattleSet::save() {
     close();
     if (stars == user_.sellstar2 && job == user_.selljob && numbers == user_.showHpMpValue) return;
 
-    sendCommandAlert("setAutoSell", {stars, job, numbers}, [=, this](const Reply& reply) {
-        if (!reply.ok()) return;
+    const auto onSet = [=, this](const auto&) {
         user_.sellstar2 = stars;
         user_.selljob = job;
         user_.showHpMpValue = numbers;
         toast(tr("设置成功,下场战斗生效!"));
-    });
+    };
+    request<campaign::SetAutoSell>({stars, job, numbers}, onSet, {Loading::AtOnce, unmentioned});
 }
 
 } // namespace ember

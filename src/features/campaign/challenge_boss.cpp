@@ -6,6 +6,7 @@
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
+#include "features/campaign/commands.h"
 #include "features/campaign/offer.h"
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
@@ -160,9 +161,9 @@ void ChallengeBoss::showBlessings() {
     const bool inGuild = game_.user.clubid != 0;
     ui.node("row_clubF").setVisible(inGuild);
     if (!inGuild) return;
-    sendCommand("getClubHelpInfo", {}, [this](const Reply& reply) {
-        if (reply.ok()) showBlessingCount(reply[2].integer(), reply[3].integer());
-    });
+    request<campaign::Blessings>(
+        {}, [this](const auto& blessings) { showBlessingCount(blessings.held, blessings.most); },
+        {.onRefused = unmentioned});
 }
 
 void ChallengeBoss::showBlessingCount(int held, int most) {
@@ -170,9 +171,9 @@ void ChallengeBoss::showBlessingCount(int held, int most) {
 }
 
 void ChallengeBoss::openBlessings() {
-    requestAlert("getClubHelpInfo", {}, [this](const Reply& reply) {
+    requestAlert<campaign::Blessings>({}, [this](const auto& blessings) {
         const std::function onBlessings = [this](int held, int most) { showBlessingCount(held, most); };
-        showDialog(route::ClubHelp{reply, {lifetime, onBlessings}});
+        showDialog(route::ClubHelp{blessings.reply, {lifetime, onBlessings}});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 #include "features/campaign/battle_report.h"
+#include "features/campaign/commands.h"
 #include "model/colors.h"
 
 namespace ember {
@@ -99,7 +100,7 @@ void QuickBattle::acceptOffer() {
 }
 
 void QuickBattle::useTicket() {
-    requestAlert("useItem", {item::eliteSweepTicket}, [this](const Reply&) {
+    requestAlert<campaign::UseTicket>({item::eliteSweepTicket}, [this](const auto&) {
         toast(tr("使用成功"));
         game_.items.reduceItem(item::eliteSweepTicket, 1);
         game_.services.get<BagService>().refreshUI();
@@ -109,12 +110,13 @@ void QuickBattle::useTicket() {
 }
 
 void QuickBattle::quickbt() {
-    sendCommand("pvequick", {game_.user.mapid}, [this](const Reply& reply) {
-        if (!reply.ok()) return explainRefusal(reply);
+    const auto onFought = [this](const campaign::QuickFight& fight) {
         game_.services.get<CampaignService>().refreshtask();
-        showDialog(route::BattleReport{.report = OfflineReport::from(reply[1]["log"]), .isQuick = true});
+        showDialog(route::BattleReport{.report = fight.report, .isQuick = true});
         game_.services.get<ShellService>().loadUinfo();
-    });
+    };
+    request<campaign::QuickFight>({game_.user.mapid}, onFought,
+                                  {.onRefused = [this](const Reply& reply) { explainRefusal(reply); }});
 }
 
 void QuickBattle::explainRefusal(const Reply& reply) {

@@ -4,6 +4,8 @@
 #include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/shell.h"
+#include "features/campaign/commands.h"
+#include "model/commands.h"
 
 namespace ember {
 
@@ -41,14 +43,14 @@ void SweepBoss::acceptOffer() {
 }
 
 void SweepBoss::buyMopNum() {
-    requestAlert("buyPvb", {}, [this, target = shown_](const Reply&) {
+    requestAlert<BuySweep>({}, [this, target = shown_](const BuySweep&) {
         ++game_.user.pvbbuy;
         sweep(target, true);
     });
 }
 
 void SweepBoss::useTicket() {
-    requestAlert("useItem", {item::sweepTicket}, [this, target = shown_](const Reply&) {
+    requestAlert<campaign::UseTicket>({item::sweepTicket}, [this, target = shown_](const auto&) {
         ++game_.user.pvb;
         toast(tr("使用成功"));
         game_.items.reduceItem(item::sweepTicket, 1);
@@ -57,8 +59,8 @@ void SweepBoss::useTicket() {
 }
 
 void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
-    requestAlert("pvbQuick", {target.mapid}, [this, target, wasBought](const Reply& reply) {
-        const battle::Prize prize = battle::readSinglePrize(reply);
+    requestAlert<campaign::BossSweep>({target.mapid}, [this, target, wasBought](const auto& sweep) {
+        const battle::Prize& prize = sweep.prize;
         game_.services.get<CampaignService>().refreshtask();
         wasBought ? game_.services.get<ShellService>().loadUinfo() : game_.user.spendSweep();
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));

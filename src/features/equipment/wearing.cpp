@@ -9,8 +9,9 @@ namespace ember {
 void Wearing::choose(int slot) {
     game_.user.newSlots.erase(slot);
     const Equip current = game_.items.worn(hero, slot);
-    game_.services.get<BagService>().doOpenSelectEquip(current ? current->eid : 0, slot, game_.user.ujob,
-                                 {lifetime, std::bind_front(&Wearing::changeEquip, this)});
+    game_.services.get<BagService>().doOpenSelectEquip(
+        current ? current->eid : 0, slot, game_.user.ujob,
+        {lifetime, std::bind_front(&Wearing::changeEquip, this)});
 }
 
 void Wearing::changeEquip(const Equip& piece, int slot, bool slotHeldAPiece) {

@@ -155,11 +155,12 @@ void GlobalFighting::askToSkip() {
 
 void GlobalFighting::payToSkip() {
     if (!shown_->fighting.isPlaying()) return; // it ended while the question stood
-    request("pay5", {}, ownedBy(shown_, ReplyHandler([this](const Reply&) {
-                                    if (!shown_->fighting.isPlaying()) return;
-                                    toast(tr("钻石-5"));
-                                    skip();
-                                })));
+    using PayToSkip = Done<"pay5">;
+    request<PayToSkip>({}, ownedBy(shown_, std::function([this](const PayToSkip&) {
+                                       if (!shown_->fighting.isPlaying()) return;
+                                       toast(tr("钻石-5"));
+                                       skip();
+                                   })));
 }
 
 void GlobalFighting::skip() {

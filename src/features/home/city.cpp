@@ -7,8 +7,10 @@
 #include "contracts/furnace.h"
 #include "contracts/guild.h"
 #include "engine/scene/skeleton.h"
+#include "features/home/commands.h"
 #include "kit/animation.h"
 #include "kit/gestures.h"
+#include "model/commands.h"
 #include "model/stacks.h"
 
 namespace ember {
@@ -110,7 +112,8 @@ void City::visit(Building building) {
         switchTo(route::ActivityList{});
         return game_.services.get<HomeService>().hideActivityMark();
     case Building::Rankings:
-        return requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
+        return requestAlert<home::Rankings>(
+            {}, [this](const auto& ranks) { switchTo(route::RankingUI{ranks.reply}); });
     case Building::Guild: return enterGuild();
     case Building::DarkTower: return enterDarkTower();
     case Building::Arena: return enterArena();
@@ -119,10 +122,17 @@ void City::visit(Building building) {
 }
 
 void City::enterShop() {
-    sendCommandAlert("getShopZK", {}, [this](const Reply& reply) {
-        reply.ok() ? switchTo(route::ShopUI{reply}) : toast(reply.message());
+    const auto onRefused = [this](const Reply& reply) {
+        toast(reply.message());
         badge::remove(widgetOf(Building::Shop));
-    });
+    };
+    requestAlert<ShopOffers>(
+        {},
+        [this](const ShopOffers& offers) {
+            switchTo(route::ShopUI{offers.reply});
+            badge::remove(widgetOf(Building::Shop));
+        },
+        onRefused);
 }
 
 void City::enterGuild() {

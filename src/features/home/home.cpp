@@ -2,6 +2,7 @@
 
 #include "contracts/client.h"
 #include "contracts/shell.h"
+#include "features/home/commands.h"
 #include "kit/animation.h"
 
 namespace ember {
@@ -12,9 +13,8 @@ void Home::refreshUinfoDisplay() {
 }
 
 void Home::getRonglian() {
-    sendCommand("getForgeInfonew", {}, [this](const Reply& reply) {
-        game_.user.ronglian = reply.ok() ? reply[1]["forgepoint"].whole() : 0;
-    });
+    request<home::ForgeInfo>({}, [this](const auto& forge) { game_.user.ronglian = forge.points; },
+                             {.onRefused = [this](const Reply&) { game_.user.ronglian = 0; }});
 }
 
 void Home::exitGame() {

@@ -7,8 +7,10 @@
 #include "contracts/client.h"
 #include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
+#include "features/home/commands.h"
 #include "features/home/more_detail.h"
 #include "kit/time_format.h"
+#include "model/commands.h"
 #include "model/portraits.h"
 #include "model/stacks.h"
 
@@ -64,16 +66,17 @@ void HomeScreen::bindButtons() {
     bindQuery<route::PlayerInfo>("img_header", "getUserSig");
     bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
     onClick("btn_rank", [this] {
-        requestAlert("TopTop", {}, [this](const Reply& reply) { switchTo(route::RankingUI{reply}); });
+        requestAlert<home::Rankings>({},
+                                     [this](const auto& ranks) { switchTo(route::RankingUI{ranks.reply}); });
     });
     onClick("btn_task", [this] {
         showMark("img_new_gift", false);
-        request("getGiftInfoNew", {}, [this](const Reply& reply) { showDialog(route::TaskGrow{reply}); });
+        request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
     });
     onClick("btn_mail", [this] {
-        requestAlert("getMail", {}, [this](const Reply& reply) {
+        requestAlert<home::Mail>({}, [this](const auto& mail) {
             showMark("img_new", false);
-            showDialog(route::Mail{reply});
+            showDialog(route::Mail{mail.reply});
         });
     });
 }

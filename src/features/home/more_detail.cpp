@@ -4,13 +4,15 @@
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
+#include "features/home/commands.h"
 
 namespace ember {
 
 MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json") {
     onClick("btn_tool", [this] { showDialog(route::SoundInfo{}); });
     onClick("btn_friend", [this] {
-        requestAlert("friendList", {}, [this](const Reply& reply) { showDialog(route::Friend{reply}); });
+        requestAlert<home::Friends>(
+            {}, [this](const auto& friends) { showDialog(route::Friend{friends.reply}); });
     });
     onClick("btn_faq", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("btn_cs", [this] { alertOk(tr("意见反馈"), tr("请您联系我们的客服")); });

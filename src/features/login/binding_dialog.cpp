@@ -2,6 +2,7 @@
 
 #include "contracts/client.h"
 #include "contracts/shell.h"
+#include "features/login/commands.h"
 
 namespace ember {
 
@@ -18,11 +19,12 @@ BindingDialog::BindingDialog(Game& game)
 }
 
 void BindingDialog::bind(const std::string& accountId, const std::string& token) {
-    sendCommand("bindFacebook", {accountId, token}, [this, accountId](const Reply& reply) {
-        if (!reply.ok()) return offerSwitch(reply[2]);
+    const auto onBound = [this, accountId](const auto&) {
         toast(tr("Bind Successfully"));
         setBinding(accountId);
-    });
+    };
+    request<login::BindAccount>({accountId, token}, onBound,
+                                {.onRefused = [this](const Reply& reply) { offerSwitch(reply[2]); }});
 }
 
 void BindingDialog::offerSwitch(const Value& roles) {
@@ -39,11 +41,11 @@ void BindingDialog::offerSwitch(const Value& roles) {
 }
 
 void BindingDialog::unbind(bool announce) {
-    sendCommand("unbindFacebook", {}, [this, announce](const Reply& reply) {
-        if (!reply.ok()) return;
+    const auto onUnbound = [this, announce](const auto&) {
         if (announce) toast(tr("UnBind Successfully"));
         setBinding("");
-    });
+    };
+    request<login::UnbindAccount>({}, onUnbound, {.onRefused = unmentioned});
 }
 
 void BindingDialog::setBinding(const std::string& accountId) {

@@ -3,6 +3,7 @@
 #include "contracts/client.h"
 #include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
+#include "features/login/commands.h"
 
 namespace ember {
 namespace {
@@ -96,8 +97,8 @@ void ChooseJob::onSwipe(int direction) {
 
 void ChooseJob::create() {
     const Hero hero = heroes[slot_];
-    sendCommandAlert("setUinfoRW", {hero.job, hero.sex}, [this, hero](const Reply& reply) {
-        switch (static_cast<Creation>(reply.integer())) {
+    requestAlert<login::CreateHero>({hero.job, hero.sex}, [this, hero](const login::CreateHero& created) {
+        switch (static_cast<Creation>(created.outcome)) {
         case Creation::Done: break;
         case Creation::NameTooLong: return toast(tr("名字最长6个字"));
         case Creation::NameTaken: return toast(tr("用户名已存在!"));

@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/shell.h"
+#include "features/login/commands.h"
 
 namespace ember {
 
@@ -53,7 +54,7 @@ void GameLogin::onLogin(const Reply& reply, Amount uid) {
     game.user.uid = kit.session.uid = uid;
     const std::string device = client_.platform.getDeviceInfo();
     step("getServerTime", [this, askedAt = deviceTime()](const Reply& time) { onServerTime(time, askedAt); });
-    sendCommand("getPhoneType", {device});
+    request<login::PhoneType>({device}, {}, {.onRefused = unmentioned});
 }
 
 void GameLogin::onServerTime(const Reply& reply, Amount askedAt) {

@@ -1,6 +1,7 @@
 #include "features/login/language_dialog.h"
 
 #include "contracts/shell.h"
+#include "features/login/commands.h"
 #include "features/login/login.h"
 
 namespace ember {
@@ -40,7 +41,7 @@ void LanguageDialog::restartLogin(const std::string& language) {
 }
 
 void LanguageDialog::changeInGame(const std::string& language) {
-    sendCommand("changeLanguage", {language}, [this, language](const Reply&) {
+    request<login::ChangeLanguage>({language}, [this, language](const auto&) {
         kit.engine.store.set(stored::language, language);
         client_.platform.setHelpshiftLanguage(language);
         client_.platform.clearSignInIfExitNeedsRelogin();

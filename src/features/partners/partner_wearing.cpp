@@ -44,8 +44,9 @@ void PartnerWearing::choose(int slot) {
     unpicked_.erase({partner->partnerid, slot});
     changed();
     const Equip worn = game_.items.worn(partner->partnerid, slot);
-    game_.services.get<BagService>().doOpenSelectEquip(worn ? worn->eid : 0, slot, partner->mainp,
-                                 {lifetime, std::bind_front(&PartnerWearing::wearPicked, this)});
+    game_.services.get<BagService>().doOpenSelectEquip(
+        worn ? worn->eid : 0, slot, partner->mainp,
+        {lifetime, std::bind_front(&PartnerWearing::wearPicked, this)});
 }
 
 void PartnerWearing::wearPicked(const Equip& piece, int slot, bool slotHeldAPiece) {

@@ -4,6 +4,7 @@
 #include "contracts/tutorials.h"
 #include "features/profile/signature_editor.h"
 #include "features/profile/titles.h"
+#include "model/commands.h"
 #include "model/portraits.h"
 
 namespace ember {
@@ -11,16 +12,6 @@ namespace {
 
 constexpr int lastShownTitle = 12;
 constexpr double bonusSize = 18;
-
-struct ServerLevel {
-    int level = 0;
-    /// 1 changes nothing.
-    double experienceFactor = 1, dropFactor = 1;
-
-    static ServerLevel from(const Reply& reply) {
-        return {reply[1].integer(), reply[2].number(), reply[3].number()};
-    }
-};
 
 Run bonusRun(double factor) {
     const Amount percent = toWhole((factor - 1) * 100);
@@ -50,11 +41,10 @@ void Profile::onShow(const route::PlayerInfo&) {
     showIdentity();
     showProgress();
     showTitle();
-    requestAlert("getUserSig", {}, [this](const Reply& reply) {
-        const std::string signature = reply[1].text();
-        ui.label("lbl_signature").setText(signature.empty() ? tr("还未设置签名") : signature);
+    requestAlert<profile::Signature>({}, [this](const profile::Signature& signature) {
+        ui.label("lbl_signature").setText(signature.text.empty() ? tr("还未设置签名") : signature.text);
     });
-    requestAlert("getAverLv", {}, [this](const Reply& reply) { showServerLevel(reply); });
+    requestAlert<ServerLevel>({}, [this](const ServerLevel& server) { showServerLevel(server); });
 }
 
 void Profile::showIdentity() {
@@ -87,8 +77,7 @@ void Profile::showTitle() {
     label.setColor(title ? titleLook((*title)["type"].integer()).color : Color{250, 200, 3});
 }
 
-void Profile::showServerLevel(const Reply& reply) {
-    const auto server = ServerLevel::from(reply);
+void Profile::showServerLevel(const ServerLevel& server) {
     Runs bonus{rte(tr("(经验"), bonusSize, color::tlGrey), bonusRun(server.experienceFactor)};
     if (server.dropFactor > 1) {
         bonus.push_back(rte(tr(",装备掉率"), bonusSize, color::tlGrey));
@@ -100,9 +89,9 @@ void Profile::showServerLevel(const Reply& reply) {
 }
 
 void Profile::openTitles() {
-    requestAlert("getAllChenghao", {}, [this](const Reply& owned) {
+    requestAlert<profile::OwnedTitles>({}, [this](const profile::OwnedTitles& owned) {
         close();
-        showDialog(route::ChengHaoManage{owned});
+        showDialog(route::ChengHaoManage{owned.titles});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "contracts/home.h"
 #include "kit/view.h"
+#include "model/commands.h"
 
 namespace ember {
 
@@ -16,7 +17,7 @@ private:
     void showIdentity();
     void showProgress();
     void showTitle();
-    void showServerLevel(const Reply& reply);
+    void showServerLevel(const ServerLevel& server);
     void openTitles();
 
     Game& game_;

@@ -2,6 +2,7 @@
 
 #include "contracts/shell.h"
 #include "engine/base/utf8.h"
+#include "features/profile/commands.h"
 
 namespace ember {
 namespace {
@@ -47,7 +48,7 @@ void Rename::confirmHero(const std::string& name) {
 }
 
 void Rename::renameHero(const std::string& name) {
-    requestAlert("changeUname", {name}, [this, name, onRenamed = args_.onRenamed](const Reply&) {
+    requestAlert<profile::Rename>({name}, [this, name, onRenamed = args_.onRenamed](const auto&) {
         game_.user.uname = name;
         game_.user.rename = false;
         game_.services.get<ShellService>().loadUinfo();
@@ -56,7 +57,7 @@ void Rename::renameHero(const std::string& name) {
 }
 
 void Rename::renamePartner(const std::string& name) {
-    requestAlert("changePartnerName", {args_.partner, name}, [this, name, args = args_](const Reply&) {
+    requestAlert<profile::RenamePartner>({args_.partner, name}, [this, name, args = args_](const auto&) {
         if (const Partner partner = game_.roster.find(args.partner)) partner->name = name;
         finish(args.onRenamed);
     });

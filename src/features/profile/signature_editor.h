@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/home.h"
+#include "features/profile/commands.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -28,7 +29,7 @@ public:
 private:
     void save() {
         close();
-        requestAlert("setUserSig", {ui.edit("edit_signature").text()}, [this](const Reply&) {
+        requestAlert<profile::SetSignature>({ui.edit("edit_signature").text()}, [this](const auto&) {
             toast(tr("设置成功"));
             showDialog(route::PlayerInfo{});
         });

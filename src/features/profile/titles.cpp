@@ -48,10 +48,7 @@ void Titles::close() {
 }
 
 void Titles::onShow(const route::ChengHaoManage& args) {
-    if (args.owned.ok()) {
-        owned_.clear();
-        for (const Value& title : args.owned[1].items()) owned_.insert(title["chid"].integer());
-    }
+    if (args.owned) owned_ = *args.owned;
     const int worn = game_.user.uCheng;
     const auto listed = listTitles(game_.tables.cfgChenghao, owned_, worn);
     boxes_.clear();
@@ -93,8 +90,8 @@ void Titles::choose(int chid) {
 }
 
 void Titles::wearChosen() {
-    requestAlert("setChenghao", {chosen_}, [this](const Reply& reply) {
-        game_.user.uCheng = reply[1].integer();
+    requestAlert<profile::WearTitle>({chosen_}, [this](const profile::WearTitle& title) {
+        game_.user.uCheng = title.worn;
         toast(tr("修改成功"));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/home.h"
+#include "features/profile/commands.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -9,8 +10,8 @@ namespace ember {
 namespace route {
 struct ChengHaoManage {
     static constexpr std::string_view name = "ChengHaoManage";
-    /// The reply to "getAllChenghao". Without it, the titles last heard of are listed.
-    Reply owned;
+    /// Without them, the titles last heard of are listed.
+    std::optional<std::set<int>> owned;
 };
 } // namespace route
 

@@ -26,7 +26,8 @@ void EquipSuitForge::onShow(const route::EquipSuitForge& args) {
 
 void EquipSuitForge::chooseMaterial() {
     const std::function<void(Equip)> onChosen = std::bind_front(&EquipSuitForge::setMaterial, this);
-    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_["eid"].integer(), kind_["lv"].integer(), {lifetime, onChosen});
+    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_["eid"].integer(), kind_["lv"].integer(),
+                                                          {lifetime, onChosen});
 }
 
 void EquipSuitForge::setMaterial(Equip piece) {

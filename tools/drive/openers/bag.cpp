@@ -18,8 +18,8 @@ void addBagOpeners(Openers& openers) {
         const auto wear = [&game](Equip piece, int slot, bool held) {
             game.services.get<EquipmentService>().changeEquip(piece, slot, held);
         };
-        game.services.get<BagService>().doOpenSelectEquip(game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob,
-                                    {game.lifetime, wear});
+        game.services.get<BagService>().doOpenSelectEquip(
+            game.items.wornId(hero, etype::weapon), etype::weapon, game.user.ujob, {game.lifetime, wear});
     };
     openers["ItemDetail"] = [](Driver& driver) {
         constexpr int gemBag = 12;

@@ -15,7 +15,8 @@ void addHomeDialogOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")});
     };
     openers["ChengHaoManage"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ChengHaoManage{driver.ask("getAllChenghao")});
+        driver.kit().dialogs.showDialog(
+            route::ChengHaoManage{profile::OwnedTitles::read(driver.ask("getAllChenghao")).titles});
     };
     openers["PlayerRename"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::PlayerRename{driver.game().user.uname});

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "contracts/guild.h"
+#include "core/command.h"
+#include "model/item_store.h"
+
+namespace ember::advice {
+
+/// What the daily helper lists.
+struct DailyAllowances {
+    static constexpr std::string_view name = "dailyHelper";
+    Value allowances;
+    static DailyAllowances read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The level reward just claimed.
+struct LevelRewardClaim {
+    static constexpr std::string_view name = "getAct9award";
+    std::vector<RewardItem> items;
+    static LevelRewardClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
+};
+
+/// The player's guild; 2 says that there is none.
+struct MyGuild {
+    static constexpr std::string_view name = "getMyClub";
+    static constexpr std::array success{1, 2};
+    bool isMember = false;
+    ClubMembership membership;
+    int level = 0;
+    Reply reply;
+    static MyGuild read(const Reply& reply) {
+        return {reply.ok(), ClubMembership::from(reply), reply[2]["clv"].integer(), reply};
+    }
+};
+
+using Research = Kept<"getMyScience">;
+
+/// The wishes of the territory, for its dialog.
+struct Wishes {
+    static constexpr std::string_view name = "getWishInfo";
+    Value wishes;
+    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The state of one activity, for the activity centre: whatever the server does not refuse.
+struct ActivityState {
+    static constexpr std::string_view name = "Act9Info";
+    static bool accepts(int result) { return result != 0; }
+    Reply reply;
+    static ActivityState read(const Reply& reply) { return {reply}; }
+};
+/// The level reward ladder, for the level reward dialog.
+using RewardLadder = Kept<"Act9Info">;
+using MonthCards = Kept<"getMcardInfo">;
+using CaravanInfo = Kept<"getCarInfo">;
+using CaravanTargets = Kept<"getRobcarList">;
+using MedalPrayers = Kept<"getpetHtime">;
+using MineInfo = Kept<"getMineInfo">;
+
+} // namespace ember::advice

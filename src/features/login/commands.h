@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/command.h"
+
+namespace ember::login {
+
+/// Whatever the server answers, the game restarts in the new language.
+struct ChangeLanguage {
+    static constexpr std::string_view name = "changeLanguage";
+    static bool accepts(int) { return true; }
+    static ChangeLanguage read(const Reply&) { return {}; }
+};
+
+/// The hero just created, or why not: the reply is the outcome alone.
+struct CreateHero {
+    static constexpr std::string_view name = "setUinfoRW";
+    static bool accepts(int) { return true; }
+    int outcome = 0;
+    static CreateHero read(const Reply& reply) { return {reply.integer()}; }
+};
+
+using BindAccount = Done<"bindFacebook">;
+using UnbindAccount = Done<"unbindFacebook">;
+using PhoneType = Done<"getPhoneType">;
+
+} // namespace ember::login

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/command.h"
+
+namespace ember {
+
+// Commands that several features send.
+
+/// The gifts and activities that are on, for the banners and the red dots.
+struct GiftInfo {
+    static constexpr std::string_view name = "getGiftInfoNew";
+    Value entries;
+    Reply reply;
+    static GiftInfo read(const Reply& reply) { return {need(reply, 1), reply}; }
+};
+
+/// One more boss sweep bought; the reply holds the player's new figures.
+struct BuySweep {
+    static constexpr std::string_view name = "buyPvb";
+    Value uinfo;
+    static BuySweep read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The average level of the server's players, and the bonuses that it gives.
+struct ServerLevel {
+    static constexpr std::string_view name = "getAverLv";
+    int level = 0;
+    /// 1 changes nothing.
+    double experienceFactor = 1, dropFactor = 1;
+    static ServerLevel read(const Reply& reply) {
+        return {need(reply, 1).integer(), reply[2].number(), reply[3].number()};
+    }
+};
+
+/// The shop's offers, for its screen.
+using ShopOffers = Kept<"getShopZK">;
+
+/// Whether the sky tower is open, and the player's progress in it, for its screen.
+using TowerOpening = Kept<"getSysPvtOpen">;
+using TowerProgress = Kept<"getMyPvtInfo">;
+
+} // namespace ember
