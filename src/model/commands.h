@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/equipment.h"
 
 namespace ember {
 
@@ -38,5 +39,13 @@ using ShopOffers = Kept<"getShopZK">;
 /// Whether the sky tower is open, and the player's progress in it, for its screen.
 using TowerOpening = Kept<"getSysPvtOpen">;
 using TowerProgress = Kept<"getMyPvtInfo">;
+
+/// A command whose reply is one piece of equipment, new or changed: [1, its record].
+template <CommandName Name>
+struct EquipReply {
+    static constexpr std::string_view name = Name;
+    Equip equip;
+    static EquipReply read(const Reply& reply) { return {readEquip(need(reply, 1))}; }
+};
 
 } // namespace ember

@@ -48,11 +48,12 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
 void SkillPvp::moveUp(int place) {
     Loadout loadout = shown();
     std::swap(loadout[place - 1], loadout[place]);
-    requestAs<skills::StoredLoadout>(std::string(storingCommand(arenaLoadout)), {loadoutText(loadout, game_.user.ujob)},
-                                   [this](const skills::StoredLoadout& stored) {
-                                       game_.user.userPvpSkill = stored.loadout;
-                                       redraw();
-                                   });
+    requestAs<skills::StoredLoadout>(std::string(storingCommand(arenaLoadout)),
+                                     {loadoutText(loadout, game_.user.ujob)},
+                                     [this](const skills::StoredLoadout& stored) {
+                                         game_.user.userPvpSkill = stored.loadout;
+                                         redraw();
+                                     });
 }
 
 void SkillPvp::reset() {

@@ -73,7 +73,8 @@ void SkillUpgrade::upgrade() {
         setAutomatic(false);
     };
     request<skills::ProficiencyGain>(
-        {skill_.family}, [this, skill = skill_](const skills::ProficiencyGain& gain) { takeGain(skill, gain); },
+        {skill_.family},
+        [this, skill = skill_](const skills::ProficiencyGain& gain) { takeGain(skill, gain); },
         {.onRefused = onRefused});
 }
 

@@ -7,7 +7,6 @@ namespace skills {
 struct ProficiencyGain;
 }
 
-
 class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
 public:
     explicit SkillUpgrade(Game& game);

@@ -18,7 +18,9 @@ struct Home {
     bool isBuilt = false;
     Value manor;
     Reply reply;
-    static Home read(const Reply& reply) { return {reply.ok(), reply.ok() ? need(reply, 1) : Value{}, reply}; }
+    static Home read(const Reply& reply) {
+        return {reply.ok(), reply.ok() ? need(reply, 1) : Value{}, reply};
+    }
 };
 
 /// The player's home, where only a built one will do.

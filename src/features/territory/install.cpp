@@ -62,9 +62,10 @@ private:
     }
 
     void showWishPool(Callback onClose) {
-        requestAlert<territory::Wishes>({}, [this, onClose = std::move(onClose)](const territory::Wishes& wishes) {
-            showDialog(route::ThroneVow{wishes.wishes, onClose});
-        });
+        requestAlert<territory::Wishes>(
+            {}, [this, onClose = std::move(onClose)](const territory::Wishes& wishes) {
+                showDialog(route::ThroneVow{wishes.wishes, onClose});
+            });
     }
 
     Game& game_;

@@ -1,7 +1,7 @@
 #include "features/trial/train_friend.h"
 
-#include "features/trial/commands.h"
 #include "contracts/fight.h"
+#include "features/trial/commands.h"
 #include "features/trial/trial_kinds.h"
 #include "model/portraits.h"
 
@@ -59,10 +59,12 @@ void TrainFriend::invite(Amount uid) {
 }
 
 void TrainFriend::refresh() {
-    request<trial::FriendOffers>({shown_.kind}, [this, kind = shown_.kind](const trial::FriendOffers& offers) {
-        // The dialog may have been opened for another trial meanwhile.
-        if (kind == shown_.kind) onShow({offers.reply, kind, shown_.mid, shown_.onAttempts});
-    });
+    request<trial::FriendOffers>({shown_.kind},
+                                 [this, kind = shown_.kind](const trial::FriendOffers& offers) {
+                                     // The dialog may have been opened for another trial meanwhile.
+                                     if (kind == shown_.kind)
+                                         onShow({offers.reply, kind, shown_.mid, shown_.onAttempts});
+                                 });
 }
 
 void TrainFriend::fight(const route::TrainFriend& trial) {

@@ -29,8 +29,8 @@ TrainPartner::TrainPartner(Game& game) : Screen(game.kit, "res/ui/training.json"
     onClick("btn_history", [this] { parHistory(); });
     onClick("img_reward", [this] { showDialog(route::ItemDetail{trialKind(trainParid_).rewardItem}); });
     onClick("btn_friend", [this] {
-        requestAlert<trial::Friends>({},
-                                      [this](const trial::Friends& friends) { showDialog(route::Friend{friends.reply}); });
+        requestAlert<trial::Friends>(
+            {}, [this](const trial::Friends& friends) { showDialog(route::Friend{friends.reply}); });
     });
 }
 
@@ -84,7 +84,8 @@ void TrainPartner::parHistory() {
         showHistory({rte(reply.message() + "\n", 24, color::tlWhite)});
     };
     requestAlert<trial::HelpHistory>(
-        {}, [this](const trial::HelpHistory& history) { showHistory(historyPage(history.entries)); }, onRefused);
+        {}, [this](const trial::HelpHistory& history) { showHistory(historyPage(history.entries)); },
+        onRefused);
 }
 
 void TrainPartner::showHistory(Runs page) {
