@@ -48,4 +48,14 @@ struct EquipReply {
     static EquipReply read(const Reply& reply) { return {readEquip(need(reply, 1))}; }
 };
 
+/// A piece's attributes drawn anew, with the points gained beyond them.
+template <CommandName Name>
+struct Redrawn {
+    static constexpr std::string_view name = Name;
+    Equip piece;
+    Amount extraPoints = 0;
+    static Redrawn read(const Reply& reply) { return {readEquip(need(reply, 1)), reply[2].whole()}; }
+};
+using Rerolled = Redrawn<"resetEquip">;
+
 } // namespace ember

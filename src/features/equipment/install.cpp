@@ -1,5 +1,7 @@
 #include "features/equipment/install.h"
 
+#include "features/equipment/commands.h"
+
 #include "features/equipment/attributes.h"
 #include "features/equipment/character_screen.h"
 #include "features/equipment/equip_brief_detail.h"
@@ -28,9 +30,9 @@ class Equipment final : public EquipmentService, private Component {
 public:
     explicit Equipment(Game& game) : Component(game.kit), game_(game) {}
 
-    void getEquip(Owned<void()> onLoaded) override {
-        sendCommand("getEquip", {}, [this, onLoaded](const Reply& reply) {
-            store(reply[1]);
+    void getEquip(Callback onLoaded) override {
+        request<equipment::OwnedEquipment>({}, [this, onLoaded](const equipment::OwnedEquipment& owned) {
+            store(owned.pieces);
             screen().mount().load();
             screen().refreshUI();
             onLoaded();

@@ -30,15 +30,6 @@ struct Devoured {
     }
 };
 
-/// A piece's attributes drawn anew, with the points gained beyond them.
-template <CommandName Name>
-struct Redrawn {
-    static constexpr std::string_view name = Name;
-    Equip piece;
-    Amount extraPoints = 0;
-    static Redrawn read(const Reply& reply) { return {readEquip(need(reply, 1)), reply[2].whole()}; }
-};
-using Rerolled = Redrawn<"resetEquip">;
 using Refined = Redrawn<"jinglianEquip">;
 
 /// A socket opened: the socket's state, and what it cost when it cost an item.

@@ -22,9 +22,9 @@ void EquipXilian::redraw() {
 }
 
 void EquipXilian::reroll() {
-    requestAlert<upgrades::Rerolled>(
+    requestAlert<Rerolled>(
         {piece_->eid},
-        [this](const upgrades::Rerolled& rerolled) {
+        [this](const Rerolled& rerolled) {
             kit.sounds.playEffect(sound::upgraded);
             takeResult(rerolled.piece, rerolled.extraPoints);
         },
