@@ -40,6 +40,17 @@ using ShopOffers = Kept<"getShopZK">;
 using TowerOpening = Kept<"getSysPvtOpen">;
 using TowerProgress = Kept<"getMyPvtInfo">;
 
+/// The wishes of the territory, for its dialog.
+struct Wishes {
+    static constexpr std::string_view name = "getWishInfo";
+    Value wishes;
+    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The player's friends, and the arena, for their screens.
+using Friends = Kept<"friendList">;
+using Arena = Kept<"getPvp">;
+
 /// A command whose reply is one piece of equipment, new or changed: [1, its record].
 template <CommandName Name>
 struct EquipReply {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command.h"
+#include "model/commands.h"
 #include "model/item_store.h"
 #include "model/partners.h"
 
@@ -60,7 +60,5 @@ struct Dismissed {
 
 using FighterSet = Done<"setPartner">;
 using ArenaTraining = Done<"getpvpshuxin">;
-/// The arena, for its screen.
-using Arena = Kept<"getPvp">;
 
 } // namespace ember::partners

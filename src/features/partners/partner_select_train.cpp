@@ -54,7 +54,7 @@ void PartnerSelectTrain::accept() {
     Params entries;
     for (int index = 0; index < countedRows; ++index) entries.emplace_back(entry(index));
     requestAlert<partners::ArenaTraining>(entries, [this](const auto&) {
-        requestAlert<partners::Arena>({}, [this](const partners::Arena& arena) {
+        requestAlert<Arena>({}, [this](const Arena& arena) {
             close();
             switchTo(route::PvpUI{arena.reply});
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command.h"
+#include "model/commands.h"
 
 namespace ember::territory {
 
@@ -28,13 +28,6 @@ struct BuiltHome {
     static constexpr std::string_view name = "getMyManor";
     Value manor;
     static BuiltHome read(const Reply& reply) { return {need(reply, 1)}; }
-};
-
-/// The wishes of the territory, for its dialog.
-struct Wishes {
-    static constexpr std::string_view name = "getWishInfo";
-    Value wishes;
-    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
 using MoveLines = Kept<"getMoveLine">;

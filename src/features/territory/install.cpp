@@ -62,10 +62,9 @@ private:
     }
 
     void showWishPool(Callback onClose) {
-        requestAlert<territory::Wishes>(
-            {}, [this, onClose = std::move(onClose)](const territory::Wishes& wishes) {
-                showDialog(route::ThroneVow{wishes.wishes, onClose});
-            });
+        requestAlert<Wishes>({}, [this, onClose = std::move(onClose)](const Wishes& wishes) {
+            showDialog(route::ThroneVow{wishes.wishes, onClose});
+        });
     }
 
     Game& game_;

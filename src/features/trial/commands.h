@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/command.h"
+#include "model/commands.h"
 
 namespace ember::trial {
 
@@ -21,7 +21,6 @@ struct HelpHistory {
 
 /// The friends whose partners may help in a trial, for the invitation dialog.
 using FriendOffers = Kept<"dailyFriendList">;
-using Friends = Kept<"friendList">;
 using FriendHelp = Done<"friendHelp">;
 
 } // namespace ember::trial
