@@ -143,10 +143,11 @@ TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
 
 TEST_F(WearingTest, APurchaseCountsOneAndTwoAsSuccessAndSurvivesABadReply) {
     struct Shop final : ShopParent {
+        using ShopParent::ShopParent;
         void draw() override {}
         void raiseRate(Amount by) override { rate += by; }
         Amount rate = 0;
-    } shop;
+    } shop{lifetime};
     startOnCharacter("mid");
     struct Case {
         const char* reply;
@@ -162,7 +163,7 @@ TEST_F(WearingTest, APurchaseCountsOneAndTwoAsSuccessAndSurvivesABadReply) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.reply);
         shop.rate = 0;
-        showCard({.piece = worn(1), .goods = ShopPlace{&shop, 0}});
+        showCard({.piece = worn(1), .goods = ShopPlace{shop.handle(), 0}});
         wire().reply("buyEquipZK", std::string("[1,") + each.reply + "]");
         tap("btn_buy");
         EXPECT_EQ(shop.rate, each.rate);

@@ -161,8 +161,9 @@ void EquipDetail::sell() {
 }
 
 void EquipDetail::sendSale(EquipId eid) {
-    requestAlert<equipment::Sale>(
-        {eid}, [this, eid](const equipment::Sale& sale) { game_.services.get<BagService>().doSellEquip(eid, sale.reply); });
+    requestAlert<equipment::Sale>({eid}, [this, eid](const equipment::Sale& sale) {
+        game_.services.get<BagService>().doSellEquip(eid, sale.reply);
+    });
 }
 
 void EquipDetail::toggleLock() {

@@ -30,7 +30,7 @@ class Equipment final : public EquipmentService, private Component {
 public:
     explicit Equipment(Game& game) : Component(game.kit), game_(game) {}
 
-    void getEquip(Callback onLoaded) override {
+    void getEquip(Owned<void()> onLoaded) override {
         request<equipment::OwnedEquipment>({}, [this, onLoaded](const equipment::OwnedEquipment& owned) {
             store(owned.pieces);
             screen().mount().load();

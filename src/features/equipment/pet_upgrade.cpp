@@ -169,7 +169,8 @@ void PetUpgrade::apply(const equipment::MountAdvance& advance, Node& control) {
 
 void PetUpgrade::applySuccess(const Attempt& attempt) {
     requestAlert<equipment::Mount>(
-        {}, [this](const equipment::Mount&) { game_.services.get<CampaignService>().refreshtask(); }, unmentioned);
+        {}, [this](const equipment::Mount&) { game_.services.get<CampaignService>().refreshtask(); },
+        unmentioned);
     const HorseRecord& grown = attempt.mount;
     toast(grown.hlv == mount().hlv
               ? tr("坐骑升星成功")

@@ -140,12 +140,13 @@ void ForgingDialog::onForged(const furnace::Forged& forged) {
 
 void ForgingDialog::askToReroll() {
     const auto reroll = [this, mode = mode_] {
-        requestAlert<furnace::RerolledOffers>(
-            {static_cast<int>(mode)}, [this, mode](const furnace::RerolledOffers& rerolled) {
-                furnace().offers().take(rerolled.pieces);
-                game_.services.get<ShellService>().addUserUg(-termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
-                refreshUI();
-            });
+        requestAlert<furnace::RerolledOffers>({static_cast<int>(mode)},
+                                              [this, mode](const furnace::RerolledOffers& rerolled) {
+                                                  furnace().offers().take(rerolled.pieces);
+                                                  game_.services.get<ShellService>().addUserUg(
+                                                      -termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
+                                                  refreshUI();
+                                              });
     };
     alertYesNo({.title = tr("刷新"),
                 .message = tr("是否用{1}钻石进行刷新？", termsOf(mode_).rerollPrice),

@@ -16,7 +16,7 @@ class Territory final : public TerritoryService, public Component {
 public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
-    void getAllLine(Callback onLoaded) override {
+    void getAllLine(Owned<void()> onLoaded) override {
         request<territory::MarchLines>(
             {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const territory::MarchLines& reply) {
                 for (const auto& line : reply.lines.items())
@@ -25,14 +25,14 @@ public:
             });
     }
 
-    void openWorldMap(Callback onShown) override {
+    void openWorldMap(Owned<void()> onShown) override {
         fetchHome([this, onShown = std::move(onShown)](const territory::Home& home) {
             game_.user.throneRes = ThroneRes::from(home.manor);
             requestAlert<territory::MoveLines>(
                 {}, [this, onShown, manor = home.manor](const territory::MoveLines& lines) {
                     switchTo(route::ThroneMap{lines.reply, manor});
                     if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
-                    if (onShown) onShown();
+                    onShown();
                 });
         });
     }
@@ -61,7 +61,7 @@ private:
         });
     }
 
-    void showWishPool(Callback onClose) {
+    void showWishPool(Owned<void()> onClose) {
         requestAlert<Wishes>({}, [this, onClose = std::move(onClose)](const Wishes& wishes) {
             showDialog(route::ThroneVow{wishes.wishes, onClose});
         });
