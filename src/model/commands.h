@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/equipment.h"
 
 namespace ember {
 
@@ -38,5 +39,34 @@ using ShopOffers = Kept<"getShopZK">;
 /// Whether the sky tower is open, and the player's progress in it, for its screen.
 using TowerOpening = Kept<"getSysPvtOpen">;
 using TowerProgress = Kept<"getMyPvtInfo">;
+
+/// The wishes of the territory, for its dialog.
+struct Wishes {
+    static constexpr std::string_view name = "getWishInfo";
+    Value wishes;
+    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The player's friends, and the arena, for their screens.
+using Friends = Kept<"friendList">;
+using Arena = Kept<"getPvp">;
+
+/// A command whose reply is one piece of equipment, new or changed: [1, its record].
+template <CommandName Name>
+struct EquipReply {
+    static constexpr std::string_view name = Name;
+    Equip equip;
+    static EquipReply read(const Reply& reply) { return {readEquip(need(reply, 1))}; }
+};
+
+/// A piece's attributes drawn anew, with the points gained beyond them.
+template <CommandName Name>
+struct Redrawn {
+    static constexpr std::string_view name = Name;
+    Equip piece;
+    Amount extraPoints = 0;
+    static Redrawn read(const Reply& reply) { return {readEquip(need(reply, 1)), reply[2].whole()}; }
+};
+using Rerolled = Redrawn<"resetEquip">;
 
 } // namespace ember

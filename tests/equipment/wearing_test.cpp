@@ -141,5 +141,37 @@ TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
     EXPECT_EQ(game().items.getItemCount(item::mountStone), stones + 6);
 }
 
+TEST_F(WearingTest, APurchaseCountsOneAndTwoAsSuccessAndSurvivesABadReply) {
+    struct Shop final : ShopParent {
+        using ShopParent::ShopParent;
+        void draw() override {}
+        void raiseRate(Amount by) override { rate += by; }
+        Amount rate = 0;
+    } shop{lifetime};
+    startOnCharacter("mid");
+    struct Case {
+        const char* reply;
+        Amount rate;
+        bool isProblem;
+    };
+    const Case cases[] = {
+        {R"([2,{"itemid":14,"count":1,"price":5,"buytype":1},{}])", 5, false},
+        {R"([1,{"eid":950,"ceid":11003,"etype":1,"ejob":1},{}])", 0, false},
+        {R"([3,"售罄"])", 0, false},
+        {"[2]", 0, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reply);
+        shop.rate = 0;
+        showCard({.piece = worn(1), .goods = ShopPlace{shop.handle(), 0}});
+        wire().reply("buyEquipZK", std::string("[1,") + each.reply + "]");
+        tap("btn_buy");
+        EXPECT_EQ(shop.rate, each.rate);
+        EXPECT_EQ(!problems().empty(), each.isProblem);
+    }
+    EXPECT_NE(game().items.find(950), nullptr);
+    EXPECT_THAT(toasts(), Contains("售罄"));
+}
+
 } // namespace
 } // namespace ember

@@ -35,13 +35,6 @@ struct MyGuild {
 
 using Research = Kept<"getMyScience">;
 
-/// The wishes of the territory, for its dialog.
-struct Wishes {
-    static constexpr std::string_view name = "getWishInfo";
-    Value wishes;
-    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
-};
-
 /// The state of one activity, for the activity centre: whatever the server does not refuse.
 struct ActivityState {
     static constexpr std::string_view name = "Act9Info";

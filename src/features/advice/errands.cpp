@@ -126,8 +126,7 @@ void Errands::research() {
 
 void Errands::makeWish() {
     onWorldMap([this] {
-        requestAlert<advice::Wishes>(
-            {}, [this](const auto& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+        requestAlert<Wishes>({}, [this](const auto& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "features/equipment/character_screen.h"
 
+#include "features/equipment/commands.h"
+
 #include "contracts/activities.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
@@ -137,23 +139,23 @@ void CharacterScreen::openCard(int slot) {
 
 void CharacterScreen::suggestReroll(int slot) {
     if (game_.user.zhanli >= shownPower_) return;
-    const auto countHint = [this](const Reply&) { ++game_.user.guideIndex3; };
+    const auto countHint = [this](const equipment::GuideCounted&) { ++game_.user.guideIndex3; };
     alertYesNo({.title = tr("装备洗炼"),
                 .message = tr("换更好的装备战力却下降了,快去洗炼试试"),
                 .onYes =
                     [this, slot, countHint] {
                         if (game_.items.worn(hero, slot)) openCard(slot);
-                        sendCommandAlert("updateGuideIndex3", {}, countHint);
+                        requestAlert<equipment::GuideCounted>({}, countHint);
                     },
                 .yesText = tr("前往"),
-                .onNo = [this, countHint] { sendCommandAlert("updateGuideIndex3", {}, countHint); }});
+                .onNo = [this, countHint] { requestAlert<equipment::GuideCounted>({}, countHint); }});
 }
 
 void CharacterScreen::openPointsExchange() {
     if (isExchangeOver_) return toast(tr("活动结束"));
-    requestAlert("Act5Info", {}, [this](const Reply& reply) {
-        const double secondsLeft = reply[2].number();
-        if (secondsLeft > 0) return showDialog(route::Activity{pointsExchange, reply});
+    requestAlert<equipment::PointsExchange>({}, [this](const equipment::PointsExchange& exchange) {
+        const double secondsLeft = exchange.reply[2].number();
+        if (secondsLeft > 0) return showDialog(route::Activity{pointsExchange, exchange.reply});
         isExchangeOver_ = true;
         toast(tr("活动结束"));
     });

@@ -1,5 +1,7 @@
 #include "features/equipment/equip_detail.h"
 
+#include "features/equipment/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "features/equipment/guide_pointers.h"
@@ -159,40 +161,46 @@ void EquipDetail::sell() {
 }
 
 void EquipDetail::sendSale(EquipId eid) {
-    sendCommandAlert("sellEquip", {eid}, [this, eid](const Reply& reply) {
-        game_.services.get<BagService>().doSellEquip(eid, reply);
+    requestAlert<equipment::Sale>({eid}, [this, eid](const equipment::Sale& sale) {
+        game_.services.get<BagService>().doSellEquip(eid, sale.reply);
     });
 }
 
 void EquipDetail::toggleLock() {
     const bool locks = !shown_.piece->islock;
     // The card may show another piece by the time the reply comes.
-    const auto onReply = [this, locks, piece = shown_.piece, onLock = shown_.onLock](const Reply& reply) {
-        if (reply.ok()) {
-            piece->islock = locks;
-            if (const Equip stored = game_.items.find(piece->eid)) stored->islock = locks;
-            game_.items.setNeedRefresh();
-        } else {
-            toast(reply.message());
-        }
+    const auto redraw = [this, onLock = shown_.onLock] {
         if (onLock) onLock();
         drawPicture();
     };
-    sendCommand("lockEquip", {shown_.piece->eid, locks ? 1 : 0}, onReply);
+    const auto onLocked = [this, locks, piece = shown_.piece, redraw](const equipment::Locked&) {
+        piece->islock = locks;
+        if (const Equip stored = game_.items.find(piece->eid)) stored->islock = locks;
+        game_.items.setNeedRefresh();
+        redraw();
+    };
+    const auto onRefused = [this, redraw](const Reply& reply) {
+        toast(reply.message());
+        redraw();
+    };
+    request<equipment::Locked>({shown_.piece->eid, locks ? 1 : 0}, onLocked, {.onRefused = onRefused});
 }
 
 void EquipDetail::reroll() {
     if (!shown_.piece) return;
-    sendCommandAlert("resetEquip", {shown_.piece->eid}, [this](const Reply& reply) {
-        if (!reply.ok()) return toast(tr("洗练失败： ") + reply.message());
-        kit.sounds.playEffect("consolidate");
-        if (const Amount extra = reply[2].whole(); extra > 0) toast(tr("额外获得 {1} 点属性！", extra));
-        const Equip rerolled = readEquip(reply[1]);
-        game_.items.updateEquip(rerolled);
-        if (rerolled->eid != shown_.piece->eid) return;
-        shown_.piece = rerolled;
-        drawText();
-    });
+    const auto onRefused = [this](const Reply& reply) { toast(tr("洗练失败： ") + reply.message()); };
+    requestAlert<Rerolled>(
+        {shown_.piece->eid},
+        [this](const Rerolled& reply) {
+            kit.sounds.playEffect("consolidate");
+            if (const Amount extra = reply.extraPoints; extra > 0) toast(tr("额外获得 {1} 点属性！", extra));
+            const Equip& rerolled = reply.piece;
+            game_.items.updateEquip(rerolled);
+            if (rerolled->eid != shown_.piece->eid) return;
+            shown_.piece = rerolled;
+            drawText();
+        },
+        onRefused);
 }
 
 } // namespace ember

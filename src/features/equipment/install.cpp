@@ -1,5 +1,7 @@
 #include "features/equipment/install.h"
 
+#include "features/equipment/commands.h"
+
 #include "features/equipment/attributes.h"
 #include "features/equipment/character_screen.h"
 #include "features/equipment/equip_brief_detail.h"
@@ -29,8 +31,8 @@ public:
     explicit Equipment(Game& game) : Component(game.kit), game_(game) {}
 
     void getEquip(Owned<void()> onLoaded) override {
-        sendCommand("getEquip", {}, [this, onLoaded](const Reply& reply) {
-            store(reply[1]);
+        request<equipment::OwnedEquipment>({}, [this, onLoaded](const equipment::OwnedEquipment& owned) {
+            store(owned.pieces);
             screen().mount().load();
             screen().refreshUI();
             onLoaded();

@@ -1,5 +1,7 @@
 #include "features/equipment/mount_tab.h"
 
+#include "features/equipment/commands.h"
+
 #include "contracts/campaign.h"
 #include "features/equipment/attributes.h"
 #include "kit/gear.h"
@@ -30,24 +32,31 @@ void MountTab::open(bool guiding) {
     ui_.node("img_horse_activity").setVisible(game_.user.showActNum.contains(mountActivity));
     if (guiding) host_.pointers().set("riding");
     if (!game_.passes(gate::horse)) return;
-    sendCommandAlert("getHorse", {}, [this](const Reply& reply) {
-        store(reply);
-        host_.reveal(TabHost::Page::Mount);
-        refreshView();
-    });
+    requestAlert<equipment::Mount>(
+        {},
+        [this](const equipment::Mount& mount) {
+            store(mount);
+            host_.reveal(TabHost::Page::Mount);
+            refreshView();
+        },
+        [this](const Reply&) {
+            host_.reveal(TabHost::Page::Mount);
+            refreshView();
+        });
 }
 
 void MountTab::load() {
-    sendCommand("getHorse", {}, [this](const Reply& reply) {
-        store(reply);
-        refreshView();
-    });
+    request<equipment::Mount>({},
+                              [this](const equipment::Mount& mount) {
+                                  store(mount);
+                                  refreshView();
+                              },
+                              {.onRefused = [this](const Reply&) { refreshView(); }});
 }
 
-void MountTab::store(const Reply& reply) {
-    if (!reply.ok()) return;
-    game_.user.userHorse = HorseRecord::from(reply[1]);
-    game_.user.onHorse = reply[2].integer();
+void MountTab::store(const equipment::Mount& mount) {
+    game_.user.userHorse = mount.horse;
+    game_.user.onHorse = mount.onHorse;
 }
 
 void MountTab::refreshView() {
@@ -58,10 +67,12 @@ void MountTab::refreshView() {
 void MountTab::refreshWithPower() {
     drawMount();
     showSummary();
-    sendCommand("getZhanli", {}, [this](const Reply& reply) {
-        if (reply.ok()) game_.user.zhanli = reply[1].whole();
-        host_.rebuild();
-    });
+    request<equipment::Power>({},
+                              [this](const equipment::Power& power) {
+                                  game_.user.zhanli = power.power;
+                                  host_.rebuild();
+                              },
+                              {.onRefused = [this](const Reply&) { host_.rebuild(); }});
 }
 
 const Value* MountTab::mountRow() const {
@@ -101,9 +112,9 @@ void MountTab::openAdvance() {
 
 void MountTab::rideOrDismount() {
     const bool mounts = game_.user.onHorse == 0;
-    requestAlert("setHorse", {mounts ? 1 : 0}, [this, mounts](const Reply& reply) {
-        game_.user.onHorse = mounts ? reply[1].integer() : 0;
-        game_.user.zhanli = reply[2].whole();
+    requestAlert<equipment::Riding>({mounts ? 1 : 0}, [this, mounts](const equipment::Riding& riding) {
+        game_.user.onHorse = mounts ? riding.onHorse : 0;
+        game_.user.zhanli = riding.power;
         toast(mounts ? tr("已上马,下场战斗生效") : tr("已下马,下场战斗生效"));
         game_.services.get<CampaignService>().refreshtask();
         refreshView();

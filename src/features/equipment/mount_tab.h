@@ -6,6 +6,9 @@
 #include "kit/component.h"
 
 namespace ember {
+namespace equipment {
+struct Mount;
+}
 
 /// "res/riding/07.png".
 std::string mountPicture(int grade);
@@ -25,7 +28,7 @@ public:
     void showFigure();
 
 private:
-    void store(const Reply& reply);
+    void store(const equipment::Mount& mount);
     void refreshView();
     void drawMount();
     const Value* mountRow() const;

@@ -1,5 +1,9 @@
 #include "features/equipment/pet_upgrade.h"
 
+#include "features/equipment/commands.h"
+
+#include "features/equipment/commands.h"
+
 #include "contracts/campaign.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
@@ -29,21 +33,22 @@ struct PetUpgrade::Attempt {
     Amount diamonds = 0, stones = 0, stonesReturned = 0;
 
     /// None for an outcome that is neither a success nor a failure.
-    static std::optional<Attempt> from(const Reply& reply, const HorseRecord& before) {
-        constexpr int success = 1, failure = 2;
-        const int outcome = reply[1].integer();
-        if (outcome == success) {
+    static std::optional<Attempt> from(const equipment::MountAdvance& advance, const HorseRecord& before) {
+        const auto part = [&advance](std::size_t position) -> const Value& {
+            return advance.parts[position - 2];
+        };
+        if (advance.outcome == equipment::MountAdvance::grew) {
             return Attempt{true,
-                           {reply[2].integer(), reply[6].integer(), reply[3].text(), 0},
-                           reply[4].whole(),
-                           reply[5].whole(),
-                           reply[7].whole()};
+                           {part(2).integer(), part(6).integer(), part(3).text(), 0},
+                           part(4).whole(),
+                           part(5).whole(),
+                           part(7).whole()};
         }
-        if (outcome != failure) return std::nullopt;
+        if (advance.outcome != equipment::MountAdvance::blessed) return std::nullopt;
         return Attempt{false,
-                       {before.hlv, reply[5].integer(), before.horseep, reply[2].whole()},
-                       reply[3].whole(),
-                       reply[4].whole()};
+                       {before.hlv, part(5).integer(), before.horseep, part(2).whole()},
+                       part(3).whole(),
+                       part(4).whole()};
     }
 };
 
@@ -98,8 +103,8 @@ void PetUpgrade::advanceOnce() {
     if (!game_.passes(gate::horseup(mount().hlv))) return;
     stopAuto();
     const auto attempt = [this] {
-        sendCommandAlert("upHorse", {1},
-                         [this](const Reply& reply) { apply(reply, ui.node("btn_upgrade")); });
+        requestAlert<equipment::MountAdvance>(
+            {1}, [this](const equipment::MountAdvance& advance) { apply(advance, ui.node("btn_upgrade")); });
     };
     const Amount missing = mount().hlv - game_.items.getItemCount(item::mountStone);
     if (missing <= 0) return attempt();
@@ -126,11 +131,19 @@ void PetUpgrade::startAuto() {
 void PetUpgrade::attemptAuto() {
     if (!auto_ || std::exchange(auto_->awaitsReply, true)) return;
     const int buysStones = ui.check("chk_buy").isSelected() ? 1 : 0;
-    sendCommandAlert("upHorse", {buysStones}, [this, run = auto_](const Reply& reply) {
-        apply(reply, ui.node("btn_auto"));
+    const auto onRefused = [this, run = auto_](const Reply& reply) {
+        toast(reply.message());
         run->awaitsReply = false;
-        if (auto_ && ((run == auto_ && !reply.ok()) || mount().key() != auto_->startStep)) stopAuto();
-    });
+        if (auto_ && (run == auto_ || mount().key() != auto_->startStep)) stopAuto();
+    };
+    requestAlert<equipment::MountAdvance>(
+        {buysStones},
+        [this, run = auto_](const equipment::MountAdvance& advance) {
+            apply(advance, ui.node("btn_auto"));
+            run->awaitsReply = false;
+            if (auto_ && mount().key() != auto_->startStep) stopAuto();
+        },
+        onRefused);
 }
 
 void PetUpgrade::stopAuto() {
@@ -139,9 +152,8 @@ void PetUpgrade::stopAuto() {
     redraw();
 }
 
-void PetUpgrade::apply(const Reply& reply, Node& control) {
-    if (!reply.ok()) return toast(reply.message());
-    const auto attempt = Attempt::from(reply, mount());
+void PetUpgrade::apply(const equipment::MountAdvance& advance, Node& control) {
+    const auto attempt = Attempt::from(advance, mount());
     if (!attempt) return;
 
     attempt->succeeded ? applySuccess(*attempt) : toast(tr("祝福值提升"));
@@ -156,9 +168,9 @@ void PetUpgrade::apply(const Reply& reply, Node& control) {
 }
 
 void PetUpgrade::applySuccess(const Attempt& attempt) {
-    sendCommandAlert("getHorse", {}, [this](const Reply& reply) {
-        if (reply.ok()) game_.services.get<CampaignService>().refreshtask();
-    });
+    requestAlert<equipment::Mount>(
+        {}, [this](const equipment::Mount&) { game_.services.get<CampaignService>().refreshtask(); },
+        unmentioned);
     const HorseRecord& grown = attempt.mount;
     toast(grown.hlv == mount().hlv
               ? tr("坐骑升星成功")

@@ -5,6 +5,9 @@
 #include "kit/view.h"
 
 namespace ember {
+namespace equipment {
+struct MountAdvance;
+}
 
 /// Advancing the mount, one attempt at a time or automatically up to the next success.
 class PetUpgrade final : public Dialog<route::PetUpgrade> {
@@ -33,7 +36,7 @@ private:
     void attemptAuto();
     void stopAuto();
 
-    void apply(const Reply& reply, Node& control);
+    void apply(const equipment::MountAdvance& advance, Node& control);
     void applySuccess(const Attempt& attempt);
 
     Game& game_;

@@ -1,5 +1,7 @@
 #include "features/equipment/shop_purchase.h"
 
+#include "features/equipment/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 
@@ -10,16 +12,14 @@ void ShopPurchase::offer(Amount goodsId, ShopPlace place) {
 }
 
 void ShopPurchase::buy() {
-    sendCommandAlert("buyEquipZK", {offered_.goodsId}, [this, order = offered_](const Reply& reply) {
-        constexpr int restocked = 2;
-        if (reply.result() == restocked) return takeRestocked(order, reply);
-        if (reply.ok()) return takeSoldOut(order, reply);
-        toast(reply.message());
-    });
+    requestAlert<equipment::Purchase>(
+        {offered_.goodsId}, [this, order = offered_](const equipment::Purchase& purchase) {
+            purchase.restocked ? takeRestocked(order, purchase) : takeSoldOut(order, purchase);
+        });
 }
 
-void ShopPurchase::takeRestocked(const Order& order, const Reply& reply) {
-    const Value &receipt = reply[1], &nextGoods = reply[2];
+void ShopPurchase::takeRestocked(const Order& order, const equipment::Purchase& purchase) {
+    const Value &receipt = purchase.first, &nextGoods = purchase.second;
     const auto goods = RewardItem::from(receipt);
     const Amount price = receipt["price"].whole();
     announce(goods);
@@ -38,11 +38,11 @@ void ShopPurchase::takeRestocked(const Order& order, const Reply& reply) {
     shop->raiseRate(counts_ == Counts::Price ? price : 1);
 }
 
-void ShopPurchase::takeSoldOut(const Order& order, const Reply& reply) {
-    const RewardItem goods{item::equipment, 1, readEquip(reply[1])};
+void ShopPurchase::takeSoldOut(const Order& order, const equipment::Purchase& purchase) {
+    const RewardItem goods{item::equipment, 1, readEquip(purchase.first)};
     announce(goods);
     game_.items.addItem(goods);
-    game_.services.get<ShellService>().onLoadUinfo(reply[2]);
+    game_.services.get<ShellService>().onLoadUinfo(purchase.second);
 
     ShopParent* shop = order.shop();
     if (!shop) return;

@@ -5,6 +5,9 @@
 #include "kit/component.h"
 
 namespace ember {
+namespace equipment {
+struct Purchase;
+}
 
 /// The buy button of the two equipment cards.
 class ShopPurchase final : Component {
@@ -27,8 +30,8 @@ private:
         ShopParent* shop() const { return place.shop.get(); }
     };
 
-    void takeRestocked(const Order& order, const Reply& reply);
-    void takeSoldOut(const Order& order, const Reply& reply);
+    void takeRestocked(const Order& order, const equipment::Purchase& purchase);
+    void takeSoldOut(const Order& order, const equipment::Purchase& purchase);
     void announce(const RewardItem& goods);
 
     Game& game_;

@@ -1,5 +1,7 @@
 #include "features/equipment/wearing.h"
 
+#include "features/equipment/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 #include "kit/notices.h"
@@ -23,18 +25,18 @@ void Wearing::changeEquip(const Equip& piece, int slot, bool slotHeldAPiece) {
 
 void Wearing::doEquip(const Equip& piece, int slot, bool offerStones) {
     const EquipId eid = piece ? piece->eid : 0;
-    request("setEquip2", {eid, kindOfSlot(slot), pairOfSlot(slot)},
-            [this, eid, slot, offerStones](const Reply& reply) { book(eid, slot, offerStones, reply); });
+    request<equipment::Worn>(
+        {eid, kindOfSlot(slot), pairOfSlot(slot)},
+        [this, eid, slot, offerStones](const equipment::Worn& wear) { book(eid, slot, offerStones, wear); });
 }
 
-void Wearing::book(EquipId eid, int slot, bool offerStones, const Reply& reply) {
-    const Value &attributes = reply[1], &uinfo = reply[2];
+void Wearing::book(EquipId eid, int slot, bool offerStones, const equipment::Worn& wear) {
     if (const Equip former = game_.items.wear(hero, slot, eid)) {
         game_.items.updateEquip(former);
         if (offerStones) stones_.offer(former);
     }
-    const Props before = std::exchange(game_.user.userEquipProps, Props::parse(attributes.text()));
-    game_.services.get<ShellService>().onLoadUinfo(uinfo);
+    const Props before = std::exchange(game_.user.userEquipProps, Props::parse(wear.attributes));
+    game_.services.get<ShellService>().onLoadUinfo(wear.uinfo);
     if (change_equip_msg::property)
         showEquipChange(kit.messages, game_.tables, before, game_.user.userEquipProps);
     game_.services.get<ShellService>().checkMaxBag();

@@ -4,6 +4,9 @@
 #include "kit/gear.h"
 
 namespace ember {
+namespace equipment {
+struct Worn;
+}
 
 /// Puts the hero's pieces on and takes them off.
 class Wearing final : Component {
@@ -22,7 +25,7 @@ public:
     Signal<int> worn;
 
 private:
-    void book(EquipId eid, int slot, bool offerStones, const Reply& reply);
+    void book(EquipId eid, int slot, bool offerStones, const equipment::Worn& wear);
 
     Game& game_;
     StoneRemoval stones_;

@@ -1,5 +1,7 @@
 #include "features/furnace/exchange.h"
 
+#include "features/furnace/commands.h"
+
 #include "contracts/tutorials.h"
 #include "features/furnace/forge_rules.h"
 #include "model/portraits.h"
@@ -68,9 +70,11 @@ void MaterialRequests::close() {
 }
 
 void MaterialRequests::getList(int material) {
-    sendCommand("requireList", {material}, [this, material](const Reply& reply) {
-        if (reply.ok()) refreshUI(material, reply[1].listOf<Entry>());
-    });
+    request<furnace::MaterialRequestList>({material},
+                                          [this, material](const furnace::MaterialRequestList& list) {
+                                              refreshUI(material, list.entries.listOf<Entry>());
+                                          },
+                                          {.onRefused = unmentioned});
 }
 
 void MaterialRequests::refreshUI(int material, const std::vector<Entry>& entries) {
@@ -99,12 +103,13 @@ void MaterialRequests::setItemInfo(const Ui& row, const Entry& entry) {
 }
 
 void MaterialRequests::exchange(const Entry& entry) {
-    requestAlert("changeThings", {entry.itid}, [this, given = entry.given](const Reply& reply) {
-        changed_ = true;
-        game_.items.addItem(reply[1].integer(), reply[2].whole());
-        game_.items.reduceItem(args_.ownMaterial, 1);
-        getList(given);
-    });
+    requestAlert<furnace::MaterialExchanged>(
+        {entry.itid}, [this, given = entry.given](const furnace::MaterialExchanged& gained) {
+            changed_ = true;
+            game_.items.addItem(gained.itemid, gained.count);
+            game_.items.reduceItem(args_.ownMaterial, 1);
+            getList(given);
+        });
 }
 
 ExchangeRecord::ExchangeRecord(Game& game)
@@ -115,8 +120,8 @@ ExchangeRecord::ExchangeRecord(Game& game)
 }
 
 void ExchangeRecord::onShow(const route::EquipRonglianChangeRecord&) {
-    requestAlert("getChangeLog", {}, [this](const Reply& reply) {
-        const auto log = reply[1].listOf<Exchange>();
+    requestAlert<furnace::ExchangeLog>({}, [this](const furnace::ExchangeLog& exchanges) {
+        const auto log = exchanges.entries.listOf<Exchange>();
         ui.node("pnl_empty").setVisible(log.empty());
         ui.list("list_record").setRows(log.size(), [this, log](Node& row, std::size_t index) {
             const std::string material = game_.tables.getItemName(log[index].given);

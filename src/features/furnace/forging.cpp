@@ -1,5 +1,7 @@
 #include "features/furnace/forging.h"
 
+#include "features/furnace/commands.h"
+
 #include "contracts/campaign.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
@@ -103,10 +105,10 @@ void ForgingDialog::onOfferTapped(Mode mode) {
 }
 
 void ForgingDialog::makeMaterial() {
-    requestAlert("changeItem", {}, [this](const Reply& reply) {
-        const int itemid = reply[1].integer();
+    requestAlert<furnace::MaterialMade>({}, [this](const furnace::MaterialMade& made) {
+        const int itemid = made.itemid;
         furnace().addPoints(-forge::materialPrice);
-        game_.items.addItem(itemid, reply[2].whole());
+        game_.items.addItem(itemid, made.count);
         toast(tr("成功打造") + game_.tables.getItemName(itemid) + "*1");
         toast(tr("消耗500熔炼值"));
         refreshUI();
@@ -116,19 +118,20 @@ void ForgingDialog::makeMaterial() {
 void ForgingDialog::act() {
     const EquipId eid = offerOf(mode_)->eid;
     if (forges_)
-        return sendCommandAlert("dazaoEquip", {eid}, [this](const Reply& reply) { onForged(reply); });
-    requestAlert("oneKeyRequest", {eid},
-                 [this](const Reply&) { toast(tr("请求已发送，请等待其他玩家与你交换")); });
+        return requestAlert<furnace::Forged>(
+            {eid}, [this](const furnace::Forged& forged) { onForged(forged); },
+            [this](const Reply& reply) {
+                toast(tr("失败： ") + reply.message());
+                kit.sounds.playEffect(sound::button);
+            });
+    requestAlert<furnace::ExchangeAsked>(
+        {eid}, [this](const auto&) { toast(tr("请求已发送，请等待其他玩家与你交换")); });
 }
 
-void ForgingDialog::onForged(const Reply& reply) {
-    if (!reply.ok()) {
-        toast(tr("失败： ") + reply.message());
-        return kit.sounds.playEffect(sound::button);
-    }
+void ForgingDialog::onForged(const furnace::Forged& forged) {
     game_.services.get<CampaignService>().refreshtask();
-    for (const auto& used : reply[1].listOf<RewardItem>()) game_.items.reduceItem(used.itemid, used.count);
-    const Equip piece = readEquip(reply[2]);
+    for (const auto& used : forged.used) game_.items.reduceItem(used.itemid, used.count);
+    const Equip& piece = forged.piece;
     game_.items.addEquipToBag(piece);
     refreshUI();
     toast(tr("获得新装备:") + getEquipName(game_.tables, *piece), starToColor(piece->star));
@@ -137,12 +140,13 @@ void ForgingDialog::onForged(const Reply& reply) {
 
 void ForgingDialog::askToReroll() {
     const auto reroll = [this, mode = mode_] {
-        requestAlert("randEquip", {static_cast<int>(mode)}, [this, mode](const Reply& reply) {
-            furnace().offers().take(reply[1]);
-            game_.services.get<ShellService>().addUserUg(-termsOf(mode).rerollPrice,
-                                                         termsOf(mode).rerollReason);
-            refreshUI();
-        });
+        requestAlert<furnace::RerolledOffers>({static_cast<int>(mode)},
+                                              [this, mode](const furnace::RerolledOffers& rerolled) {
+                                                  furnace().offers().take(rerolled.pieces);
+                                                  game_.services.get<ShellService>().addUserUg(
+                                                      -termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
+                                                  refreshUI();
+                                              });
     };
     alertYesNo({.title = tr("刷新"),
                 .message = tr("是否用{1}钻石进行刷新？", termsOf(mode_).rerollPrice),

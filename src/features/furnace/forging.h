@@ -3,6 +3,9 @@
 #include "features/furnace/furnace_screen.h"
 
 namespace ember {
+namespace furnace {
+struct Forged;
+}
 
 /// Forges the furnace's ordinary or artifact offer from three materials, and makes the player's own one.
 class ForgingDialog final : public Dialog<route::EquipRonglianDazao> {
@@ -25,7 +28,7 @@ private:
     void onOfferTapped(Mode mode);
     void makeMaterial();
     void act();
-    void onForged(const Reply& reply);
+    void onForged(const furnace::Forged& forged);
     void askToReroll();
 
     Game& game_;

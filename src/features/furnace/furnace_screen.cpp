@@ -1,5 +1,7 @@
 #include "features/furnace/furnace_screen.h"
 
+#include "features/furnace/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/shell.h"
@@ -54,11 +56,11 @@ void FurnaceScreen::onShow(const route::EquipRonglian& args) {
 }
 
 void FurnaceScreen::getForgeInfo(bool openForging) {
-    requestAlert("getForgeInfonew", {}, [this, openForging](const Reply& infoReply) {
-        info_ = forge::Info::from(infoReply[1]);
+    requestAlert<furnace::ForgeInfo>({}, [this, openForging](const furnace::ForgeInfo& forge) {
+        info_ = forge.info;
         showPoints();
-        requestAlert("getForgeEquip", {}, [this, openForging](const Reply& reply) {
-            offers_.take(reply[1]);
+        requestAlert<furnace::ForgeOffers>({}, [this, openForging](const furnace::ForgeOffers& offers) {
+            offers_.take(offers.pieces);
             if (openForging) goToDazao();
         });
     });

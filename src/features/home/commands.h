@@ -13,6 +13,5 @@ struct ForgeInfo {
 
 using Rankings = Kept<"TopTop">;
 using Mail = Kept<"getMail">;
-using Friends = Kept<"friendList">;
 
 } // namespace ember::home

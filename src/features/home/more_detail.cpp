@@ -5,14 +5,14 @@
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/home/commands.h"
+#include "model/commands.h"
 
 namespace ember {
 
 MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json") {
     onClick("btn_tool", [this] { showDialog(route::SoundInfo{}); });
     onClick("btn_friend", [this] {
-        requestAlert<home::Friends>(
-            {}, [this](const auto& friends) { showDialog(route::Friend{friends.reply}); });
+        requestAlert<Friends>({}, [this](const auto& friends) { showDialog(route::Friend{friends.reply}); });
     });
     onClick("btn_faq", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("btn_cs", [this] { alertOk(tr("意见反馈"), tr("请您联系我们的客服")); });

@@ -1,5 +1,7 @@
 #include "features/partner_war/pet_order.h"
 
+#include "features/partner_war/commands.h"
+
 #include "core/text.h"
 #include "model/colors.h"
 
@@ -21,15 +23,14 @@ void PetOrder::onShow(const route::PetOrder& route) {
     own_ = route.own;
     ui.label("lbl_title").setText(own_ ? tr("佣兵阵容") : tr("对手阵容"));
     isTouchButton(own_);
-    displayPetOrder(route.lineUp, own_);
+    displayPetOrder(route.lineUp[1], own_);
 }
 
 void PetOrder::isTouchButton(bool own) {
     for (const int button : orderButtons) ui.button("btn_order" + toText(button)).setEnabled(own);
 }
 
-void PetOrder::displayPetOrder(const Reply& reply, bool own) {
-    const Value& team = reply[1];
+void PetOrder::displayPetOrder(const Value& team, bool own) {
     for (int place = 1; place <= places; ++place) {
         const std::string number = toText(place);
         const Ui slot = ui.in("pnl_pet" + number);
@@ -55,8 +56,8 @@ void PetOrder::drawSlot(const Ui& slot, int job, const std::string& name, Amount
 }
 
 void PetOrder::changeOrder(int button) {
-    requestAlert("changePet", {button}, [this](const Reply& reply) {
-        if (own_) displayPetOrder(reply, true);
+    requestAlert<partner_war::LineUp>({button}, [this](const partner_war::LineUp& lineUp) {
+        if (own_) displayPetOrder(lineUp.team, true);
     });
 }
 

@@ -14,7 +14,7 @@ public:
 private:
     void onShow(const route::PetOrder& route) override;
     void isTouchButton(bool own);
-    void displayPetOrder(const Reply& reply, bool own);
+    void displayPetOrder(const Value& team, bool own);
     void drawSlot(const Ui& slot, int job, const std::string& name, Amount power);
     void changeOrder(int button);
 

@@ -1,5 +1,7 @@
 #include "features/partner_war/petvpet.h"
 
+#include "features/partner_war/commands.h"
+
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/shell.h"
@@ -50,18 +52,18 @@ Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(ga
     onClick("btn_refresh", [this] { reload(); });
     onClick("btn_buy", [this] { buyPet(std::nullopt); });
     onClick("btn_rank", [this] {
-        requestAlert("getPetWarsRank", {}, [this](const Reply& reply) {
-            showDialog(route::PvpRank{contest, reply});
+        requestAlert<partner_war::WarRanking>({}, [this](const partner_war::WarRanking& ranking) {
+            showDialog(route::PvpRank{contest, ranking.reply});
         });
     });
     onClick("btn_replay", [this] {
-        requestAlert("getPetHistoryList", {}, [this](const Reply& reply) {
-            showDialog(route::PvpReplayList{reply, contest});
+        requestAlert<partner_war::WarReplays>({}, [this](const partner_war::WarReplays& replays) {
+            showDialog(route::PvpReplayList{replays.reply, contest});
         });
     });
     onClick("btn_lineup", [this] {
-        requestAlert("LookMyPet", {}, [this](const Reply& reply) {
-            showDialog(route::PetOrder{reply, true});
+        requestAlert<partner_war::OwnLineUp>({}, [this](const partner_war::OwnLineUp& lineUp) {
+            showDialog(route::PetOrder{lineUp.reply, true});
         });
     });
 }
@@ -119,23 +121,24 @@ std::string Petvpet::rewardText(const WarRank& rank) const {
 }
 
 void Petvpet::reload() {
-    requestAlert("getPetWars", {}, [this](const Reply& reply) { onShow({reply}); });
+    requestAlert<partner_war::War>({}, [this](const partner_war::War& war) { onShow({war.reply}); });
 }
 
 void Petvpet::showCard(const WarOpponent& opponent) {
     if (opponent.isNpc()) return toast(tr("我是NPC,请不要点我"));
-    requestAlert("getPvpDetail", {opponent.uid}, [this, uid = opponent.uid](const Reply& reply) {
-        showDialog(route::PvpDetail{uid, "", reply});
-    });
+    requestAlert<partner_war::OpponentDetail>(
+        {opponent.uid}, [this, uid = opponent.uid](const partner_war::OpponentDetail& detail) {
+            showDialog(route::PvpDetail{uid, "", detail.reply});
+        });
 }
 
 void Petvpet::scout(Amount uid) {
-    const auto onScouted = [this](const Reply& reply) {
+    const auto onScouted = [this](const partner_war::OpponentLineUp& lineUp) {
         game_.services.get<ShellService>().addUserUg(-scoutingPrice);
-        showDialog(route::PetOrder{reply, false});
+        showDialog(route::PetOrder{lineUp.reply, false});
     };
     alertYesNo({tr("侦查对手佣兵"), tr("侦查一次对手佣兵需花费10钻石"),
-                [this, uid, onScouted] { requestAlert("LookOtherPet", {uid}, onScouted); }});
+                [this, uid, onScouted] { requestAlert<partner_war::OpponentLineUp>({uid}, onScouted); }});
 }
 
 void Petvpet::attack(Amount uid) {
@@ -144,14 +147,14 @@ void Petvpet::attack(Amount uid) {
 }
 
 void Petvpet::buyPet(std::optional<Amount> uid) {
-    const auto onBought = [this, uid](const Reply& reply) {
+    const auto onBought = [this, uid](const partner_war::ChallengesBought& bought) {
         game_.services.get<ShellService>().addUserUg(-challengePrice);
-        petvNum_ = reply[1]["times"].integer();
+        petvNum_ = bought.times;
         ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", petvNum_));
         if (uid) startFight(*uid);
     };
     alertYesNo({tr("购买佣兵大战次数"), tr("购买一次佣兵大战次数将花费20钻石"),
-                [this, onBought] { requestAlert("buyPetTimes", {}, onBought); }});
+                [this, onBought] { requestAlert<partner_war::ChallengesBought>({}, onBought); }});
 }
 
 void Petvpet::startFight(Amount uid) {

@@ -1,5 +1,7 @@
 #include "features/partners/install.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/shell.h"
 #include "features/partners/partner_detail.h"
 #include "features/partners/partner_reward.h"
@@ -23,11 +25,11 @@ struct LoyaltySummary {
     Amount pearls = 0;
     int count = 0;
 
-    static LoyaltySummary from(const Reply& reply, const std::vector<int>& forcingUses) {
+    static LoyaltySummary from(const partners::Loyalty& loyalty, const std::vector<int>& forcingUses) {
         const auto forces = [&forcingUses](const Value& partner) {
             return std::ranges::find(forcingUses, partner["isuse"].integer()) != forcingUses.end();
         };
-        return {std::ranges::any_of(reply[1].items(), forces), reply[2].whole(), reply[3].integer()};
+        return {std::ranges::any_of(loyalty.partners.items(), forces), loyalty.pearls, loyalty.count};
     }
 };
 
@@ -37,11 +39,11 @@ public:
 
     void loadRoster() override { screen().keeper().reload(); }
     void openScreen(std::vector<int> forcingUses) override {
-        requestAlert("getPartnerLoyalty", {}, [this, forcingUses](const Reply& reply) {
-            const LoyaltySummary summary = LoyaltySummary::from(reply, forcingUses);
+        requestAlert<partners::Loyalty>({}, [this, forcingUses](const partners::Loyalty& loyalty) {
+            const LoyaltySummary summary = LoyaltySummary::from(loyalty, forcingUses);
             if (const Amount gained = summary.pearls - game_.items.getItemCount(item::pearl); gained != 0)
                 game_.items.addItem(item::pearl, gained);
-            if (summary.count > 0) return switchTo(route::PartnerUI{summary.isForced, reply});
+            if (summary.count > 0) return switchTo(route::PartnerUI{summary.isForced, loyalty.reply});
             toast(tr("暂无佣兵或者佣兵全部被抢"));
             toast(tr("您可以通过世界系统招募佣兵"));
         });

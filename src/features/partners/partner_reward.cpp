@@ -1,5 +1,7 @@
 #include "features/partners/partner_reward.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/shell.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
@@ -36,21 +38,23 @@ void PartnerReward::showPearls(Amount count) {
 
 void PartnerReward::reward() {
     // The dialog may show another partner by the time the reply comes.
-    request("addPartnerLoyalty", {partner_.partnerid}, [this, id = partner_.partnerid](const Reply& reply) {
-        const Amount loyalty = reply[1].whole();
-        game_.items.reduceItem(item::pearl, 1);
-        if (const Partner rewarded = game_.roster.find(id)) rewarded->loyalty = loyalty;
-        if (partner_.partnerid == id) partner_.loyalty = loyalty;
-        showLoyalty();
-        showPearls(game_.items.getItemCount(item::pearl));
-        kit.screens.get<PartnerScreen>().redraw();
-        toast(tr("打赏成功，当前忠诚度为{1},宝珠减少一个", loyalty));
-    });
+    request<partners::LoyaltyRaised>({partner_.partnerid},
+                                     [this, id = partner_.partnerid](const partners::LoyaltyRaised& raised) {
+                                         const Amount loyalty = raised.loyalty;
+                                         game_.items.reduceItem(item::pearl, 1);
+                                         if (const Partner rewarded = game_.roster.find(id))
+                                             rewarded->loyalty = loyalty;
+                                         if (partner_.partnerid == id) partner_.loyalty = loyalty;
+                                         showLoyalty();
+                                         showPearls(game_.items.getItemCount(item::pearl));
+                                         kit.screens.get<PartnerScreen>().redraw();
+                                         toast(tr("打赏成功，当前忠诚度为{1},宝珠减少一个", loyalty));
+                                     });
 }
 
 void PartnerReward::buyPearl() {
-    request("buyPrecious", {}, [this](const Reply& reply) {
-        const Amount pearls = reply[1].whole(), price = reply[2].whole();
+    request<partners::PearlBought>({}, [this](const partners::PearlBought& bought) {
+        const Amount pearls = bought.pearls, price = bought.price;
         showPearls(pearls);
         game_.items.addItem(item::pearl, 1);
         game_.services.get<ShellService>().addUserUg(-price, SpendReason::Pearl);

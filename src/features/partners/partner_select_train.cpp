@@ -1,5 +1,7 @@
 #include "features/partners/partner_select_train.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/challenges.h"
 
 namespace ember {
@@ -51,10 +53,10 @@ void PartnerSelectTrain::recount() {
 void PartnerSelectTrain::accept() {
     Params entries;
     for (int index = 0; index < countedRows; ++index) entries.emplace_back(entry(index));
-    requestAlert("getpvpshuxin", entries, [this](const Reply&) {
-        requestAlert("getPvp", {}, [this](const Reply& arena) {
+    requestAlert<partners::ArenaTraining>(entries, [this](const auto&) {
+        requestAlert<Arena>({}, [this](const Arena& arena) {
             close();
-            switchTo(route::PvpUI{arena});
+            switchTo(route::PvpUI{arena.reply});
         });
     });
 }

@@ -1,5 +1,7 @@
 #include "features/partners/partner_upgrade.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/territory.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
@@ -44,9 +46,9 @@ void PartnerUpgrade::refreshFragmentNum() {
 }
 
 void PartnerUpgrade::advance() {
-    requestAlert("uppartner", {partner_.partnerid}, [this](const Reply& reply) {
-        game_.items.reduceItem(item::partnerFragment, reply[1].whole());
-        partner_ = PartnerRecord::from(reply[2]);
+    requestAlert<partners::Advanced>({partner_.partnerid}, [this](const partners::Advanced& advanced) {
+        game_.items.reduceItem(item::partnerFragment, advanced.fragments);
+        partner_ = advanced.partner;
         kit.screens.get<PartnerScreen>().keeper().reload();
         if (partner_.quality < topQuality) {
             redraw();

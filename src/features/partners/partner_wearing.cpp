@@ -1,5 +1,7 @@
 #include "features/partners/partner_wearing.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
@@ -66,20 +68,19 @@ void PartnerWearing::doEquip(const Equip& piece, int slot, bool offerStones) {
 
     const PartnerSlot place{piece && piece->isEquipedByPartner() ? piece->euser : current->partnerid, slot};
     const EquipId eid = piece ? piece->eid : 0;
-    requestAlert(
-        "setPartnerEquipRW", {place.partner, eid, kindOfSlot(slot), pairOfSlot(slot)},
-        [this, place, eid, offerStones](const Reply& reply) { book(place, eid, offerStones, reply); });
+    requestAlert<partners::Worn>(
+        {place.partner, eid, kindOfSlot(slot), pairOfSlot(slot)},
+        [this, place, eid, offerStones](const partners::Worn& worn) { book(place, eid, offerStones, worn); });
 }
 
-void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, const Reply& reply) {
-    const Value &attributes = reply[1], &power = reply[3];
+void PartnerWearing::book(PartnerSlot place, EquipId eid, bool offerStones, const partners::Worn& worn) {
     if (std::exchange(game_.user.isGuiding2, false) || game_.user.ulv < levelPastTasks)
         game_.services.get<CampaignService>().refreshtask();
     const Equip former = game_.items.wear(place.partner, place.slot, eid);
     if (offerStones) stones_.offer(former);
     if (const Partner owner = game_.roster.find(place.partner)) {
-        const Props before = std::exchange(owner->equipProps, Props::parse(attributes.text()));
-        owner->zhanli = power.whole();
+        const Props before = std::exchange(owner->equipProps, Props::parse(worn.attributes));
+        owner->zhanli = worn.power;
         owner->newSlots.erase(place.slot);
         if (change_equip_msg::property)
             showEquipChange(kit.messages, game_.tables, before, owner->equipProps);

@@ -4,6 +4,9 @@
 #include "kit/gear.h"
 
 namespace ember {
+namespace partners {
+struct Worn;
+}
 
 /// Changes what the partners wear, and keeps the new-marks of their slots.
 class PartnerWearing final : Component {
@@ -24,7 +27,7 @@ public:
 
 private:
     void wearPicked(const Equip& piece, int slot, bool slotHeldAPiece);
-    void book(PartnerSlot place, EquipId eid, bool offerStones, const Reply& reply);
+    void book(PartnerSlot place, EquipId eid, bool offerStones, const partners::Worn& worn);
 
     Game& game_;
     StoneRemoval stones_;

@@ -1,5 +1,7 @@
 #include "features/partners/roster_keeper.h"
 
+#include "features/partners/commands.h"
+
 #include "contracts/shell.h"
 #include "features/partners/quality.h"
 
@@ -49,7 +51,7 @@ void RosterKeeper::updateLoyalty(const Value& entries) {
 
 void RosterKeeper::toggleFighting(PartnerId id) {
     const bool toFight = game_.user.partnerid != id;
-    requestAlert("setPartner", {id, toFight ? 1 : 0}, [this, id, toFight](const Reply&) {
+    requestAlert<partners::FighterSet>({id, toFight ? 1 : 0}, [this, id, toFight](const auto&) {
         game_.user.partnerid = toFight ? id : 0;
         fighterChanged();
     });
@@ -73,15 +75,15 @@ void RosterKeeper::offerDismissal(const PartnerRecord& partner) {
 }
 
 void RosterKeeper::dismiss(PartnerId id) {
-    requestAlert("breakPartner", {id}, [this, id](const Reply& reply) { bookDismissal(id, reply); });
+    requestAlert<partners::Dismissed>(
+        {id}, [this, id](const partners::Dismissed& dismissed) { bookDismissal(id, dismissed); });
     toast(tr("解雇"));
 }
 
-void RosterKeeper::bookDismissal(PartnerId id, const Reply& reply) {
-    const auto fragments = RewardItem::from(reply[1]);
-    game_.items.addItem(fragments);
+void RosterKeeper::bookDismissal(PartnerId id, const partners::Dismissed& dismissed) {
+    game_.items.addItem(dismissed.fragments);
     for (const int slot : allSlots) game_.items.wear(id, slot, 0);
-    for (const Value& record : reply[2].items()) {
+    for (const Value& record : dismissed.pieces.items()) {
         const Equip piece = readEquip(record);
         if (piece->eid == 0) continue;
         piece->euser = 0;
@@ -90,7 +92,7 @@ void RosterKeeper::bookDismissal(PartnerId id, const Reply& reply) {
     }
     game_.services.get<ShellService>().checkMaxBag();
     reload();
-    toast(tr("分解成功,获得{1}碎片", fragments.count));
+    toast(tr("分解成功,获得{1}碎片", dismissed.fragments.count));
 }
 
 } // namespace ember

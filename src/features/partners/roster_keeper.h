@@ -4,6 +4,9 @@
 #include "kit/component.h"
 
 namespace ember {
+namespace partners {
+struct Dismissed;
+}
 
 /// Keeps `Game::roster` in step with the server: who is on it, and who fights.
 class RosterKeeper final : Component {
@@ -29,7 +32,7 @@ public:
 private:
     void store(const Reply& reply);
     void dismiss(PartnerId id);
-    void bookDismissal(PartnerId id, const Reply& reply);
+    void bookDismissal(PartnerId id, const partners::Dismissed& dismissed);
 
     Game& game_;
     int fetchedAtLevel_ = 0;

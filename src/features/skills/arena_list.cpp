@@ -1,5 +1,7 @@
 #include "features/skills/arena_list.h"
 
+#include "features/skills/commands.h"
+
 namespace ember {
 
 namespace {
@@ -46,14 +48,16 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
 void SkillPvp::moveUp(int place) {
     Loadout loadout = shown();
     std::swap(loadout[place - 1], loadout[place]);
-    request("setPvpSkill", {loadoutText(loadout, game_.user.ujob)}, [this](const Reply& reply) {
-        game_.user.userPvpSkill = storedLoadout(reply);
-        redraw();
-    });
+    requestAs<skills::StoredLoadout>(std::string(storingCommand(arenaLoadout)),
+                                     {loadoutText(loadout, game_.user.ujob)},
+                                     [this](const skills::StoredLoadout& stored) {
+                                         game_.user.userPvpSkill = stored.loadout;
+                                         redraw();
+                                     });
 }
 
 void SkillPvp::reset() {
-    request("setPvpSkill", {"0"}, [this](const Reply&) {
+    request<Done<"setPvpSkill">>({"0"}, [this](const auto&) {
         game_.user.userPvpSkill = {};
         toast(tr("设置成功!"));
         redraw();

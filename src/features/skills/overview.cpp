@@ -1,5 +1,7 @@
 #include "features/skills/overview.h"
 
+#include "features/skills/commands.h"
+
 namespace ember {
 
 SkillNew::SkillNew(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
@@ -11,7 +13,8 @@ void SkillNew::onShow(const route::SkillNew& args) {
     loadoutType_ = args.loadoutType;
     list(args.rows);
     if (!args.rows.empty()) return;
-    requestAlert("getskill", {}, [this](const Reply& reply) { list(learnedSkills(game_.tables, reply[1])); });
+    requestAlert<skills::Learned>(
+        {}, [this](const skills::Learned& learned) { list(learnedSkills(game_.tables, learned.rows)); });
 }
 
 void SkillNew::list(const LearnedSkills& skills) {

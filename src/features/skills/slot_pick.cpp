@@ -1,5 +1,7 @@
 #include "features/skills/slot_pick.h"
 
+#include "features/skills/commands.h"
+
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
 
@@ -35,8 +37,8 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
     Value::List numbers;
     for (int each = 0; each < numbersPerJob; ++each)
         numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
-    requestAlert("getskill", {Value::list(numbers)}, [this](const Reply& reply) {
-        args_.rows = learnedSkills(game_.tables, reply[1]);
+    requestAlert<skills::Learned>({Value::list(numbers)}, [this](const skills::Learned& learned) {
+        args_.rows = learnedSkills(game_.tables, learned.rows);
         if (args_.current != 0) drawCurrent();
         listCandidates(args_.rows);
     });
@@ -80,17 +82,21 @@ void SkillSelect::put(int id) {
     removal_.cancel();
     working_.at(args_.place) = id;
     const int type = args_.loadoutType;
-    sendCommandAlert(std::string(storingCommand(type)), {loadoutText(working_, game_.user.ujob)},
-                     [this, type, onStored = args_.onStored](const Reply& reply) {
-                         if (reply.ok()) {
-                             loadoutOf(game_.user, type) = storedLoadout(reply);
-                             game_.services.get<CampaignService>().refreshtask();
-                             game_.user.isGuiding2 = false;
-                             if (onStored) onStored();
-                         }
-                         toast(reply.ok() ? tr("技能修改成功") : reply.message());
-                         game_.services.get<EquipmentService>().refreshSkillView(type);
-                     });
+    const auto onRefused = [this, type](const Reply& reply) {
+        toast(reply.message());
+        game_.services.get<EquipmentService>().refreshSkillView(type);
+    };
+    requestAs<skills::StoredLoadout>(
+        std::string(storingCommand(type)), {loadoutText(working_, game_.user.ujob)},
+        [this, type, onStored = args_.onStored](const skills::StoredLoadout& stored) {
+            loadoutOf(game_.user, type) = stored.loadout;
+            game_.services.get<CampaignService>().refreshtask();
+            game_.user.isGuiding2 = false;
+            if (onStored) onStored();
+            toast(tr("技能修改成功"));
+            game_.services.get<EquipmentService>().refreshSkillView(type);
+        },
+        {Loading::AtOnce, onRefused});
     close();
 }
 

@@ -3,27 +3,10 @@
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
 #include "contracts/tutorials.h"
+#include "features/skills/commands.h"
 #include "model/colors.h"
 
 namespace ember {
-namespace {
-
-/// The reply to "upskilllv": the skill's proficiency after the book.
-struct ProficiencyGain {
-    bool isNewLevel = false;
-    int level = 0;
-    Amount exp = 0;
-
-    static ProficiencyGain from(const Reply& reply) {
-        constexpr int expGrew = 3;
-        return {.isNewLevel = reply[1].integer() != expGrew,
-                .level = reply[2].integer(),
-                .exp = reply[3].whole()};
-    }
-};
-
-} // namespace
-
 SkillUpgrade::SkillUpgrade(Game& game) : Dialog(game.kit, "res/ui/skill_upgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] {
         stopAutomatic();
@@ -83,18 +66,20 @@ void SkillUpgrade::drawBooks() {
 }
 
 void SkillUpgrade::upgrade() {
-    sendCommand("upskilllv", {skill_.family}, [this, skill = skill_](const Reply& reply) {
-        if (reply.ok()) return takeGain(skill, reply);
+    const auto onRefused = [this, skill = skill_](const Reply& reply) {
         toast(reply.message());
         if (skill.family != skill_.family) return;
         wasRefused_ = true;
         setAutomatic(false);
-    });
+    };
+    request<skills::ProficiencyGain>(
+        {skill_.family},
+        [this, skill = skill_](const skills::ProficiencyGain& gain) { takeGain(skill, gain); },
+        {.onRefused = onRefused});
 }
 
-void SkillUpgrade::takeGain(LearnedSkill skill, const Reply& reply) {
+void SkillUpgrade::takeGain(LearnedSkill skill, const skills::ProficiencyGain& gain) {
     constexpr Color gainColor{255, 225, 144};
-    const ProficiencyGain gain = ProficiencyGain::from(reply);
     skill.level = gain.level;
     skill.exp = gain.exp;
     skill.id = game_.tables.cfgSkill[Amount{skill.family} * idsPerFamily + skill.level]["sid"].integer();

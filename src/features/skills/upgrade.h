@@ -3,6 +3,9 @@
 #include "features/skills/skills.h"
 
 namespace ember {
+namespace skills {
+struct ProficiencyGain;
+}
 
 class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
 public:
@@ -17,7 +20,7 @@ private:
     void drawBooks();
 
     void upgrade();
-    void takeGain(LearnedSkill skill, const Reply& reply);
+    void takeGain(LearnedSkill skill, const skills::ProficiencyGain& gain);
     void toggleAutomatic();
     void startAutomatic();
     void stopAutomatic();

@@ -1,5 +1,7 @@
 #include "features/suits/artifact_forge.h"
 
+#include "features/suits/commands.h"
+
 #include "contracts/equipment.h"
 #include "contracts/tutorials.h"
 #include "features/suits/recipes.h"
@@ -84,16 +86,21 @@ void EquipTeshuDazao::ask(Amount ceid, Kind kind) {
 
 void EquipTeshuDazao::forge(Amount ceid, Kind kind) {
     const Terms& terms = termsOf(kind);
-    sendCommandAlert(terms.command, {ceid}, [this, terms](const Reply& reply) {
-        if (terms.hasSounds) kit.sounds.playEffect(reply.ok() ? "newequip" : "mains");
-        if (!reply.ok()) return toast(reply.message());
-        const Equip artifact = readEquip(reply[1]);
-        toast(gainedText(game_.tables, *artifact), color::red);
-        game_.items.reduceItem(item::reputation, terms.reputation);
-        game_.items.addEquipToBag(artifact);
-        close();
-        showDialog(route::EquipDetail{artifact});
-    });
+    const auto onRefused = [this, terms](const Reply& reply) {
+        if (terms.hasSounds) kit.sounds.playEffect("mains");
+        toast(reply.message());
+    };
+    requestAs<ArtifactForged>(terms.command, {ceid},
+                              [this, terms](const ArtifactForged& forged) {
+                                  if (terms.hasSounds) kit.sounds.playEffect("newequip");
+                                  const Equip& artifact = forged.equip;
+                                  toast(gainedText(game_.tables, *artifact), color::red);
+                                  game_.items.reduceItem(item::reputation, terms.reputation);
+                                  game_.items.addEquipToBag(artifact);
+                                  close();
+                                  showDialog(route::EquipDetail{artifact});
+                              },
+                              {Loading::AtOnce, onRefused});
 }
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "features/suits/suit_forge.h"
 
+#include "features/suits/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
 #include "contracts/tutorials.h"
@@ -52,16 +54,17 @@ void EquipSuitForge::forge() {
     if (std::ranges::any_of(recipe_, std::bind_front(&EquipSuitForge::lacks, this)))
         return toast(tr("合成用碎片数量不足"));
 
-    requestAlert("taoZhuangEquip", {kind_["eid"].whole(), material_->eid},
-                 [this, recipe = recipe_, material = material_->eid](const Reply& reply) {
-                     const Equip forged = readEquip(reply[1]);
-                     toast(gainedText(game_.tables, *forged), color::red);
-                     for (const FragmentNeed& need : recipe) game_.items.reduceItem(need.itemid, need.count);
-                     replace(material, forged);
-                     showDialog(route::EquipDetail{forged});
-                     if (material_ && material_->eid == material) setMaterial(nullptr);
-                     drawFragments();
-                 });
+    requestAlert<SuitForged>({kind_["eid"].whole(), material_->eid},
+                             [this, recipe = recipe_, material = material_->eid](const SuitForged& reply) {
+                                 const Equip& forged = reply.equip;
+                                 toast(gainedText(game_.tables, *forged), color::red);
+                                 for (const FragmentNeed& need : recipe)
+                                     game_.items.reduceItem(need.itemid, need.count);
+                                 replace(material, forged);
+                                 showDialog(route::EquipDetail{forged});
+                                 if (material_ && material_->eid == material) setMaterial(nullptr);
+                                 drawFragments();
+                             });
 }
 
 void EquipSuitForge::replace(EquipId material, const Equip& forged) {

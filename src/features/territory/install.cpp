@@ -3,6 +3,7 @@
 #include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
+#include "features/territory/commands.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -16,49 +17,53 @@ public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        request("getAllLine", {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const Reply& reply) {
-            for (const auto& line : reply[1].items())
-                highestOrder_ = std::max(highestOrder_, line["order"].whole());
-            onLoaded();
-        });
+        request<territory::MarchLines>(
+            {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const territory::MarchLines& reply) {
+                for (const auto& line : reply.lines.items())
+                    highestOrder_ = std::max(highestOrder_, line["order"].whole());
+                onLoaded();
+            });
     }
 
     void openWorldMap(Owned<void()> onShown) override {
-        fetchHome([this, onShown = std::move(onShown)](const Reply& home) {
-            game_.user.throneRes = ThroneRes::from(home[1]);
-            requestAlert("getMoveLine", {}, [this, onShown, manor = home[1]](const Reply& lines) {
-                switchTo(route::ThroneMap{lines, manor});
-                if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
-                onShown();
-            });
+        fetchHome([this, onShown = std::move(onShown)](const territory::Home& home) {
+            game_.user.throneRes = ThroneRes::from(home.manor);
+            requestAlert<territory::MoveLines>(
+                {}, [this, onShown, manor = home.manor](const territory::MoveLines& lines) {
+                    switchTo(route::ThroneMap{lines.reply, manor});
+                    if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
+                    onShown();
+                });
         });
     }
 
     void openHomeState() override {
-        fetchHome([this](const Reply& home) { showDialog(route::ThroneState{home}); });
+        fetchHome([this](const territory::Home& home) { showDialog(route::ThroneState{home.reply}); });
     }
 
     void openWishPool(Owned<void()> onClose) override {
         if (game_.user.throneRes.isKnown) return showWishPool(std::move(onClose));
-        sendCommandAlert("getMyManor", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
-            if (!reply.ok()) return toast(tr("请先建造家园才能购买碎片"));
-            game_.user.throneRes = ThroneRes::from(reply[1]);
-            showWishPool(onClose);
-        });
+        const auto onRefused = [this](const Reply&) { toast(tr("请先建造家园才能购买碎片")); };
+        requestAlert<territory::BuiltHome>(
+            {},
+            [this, onClose = std::move(onClose)](const territory::BuiltHome& home) {
+                game_.user.throneRes = ThroneRes::from(home.manor);
+                showWishPool(onClose);
+            },
+            onRefused);
     }
 
 private:
-    void fetchHome(ReplyHandler onBuilt) {
-        sendCommandAlert("getMyManor", {}, [this, onBuilt = std::move(onBuilt)](const Reply& reply) {
-            if (reply.ok()) return onBuilt(reply);
-            if (reply.result() == 0) return toast(reply.message());
-            switchTo(route::ThroneMy{reply});
+    void fetchHome(std::function<void(const territory::Home&)> onBuilt) {
+        requestAlert<territory::Home>({}, [this, onBuilt = std::move(onBuilt)](const territory::Home& home) {
+            if (home.isBuilt) return onBuilt(home);
+            switchTo(route::ThroneMy{home.reply});
         });
     }
 
     void showWishPool(Owned<void()> onClose) {
-        requestAlert("getWishInfo", {}, [this, onClose = std::move(onClose)](const Reply& reply) {
-            showDialog(route::ThroneVow{reply[1], onClose});
+        requestAlert<Wishes>({}, [this, onClose = std::move(onClose)](const Wishes& wishes) {
+            showDialog(route::ThroneVow{wishes.wishes, onClose});
         });
     }
 

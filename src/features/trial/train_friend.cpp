@@ -1,6 +1,7 @@
 #include "features/trial/train_friend.h"
 
 #include "contracts/fight.h"
+#include "features/trial/commands.h"
 #include "features/trial/trial_kinds.h"
 #include "model/portraits.h"
 
@@ -51,25 +52,27 @@ void TrainFriend::confirm(const std::string& question, Callback onYes) {
 }
 
 void TrainFriend::invite(Amount uid) {
-    requestAlert("friendHelp", {uid, shown_.kind, shown_.mid}, [this, trial = shown_](const Reply&) {
+    requestAlert<trial::FriendHelp>({uid, shown_.kind, shown_.mid}, [this, trial = shown_](const auto&) {
         toast(tr("邀请好友佣兵成功!"));
         fight(trial);
     });
 }
 
 void TrainFriend::refresh() {
-    request("dailyFriendList", {shown_.kind}, [this, kind = shown_.kind](const Reply& reply) {
-        // The dialog may have been opened for another trial meanwhile.
-        if (kind == shown_.kind) onShow({reply, kind, shown_.mid, shown_.onAttempts});
-    });
+    request<trial::FriendOffers>({shown_.kind},
+                                 [this, kind = shown_.kind](const trial::FriendOffers& offers) {
+                                     // The dialog may have been opened for another trial meanwhile.
+                                     if (kind == shown_.kind)
+                                         onShow({offers.reply, kind, shown_.mid, shown_.onAttempts});
+                                 });
 }
 
 void TrainFriend::fight(const route::TrainFriend& trial) {
     const auto onStart = [this, onAttempts = trial.onAttempts] {
         game_.services.get<FightService>().coverDialog(root());
-        sendCommand("udailyinfo", {}, [this, onAttempts](const Reply& reply) {
+        request<trial::DailyAttempts>({}, [this, onAttempts](const trial::DailyAttempts& attempts) {
             close();
-            if (onAttempts) onAttempts(reply);
+            if (onAttempts) onAttempts(attempts.reply);
         });
     };
     const int picture = game_.tables.cfgDaily[trial.mid]["picindex"].integer();

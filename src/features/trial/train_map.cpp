@@ -1,5 +1,6 @@
 #include "features/trial/train_map.h"
 
+#include "features/trial/commands.h"
 #include "features/trial/train_friend.h"
 #include "features/trial/trial_kinds.h"
 #include "model/colors.h"
@@ -51,10 +52,11 @@ void TrainMap::fillRow(const Ui& row, const Value& map) {
 }
 
 void TrainMap::challenge(int mid) {
-    requestAlert("dailyFriendList", {shown_.kind}, [this, mid, asked = shown_](const Reply& reply) {
-        showDialog(route::TrainFriend{reply, asked.kind, mid, asked.onAttempts});
-        close();
-    });
+    requestAlert<trial::FriendOffers>(
+        {shown_.kind}, [this, mid, asked = shown_](const trial::FriendOffers& offers) {
+            showDialog(route::TrainFriend{offers.reply, asked.kind, mid, asked.onAttempts});
+            close();
+        });
 }
 
 } // namespace ember

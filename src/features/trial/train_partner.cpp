@@ -1,5 +1,7 @@
 #include "features/trial/train_partner.h"
 
+#include "features/trial/commands.h"
+
 #include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "features/trial/train_map.h"
@@ -27,7 +29,8 @@ TrainPartner::TrainPartner(Game& game) : Screen(game.kit, "res/ui/training.json"
     onClick("btn_history", [this] { parHistory(); });
     onClick("img_reward", [this] { showDialog(route::ItemDetail{trialKind(trainParid_).rewardItem}); });
     onClick("btn_friend", [this] {
-        requestAlert("friendList", {}, [this](const Reply& reply) { showDialog(route::Friend{reply}); });
+        requestAlert<Friends>({},
+                              [this](const Friends& friends) { showDialog(route::Friend{friends.reply}); });
     });
 }
 
@@ -77,24 +80,25 @@ void TrainPartner::enter() {
 }
 
 void TrainPartner::parHistory() {
-    sendCommandAlert("getHelpInfo", {}, [this](const Reply& reply) {
-        showDialog(route::InfoDialogDelay{.title = tr("历史记录"),
-                                          .pages = {historyPage(reply)},
-                                          .interval = 0.5,
-                                          .buttonText = tr("懒得看了")});
-    });
+    const auto onRefused = [this](const Reply& reply) {
+        showHistory({rte(reply.message() + "\n", 24, color::tlWhite)});
+    };
+    requestAlert<trial::HelpHistory>(
+        {}, [this](const trial::HelpHistory& history) { showHistory(historyPage(history.entries)); },
+        onRefused);
 }
 
-Runs TrainPartner::historyPage(const Reply& reply) const {
+void TrainPartner::showHistory(Runs page) {
+    showDialog(route::InfoDialogDelay{
+        .title = tr("历史记录"), .pages = {std::move(page)}, .interval = 0.5, .buttonText = tr("懒得看了")});
+}
+
+Runs TrainPartner::historyPage(const Value& entries) const {
     Runs page;
     const auto add = [&page](const std::string& text, Color ink = color::tlWhite) {
         page.push_back(rte(text, 24, ink));
     };
-    if (!reply.ok()) {
-        add(reply.message() + "\n");
-        return page;
-    }
-    for (const Value& entry : reply[1].items()) {
+    for (const Value& entry : entries.items()) {
         const int mid = entry["mid"].integer();
         add(tr("你协助"));
         add(entry["name"].text(), color::tlGreen);

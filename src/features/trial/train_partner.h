@@ -27,7 +27,8 @@ private:
     Amount attemptsLeft() const;
     void enter();
     void parHistory();
-    Runs historyPage(const Reply& reply) const;
+    void showHistory(Runs page);
+    Runs historyPage(const Value& entries) const;
 
     Game& game_;
     /// The selected kind, and the kind that is open today.

@@ -1,5 +1,7 @@
 #include "features/upgrades/equip_chuancheng.h"
 
+#include "features/upgrades/commands.h"
+
 #include "contracts/guild.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
@@ -45,18 +47,26 @@ void EquipChuancheng::inherit() {
         return toast(tr("请选择要传承到哪件装备"));
     }
     const Amount cost = inheritanceCost(game_.tables, *piece_, *target_);
-    sendCommandAlert("transAdvp", {piece_->eid, target_->eid},
-                     [this, cost, source = piece_->eid](const Reply& reply) {
-                         if (piece_->eid == source) close();
-                         if (wasRefused(reply, "传承失败： ")) return;
-                         toast(tr("传承成功！"));
-                         game_.items.updateEquip(readEquip(reply[1]));
-                         game_.items.updateEquip(readEquip(reply[2]));
-                         game_.services.get<BagService>().refreshUI();
-                         game_.services.get<ShellService>().addUserCoin(-cost);
-                         game_.services.get<ShellService>().loadUinfo();
-                         kit.sounds.playEffect(sound::upgraded);
-                     });
+    const auto closeIfShown = [this, source = piece_->eid] {
+        if (piece_->eid == source) close();
+    };
+    const auto onRefused = [this, closeIfShown, refused = refusal("传承失败： ")](const Reply& reply) {
+        closeIfShown();
+        refused(reply);
+    };
+    requestAlert<upgrades::Inherited>(
+        {piece_->eid, target_->eid},
+        [this, cost, closeIfShown](const upgrades::Inherited& inherited) {
+            closeIfShown();
+            toast(tr("传承成功！"));
+            game_.items.updateEquip(inherited.source);
+            game_.items.updateEquip(inherited.target);
+            game_.services.get<BagService>().refreshUI();
+            game_.services.get<ShellService>().addUserCoin(-cost);
+            game_.services.get<ShellService>().loadUinfo();
+            kit.sounds.playEffect(sound::upgraded);
+        },
+        onRefused);
 }
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "features/upgrades/equip_qianghua.h"
 
+#include "features/upgrades/commands.h"
+
 #include "contracts/campaign.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
@@ -49,18 +51,20 @@ void EquipQianghua::enhance() {
     if (!next.isAllowed) return toast(tr("{1}级装备最高只能强化到+{2}", next.bracket, next.cap));
     if (next.stones == 0) return showMessageNode(ui.node("btn_enhance"), tr("当前装备无法强化"), khaki, 25);
 
-    sendCommandAlert("upEquip", {piece_->eid}, [this, next](const Reply& reply) {
-        if (wasRefused(reply, "强化失败： ")) return;
-        toast(tr("强化成功！"));
-        toast(tr("金币-") + toText(next.coins), spentColor);
-        toast(tr("强化石-") + toText(next.stones), spentColor);
-        game_.services.get<ShellService>().addUserJinghua(-next.stones);
-        game_.services.get<ShellService>().addUserCoin(-next.coins);
-        game_.services.get<ShellService>().loadUinfo();
-        store(readEquip(reply[1]));
-        kit.sounds.playEffect(sound::upgraded);
-        game_.services.get<CampaignService>().refreshtask();
-    });
+    requestAlert<upgrades::Enhanced>(
+        {piece_->eid},
+        [this, next](const upgrades::Enhanced& enhanced) {
+            toast(tr("强化成功！"));
+            toast(tr("金币-") + toText(next.coins), spentColor);
+            toast(tr("强化石-") + toText(next.stones), spentColor);
+            game_.services.get<ShellService>().addUserJinghua(-next.stones);
+            game_.services.get<ShellService>().addUserCoin(-next.coins);
+            game_.services.get<ShellService>().loadUinfo();
+            store(enhanced.equip);
+            kit.sounds.playEffect(sound::upgraded);
+            game_.services.get<CampaignService>().refreshtask();
+        },
+        refusal("强化失败： "));
 }
 
 } // namespace ember

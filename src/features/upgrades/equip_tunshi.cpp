@@ -1,5 +1,7 @@
 #include "features/upgrades/equip_tunshi.h"
 
+#include "features/upgrades/commands.h"
+
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 
@@ -26,16 +28,6 @@ const char* warningFor(const std::vector<Equip>& materials) {
 } // namespace
 
 /// The reply to "upAdvp".
-struct EquipTunshi::Meal {
-    Equip artifact;
-    Amount coinsSpent, stones, red, yellow, blue, oil;
-
-    static Meal from(const Reply& reply) {
-        return {readEquip(reply[1]), reply[2].whole(), reply[3].whole(), reply[4].whole(),
-                reply[5].whole(),    reply[6].whole(), reply[7].whole()};
-    }
-};
-
 EquipTunshi::EquipTunshi(Game& game) : PieceDialog(game, "res/ui/equip-tunshi.json", "helpTunshi") {
     for (std::size_t index = 0; index < materialSlots; ++index) {
         onClick(slotName(index), [this] {
@@ -88,20 +80,21 @@ void EquipTunshi::confirm() {
 }
 
 void EquipTunshi::devour(EquipId eid, const std::vector<Equip>& materials) {
-    sendCommandAlert("upAdvp", {eid, equipToString(materials)}, [this, materials](const Reply& reply) {
-        if (wasRefused(reply, "吞噬失败： ")) return;
-        const Meal meal = Meal::from(reply);
-        bookReturns(meal);
-        for (const Equip& material : materials) game_.items.removeEquipFromBag(material->eid);
-        kit.sounds.playEffect(sound::upgraded);
-        game_.services.get<ShellService>().addUserCoin(-meal.coinsSpent);
-        materials_.reset();
-        store(meal.artifact);
-        game_.services.get<BagService>().refreshUI();
-    });
+    requestAlert<upgrades::Devoured>(
+        {eid, equipToString(materials)},
+        [this, materials](const upgrades::Devoured& meal) {
+            bookReturns(meal);
+            for (const Equip& material : materials) game_.items.removeEquipFromBag(material->eid);
+            kit.sounds.playEffect(sound::upgraded);
+            game_.services.get<ShellService>().addUserCoin(-meal.coinsSpent);
+            materials_.reset();
+            store(meal.artifact);
+            game_.services.get<BagService>().refreshUI();
+        },
+        refusal("吞噬失败： "));
 }
 
-void EquipTunshi::bookReturns(const Meal& meal) {
+void EquipTunshi::bookReturns(const upgrades::Devoured& meal) {
     if (meal.stones > 0) toast(tr("吞噬成功！获得强化石*") + toText(meal.stones));
     game_.services.get<ShellService>().addUserJinghua(meal.stones);
     if (meal.oil > 0) {

@@ -3,6 +3,9 @@
 #include "features/upgrades/piece_dialog.h"
 
 namespace ember {
+namespace upgrades {
+struct Devoured;
+}
 
 /// Devouring: up to six artifacts become another one's experience.
 class EquipTunshi final : public PieceDialog<route::EquipTunshi> {
@@ -10,14 +13,12 @@ public:
     explicit EquipTunshi(Game& game);
 
 private:
-    struct Meal;
-
     void onShow(const route::EquipTunshi& args) override;
     void redraw() override;
     void drawMaterials();
     void confirm();
     void devour(EquipId eid, const std::vector<Equip>& materials);
-    void bookReturns(const Meal& meal);
+    void bookReturns(const upgrades::Devoured& meal);
 
     std::optional<std::vector<Equip>> materials_;
 };

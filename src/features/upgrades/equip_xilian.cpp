@@ -1,5 +1,7 @@
 #include "features/upgrades/equip_xilian.h"
 
+#include "features/upgrades/commands.h"
+
 #include "contracts/shell.h"
 
 namespace ember {
@@ -20,25 +22,29 @@ void EquipXilian::redraw() {
 }
 
 void EquipXilian::reroll() {
-    sendCommandAlert("resetEquip", {piece_->eid}, [this](const Reply& reply) {
-        if (wasRefused(reply, "洗练失败： ")) return;
-        kit.sounds.playEffect(sound::upgraded);
-        takeResult(reply);
-    });
+    requestAlert<Rerolled>(
+        {piece_->eid},
+        [this](const Rerolled& rerolled) {
+            kit.sounds.playEffect(sound::upgraded);
+            takeResult(rerolled.piece, rerolled.extraPoints);
+        },
+        refusal("洗练失败： "));
 }
 
 void EquipXilian::refine() {
     if (!piece_) return;
-    sendCommandAlert("jinglianEquip", {piece_->eid}, [this](const Reply& reply) {
-        if (!reply.ok()) return toast(tr("精炼失败： ") + reply.message());
-        takeResult(reply);
-        game_.services.get<ShellService>().loadUinfo();
-    });
+    requestAlert<upgrades::Refined>(
+        {piece_->eid},
+        [this](const upgrades::Refined& refined) {
+            takeResult(refined.piece, refined.extraPoints);
+            game_.services.get<ShellService>().loadUinfo();
+        },
+        [this](const Reply& reply) { toast(tr("精炼失败： ") + reply.message()); });
 }
 
-void EquipXilian::takeResult(const Reply& reply) {
-    if (const Amount points = reply[2].whole(); points > 0) toast(tr("额外获得 {1} 点属性！", points));
-    store(readEquip(reply[1]));
+void EquipXilian::takeResult(const Equip& piece, Amount extraPoints) {
+    if (extraPoints > 0) toast(tr("额外获得 {1} 点属性！", extraPoints));
+    store(piece);
 }
 
 } // namespace ember

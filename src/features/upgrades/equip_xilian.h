@@ -17,7 +17,7 @@ private:
     void onShow(const route::EquipXilian& args) override { showPiece(args.piece); }
     void redraw() override;
     void reroll();
-    void takeResult(const Reply& reply);
+    void takeResult(const Equip& piece, Amount extraPoints);
 };
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "features/upgrades/gem_embed.h"
 
+#include "features/upgrades/commands.h"
+
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/notices.h"
@@ -97,11 +99,11 @@ void GemEmbed::act() {
 }
 
 void GemEmbed::openSocket(const Equip& piece) {
-    requestAlert("openSock", {piece->eid}, [this, piece](const Reply& reply) {
+    requestAlert<upgrades::SocketOpened>({piece->eid}, [this, piece](const upgrades::SocketOpened& socket) {
         const Equip opened = latest(piece);
-        opened->sock = std::clamp(reply[1].integer(), 0, 1);
-        opened->sock1 = reply[2].integer();
-        if (const auto paid = RewardItem::from(reply[3][0]); paid.itemid != 0) {
+        opened->sock = std::clamp(socket.sock, 0, 1);
+        opened->sock1 = socket.sock1;
+        if (const auto& paid = socket.paid; paid.itemid != 0) {
             game_.items.reduceItem(paid.itemid, paid.count);
             showMessageNode(ui.node("btn_socket"),
                             tr("消耗{1}*{2}", game_.tables.getItemName(paid.itemid), paid.count), color::gold,
@@ -119,23 +121,25 @@ void GemEmbed::chooseGem() {
 }
 
 void GemEmbed::setGem(EquipId eid, int gem) {
-    request("onGem", {eid, gem}, [this, gem](const Reply& reply) {
+    request<upgrades::GemSet>({eid, gem}, [this, gem](const upgrades::GemSet& set) {
         game_.items.reduceItem(gem, 1);
-        store(readEquip(reply[1]));
+        store(set.equip);
         game_.services.get<BagService>().refreshUI();
     });
 }
 
 void GemEmbed::takeGemOut() {
-    sendCommandAlert("offGem", {piece_->eid}, [this, gem = gemOf(*piece_)](const Reply& reply) {
-        if (!reply.ok()) {
-            if (!reply.message().empty()) toast(reply.message());
-            return;
-        }
-        game_.items.addItem(gem, 1);
-        store(readEquip(reply[1]));
-        game_.services.get<BagService>().refreshUI();
-    });
+    const auto onRefused = [this](const Reply& reply) {
+        if (!reply.message().empty()) toast(reply.message());
+    };
+    requestAlert<upgrades::GemTakenOut>(
+        {piece_->eid},
+        [this, gem = gemOf(*piece_)](const upgrades::GemTakenOut& out) {
+            game_.items.addItem(gem, 1);
+            store(out.equip);
+            game_.services.get<BagService>().refreshUI();
+        },
+        onRefused);
 }
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "features/upgrades/gem_up.h"
 
+#include "features/upgrades/commands.h"
+
 #include "contracts/bag.h"
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
@@ -48,8 +50,8 @@ void GemUp::combine() {
         toast(tr("请选择要升级的宝石"));
         return kit.sounds.playEffect(sound::button);
     }
-    requestAlert("upGemRW", {gem_}, [this, used = gem_](const Reply& reply) {
-        const int made = reply[1].integer();
+    requestAlert<upgrades::GemUpgraded>({gem_}, [this, used = gem_](const upgrades::GemUpgraded& upgraded) {
+        const int made = upgraded.made;
         game_.items.reduceItem(used, game_.tables.cfgGem[used]["count"].whole());
         toast(tr("升级成功,{1} +1", game_.tables.getItemName(made)));
         game_.items.addItem(made, 1);

@@ -49,11 +49,12 @@ protected:
     }
 
     /// For a refusal, toasts its message after the prefix and plays the sound of failure.
-    bool wasRefused(const Reply& reply, const char* prefix) {
-        if (reply.ok()) return false;
-        this->toast(this->tr(prefix) + reply.message());
-        this->kit.sounds.playEffect(sound::refused);
-        return true;
+    /// Tells of a refusal after the prefix, with the refusal's sound.
+    ReplyHandler refusal(const char* prefix) {
+        return [this, prefix](const Reply& reply) {
+            this->toast(this->tr(prefix) + reply.message());
+            this->kit.sounds.playEffect(sound::refused);
+        };
     }
 
     void refreshBagIfCurrent() {

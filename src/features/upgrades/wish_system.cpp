@@ -1,5 +1,7 @@
 #include "features/upgrades/wish_system.h"
 
+#include "features/upgrades/commands.h"
+
 #include "features/upgrades/upgrade_rules.h"
 
 namespace ember {
@@ -52,19 +54,20 @@ void WishSystem::redraw() {
 
 void WishSystem::bless(bool advanced) {
     if (piece_->luck >= topLuck) return toast(tr("幸运值到达上限"));
-    sendCommandAlert(advanced ? "upLuckH" : "upLuck", {piece_->eid},
-                     [this, advanced, asked = piece_](const Reply& reply) {
-                         if (reply.result() == 0) return toast(reply.message());
-                         const Equip piece = latest(asked);
-                         const auto* outcome = std::ranges::find(outcomes, reply.result(), &Outcome::result);
-                         if (outcome != std::end(outcomes)) {
-                             piece->luck = std::clamp(piece->luck + outcome->luckGained, 0, topLuck);
-                             toast(tr(outcome->message));
-                         }
-                         game_.items.reduceItem(item::blessingOil, blessingCost(*piece));
-                         if (advanced) game_.items.reduceItem(charm, blessingCost(*piece));
-                         store(piece);
-                     });
+    requestAs<upgrades::Blessing>(
+        advanced ? "upLuckH" : "upLuck", {piece_->eid},
+        [this, advanced, asked = piece_](const upgrades::Blessing& blessing) {
+            const Equip piece = latest(asked);
+            const auto* outcome = std::ranges::find(outcomes, blessing.outcome, &Outcome::result);
+            if (outcome != std::end(outcomes)) {
+                piece->luck = std::clamp(piece->luck + outcome->luckGained, 0, topLuck);
+                toast(tr(outcome->message));
+            }
+            game_.items.reduceItem(item::blessingOil, blessingCost(*piece));
+            if (advanced) game_.items.reduceItem(charm, blessingCost(*piece));
+            store(piece);
+        },
+        {Loading::AtOnce});
 }
 
 } // namespace ember

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/command.h"
+
+namespace ember::partner_war {
+
+/// The player's partners in their new order.
+struct LineUp {
+    static constexpr std::string_view name = "changePet";
+    Value team;
+    static LineUp read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// One more challenge bought: the challenges left.
+struct ChallengesBought {
+    static constexpr std::string_view name = "buyPetTimes";
+    int times = 0;
+    static ChallengesBought read(const Reply& reply) { return {need(need(reply, 1), "times").integer()}; }
+};
+
+// Replies that the screens they open read whole.
+using War = Kept<"getPetWars">;
+using WarRanking = Kept<"getPetWarsRank">;
+using WarReplays = Kept<"getPetHistoryList">;
+using OpponentDetail = Kept<"getPvpDetail">;
+using OwnLineUp = Kept<"LookMyPet">;
+using OpponentLineUp = Kept<"LookOtherPet">;
+
+} // namespace ember::partner_war
