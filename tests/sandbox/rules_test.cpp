@@ -123,14 +123,15 @@ TEST_F(Rules, TheComputerPlayersAreSeededOnceAndLogInAsNobody) {
     };
     const auto seeded = computers();
     EXPECT_THAT(seeded, testing::Contains("北境之狼"));
-    const Player& wolf = realm.world.players.at(computerNamed(realm, "北境之狼"));
+    const Amount wolfId = computerNamed(realm, "北境之狼");
+    const Player& wolf = realm.world.players.at(wolfId);
     EXPECT_EQ(wolf.ulv, 80);
     EXPECT_GT(power(realm, wolf), power(realm, realm.world.players.at(computerNamed(realm, "无名小卒"))));
     EXPECT_EQ(createPlayer(realm, "someone").uid, 10001);
 
     server().adopt(World::load(realm.world.save()));
     EXPECT_EQ(computers(), seeded);
-    EXPECT_EQ(post("getUinfo", wolf.uid, "", "{}")[0], 0);
+    EXPECT_EQ(post("getUinfo", wolfId, "", "{}")[0], 0);
 }
 
 } // namespace
