@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "contracts/game.h"
+#include "features/chat/line.h"
+#include "kit/component.h"
+
+namespace ember {
+
+class ScrollView;
+
+namespace chat {
+
+/// What the voice clips lend the log: their icon, and whether one plays.
+class VoiceRows {
+public:
+    virtual ~VoiceRows() = default;
+    /// The icon of a clip of `seconds`, heard or not, at frame `frame` of its animation.
+    virtual Ptr<Node> sayIcon(double seconds, bool isSayed, int frame) = 0;
+    virtual bool isPlaying() const = 0;
+    /// Stops the clip that plays; `then` runs once it has ended.
+    virtual void stop(Callback then) = 0;
+    virtual void play(const LineData& line) = 0;
+};
+
+/// A chat log on a scroll view: one rich-text row per line, at most 50, with the sender's avatar, the
+/// message in a bubble, an icon for an equipment link; taps on a row open the linked piece, taps on an
+/// avatar the sender's card.
+class RichTextScroll final : Component {
+public:
+    static constexpr int maxRows = 50;
+    /// Rows with an avatar start their text this far right, and stand at least this high.
+    static constexpr double textOffset = 110;
+    static constexpr double avatarHeight = 105;
+    static constexpr double avatarX = 53;
+    /// Taps left of this fall on the avatars.
+    static constexpr double tapsFrom = 150;
+
+    RichTextScroll(Game& game, ScrollView& view);
+    ~RichTextScroll() override;
+
+    /// Adds a row at the bottom; the oldest goes past 50. A view that follows the newest row goes on doing
+    /// so; one scrolled up keeps the lines in sight where they are.
+    void appendText(LineData data, Runs runs);
+    /// A tap at a point in the view's coordinates; `recentIds` are the recent speakers.
+    void setTouchTarget(Vec2 point, std::vector<Amount> recentIds);
+    /// Handles the row chosen by the last tap, once: for after a clip has stopped.
+    void handlerTouch();
+    /// The clips' part of the rows; none while the voice service is off.
+    void setVoice(VoiceRows* voice) { voice_ = voice; }
+    /// The recent speakers' dialog, or a toast when there are none.
+    void showRecent();
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    double totalHeight() const { return totalHeight_; }
+    const std::vector<Amount>& recentIds() const { return recentIds_; }
+    ScrollView& view() const { return view_; }
+
+private:
+    struct Row;
+
+    void removeOldest();
+    void fill(Row& row);
+    void placeAvatar(Row& row);
+    void layOut();
+    void showCard(Amount uid);
+    void openLink(Amount eid);
+    /// The row whose span holds `y` of the inner area; none outside them.
+    std::optional<std::size_t> rowAt(double y) const;
+
+    Game& game_;
+    ScrollView& view_;
+    double viewHeight_ = 0;
+    std::vector<Row> rows_;
+    double totalHeight_ = 0;
+    std::optional<std::size_t> touched_;
+    std::vector<Amount> recentIds_;
+    VoiceRows* voice_ = nullptr;
+};
+
+} // namespace chat
+} // namespace ember
