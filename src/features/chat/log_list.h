@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "contracts/game.h"
 #include "features/chat/line.h"
+#include "features/chat/recent.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -16,6 +18,8 @@ namespace chat {
 class VoiceRows {
 public:
     virtual ~VoiceRows() = default;
+    /// Whether the voice service is switched on; the icons show either way.
+    virtual bool isOn() const = 0;
     /// The icon of a clip of `seconds`, heard or not, at frame `frame` of its animation.
     virtual Ptr<Node> sayIcon(double seconds, bool isSayed, int frame) = 0;
     virtual bool isPlaying() const = 0;
@@ -58,21 +62,28 @@ public:
     ScrollView& view() const { return view_; }
 
 private:
-    struct Row;
+    struct Row {
+        LineData data;
+        Runs runs;
+        /// The row's node in the view's content: its text, and its avatar when it has one.
+        Ptr<Node> node;
+        double height = 0;
+    };
 
     void removeOldest();
-    void fill(Row& row);
-    void placeAvatar(Row& row);
-    void layOut();
+    Ptr<Node> makeRow(const LineData& data, const Runs& runs);
+    Runs rowRuns(const LineData& data, const Runs& runs);
+    Ptr<Node> bubble(const Runs& runs, int messageLength);
+    void placeAvatar(Node& row, const LineData& data);
     void showCard(Amount uid);
     void openLink(Amount eid);
-    /// The row whose span holds `y` of the inner area; none outside them.
-    std::optional<std::size_t> rowAt(double y) const;
+    /// The row at `point` of the view; none outside them.
+    std::optional<std::size_t> rowAt(Vec2 point) const;
+    bool followsNewest() const;
 
     Game& game_;
     ScrollView& view_;
-    double viewHeight_ = 0;
-    std::vector<Row> rows_;
+    std::deque<Row> rows_;
     double totalHeight_ = 0;
     std::optional<std::size_t> touched_;
     std::vector<Amount> recentIds_;
