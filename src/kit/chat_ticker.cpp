@@ -8,6 +8,17 @@ namespace {
 /// Marks the rows that the ticker put on a node, so that the next line finds them.
 constexpr int tickerRowTag = 0x7c4a7;
 
+/// The line without the breaks that end it: the ticker has one row.
+Runs oneRow(Runs line) {
+    while (!line.empty() && !line.back().node && line.back().picture.empty()) {
+        std::string& text = line.back().text;
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        if (!text.empty()) break;
+        line.pop_back();
+    }
+    return line;
+}
+
 } // namespace
 
 void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*reduce*/) {
@@ -16,17 +27,19 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     auto& row = ticker.add<Image>("res/ui/images/img_101_01.jpg");
     row.setTag(tickerRowTag);
     row.setName("chat_ticker_row");
-    row.setAnchor({0, 0});
-    row.setPosition({0, 0});
-    row.setSize(ticker.size());
+    // Over the node's own content, all of it.
+    row.setPlacement({{Extent::Fill, 0.0, 0.0}, {Extent::Fill, 0.0, 0.0}});
+    row.setClips(true);
+    // The row stands in place of what the node showed before the first line.
+    for (const auto& child : ticker.children()) child->setVisible(child->tag() == tickerRowTag);
     auto& icon = row.add<Image>("res/ui/images/img_102.png");
+    icon.setTouchable(false);
     icon.setPosition({20, 20});
-    auto& text = row.add<RichText>(line);
+    auto& text = row.add<RichText>(oneRow(line));
+    text.setName("chat_ticker_text");
+    text.setTouchable(false);
     text.setAnchor({0, 0});
     text.setPosition({40, 8});
-    text.setWidth(std::max(0.0, ticker.size().width - 48));
-    text.setHeight(ticker.size().height - 8);
-    text.setClips(true);
     // The first tap is the row's; it then lets the taps through to the node's own handler.
     row.onClick([row = weakOf(row), onFirstTap = std::move(onFirstTap)] {
         if (auto held = row.lock()) held->setTouchable(false);

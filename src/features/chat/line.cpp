@@ -182,10 +182,12 @@ std::optional<Avatar> LineComposer::avatar(Stage& stage, int sex, const ChatReco
     if (record.ujob == 0) return std::nullopt;
     constexpr double side = 95;
     auto frame = std::make_shared<Image>(stage, "res/ui/images/img_233.png");
-    frame->setSlice(Insets{20, 1, 1, 20});
+    frame->setSlice(Insets::all(20));
     frame->setSize({side, side});
     frame->setAnchor({0.5, 1});
+    frame->setName("chat_avatar");
     auto head = std::make_shared<Image>(stage, getUserHeadImg(record.ujob, sex));
+    head->setName("chat_head");
     head->setAnchor({0.5, 1});
     head->setPosition({side / 2, side - 5});
     frame->attach(head);

@@ -127,7 +127,7 @@ Ptr<Node> RichTextScroll::bubble(const Runs& runs, int messageLength) {
     node->setName("chat_bubble");
     node->setSize(box);
     auto& back = node->add<Image>("res/ui/images/img_327.png");
-    back.setSlice(Insets{35, 20, 10, 40});
+    back.setSlice(Insets{26, 16, 14, 30});
     back.setSize(box);
     back.setAnchor({0, 0});
     back.setPosition({0, 0});
@@ -149,7 +149,7 @@ void RichTextScroll::placeAvatar(Node& row, const LineData& data) {
 void RichTextScroll::showCard(Amount uid) {
     if (uid < firstPlayerId) return toast(tr("我是NPC,请不要点我"));
     requestAlert<PlayerDetail>({uid}, [this, uid](const PlayerDetail& detail) {
-        if (detail.reply[2].isAbsent()) return;
+        if (detail.reply[1].isAbsent()) return;
         showDialog(route::PvpDetail{uid, "", detail.reply});
     });
 }
