@@ -20,11 +20,12 @@ public:
         view->setSize({640, 700});
         log = std::make_unique<chat::RichTextScroll>(driver.game(), *view);
         // The message that the line's link sits in, with the rest of a record that another player wrote.
-        record = Value::parse(
-                     R"({"channel":"world","ujob":2,"vip":3,"chid":1,"countryId":1003,"countryMemberClass":100,)"
-                     R"("equipinfo":[77,"[屠龙刀]",4],"content":[{"msg":"[屠龙刀]今晚八点一起打公会首领，来的报名"}],)"
-                     R"("ts":1767000000})")
-                     .value();
+        record =
+            Value::parse(
+                R"({"channel":"world","ujob":2,"vip":3,"chid":1,"countryId":1003,"countryMemberClass":100,)"
+                R"("equipinfo":[77,"[屠龙刀]",4],"content":[{"msg":"[屠龙刀]今晚八点一起打公会首领，来的报名"}],)"
+                R"("ts":1767000000})")
+                .value();
     }
 
     /// One line as the window files it: read, composed, with its avatar, appended.

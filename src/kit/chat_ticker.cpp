@@ -1,5 +1,6 @@
 #include "kit/chat_ticker.h"
 
+#include "engine/base/utf8.h"
 #include "engine/widgets/panel.h"
 
 namespace ember {
@@ -17,6 +18,30 @@ Runs oneRow(Runs line) {
         line.pop_back();
     }
     return line;
+}
+
+/// The first `kept` characters of the line's texts, with a mark of the cut.
+Runs firstCharacters(const Runs& line, std::size_t kept) {
+    Runs cut;
+    for (const Run& run : line) {
+        const std::u32string characters = utf8::decode(run.text);
+        if (characters.size() >= kept && !run.text.empty()) {
+            cut.push_back(run);
+            cut.back().text = utf8::encode(std::u32string_view(characters).substr(0, kept)) + "…";
+            return cut;
+        }
+        kept -= characters.size();
+        cut.push_back(run);
+    }
+    return cut;
+}
+
+/// Cuts the line between characters until it fits in `width`.
+void fitInto(RichText& text, double width) {
+    const Runs line = text.runs();
+    std::size_t characters = 0;
+    for (const Run& run : line) characters += utf8::decode(run.text).size();
+    while (text.textSize().width > width && characters > 0) text.setRuns(firstCharacters(line, --characters));
 }
 
 } // namespace
@@ -38,6 +63,8 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     auto& text = row.add<RichText>(oneRow(line));
     text.setName("chat_ticker_text");
     text.setTouchable(false);
+    ticker.layoutNow();
+    fitInto(text, ticker.size().width - 48);
     text.setAnchor({0, 0});
     text.setPosition({40, 8});
     // The first tap is the row's; it then lets the taps through to the node's own handler.

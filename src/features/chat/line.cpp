@@ -188,6 +188,7 @@ std::optional<Avatar> LineComposer::avatar(Stage& stage, int sex, const ChatReco
     frame->setName("chat_avatar");
     auto head = std::make_shared<Image>(stage, getUserHeadImg(record.ujob, sex));
     head->setName("chat_head");
+    head->setSize({side - 10, side - 10});
     head->setAnchor({0.5, 1});
     head->setPosition({side / 2, side - 5});
     frame->attach(head);

@@ -140,7 +140,8 @@ void RichTextScroll::placeAvatar(Node& row, const LineData& data) {
     const Avatar& avatar = data.avatar;
     // A line shared with another log brings its own avatar; a frame already placed stays where it is.
     if (avatar.frame->parent()) return;
-    avatar.frame->setAnchor({0, 1});
+    // The frame stands by its top centre, so that it ends before the text begins.
+    avatar.frame->setAnchor({0.5, 1});
     avatar.frame->setPosition({avatarX, row.size().height});
     row.attach(avatar.frame);
     if (avatar.head) onClick(*avatar.head, [this, uid = data.uid] { showCard(uid); });

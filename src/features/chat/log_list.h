@@ -37,6 +37,7 @@ public:
     /// Rows with an avatar start their text this far right, and stand at least this high.
     static constexpr double textOffset = 110;
     static constexpr double avatarHeight = 105;
+    /// The middle of the avatars.
     static constexpr double avatarX = 53;
     /// Taps left of this fall on the avatars.
     static constexpr double tapsFrom = 150;
