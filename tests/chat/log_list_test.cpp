@@ -176,7 +176,7 @@ TEST_F(ChatLog, ALinkAtTheStartSitsInTheBubbleWithItsIconAndAGuildTagMovesTheBub
     auto guild = compose(speaker, record, &tagged);
     guild.prepend(rte("[公会]", 25, {0, 183, 0}));
     tagged.layout = guild.layout;
-    log->appendText(std::move(data), line.runs);
+    log->appendText(data, line.runs);
     log->appendText(std::move(tagged), guild.runs);
     kit().stage.scene().layoutNow();
 
@@ -193,6 +193,17 @@ TEST_F(ChatLog, ALinkAtTheStartSitsInTheBubbleWithItsIconAndAGuildTagMovesTheBub
     EXPECT_EQ(dynamic_cast<RichText&>(*rows[1]->find("chat_bubble")->children().back()).size().width,
               dynamic_cast<RichText&>(*rows[0]->find("chat_bubble")->children().back()).size().width);
     EXPECT_TRUE(wordsOf(*rows[1]).starts_with("[公会]阿飞:"));
+
+    // The guild log shows the same runs: each row has a bubble and an icon of its own.
+    auto& guildView = kit().stage.scene().attach(std::make_shared<ScrollView>(kit().stage), 50);
+    guildView.setSize({600, 300});
+    chat::RichTextScroll guildLog(game(), guildView);
+    guildLog.appendText({.link = data.link, .layout = line.layout}, line.runs);
+    kit().stage.scene().layoutNow();
+    const Runs again = bubbleOf(*guildView.content().children().front());
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_NE(again[1].node, bubbleOf(*rows[0])[1].node);
+    EXPECT_EQ(bubbleOf(*rows[0])[1].node->parent() != nullptr, true);
 }
 
 TEST_F(ChatLog, ATapOnARowWithALinkOpensTheCardAndOneOnTheAvatarsDoesNothing) {
