@@ -229,12 +229,65 @@ TEST_F(ChatLog, AvatarsOfTheGameAnswerAToastAndThoseOfPlayersAskForTheCard) {
     settle();
     EXPECT_THAT(toasts(), Contains("我是NPC,请不要点我"));
     EXPECT_THAT(commands(), IsEmpty());
+    log->showRecent();
+    EXPECT_THAT(toasts(), Contains("目前还没有人发言"));
     say(speaker, message("你好"));
     replyWith("getPvpDetail", "[1,{}]");
     tap("chat_head#2");
     settle();
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[20001]"));
     EXPECT_TRUE(wasAskedFor("PvpDetail")); // the player card is still to come
+}
+
+/// Voice clips as the log sees them: the icon, one clip that plays, and what was asked.
+class Clips final : public chat::VoiceRows {
+public:
+    explicit Clips(Stage& stage) : stage_(stage) {}
+    bool isOn() const override { return on; }
+    Ptr<Node> sayIcon(double seconds, bool, int) override {
+        auto icon = std::make_shared<Node>(stage_);
+        icon->setName("voice_icon");
+        icon->setSize({40, 40});
+        asked.push_back("icon " + toText(seconds));
+        return icon;
+    }
+    bool isPlaying() const override { return playing; }
+    void stop(Callback then) override {
+        asked.push_back("stop");
+        playing = false;
+        stopped = std::move(then);
+    }
+    void play(const chat::LineData& line) override { asked.push_back("play " + line.voice->url); }
+
+    bool on = true;
+    bool playing = false;
+    Callback stopped;
+    Texts asked;
+
+private:
+    Stage& stage_;
+};
+
+TEST_F(ChatLog, AVoiceRowShowsItsIconAndATapStopsTheClipThatPlaysBeforeItPlaysItsOwn) {
+    Clips clips(kit().stage);
+    log->setVoice(&clips);
+    chat::LineData data;
+    auto line = compose(speaker, message(""), &data);
+    data.voice = chat::VoiceClip{.url = "clip-7", .time = 4500};
+    log->appendText(std::move(data), std::move(line.runs));
+    kit().stage.scene().layoutNow();
+    const Rect row = view->content().children().front()->worldBox();
+    const Vec2 inView = view->toLocal({row.x + 300, row.y + row.height / 2});
+
+    clips.playing = true;
+    log->setTouchTarget(inView, {});
+    ASSERT_THAT(clips.asked, ElementsAre("icon 4.5", "stop"));
+    clips.stopped();
+    EXPECT_THAT(clips.asked, ElementsAre("icon 4.5", "stop", "play clip-7"));
+
+    clips.on = false;
+    log->setTouchTarget(inView, {});
+    EXPECT_EQ(clips.asked.size(), 3u) << "with the service off, a voice row plays nothing";
 }
 
 /// The chat window, as far as the tickers see it.
