@@ -39,6 +39,12 @@ public:
         log->appendText(std::move(data), std::move(line.runs));
     }
 
+    void fill() {
+        for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) receive(i);
+        log->refreshAll();
+        frame();
+    }
+
     void frame() {
         driver.engine().advance(drive::Driver::frameTime);
         driver.engine().draw();
@@ -53,8 +59,7 @@ public:
 /// A full log that stands still: the frame that the others are measured against.
 void stillLog(benchmark::State& state) {
     LogScene scene;
-    for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) scene.receive(i);
-    scene.frame();
+    scene.fill();
     for ([[maybe_unused]] auto each : state) scene.frame();
 }
 
@@ -62,10 +67,12 @@ void stillLog(benchmark::State& state) {
 void burst(benchmark::State& state) {
     constexpr int lines = 1000;
     LogScene scene;
-    for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) scene.receive(i);
-    scene.frame();
+    scene.fill();
     for ([[maybe_unused]] auto each : state) {
-        for (int i = 0; i < lines; ++i) scene.receive(i);
+        // As the socket's poll hands them on: in one event, whose end builds the rows.
+        scene.driver.engine().dispatcher.run([&] {
+            for (int i = 0; i < lines; ++i) scene.receive(i);
+        });
         scene.frame();
     }
     state.SetItemsProcessed(state.iterations() * lines);
@@ -74,8 +81,7 @@ void burst(benchmark::State& state) {
 /// Fifty rows of avatars, bubbles and links, scrolled a little every frame.
 void scroll(benchmark::State& state) {
     LogScene scene;
-    for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) scene.receive(i);
-    scene.frame();
+    scene.fill();
     const double reach = scene.view->maxOffset().y;
     std::int64_t frame = 0;
     for ([[maybe_unused]] auto each : state) {

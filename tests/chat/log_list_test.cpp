@@ -56,6 +56,7 @@ protected:
         chat::LineData data;
         auto line = compose(sender, json, &data);
         log->appendText(std::move(data), std::move(line.runs));
+        log->refreshAll();
         kit().stage.scene().layoutNow();
     }
 
@@ -84,6 +85,21 @@ TEST_F(ChatLog, TheFiftyFirstLineRemovesTheFirstAndShowsTheNew) {
     EXPECT_DOUBLE_EQ(log->totalHeight(), before - firstHeight + rowWith("第51句").size().height);
     EXPECT_DOUBLE_EQ(view->offset().y, view->maxOffset().y);
     EXPECT_TRUE(view->worldBox().contains(rowWith("第51句").worldBox().center()));
+}
+
+TEST_F(ChatLog, ABurstOfLinesInOneEventBuildsTheRowsThatStayOnceItIsOver) {
+    for (int i = 1; i <= 120; ++i) {
+        chat::LineData data;
+        auto line = compose(speaker, message("第" + std::to_string(i) + "句"), &data);
+        log->appendText(std::move(data), std::move(line.runs));
+    }
+    EXPECT_THAT(view->content().children(), IsEmpty());
+    settle();
+    const auto& rows = view->content().children();
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_THAT(wordsOf(*rows.front()), HasSubstr("第71句"));
+    EXPECT_THAT(wordsOf(*rows.back()), HasSubstr("第120句"));
+    EXPECT_DOUBLE_EQ(view->offset().y, view->maxOffset().y);
 }
 
 TEST_F(ChatLog, AViewScrolledUpHoldsStillAsLinesCome) {
@@ -178,6 +194,7 @@ TEST_F(ChatLog, ALinkAtTheStartSitsInTheBubbleWithItsIconAndAGuildTagMovesTheBub
     tagged.layout = guild.layout;
     log->appendText(data, line.runs);
     log->appendText(std::move(tagged), guild.runs);
+    log->refreshAll();
     kit().stage.scene().layoutNow();
 
     const auto& rows = view->content().children();
@@ -199,6 +216,7 @@ TEST_F(ChatLog, ALinkAtTheStartSitsInTheBubbleWithItsIconAndAGuildTagMovesTheBub
     guildView.setSize({600, 300});
     chat::RichTextScroll guildLog(game(), guildView);
     guildLog.appendText({.link = data.link, .layout = line.layout}, line.runs);
+    guildLog.refreshAll();
     kit().stage.scene().layoutNow();
     const Runs again = bubbleOf(*guildView.content().children().front());
     ASSERT_EQ(again.size(), 4u);
@@ -275,6 +293,7 @@ TEST_F(ChatLog, AVoiceRowShowsItsIconAndATapStopsTheClipThatPlaysBeforeItPlaysIt
     auto line = compose(speaker, message(""), &data);
     data.voice = chat::VoiceClip{.url = "clip-7", .time = 4500};
     log->appendText(std::move(data), std::move(line.runs));
+    log->refreshAll();
     kit().stage.scene().layoutNow();
     const Rect row = view->content().children().front()->worldBox();
     const Vec2 inView = view->toLocal({row.x + 300, row.y + row.height / 2});

@@ -38,34 +38,43 @@ RichTextScroll::RichTextScroll(Game& game, ScrollView& view) : Component(game.ki
 RichTextScroll::~RichTextScroll() {
     lifetime.end();
     // The rows leave the view with the list; their heads' handlers are dropped with its lifetime.
-    for (auto& row : rows_) row.node->removeFromParent();
+    for (auto& row : rows_)
+        if (row.node) row.node->removeFromParent();
 }
 
 void RichTextScroll::appendText(LineData data, Runs runs) {
-    const bool following = followsNewest();
-    const double offsetBefore = view_.offset().y;
-    Row row{std::move(data), std::move(runs), nullptr, 0};
-    row.node = makeRow(row.data, row.runs);
-    row.height = row.node->size().height;
-    totalHeight_ += row.height;
-    view_.content().attach(row.node);
-    rows_.push_back(std::move(row));
-    double removed = 0;
-    if (rows_.size() > maxRows) {
-        removed = rows_.front().height;
-        removeOldest();
+    if (!pending_) {
+        pending_ = Pending{followsNewest(), view_.offset().y, 0};
+        kit.stage.dispatcher.defer(lifetime, [this] { refreshAll(); });
     }
-    if (following) return view_.scrollToBottom();
+    rows_.push_back({std::move(data), std::move(runs), nullptr, 0});
+    if (rows_.size() > maxRows) removeOldest();
+}
+
+void RichTextScroll::refreshAll() {
+    if (!pending_) return;
+    const Pending before = *std::exchange(pending_, std::nullopt);
+    for (auto& row : rows_) {
+        if (row.node) continue;
+        row.node = makeRow(row.data, row.runs);
+        row.height = row.node->size().height;
+        totalHeight_ += row.height;
+        view_.content().attach(row.node);
+    }
+    if (before.following) return view_.scrollToBottom();
     // The reader looks at older lines: those in sight stay where they are.
-    view_.scrollTo({view_.offset().x, offsetBefore - removed});
+    view_.scrollTo({view_.offset().x, before.offset - before.removed});
 }
 
 void RichTextScroll::removeOldest() {
     Row& oldest = rows_.front();
-    totalHeight_ -= oldest.height;
+    if (oldest.node) {
+        totalHeight_ -= oldest.height;
+        if (pending_) pending_->removed += oldest.height;
+        // The row may be the one whose handler runs: the node lives on until that has returned.
+        oldest.node->removeFromParent();
+    }
     if (touched_) touched_ = *touched_ > 0 ? std::optional(*touched_ - 1) : std::nullopt;
-    // The row may be the one whose handler runs: the node lives on until that has returned.
-    oldest.node->removeFromParent();
     rows_.pop_front();
 }
 
@@ -167,6 +176,7 @@ void RichTextScroll::setTouchTarget(Vec2 point, std::vector<Amount> recentIds) {
 std::optional<std::size_t> RichTextScroll::rowAt(Vec2 point) const {
     const Vec2 world = view_.toWorld(point);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].node) continue;
         const Node& node = *rows_[i].node;
         const Vec2 local = node.toLocal(world);
         if (local.y >= 0 && local.y <= node.size().height) return i;

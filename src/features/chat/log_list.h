@@ -45,9 +45,12 @@ public:
     RichTextScroll(Game& game, ScrollView& view);
     ~RichTextScroll() override;
 
-    /// Adds a row at the bottom; the oldest goes past 50. A view that follows the newest row goes on doing
+    /// Adds a row at the bottom; the oldest goes past 50. The rows are built once the present event is over,
+    /// so that a burst of lines builds only those that stay. A view that follows the newest row goes on doing
     /// so; one scrolled up keeps the lines in sight where they are.
     void appendText(LineData data, Runs runs);
+    /// Builds the rows added since and lays the list out: at once, without waiting for the event's end.
+    void refreshAll();
     /// A tap at a point in the view's coordinates; `recentIds` are the recent speakers.
     void setTouchTarget(Vec2 point, std::vector<Amount> recentIds);
     /// Handles the row chosen by the last tap, once: for after a clip has stopped.
@@ -58,6 +61,7 @@ public:
     void showRecent();
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
+    /// Of the rows built.
     double totalHeight() const { return totalHeight_; }
     const std::vector<Amount>& recentIds() const { return recentIds_; }
     ScrollView& view() const { return view_; }
@@ -66,7 +70,7 @@ private:
     struct Row {
         LineData data;
         Runs runs;
-        /// The row's node in the view's content: its text, and its avatar when it has one.
+        /// The row's node in the view's content: its text, and its avatar when it has one. None until built.
         Ptr<Node> node;
         double height = 0;
     };
@@ -87,6 +91,14 @@ private:
     std::deque<Row> rows_;
     double totalHeight_ = 0;
     std::optional<std::size_t> touched_;
+    /// Rows wait to be built: how the view stood before the first of them came, and the height of the built
+    /// rows that have gone since.
+    struct Pending {
+        bool following = true;
+        double offset = 0;
+        double removed = 0;
+    };
+    std::optional<Pending> pending_;
     std::vector<Amount> recentIds_;
     VoiceRows* voice_ = nullptr;
 };
