@@ -51,7 +51,7 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     while (ticker.childByTag(tickerRowTag)) ticker.removeChildByTag(tickerRowTag);
     auto& row = ticker.add<Image>("res/ui/images/img_101_01.jpg");
     row.setTag(tickerRowTag);
-    row.setName("chat_ticker_row");
+    row.setName("img_chat_ticker");
     // Over the node's own content, all of it.
     row.setPlacement({{Extent::Fill, 0.0, 0.0}, {Extent::Fill, 0.0, 0.0}});
     row.setClips(true);
@@ -61,7 +61,7 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     icon.setTouchable(false);
     icon.setPosition({20, 20});
     auto& text = row.add<RichText>(oneRow(line));
-    text.setName("chat_ticker_text");
+    text.setName("rich_chat_ticker");
     text.setTouchable(false);
     ticker.layoutNow();
     fitInto(text, ticker.size().width - 48);

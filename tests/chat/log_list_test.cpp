@@ -171,7 +171,7 @@ TEST_F(ChatLog, TheSystemHasNoAvatarAndNoBadgeAndPlayersTheirSexInTheTicker) {
 
 /// The runs of the one bubble of a row.
 Runs bubbleOf(Node& row) {
-    Node* bubble = row.find("chat_bubble");
+    Node* bubble = row.find("img_chat_bubble");
     if (!bubble) throw std::runtime_error("no bubble");
     for (const auto& child : bubble->children())
         if (auto* text = dynamic_cast<RichText*>(child.get())) return text->runs();
@@ -207,8 +207,8 @@ TEST_F(ChatLog, ALinkAtTheStartSitsInTheBubbleWithItsIconAndAGuildTagMovesTheBub
         EXPECT_EQ(bubble[2].text, "今晚八点一起去打公会首领要来的都赶紧来报名一下吧啊");
         EXPECT_EQ(bubble[3].text, "  \n");
     }
-    EXPECT_EQ(dynamic_cast<RichText&>(*rows[1]->find("chat_bubble")->children().back()).size().width,
-              dynamic_cast<RichText&>(*rows[0]->find("chat_bubble")->children().back()).size().width);
+    EXPECT_EQ(dynamic_cast<RichText&>(*rows[1]->find("img_chat_bubble")->children().back()).size().width,
+              dynamic_cast<RichText&>(*rows[0]->find("img_chat_bubble")->children().back()).size().width);
     EXPECT_TRUE(wordsOf(*rows[1]).starts_with("[公会]阿飞:"));
 
     // The guild log shows the same runs: each row has a bubble and an icon of its own.
@@ -243,7 +243,7 @@ TEST_F(ChatLog, ATapOnARowWithALinkOpensTheCardAndOneOnTheAvatarsDoesNothing) {
 TEST_F(ChatLog, AvatarsOfTheGameAnswerAToastAndThoseOfPlayersAskForTheCard) {
     say(npc, message("客官留步"));
     forgetRequests();
-    tap("chat_head");
+    tap("img_chat_head");
     settle();
     EXPECT_THAT(toasts(), Contains("我是NPC,请不要点我"));
     EXPECT_THAT(commands(), IsEmpty());
@@ -251,7 +251,7 @@ TEST_F(ChatLog, AvatarsOfTheGameAnswerAToastAndThoseOfPlayersAskForTheCard) {
     EXPECT_THAT(toasts(), Contains("目前还没有人发言"));
     say(speaker, message("你好"));
     replyWith("getPvpDetail", "[1,{}]");
-    tap("chat_head#2");
+    tap("img_chat_head#2");
     settle();
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[20001]"));
     EXPECT_TRUE(wasAskedFor("PvpDetail")); // the player card is still to come
@@ -326,12 +326,12 @@ TEST_F(ChatLog, TheTickerReplacesItsRowAndTakesOnlyTheFirstTap) {
     ticker.reveal(composer().compactLine(speaker, record), 200);
     settle();
     EXPECT_FALSE(shows("阿飞:第一句  \n"));
-    EXPECT_EQ(text("chat_ticker_text"), "阿飞:第二句");
+    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:第二句");
     ASSERT_TRUE(ticker.newest());
     EXPECT_EQ(ticker.newest()->time, 200);
-    tap("chat_ticker_row");
+    tap("img_chat_ticker");
     EXPECT_EQ(chat.toggles, 1);
-    EXPECT_FALSE(widget("chat_ticker_row").touchable);
+    EXPECT_FALSE(widget("img_chat_ticker").touchable);
     tap("img_chatback");
     EXPECT_EQ(chat.toggles, 2);
 }

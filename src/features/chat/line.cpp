@@ -185,9 +185,9 @@ std::optional<Avatar> LineComposer::avatar(Stage& stage, int sex, const ChatReco
     frame->setSlice(Insets::all(20));
     frame->setSize({side, side});
     frame->setAnchor({0.5, 1});
-    frame->setName("chat_avatar");
+    frame->setName("img_chat_avatar");
     auto head = std::make_shared<Image>(stage, getUserHeadImg(record.ujob, sex));
-    head->setName("chat_head");
+    head->setName("img_chat_head");
     head->setSize({side - 10, side - 10});
     head->setAnchor({0.5, 1});
     head->setPosition({side / 2, side - 5});

@@ -86,7 +86,7 @@ bool RichTextScroll::followsNewest() const {
 Ptr<Node> RichTextScroll::makeRow(const LineData& data, const Runs& runs) {
     Stage& stage = kit.stage;
     auto row = std::make_shared<Panel>(stage);
-    row->setName("chat_row");
+    row->setName("pnl_chat_row");
     const bool hasAvatar = data.avatar.frame != nullptr;
     const double offset = hasAvatar ? textOffset : 0;
     auto& text = row->add<RichText>(rowRuns(data, runs));
@@ -133,7 +133,7 @@ Ptr<Node> RichTextScroll::bubble(const Runs& runs, int messageLength) {
     text->setAnchor({0, 1});
     const Size box{std::max(formatted.width + 15 + textX, 95.0), std::max(formatted.height + 10, 42.0)};
     auto node = std::make_shared<Node>(stage);
-    node->setName("chat_bubble");
+    node->setName("img_chat_bubble");
     node->setSize(box);
     auto& back = node->add<Image>("res/ui/images/img_327.png");
     back.setSlice(Insets{26, 16, 14, 30});
