@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
+#include "kit/runs.h"
 
 namespace ember {
 namespace route {
@@ -20,6 +21,12 @@ struct Mail {
 
 } // namespace route
 
+/// The newest line of the tickers, in its compact form, and when it came (seconds of the wall clock).
+struct ChatTickerLine {
+    Runs line;
+    double time = 0;
+};
+
 class ChatService : public Service {
 public:
     /// Builds the chat window on the game scene, hidden.
@@ -33,6 +40,8 @@ public:
     virtual void shareEquip(Amount /*eid*/, const std::string& /*linkText*/, int /*star*/) {}
     /// Tells the chat server the player's guild; 0 for none.
     virtual void updateClub(Amount /*clubid*/) {}
+    /// The newest line of the tickers, for a screen that shows it later; none before the first.
+    virtual std::optional<ChatTickerLine> newestTickerLine() const { return std::nullopt; }
 };
 
 } // namespace ember

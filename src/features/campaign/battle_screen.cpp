@@ -9,6 +9,7 @@
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
+#include "kit/chat_ticker.h"
 #include "model/commands.h"
 
 namespace ember {
@@ -52,13 +53,18 @@ void BattleScreen::bindButtons() {
     onClick("Button_help", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("Button_leftmap", [this] { strip_.step(-1); });
     onClick("Button_rightmap", [this] { scrollRight(); });
-    onClick("img_chatback", [this] { game_.services.get<ChatService>().toggle(); });
+    onClick("ui_chatback", [this] { game_.services.get<ChatService>().toggle(); });
     onClick("Button_battleData", [this] { toggleStatistics(); });
     onClick("Button_battleChat", [this] { openEliteDungeon(); });
     onClick(taskButton(), [this] { openTasks(); });
     onClick(bagButton(), [this] { openBag(); });
     onClick(bossButton(), [this] { challengeBoss(); });
     onClick(quickBattleButton(), [this] { openQuickBattle(); });
+}
+
+void BattleScreen::showChatLine(const Runs& line) {
+    showTickerLine(ui.node("ui_chatback"), line,
+                   ownedBy(lifetime, Callback([this] { game_.services.get<ChatService>().toggle(); })));
 }
 
 void BattleScreen::onShow(const route::BattleUI&) {

@@ -22,7 +22,7 @@ public:
     /// Reads the tasks anew and shows them here, then hands the reply on.
     void readTasks(ReplyHandler next = {});
     std::string taskName() const { return ui.label("Label_BOSSTask").text(); }
-    void showChatLine(Runs line) { ui.rich("rich_chat").setRuns(std::move(line)); }
+    void showChatLine(const Runs& line);
     /// Forgets the figures of the map before.
     void resetStatistics();
     void hideChallengeBoss();

@@ -9,6 +9,7 @@
 #include "engine/scene/skeleton.h"
 #include "features/home/commands.h"
 #include "features/home/more_detail.h"
+#include "kit/chat_ticker.h"
 #include "kit/time_format.h"
 #include "model/commands.h"
 #include "model/portraits.h"
@@ -147,6 +148,11 @@ void HomeScreen::showWelfareLeft() {
     const double left = welfare_->granted - (kit.engine.clock.getSystemTime() - welfare_->since);
     if (left <= 0) return showMark("img_newgamer", false);
     ui.label("lbl_newgamer").setText(timeFormatMin(tr, left));
+}
+
+void HomeScreen::showChatLine(const Runs& line) {
+    showTickerLine(ui.node("img_chatback"), line,
+                   ownedBy(lifetime, Callback([this] { game_.services.get<ChatService>().toggle(); })));
 }
 
 void HomeScreen::setBattleRate(double rate) {

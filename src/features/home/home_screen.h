@@ -13,6 +13,7 @@ public:
 
     void refreshUinfoDisplay();
     void setBattleRate(double rate);
+    void showChatLine(const Runs& line);
     void showMark(std::string_view name, bool shown) { ui.node(name).setVisible(shown); }
 
     City city;

@@ -19,6 +19,15 @@ Json getEquip(Call& call) {
                         {"partnerid", player.partnerid}});
 }
 
+/// Any player's piece, as a chat link shows it.
+Json equipInfo(Call& call) {
+    const Amount eid = call.args.amount(0);
+    for (const auto& [uid, player] : call.realm.world.players)
+        if (auto found = player.pieces.find(eid); found != player.pieces.end())
+            return success(Json(found->second));
+    throw Refusal("装备不存在");
+}
+
 Json setEquip(Call& call) {
     Player& player = call.player;
     wear(player, 0, call.args.amount(0), call.args.integer(1), call.args.integer(2));
@@ -96,6 +105,7 @@ Json upHorse(Call& call) {
 
 void addEquipment(Handlers& handlers) {
     handlers.player["getEquip"] = getEquip;
+    handlers.player["getEquipInfo"] = equipInfo;
     handlers.player["setEquip2"] = setEquip;
     handlers.player["removeUpStone"] = removeStones;
     handlers.player["lockEquip"] = [](Call& call) {
