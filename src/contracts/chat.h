@@ -19,6 +19,13 @@ struct Mail {
     Reply mails;
 };
 
+/// A letter to another player.
+struct FriendMail {
+    static constexpr std::string_view name = "FriendMail";
+    Amount uid = 0;
+    std::string uname;
+};
+
 } // namespace route
 
 /// The newest line of the tickers, in its compact form, and when it came (seconds of the wall clock).

@@ -3,9 +3,9 @@
 
 namespace sandbox {
 
-/// No mail and no friends.
+/// No friends.
 void addChat(Handlers& handlers) {
-    for (const char* list : {"getMail", "friendList", "friendReqlist"})
+    for (const char* list : {"friendList", "friendReqlist"})
         handlers.player[list] = [](Call&) { return success(Json::array()); };
 }
 
