@@ -61,7 +61,7 @@ Json claimMail(Call& call) {
             goods.emplace_back(itemid, count);
             continue;
         }
-        const Row& kind = call.realm.tables.row("cfg_equip", "ceid", count);
+        const Row& kind = call.realm.tables.row("cfg_equip", "eid", count);
         piece = give(call.player, makePiece(call.realm, static_cast<int>(count), kind.integer("star")));
     }
     std::erase_if(goods, [](const auto& each) { return each.second <= 0; });
