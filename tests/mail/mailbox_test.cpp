@@ -1,14 +1,26 @@
+#include "sandbox/rules/mailbox.h"
 #include "contracts/chat.h"
 #include "contracts/game.h"
 #include "kit/view.h"
 #include "sandbox/rules.h"
-#include "sandbox/rules/mail.h"
 #include "support/client_test.h"
 
 namespace ember {
 namespace {
 
-using sandbox::Mail;
+/// A mail as the sandbox keeps it, with the fields that a test sets.
+struct Mail {
+    int mtype = 0;
+    std::string mtitle, mcontent;
+    Amount ucoin = 0, ug = 0, us = 0;
+    int itemid = 0, ceid = 0;
+    Amount count = 0;
+    std::string items;
+};
+
+namespace kind {
+constexpr int teamBattle = 1, title = 2, letter = 3, vassals = 4, throne = 5, arena = 6;
+} // namespace kind
 
 /// Stands for the letter dialog where its feature has not registered it.
 class LetterProbe final : public Dialog<route::FriendMail> {
@@ -25,11 +37,21 @@ protected:
     void SetUp() override { start("late"); }
 
     /// The mailbox holds these alone.
-    void holdMails(std::vector<Mail> mails) {
-        sandbox::mailboxOf(server().realm, player()).clear();
-        for (Mail& mail : mails) sandbox::sendMail(server().realm, player(), std::move(mail));
+    void holdMails(const std::vector<Mail>& mails) {
+        storedMails().clear();
+        for (const Mail& mail : mails) {
+            sandbox::sendMail(server().realm, player(), mail.mtype, mail.mtitle, mail.mcontent,
+                              {{"ucoin", mail.ucoin},
+                               {"ug", mail.ug},
+                               {"us", mail.us},
+                               {"itemid", mail.itemid},
+                               {"ceid", mail.ceid},
+                               {"count", mail.count},
+                               {"items", mail.items}});
+        }
     }
-    const Mail& firstMail() { return sandbox::mailboxOf(server().realm, player()).front(); }
+    std::vector<sandbox::Json>& storedMails() { return sandbox::stateOf<sandbox::Mailbox>(player()).mails; }
+    Amount midOf(std::size_t position) { return storedMails().at(position).at("mid").get<Amount>(); }
 
     void openMailbox() {
         tap("btn_mail");
@@ -59,17 +81,17 @@ TEST_F(Mailbox, ListsEveryKindWithItsButtons) {
         {{.mcontent = "补偿", .ucoin = 5}, "补偿\n可获奖励：\n金币*5 ", "claim"},
         {{.mcontent = "只有道具", .items = "11|2"}, "只有道具\n可获奖励：\n BOSS扫荡券*2", "claim"},
         {{.mcontent = "空信封"}, "空信封\n", "delete"},
-        {{.mtype = sandbox::mail::teamBattle, .mcontent = "团战"}, "团战\n", "view delete"},
-        {{.mtype = sandbox::mail::title, .count = 5},
+        {{.mtype = kind::teamBattle, .mcontent = "团战"}, "团战\n", "view delete"},
+        {{.mtype = kind::title, .count = 5},
          "恭喜您达成了新的称号-身经百战\n人物达到30级\n您可以在个人界面展示您的称号\n",
          "claim"},
-        {{.mtype = sandbox::mail::title, .count = 0}, "", "claim"},
-        {{.mtype = sandbox::mail::letter, .mtitle = "小桥流水", .mcontent = "你好"},
+        {{.mtype = kind::title, .count = 0}, "", "claim"},
+        {{.mtype = kind::letter, .mtitle = "小桥流水", .mcontent = "你好"},
          "在0分钟前来自小桥流水的信息\n你好\n",
          "reply delete"},
-        {{.mtype = sandbox::mail::vassals, .mcontent = "诸侯"}, "诸侯\n", "view delete"},
-        {{.mtype = sandbox::mail::throne, .mcontent = "王座"}, "王座\n", "view delete"},
-        {{.mtype = sandbox::mail::arena, .mcontent = "第3名"}, "有竞技场奖励可以领取\n", "view"},
+        {{.mtype = kind::vassals, .mcontent = "诸侯"}, "诸侯\n", "view delete"},
+        {{.mtype = kind::throne, .mcontent = "王座"}, "王座\n", "view delete"},
+        {{.mtype = kind::arena, .mcontent = "第3名"}, "有竞技场奖励可以领取\n", "view"},
         {{.mtype = 9, .mcontent = "未知"}, "", ""},
     };
     for (const Case& each : cases) {
@@ -83,11 +105,11 @@ TEST_F(Mailbox, ListsEveryKindWithItsButtons) {
 }
 
 TEST_F(Mailbox, GathersTheArenaMailsIntoTheFirstRow) {
-    holdMails({{.mtype = sandbox::mail::arena, .ug = 1},
+    holdMails({{.mtype = kind::arena, .ug = 1},
                {.mcontent = "甲", .ucoin = 1},
-               {.mtype = sandbox::mail::arena, .ug = 2},
+               {.mtype = kind::arena, .ug = 2},
                {.mcontent = "乙", .ucoin = 2},
-               {.mtype = sandbox::mail::arena, .ug = 3}});
+               {.mtype = kind::arena, .ug = 3}});
     openMailbox();
     EXPECT_THAT(rowTexts(), ElementsAre("有竞技场奖励可以领取\n", HasSubstr("甲"), HasSubstr("乙")));
     tap("btn_view");
@@ -110,7 +132,7 @@ TEST_F(Mailbox, AClaimBooksEverythingAttachedInTheClientAndTheSandbox) {
     const Amount stones = game().items.getItemCount(3), tickets = game().items.getItemCount(11);
     const Amount bags = game().items.getItemCount(12);
     const auto piecesBefore = player().pieces.size();
-    const Amount mid = firstMail().mid;
+    const Amount mid = midOf(0);
     openMailbox();
     tap("btn_claim");
     settle();
@@ -135,11 +157,11 @@ TEST_F(Mailbox, AClaimBooksEverythingAttachedInTheClientAndTheSandbox) {
     EXPECT_EQ(player().ug, game().user.ug);
     EXPECT_EQ(player().items[3], game().items.getItemCount(3));
     EXPECT_THAT(rowTexts(), IsEmpty());
-    EXPECT_TRUE(sandbox::mailboxOf(server().realm, player()).empty());
+    EXPECT_TRUE(storedMails().empty());
 }
 
 TEST_F(Mailbox, ATitleNoticeIsClaimedAndLeaves) {
-    holdMails({{.mtype = sandbox::mail::title, .count = 5}, {.mcontent = "留下"}});
+    holdMails({{.mtype = kind::title, .count = 5}, {.mcontent = "留下"}});
     openMailbox();
     tap("btn_claim");
     settle();
@@ -147,25 +169,79 @@ TEST_F(Mailbox, ATitleNoticeIsClaimedAndLeaves) {
     EXPECT_THAT(rowTexts(), ElementsAre("留下\n"));
 }
 
-TEST_F(Mailbox, DeletingRemovesTheRowOnlyWhenTheServerAgrees) {
+TEST_F(Mailbox, ARowLeavesOnlyWhenTheServerAgrees) {
+    for (const auto& [command, button] :
+         {std::pair("delMail", "btn_delete"), {"getMailReward", "btn_claim"}}) {
+        holdMails({{.mcontent = "旧信", .ucoin = std::string(button) == "btn_claim" ? 5 : 0}});
+        openMailbox();
+        refuse(command, "邮件不存在");
+        tap(button);
+        settle();
+        EXPECT_THAT(toasts(), ElementsAre("邮件不存在"));
+        EXPECT_THAT(rowTexts(), ElementsAre(HasSubstr("旧信")));
+
+        kit().messages.purgeMessages();
+        tap(button);
+        settle();
+        EXPECT_THAT(rowTexts(), IsEmpty());
+        EXPECT_TRUE(storedMails().empty());
+        kit().messages.purgeMessages();
+        tap("btn_close");
+    }
+}
+
+TEST_F(Mailbox, DeletingSaysSo) {
     holdMails({{.mcontent = "旧信"}});
     openMailbox();
-    refuse("delMail", "邮件不存在");
-    tap("btn_delete");
-    settle();
-    EXPECT_THAT(toasts(), ElementsAre("邮件不存在"));
-    EXPECT_THAT(rowTexts(), ElementsAre("旧信\n"));
-
-    kit().messages.purgeMessages();
     tap("btn_delete");
     settle();
     EXPECT_THAT(toasts(), ElementsAre("删除成功"));
-    EXPECT_THAT(rowTexts(), IsEmpty());
-    EXPECT_TRUE(sandbox::mailboxOf(server().realm, player()).empty());
+}
+
+TEST_F(Mailbox, ViewOpensTheReportThatTheMailPointsTo) {
+    struct Case {
+        Mail mail;
+        std::string command, args;
+        /// The payload to answer with, or the sandbox's own.
+        std::string payload;
+        std::string toast;
+        std::string route;
+    };
+    const Case cases[] = {
+        {{.mtype = kind::teamBattle, .count = 77}, "getGvgbattle", "[77]", "", "", "GvgResult"},
+        {{.mtype = kind::vassals}, "getVsKingInfo", "{}", R"([0,"战报已过期"])", "战报已过期", ""},
+        {{.mtype = kind::vassals}, "getVsKingInfo", "{}", "", "", "CvcRegicide"},
+        {{.mtype = kind::throne}, "getkvkInfo", "{}", R"([0,"无"])", "", "CvcCourse"},
+    };
+    for (const Case& each : cases) {
+        holdMails({each.mail});
+        openMailbox();
+        if (!each.payload.empty()) replyWith(each.command, each.payload);
+        logged.clear();
+        forgetRequests();
+        tap("btn_view");
+        settle();
+        EXPECT_THAT(sent(each.command), ElementsAre(each.args)) << each.command;
+        if (each.route.empty()) {
+            EXPECT_THAT(toasts(), ElementsAre(each.toast));
+        } else {
+            // These reports are not built yet.
+            EXPECT_TRUE(wasAskedFor(each.route)) << each.route;
+        }
+        kit().messages.purgeMessages();
+        tap("btn_close");
+    }
+}
+
+TEST_F(Mailbox, TheHomeMarkShowsMailAtEntryAndGoesWhenItOpens) {
+    EXPECT_TRUE(shows("img_new"));
+    openMailbox();
+    tap("btn_close");
+    EXPECT_FALSE(shows("img_new"));
 }
 
 TEST_F(Mailbox, AnswerOpensTheLetterToTheSender) {
-    holdMails({{.mtype = sandbox::mail::letter, .mtitle = "小桥流水", .mcontent = "你好", .count = 12345}});
+    holdMails({{.mtype = kind::letter, .mtitle = "小桥流水", .mcontent = "你好", .count = 12345}});
     openMailbox();
     const bool built = kit().dialogs.has(route::FriendMail::name);
     if (!built) kit().dialogs.add<LetterProbe>(lifetime, game());
@@ -193,7 +269,7 @@ TEST_F(Mailbox, AnUnknownItemBooksNothingAndIsAProblem) {
 TEST_F(Mailbox, ALateClaimRemovesItsOwnMailFromARebuiltList) {
     holdMails({{.mcontent = "甲", .ucoin = 10}, {.mcontent = "乙", .ucoin = 20}});
     openMailbox();
-    const Amount second = sandbox::mailboxOf(server().realm, player()).back().mid;
+    const Amount second = midOf(1);
     wire().delay("getMailReward", 1);
     tap("btn_claim#1");
     // The mailbox shows again before the reply, with the mails in another order.

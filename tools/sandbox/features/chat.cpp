@@ -3,9 +3,9 @@
 
 namespace sandbox {
 
-/// No friends.
+/// No mail and no friends.
 void addChat(Handlers& handlers) {
-    for (const char* list : {"friendList", "friendReqlist"})
+    for (const char* list : {"getMail", "friendList", "friendReqlist"})
         handlers.player[list] = [](Call&) { return success(Json::array()); };
 }
 

@@ -4,59 +4,61 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
-#include "sandbox/rules/mail.h"
-#include "sandbox/wire.h"
+#include "sandbox/rules/mailbox.h"
 
 namespace sandbox {
 namespace {
 
-Json listed(const Mail& mail) {
-    return {
-        {"mid", mail.mid},     {"mtype", mail.mtype}, {"mtitle", mail.mtitle}, {"mcontent", mail.mcontent},
-        {"ucoin", mail.ucoin}, {"ug", mail.ug},       {"us", mail.us},         {"itemid", mail.itemid},
-        {"ceid", mail.ceid},   {"count", mail.count}, {"items", mail.items},   {"ts", mail.ts}};
+constexpr int newTitle = 2;
+
+std::vector<Json>& mailsOf(Call& call) {
+    return stateOf<Mailbox>(call.player).mails;
 }
 
 Json getMail(Call& call) {
-    Json mails = Json::array();
-    for (const Mail& mail : mailboxOf(call.realm, call.player)) mails.push_back(listed(mail));
-    return success(mails);
+    return success(Json(mailsOf(call)));
 }
 
-std::vector<Mail>::iterator mailOf(Call& call) {
-    auto& mails = mailboxOf(call.realm, call.player);
-    const auto found = std::ranges::find(mails, call.args.amount(0), &Mail::mid);
+std::vector<Json>::iterator mailOf(Call& call) {
+    auto& mails = mailsOf(call);
+    const Amount mid = call.args.amount(0);
+    const auto found =
+        std::ranges::find_if(mails, [mid](const Json& mail) { return mail.value("mid", Amount{0}) == mid; });
     require(found != mails.end(), "邮件不存在");
     return found;
 }
 
-/// The attached items, which the payload lists; a piece is listed by its template.
-Goods itemsOf(const Mail& mail) {
+/// The attached items as the claim lists them; a piece by its template.
+Goods itemsOf(const Json& mail) {
     Goods goods;
-    if (mail.itemid == item::equipment)
-        goods.emplace_back(item::equipment, mail.ceid);
-    else if (mail.itemid > 0)
-        goods.emplace_back(mail.itemid, mail.count);
-    std::istringstream pairs(mail.items);
+    const int itemid = mail.value("itemid", 0);
+    if (itemid == item::equipment)
+        goods.emplace_back(item::equipment, mail.value("ceid", 0));
+    else if (itemid > 0)
+        goods.emplace_back(itemid, mail.value("count", Amount{0}));
+    std::istringstream pairs(mail.value("items", std::string()));
     for (std::string pair; std::getline(pairs, pair, ',');) {
-        int itemid = 0;
+        int id = 0;
         Amount count = 0;
         char bar = 0;
-        if (std::istringstream(pair) >> itemid >> bar >> count && bar == '|')
-            goods.emplace_back(itemid, count);
+        if (std::istringstream(pair) >> id >> bar >> count && bar == '|') goods.emplace_back(id, count);
     }
     return goods;
 }
 
+/// Grants what is attached and takes the mail away. A title notice brings nothing more.
 Json claimMail(Call& call) {
     const auto found = mailOf(call);
-    const Mail mail = *found;
-    require(mail.mtype == mail::reward || mail.mtype == mail::title, "该邮件没有奖励");
+    const Json mail = *found;
+    const int mtype = mail.value("mtype", 0);
+    require(mtype == mail::reward || mtype == newTitle, "该邮件没有奖励");
+    const Amount ug = mail.value("ug", Amount{0}), ucoin = mail.value("ucoin", Amount{0});
+    const Amount us = mail.value("us", Amount{0});
+    Goods goods{{item::diamonds, ug}, {item::coins, ucoin}, {item::stones, us}};
     Json piece = nullptr;
-    Json items = Json::array();
-    Goods goods{{item::diamonds, mail.ug}, {item::coins, mail.ucoin}, {item::stones, mail.us}};
+    Json listed = Json::array();
     for (const auto& [itemid, count] : itemsOf(mail)) {
-        items.push_back({{"itemid", itemid}, {"count", count}});
+        listed.push_back({{"itemid", itemid}, {"count", count}});
         if (itemid != item::equipment) {
             goods.emplace_back(itemid, count);
             continue;
@@ -66,12 +68,12 @@ Json claimMail(Call& call) {
     }
     std::erase_if(goods, [](const auto& each) { return each.second <= 0; });
     grant(call.realm, call.player, goods);
-    mailboxOf(call.realm, call.player).erase(found);
-    return success(mail.ug, mail.ucoin, mail.us, piece, items);
+    mailsOf(call).erase(found);
+    return success(ug, ucoin, us, piece, listed);
 }
 
 Json deleteMail(Call& call) {
-    mailboxOf(call.realm, call.player).erase(mailOf(call));
+    mailsOf(call).erase(mailOf(call));
     return success();
 }
 
