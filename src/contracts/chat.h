@@ -13,10 +13,9 @@ struct Friend {
     Reply friends;
 };
 
-struct Mail {
-    static constexpr std::string_view name = "Mail";
-    /// The reply to "getMail".
-    Reply mails;
+/// The recruitment code of the friend who invited a new player.
+struct FriendKey {
+    static constexpr std::string_view name = "FriendKey";
 };
 
 /// A letter to another player.
@@ -24,6 +23,12 @@ struct FriendMail {
     static constexpr std::string_view name = "FriendMail";
     Amount uid = 0;
     std::string uname;
+};
+
+struct Mail {
+    static constexpr std::string_view name = "Mail";
+    /// The reply to "getMail".
+    Reply mails;
 };
 
 } // namespace route
