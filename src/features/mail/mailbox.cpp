@@ -24,7 +24,7 @@ void Mailbox::close() {
 void Mailbox::onShow(const route::Mail& args) {
     if (!args.mails.ok()) {
         close();
-        return toast(args.mails[1].text());
+        return toast(args.mails.message());
     }
     list(args.mails[1]);
 }
