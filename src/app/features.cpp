@@ -8,6 +8,7 @@
 #include "features/furnace/install.h"
 #include "features/home/install.h"
 #include "features/login/install.h"
+#include "features/mail/install.h"
 #include "features/partner_war/install.h"
 #include "features/partners/install.h"
 #include "features/profile/install.h"
@@ -43,6 +44,7 @@ void installFeatures(Game& game) {
     installAdvice(game);
     installProfile(game);
     installTerritory(game);
+    installMail(game);
 }
 
 } // namespace ember

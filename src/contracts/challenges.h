@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
+#include "model/mail.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -11,6 +12,12 @@ struct PvpUI {
     static constexpr std::string_view name = "pvpUI";
     /// The reply to "getPvp".
     Reply arena;
+};
+
+/// The arena's reward mails, to be claimed.
+struct PvpMailReward {
+    static constexpr std::string_view name = "PvpMailReward";
+    std::vector<MailRecord> mails;
 };
 
 /// The card of another player.

@@ -13,6 +13,18 @@ struct Friend {
     Reply friends;
 };
 
+/// The recruitment code of the friend who invited a new player.
+struct FriendKey {
+    static constexpr std::string_view name = "FriendKey";
+};
+
+/// A letter to another player.
+struct FriendMail {
+    static constexpr std::string_view name = "FriendMail";
+    Amount uid = 0;
+    std::string uname;
+};
+
 struct Mail {
     static constexpr std::string_view name = "Mail";
     /// The reply to "getMail".

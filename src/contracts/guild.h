@@ -73,6 +73,24 @@ struct CvcMember {
     Reply country;
 };
 
+/// The rounds of one team battle.
+struct GvgResult {
+    static constexpr std::string_view name = "GvgResult";
+    Value rounds;
+    /// The player's own team.
+    Amount team = 0;
+};
+
+/// The country war's reports: the vassals' challenge, and the throne contest. Each gets its command's reply.
+struct CvcRegicide {
+    static constexpr std::string_view name = "CvcRegicide";
+    Reply report;
+};
+struct CvcCourse {
+    static constexpr std::string_view name = "CvcCourse";
+    Reply report;
+};
+
 /// The arena across servers.
 struct CrossServerWar {
     static constexpr std::string_view name = "CrossServerWar";

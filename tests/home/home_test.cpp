@@ -105,6 +105,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         target.starts_with("img_") ? visit(target) : tap(target);
         EXPECT_EQ(commands(), asked) << target;
         EXPECT_TRUE(wasOpened(route)) << target;
+        kit().dialogs.closeDialog(route);
     }
     refuse("getPvp", "赛季已结束");
     visit("img_pk");

@@ -45,6 +45,7 @@ Handlers allHandlers() {
     addPartnerWar(handlers);
     addGuild(handlers);
     addChat(handlers);
+    addMail(handlers);
     addTerritory(handlers);
     addActivities(handlers);
     return handlers;

@@ -18,6 +18,7 @@ Openers allOpeners() {
     addLoginOpeners(openers);
     addPartnerWarOpeners(openers);
     addFightOpeners(openers);
+    addMailOpeners(openers);
     return openers;
 }
 

@@ -27,5 +27,6 @@ void addEquipmentOpeners(Openers& openers);
 void addLoginOpeners(Openers& openers);
 void addPartnerWarOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);
+void addMailOpeners(Openers& openers);
 
 } // namespace drive

@@ -24,6 +24,7 @@ void addChallenges(Handlers& handlers);
 void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
+void addMail(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addActivities(Handlers& handlers);
 

@@ -1,5 +1,6 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/ready_made.h"
+#include "sandbox/rules/ready_mail.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
@@ -30,6 +31,7 @@ Player& createPlayer(Realm& realm, const std::string& account) {
     grant(realm, player, {{item::coins, 2000}, {item::diamonds, 100}});
     if (account == "mid") makeMid(realm, player);
     if (account == "late") makeLate(realm, player);
+    if (account == "mid" || account == "late") fillReadyMadeMailbox(realm, player);
     return player;
 }
 

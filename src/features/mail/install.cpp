@@ -1,0 +1,11 @@
+#include "features/mail/install.h"
+
+#include "features/mail/mailbox.h"
+
+namespace ember {
+
+void installMail(Game& game) {
+    game.addDialog<Mailbox>();
+}
+
+} // namespace ember

@@ -1,0 +1,140 @@
+#include "features/mail/mailbox.h"
+
+#include "contracts/challenges.h"
+#include "contracts/guild.h"
+#include "contracts/home.h"
+#include "contracts/shell.h"
+#include "engine/widgets/list_view.h"
+#include "features/mail/commands.h"
+#include "features/mail/mail_text.h"
+#include "model/equipment.h"
+#include "model/fixed_tables.h"
+
+namespace ember {
+
+Mailbox::Mailbox(Game& game) : Dialog(game.kit, "res/ui/mail.json"), game_(game) {
+    ui.list("lv_mails").setModel(kit.engine.layouts.load("res/ui/mail-item.json"));
+}
+
+void Mailbox::close() {
+    game_.services.get<HomeService>().refreshUinfoDisplay();
+    Dialog::close();
+}
+
+void Mailbox::onShow(const route::Mail& args) {
+    if (!args.mails.ok()) {
+        close();
+        return toast(args.mails.message());
+    }
+    list(args.mails[1]);
+}
+
+void Mailbox::list(const Value& mails) {
+    arenaMails_.clear();
+    otherMails_.clear();
+    for (const MailRecord& mail : mails.listOf<MailRecord>())
+        (mail.kind() == MailKind::ArenaReward ? arenaMails_ : otherMails_).push_back(mail);
+
+    ListView& rows = ui.list("lv_mails");
+    rows.clear();
+    rows_.clear();
+    if (!arenaMails_.empty()) addRow(arenaRow(tr));
+    for (const MailRecord& mail : otherMails_) addRow(mail);
+    if (arenaMails_.empty() && otherMails_.empty()) toast(tr("当前没有邮件可以收取"));
+    rows.layoutNow();
+    rows.scrollToTop();
+    ui.label("lbl_note").setText(tr("奖励领取后邮件将自动删除,系统自动清理7天前邮件"));
+}
+
+void Mailbox::addRow(const MailRecord& mail) {
+    Node& row = ui.list("lv_mails").addRow();
+    const Ui parts(row);
+    parts.rich("rich_mail").setRuns(mailText(game_.tables, mail, kit.engine.clock.getSystemTime()));
+    const MailActions actions = actionsOf(mail);
+    const std::pair<const char*, bool> buttons[] = {{"btn_claim", actions.claim},
+                                                    {"btn_view", actions.view},
+                                                    {"btn_reply", actions.reply},
+                                                    {"btn_delete", actions.remove}};
+    for (const auto& [button, shown] : buttons) parts.node(button).setVisible(shown);
+    onClick(parts.node("btn_claim"), [this, mid = mail.mid] { claim(mid); });
+    onClick(parts.node("btn_delete"), [this, mid = mail.mid] { remove(mid); });
+    onClick(parts.node("btn_view"), [this, mail] { view(mail); });
+    onClick(parts.node("btn_reply"), [this, mail] {
+        showDialog(route::FriendMail{mail.count, mail.mtitle});
+    });
+    rows_[mail.mid] = weakOf(row);
+}
+
+void Mailbox::removeRow(Amount mid) {
+    const auto found = rows_.find(mid);
+    if (found == rows_.end()) return;
+    if (const auto row = found->second.lock()) row->removeFromParent();
+    rows_.erase(found);
+}
+
+void Mailbox::claim(Amount mid) {
+    requestAlert<mail::Claimed>({mid}, [this, mid](const mail::Claimed& claimed) {
+        removeRow(mid);
+        book(claimed);
+    });
+}
+
+void Mailbox::remove(Amount mid) {
+    requestAlert<mail::Deleted>({mid}, [this, mid](const auto&) {
+        removeRow(mid);
+        toast(tr("删除成功"));
+    });
+}
+
+void Mailbox::view(const MailRecord& mail) {
+    switch (mail.kind()) {
+    case MailKind::VassalsReport:
+        return requestAlert<mail::VassalsReport>(
+            {}, [this](const auto& report) { showDialog(route::CvcRegicide{report.reply}); });
+    case MailKind::ThroneReport:
+        return requestAlert<mail::ThroneReport>(
+            {}, [this](const auto& report) { showDialog(route::CvcCourse{report.reply}); });
+    case MailKind::ArenaReward: close(); return showDialog(route::PvpMailReward{arenaMails_});
+    case MailKind::TeamBattleReport:
+        return requestAlert<mail::TeamBattle>({mail.count}, [this](const mail::TeamBattle& battle) {
+            showDialog(route::GvgResult{battle.rounds, battle.team});
+        });
+    default: return;
+    }
+}
+
+void Mailbox::book(const mail::Claimed& claimed) {
+    auto& shell = game_.services.get<ShellService>();
+    if (claimed.diamonds > 0) {
+        toast(tr("获得钻石 *") + toText(claimed.diamonds));
+        shell.addUserUg(claimed.diamonds, SpendReason::Gain);
+    }
+    if (claimed.coins > 0) {
+        toast(tr("获得金币 *") + toText(claimed.coins));
+        shell.addUserCoin(claimed.coins);
+        kit.sounds.playEffect("coin");
+    }
+    if (claimed.stones > 0) {
+        toast(tr("获得强化石 *") + toText(claimed.stones));
+        shell.addUserJinghua(claimed.stones);
+    }
+    for (const mail::Granted& each : claimed.items) bookItem(each.itemid, each.count, claimed.piece);
+    game_.items.setNeedRefresh();
+}
+
+/// What the tables do not know is a problem, and is left out.
+void Mailbox::bookItem(int itemid, Amount count, const Value& piece) {
+    const ConfigData& tables = game_.tables;
+    if (itemid == item::equipment) {
+        // Here the count names the piece's template; the piece itself comes beside the list.
+        const Value* kind = tables.cfgEquip.lookup(count);
+        if (!kind) return;
+        toast(tr("获得装备Lv.{1} {2}", levelBand((*kind)["lv"].integer()), (*kind)["ename"].text()));
+        return game_.items.addEquipToBag(readEquip(piece), true);
+    }
+    if (!tables.cfgItem.lookup(itemid)) return;
+    toast(tr("获得物品 {1} *{2}", tables.getItemName(itemid), count));
+    game_.items.addItem(itemid, count);
+}
+
+} // namespace ember
