@@ -1,7 +1,9 @@
 #include "contracts/guild.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
+#include "sandbox/chat/server.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/population.h"
 #include "support/client_test.h"
 
 namespace ember {
@@ -176,6 +178,21 @@ TEST_F(Guild, ARefusalOrAReplyThatDoesNotFitChangesNothing) {
         EXPECT_EQ(model().sysclub->cname, "烈焰军团") << body;
         EXPECT_EQ(game().user.clubid, clubid) << body;
     }
+}
+
+TEST_F(Guild, TheChatServerRoutesByTheSameGuilds) {
+    start("late");
+    const auto clubOf = [this](const std::string& uname) {
+        return server().chat->room.clubOf(sandbox::computerNamed(server().realm, uname));
+    };
+    EXPECT_EQ(server().chat->room.clubOf(player().uid), sandboxGuild());
+    EXPECT_EQ(clubOf("北境之狼"), sandboxGuild());
+    EXPECT_NE(clubOf("风起云涌"), 0);
+    EXPECT_NE(clubOf("风起云涌"), sandboxGuild());
+    EXPECT_EQ(clubOf("桃花朵朵"), 0);
+
+    start("mid");
+    EXPECT_EQ(server().chat->room.clubOf(player().uid), 0);
 }
 
 } // namespace
