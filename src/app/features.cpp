@@ -6,6 +6,7 @@
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
 #include "features/furnace/install.h"
+#include "features/guild/install.h"
 #include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/mail/install.h"
@@ -45,6 +46,7 @@ void installFeatures(Game& game) {
     installProfile(game);
     installTerritory(game);
     installMail(game);
+    installGuild(game);
 }
 
 } // namespace ember

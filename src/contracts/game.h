@@ -6,6 +6,7 @@
 #include "kit/slots.h"
 #include "kit/tooltips.h"
 #include "model/gates.h"
+#include "model/guild.h"
 #include "model/item_store.h"
 #include "model/partners.h"
 
@@ -38,6 +39,8 @@ public:
     User user;
     ItemStore items{user};
     PartnerRoster roster;
+    /// Emptied with the game at leaving, so the next account starts without it.
+    GuildModel guild;
     const Party party{tables, user, items, roster};
 
     const Slots slots{party};

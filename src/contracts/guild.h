@@ -6,32 +6,18 @@
 
 namespace ember {
 
-/// The player's place in a guild; all 0 without one.
-struct ClubMembership {
-    Amount clubid = 0;
-    int postid = 0;
-
-    /// Reads the reply to "getMyClub".
-    static ClubMembership from(const Reply& reply) {
-        if (!reply.ok()) return {};
-        return {reply[2]["cid"].whole(), reply[1]["state"].integer()};
-    }
-};
-
 namespace route {
 
-/// The list of guilds, for a player who has none.
+/// The list of guilds, for a player who has none: `clubs` of the game's guild model.
 struct ClubUI {
     static constexpr std::string_view name = "clubUI";
-    /// The reply to "getMyClub" with the result 2.
-    Reply myClub;
 };
 
-/// The player's guild.
+/// The player's guild, as the game's guild model holds it.
 struct ClubMember {
     static constexpr std::string_view name = "clubMember";
-    /// The reply to "getMyClub" with the result 1.
-    Reply myClub;
+    /// Opens the member list at once.
+    bool openMembers = false;
 };
 
 /// The guild's friendship blessings.
@@ -101,10 +87,15 @@ struct CrossServerWar {
 
 class GuildService : public Service {
 public:
-    /// Makes sure that the player's membership is known.
+    /// Opens the player's guild, or the list of guilds for a player in none.
+    virtual void openGuild() {}
+    /// Makes sure that the player's guild is loaded.
     virtual void hasClub() {}
-    /// Fetches the player's guild anew. `onLoaded` runs only when there still is one.
+    /// Fetches the player's guild anew. `onLoaded` runs only when there still is one; without one, the list
+    /// of guilds opens.
     virtual void reloadInfo(Owned<void()> onLoaded) { onLoaded(); }
+    /// Fetches the player's guild, quietly when there is none.
+    virtual void getClubInfo() {}
 };
 
 } // namespace ember

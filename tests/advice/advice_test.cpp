@@ -116,6 +116,7 @@ TEST_F(Advice, TheCountdownEndsAtSixOnTheDevice) {
 
 TEST_F(Advice, AllowancesLeadToTheirFeatures) {
     start("late");
+    replyWith("getMyClub", "[2,[]]");
     goOn(5);
     EXPECT_THAT(toasts(), Contains("请先加入公会"));
     replyWith("getMyClub", R"([1,{},{"cid":7,"clv":1}])");

@@ -86,7 +86,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
     start("late");
     const std::tuple<std::string, Texts, const char*> ways[] = {
         {"img_pvm", {"TopTop"}, "RankingUI"},
-        {"img_cvc", {"getMyClub"}, "clubUI"},
+        {"img_cvc", {"getMyClub"}, "clubMember"},
         {"img_sky", {"getDarkTowerInfo"}, "DarkTower"},
         {"img_pk", {"getPvp", "getAllItem"}, "pvpUI"},
         {"img_union", {"getGemInfo", "getGemInfo2"}, "MineMap"},

@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/chat/server.h"
+#include "sandbox/rules/guilds.h"
 #include "sandbox/rules/population.h"
 
 #include <charconv>
@@ -65,6 +66,12 @@ Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::fun
 void Sandbox::adopt(World world) {
     realm.world = std::move(world);
     seedPopulation(realm, resourceFolder_);
+    seedGuilds(realm, resourceFolder_);
+    chat->room.clubOf = [this](Amount uid) {
+        const auto player = realm.world.players.find(uid);
+        const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);
+        return guild ? guild->cid : Amount{0};
+    };
     chat->room.chatters.clear();
     chat::seatChatters(chat->room, realm, resourceFolder_);
 }

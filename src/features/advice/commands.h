@@ -20,19 +20,6 @@ struct LevelRewardClaim {
     static LevelRewardClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
 };
 
-/// The player's guild; 2 says that there is none.
-struct MyGuild {
-    static constexpr std::string_view name = "getMyClub";
-    static constexpr std::array success{1, 2};
-    bool isMember = false;
-    ClubMembership membership;
-    int level = 0;
-    Reply reply;
-    static MyGuild read(const Reply& reply) {
-        return {reply.ok(), ClubMembership::from(reply), reply[2]["clv"].integer(), reply};
-    }
-};
-
 using Research = Kept<"getMyScience">;
 
 /// The state of one activity, for the activity centre: whatever the server does not refuse.

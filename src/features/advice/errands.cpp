@@ -45,29 +45,27 @@ void Errands::buyCoins() {
     showDialog(route::ShopBuyCoin{});
 }
 
-void Errands::withGuild(std::function<void(const advice::MyGuild&)> onMember) {
+void Errands::withGuild(std::function<void(const MyClub&)> onMember) {
     kit.screens.initUI(route::ClubUI::name);
     kit.screens.initUI(route::ClubMember::name);
-    requestAlert<advice::MyGuild>({game_.user.zhanli},
-                                  [this, onMember = std::move(onMember)](const auto& guild) {
-                                      game_.user.clubid = guild.membership.clubid;
-                                      game_.user.postid = guild.membership.postid;
-                                      if (guild.isMember) return onMember(guild);
-                                      switchTo(route::ClubUI{guild.reply});
-                                      toast(tr("请先加入公会"));
-                                  });
+    requestAlert<MyClub>({game_.user.zhanli}, [this, onMember = std::move(onMember)](const MyClub& club) {
+        game_.guild.take(club);
+        if (club.isMember) return onMember(club);
+        switchTo(route::ClubUI{});
+        toast(tr("请先加入公会"));
+    });
 }
 
 void Errands::escortCaravan() {
-    withGuild([this](const advice::MyGuild& guild) {
-        if (guild.level < caravanGuildLevel) return toast(tr("公会等级2级开放商队"));
+    withGuild([this](const MyClub& club) {
+        if (club.record.clv < caravanGuildLevel) return toast(tr("公会等级2级开放商队"));
         requestAlert<advice::CaravanInfo>(
             {}, [this](const auto& info) { showDialog(route::ClubEscort{info.reply}); });
     });
 }
 
 void Errands::raidCaravan() {
-    withGuild([this](const advice::MyGuild&) {
+    withGuild([this](const MyClub&) {
         requestAlert<advice::CaravanTargets>(
             {}, [this](const auto& targets) { showDialog(route::ClubAttack{targets.reply}); });
     });

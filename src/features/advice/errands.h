@@ -36,7 +36,7 @@ public:
     void forgeSuit();
 
 private:
-    void withGuild(std::function<void(const advice::MyGuild&)> onMember);
+    void withGuild(std::function<void(const MyClub&)> onMember);
     void onWorldMap(Callback then);
     void openFurnace(bool forging);
 

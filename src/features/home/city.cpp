@@ -3,7 +3,6 @@
 #include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/challenges.h"
-#include "contracts/chat.h"
 #include "contracts/furnace.h"
 #include "contracts/guild.h"
 #include "engine/scene/skeleton.h"
@@ -40,7 +39,7 @@ constexpr const char* decorations[] = {"background_yun", "background_Shoot_the_l
 /// Where the ground stands at first, and when a guide points at the shop or the furnace.
 constexpr double startX = -200, shopX = -170, furnaceX = -520;
 
-/// The result of "getMyClub" without a guild, and of "getDarkTowerInfo" before the first climb.
+/// The result of "getDarkTowerInfo" before the first climb.
 constexpr int noneYet = 2;
 
 const Site& siteOf(Building building) {
@@ -136,13 +135,7 @@ void City::enterShop() {
 }
 
 void City::enterGuild() {
-    sendCommandAlert("getMyClub", {game_.user.zhanli}, [this](const Reply& reply) {
-        if (!reply.ok() && reply.result() != noneYet) return toast(reply.message());
-        const Amount clubid = ClubMembership::from(reply).clubid;
-        if (std::exchange(game_.user.clubid, clubid) != clubid)
-            game_.services.get<ChatService>().updateClub(clubid);
-        reply.ok() ? switchTo(route::ClubMember{reply}) : switchTo(route::ClubUI{reply});
-    });
+    game_.services.get<GuildService>().openGuild();
 }
 
 void City::enterDarkTower() {

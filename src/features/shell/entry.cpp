@@ -56,11 +56,14 @@ void Entry::fetchPlayer() {
 }
 
 void Entry::initClubInfo() {
-    sendCommand("getMyClub", {game_.user.zhanli}, [this](const Reply& reply) {
-        const auto membership = ClubMembership::from(reply);
-        game_.user.clubid = membership.clubid;
-        game_.user.postid = membership.postid;
-    });
+    // Only the mirrors: the guild itself loads when it is first opened.
+    const auto noGuild = [this](const Reply&) { game_.user.clubid = game_.user.postid = 0; };
+    request<MyClub>({game_.user.zhanli},
+                    [this](const MyClub& club) {
+                        game_.user.clubid = club.isMember ? club.record.cid : 0;
+                        game_.user.postid = club.isMember ? static_cast<int>(club.membership.post) : 0;
+                    },
+                    {.onRefused = noGuild});
 }
 
 void Entry::fetchMarchLines() {

@@ -1,0 +1,11 @@
+#include "features/guild/install.h"
+
+#include "features/guild/loader.h"
+
+namespace ember {
+
+void installGuild(Game& game) {
+    game.services.provide<GuildService, GuildLoader>(game);
+}
+
+} // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Game;
+
+void installGuild(Game& game);
+
+} // namespace ember

@@ -1,0 +1,76 @@
+#include "sandbox/rules/guilds.h"
+
+#include <fstream>
+
+#include "sandbox/rules/population.h"
+#include "sandbox/wire.h"
+
+namespace sandbox {
+
+SANDBOX_FIELDS(Guild::News, type, uname, uname2, ago)
+SANDBOX_FIELDS(Guild, cid, cname, note, xuanyan, clv, maxcount, allow, shoplv, exp, zhanli, posts, accounts,
+               news)
+
+namespace {
+
+struct Guilds {
+    static constexpr const char* key = "guilds";
+    bool seeded = false;
+    std::vector<Guild> guilds;
+};
+SANDBOX_FIELDS(Guilds, seeded, guilds)
+
+// Guild ids lie apart from those of players and pieces.
+constexpr Amount firstGuildId = 801;
+
+Guild guildFrom(const Realm& realm, const Json& data, Amount cid) {
+    Guild guild{.cid = cid,
+                .cname = data.at("cname"),
+                .note = data.value("note", ""),
+                .xuanyan = data.value("xuanyan", ""),
+                .clv = data.value("clv", 1),
+                .maxcount = data.value("maxcount", 20),
+                .allow = data.value("allow", 1),
+                .shoplv = data.value("shoplv", 0),
+                .exp = data.value("exp", Amount{0}),
+                .zhanli = data.value("zhanli", Amount{0})};
+    for (const Json& member : data.value("members", Json::array())) {
+        if (const Amount uid = computerNamed(realm, member.at(0)); uid != 0) guild.posts[uid] = member.at(1);
+    }
+    for (const Json& account : data.value("accounts", Json::array()))
+        guild.accounts[account.at(0)] = account.at(1);
+    for (const Json& news : data.value("news", Json::array()))
+        guild.news.push_back({news.at(0), news.at(1), news.at(2), news.at(3)});
+    return guild;
+}
+
+} // namespace
+
+std::vector<Guild>& allGuilds(Realm& realm) {
+    return stateOf<Guilds>(realm.world).guilds;
+}
+
+void seedGuilds(Realm& realm, const std::string& resourceFolder) {
+    Guilds& held = stateOf<Guilds>(realm.world);
+    if (std::exchange(held.seeded, true)) return;
+    std::ifstream file(resourceFolder + "/sandbox/guilds.json");
+    const Json data = file ? Json::parse(file) : Json::object();
+    Amount cid = firstGuildId;
+    for (const Json& each : data.value("guilds", Json::array()))
+        held.guilds.push_back(guildFrom(realm, each, cid++));
+}
+
+int postIn(const Guild& guild, const Player& player) {
+    if (const auto post = guild.posts.find(player.uid); post != guild.posts.end()) return post->second;
+    const auto post = guild.accounts.find(player.account);
+    return post == guild.accounts.end() || player.account.empty() ? 0 : post->second;
+}
+
+Guild* guildOf(Realm& realm, const Player& player) {
+    for (Guild& guild : allGuilds(realm)) {
+        if (postIn(guild, player) != 0) return &guild;
+    }
+    return nullptr;
+}
+
+} // namespace sandbox
