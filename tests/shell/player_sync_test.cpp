@@ -32,6 +32,21 @@ TEST_F(PlayerSyncTest, CopiesNumbersAndNumericTextsAndZeroesWhatIsMissing) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
+TEST_F(PlayerSyncTest, InformationOfAnotherPlayerOrOfNoneKeepsTheSession) {
+    start("mid");
+    const Amount uid = game().user.uid;
+    for (const char* wrong : {R"({"uid": 0, "ulv": 31})", R"({"ulv": 31})", R"({"uid": 42, "ulv": 31})"}) {
+        replyWith("getUinfo", std::string(R"([1, "", )") + wrong + "]");
+        sync();
+        EXPECT_EQ(game().user.uid, uid) << wrong;
+        EXPECT_EQ(kit().session.uid, uid) << wrong;
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr("玩家信息不属于当前玩家"))) << wrong;
+    }
+    game().services.get<ShellService>().loadUinfo();
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains(HasSubstr("登录已失效"))));
+}
+
 TEST_F(PlayerSyncTest, AChangeOfLevelSetsOffWhatBelongsToIt) {
     start("mid");
     const struct {
