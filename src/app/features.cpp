@@ -3,6 +3,7 @@
 #include "features/advice/install.h"
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
+#include "features/chat/install.h"
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
 #include "features/furnace/install.h"
@@ -25,6 +26,7 @@ namespace ember {
 void installFeatures(Client& client) {
     installLogin(client);
     installAdvice(client);
+    installChat(client);
 }
 
 void installFeatures(Game& game) {

@@ -25,6 +25,11 @@ struct FriendMail {
     std::string uname;
 };
 
+/// The chat settings.
+struct ChatSet {
+    static constexpr std::string_view name = "ChatSet";
+};
+
 struct Mail {
     static constexpr std::string_view name = "Mail";
     /// The reply to "getMail".
@@ -52,8 +57,33 @@ public:
     virtual void shareEquip(Amount /*eid*/, const std::string& /*linkText*/, int /*star*/) {}
     /// Tells the chat server the player's guild; 0 for none.
     virtual void updateClub(Amount /*clubid*/) {}
+    /// Tells the chat server that the player's country changed; the lines that follow carry it.
+    virtual void updateCvc(int /*countryId*/, int /*memberClass*/) {}
+    /// Drops the player's lines until leaving.
+    virtual void addToIgnoreList(Amount /*uid*/) {}
+
+    /// The stored settings, as the settings dialog saves them. Chat: 1 on, 0 off.
+    virtual void chatSetup(int /*flag*/) {}
+    /// Copied into every line sent.
+    virtual void chatSetupAddr(int /*flag*/) {}
+    /// 0: the VIP level goes with every line sent; 1: it does not.
+    virtual void chatVipSetup(int /*flag*/) {}
     /// The newest line of the tickers, for a screen that shows it later; none before the first.
     virtual std::optional<ChatTickerLine> newestTickerLine() const { return std::nullopt; }
+    /// Whether the chat server is connected now.
+    virtual bool connected() const { return false; }
+    /// Before a line that the player sends: a server that stays silent is dropped and connected anew.
+    virtual void checkMyServer() {}
+    /// Sends a message record as a text frame; dropped when the chat is not connected.
+    virtual void sendText(const Value& /*record*/) {}
+};
+
+/// The friends, who take every private line of the chat.
+class FriendsService : public Service {
+public:
+    /// A private line: its record, and the sender's id, name and sex as the chat frame carries them.
+    virtual void getNewFriendMsg(const Value& /*record*/, Amount /*senderUid*/, const std::string& /*name*/,
+                                 int /*sex*/) {}
 };
 
 } // namespace ember

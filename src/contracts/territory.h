@@ -63,6 +63,8 @@ public:
     virtual void closeCellMenu() {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}
+    /// The world map's mark of a new entry in the war log, while that screen shows.
+    virtual void setNewLog(bool) {}
 };
 
 } // namespace ember

@@ -19,6 +19,8 @@ struct Settings {
     std::string bindingTestToken;
     /// The number with which the client logs in to the chat server; the chat server's own setting.
     std::int32_t chatKey = 0;
+    /// The voice service's key for this app, as it issued it; only read while voice chat is on.
+    std::string voiceAppKey;
 };
 
 /// Keys of the key-value store that more than one place reads.

@@ -3,6 +3,7 @@
 #include "campaign_test.h"
 #include "contracts/shell.h"
 #include "features/campaign/idle_figures.h"
+#include "sandbox/chat/server.h"
 
 namespace ember {
 namespace {
@@ -144,6 +145,8 @@ TEST_F(IdleLoopTest, FightsBehindAnotherScreenDrawNothingAndLeaveNothingBehind) 
         for (const auto& child : node.children()) all += count(*child);
         return all;
     };
+    // A line of the computer players would put a row on the screen's chat ticker meanwhile.
+    server().chat->room.chatters.clear();
     const Ptr<Node> battle = share(*widget("Panel_searchEnemy").node->parent());
     play(fight(1));
     wait(3);

@@ -1,3 +1,4 @@
+#include "contracts/chat.h"
 #include "drive/chat_tap.h"
 #include "engine/base/random.h"
 #include "features/chat/connection.h"
@@ -60,6 +61,8 @@ class BadFrames : public ClientTest {};
 
 TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     start("mid");
+    // Only the connection under test talks to the server.
+    game().services.get<ChatService>().chatSetup(0);
     ChatMemory memory;
     Texts lines;
     int shown = 0;

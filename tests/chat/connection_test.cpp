@@ -1,4 +1,5 @@
 #include "features/chat/connection.h"
+#include "contracts/chat.h"
 #include "drive/chat_tap.h"
 #include "model/user.h"
 #include "support/client_test.h"
@@ -11,6 +12,9 @@ class Connection : public ClientTest {
 protected:
     Connection() {
         start("mid");
+        // The game's own chat steps aside, so that only the connection under test talks to the server.
+        game().services.get<ChatService>().chatSetup(0);
+        settle();
         drive::chat::frames(*this);
     }
 

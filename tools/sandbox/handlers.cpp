@@ -46,6 +46,7 @@ Handlers allHandlers() {
     addGuild(handlers);
     addChat(handlers);
     addMail(handlers);
+    addChatRecent(handlers);
     addTerritory(handlers);
     addActivities(handlers);
     return handlers;

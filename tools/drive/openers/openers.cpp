@@ -19,6 +19,7 @@ Openers allOpeners() {
     addPartnerWarOpeners(openers);
     addFightOpeners(openers);
     addMailOpeners(openers);
+    addChatOpeners(openers);
     return openers;
 }
 

@@ -28,5 +28,6 @@ void addLoginOpeners(Openers& openers);
 void addPartnerWarOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);
 void addMailOpeners(Openers& openers);
+void addChatOpeners(Openers& openers);
 
 } // namespace drive

@@ -25,6 +25,7 @@ void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addMail(Handlers& handlers);
+void addChatRecent(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addActivities(Handlers& handlers);
 

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "features/chat/connection.h"
+#include "features/chat/log_list.h"
+#include "features/chat/ticker.h"
+#include "features/chat/voice.h"
+#include "kit/view.h"
+
+namespace ember {
+
+class Game;
+
+/// What the chat window keeps from one entry into the game to the next.
+struct WindowMemory {
+    static constexpr std::string_view world = "world";
+    static constexpr std::string_view club = "club";
+
+    std::string curChannel{world};
+    /// Recent speakers, newest first; one may stand more than once.
+    std::vector<Amount> recentUids;
+    std::vector<Amount> recentUidsClub;
+    /// Wall-clock seconds of the last line sent, text or voice.
+    double lastSendTime = 0;
+};
+
+/// What the chat keeps for the whole run.
+struct ChatRun {
+    ChatMemory memory;
+    WindowMemory window;
+};
+
+/// Whether the text holds the link that the card shared: a player who edits it away sends plain text.
+inline bool holdsLink(const chat::EquipLink& link, const std::string& text) {
+    return link.eid != 0 && !link.text.empty() && text.find(link.text) != std::string::npos;
+}
+
+/// Stored settings, their values as text.
+namespace stored {
+constexpr const char* disableChat = "disableChat";
+constexpr const char* disableAddrChat = "disableaddrChat";
+constexpr const char* disableVipChat = "disableVipChat";
+} // namespace stored
+
+/// Pushes an id to the front of a list of recent speakers that keeps the 12 newest.
+void pushRecent(std::vector<Amount>& list, Amount uid);
+/// Whether a line sent now would come too soon after the last.
+bool isTooSoon(double lastSendTime, double now);
+
+/// The chat window on the chat layer: the world and guild logs, the channel buttons and the input.
+class ChatWindow final : public View {
+public:
+    static constexpr std::size_t maxMessageLength = 100;
+    static constexpr std::size_t maxInputLength = 50;
+    static constexpr double sendInterval = 10;
+    static constexpr std::size_t maxRecent = 12;
+
+    ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, chat::EquipLink& link);
+
+    /// Writes the settings' defaults, applies them and opens the connection when chat is on.
+    void applySettings();
+    void switchTo(bool show);
+    /// Adds a link that the card shared to the input first.
+    void toggle();
+    bool isShown() const { return root().isVisible(); }
+    chat::RichTextScroll& worldLog() { return worldLog_; }
+    chat::RichTextScroll& clubLog() { return clubLog_; }
+    const chat::ChatTicker& ticker() const { return ticker_; }
+    /// The card has just set the link: the window opens with it in the input.
+    void shareLink() {
+        isChatFirst_ = true;
+        toggle();
+    }
+
+    void chatSetupAddr(int flag) { addrchat_ = flag; }
+    void chatVipSetup(int flag) { vipchat_ = flag; }
+
+    void toWorldLog(const Runs& runs) { worldLog_.appendText({}, runs); }
+    void toCurrentLog(const Runs& runs) { currentLog().appendText({}, runs); }
+    /// A line of the world or the guild, or a voice line.
+    void fileLine(const chat::Message& line);
+
+    /// The voice service, or none while it is off; the rows show clips either way.
+    void setVoice(Gotye* gotye, chat::VoiceRows& rows);
+    /// A clip that the voice service has stored, as a line of the channel shown.
+    void sendVoiceMsg(const std::string& url, Amount duration);
+
+    /// The message record of a line sent now, without its content.
+    Value record() const;
+    void send();
+
+private:
+    void selectChannel(std::string_view channel);
+    void pushToTalk(bool down);
+    void showChannelButtons();
+    void listenToWorldLog();
+    void fileVoice(const chat::Sender& sender, chat::ChatRecord& record);
+    /// The avatar of one log; none without a job.
+    chat::Avatar avatarOf(int sex, const chat::ChatRecord& record) const;
+    chat::RichTextScroll& currentLog() {
+        return memory_.curChannel == WindowMemory::club ? clubLog_ : worldLog_;
+    }
+    double now() const;
+
+    Game& game_;
+    Node& layer_;
+    WindowMemory& memory_;
+    ChatMemory& chat_;
+    ChatConnection& connection_;
+    chat::EquipLink& link_;
+    EditBox& editBox_;
+    chat::RichTextScroll worldLog_;
+    chat::RichTextScroll clubLog_;
+    chat::LineComposer composer_;
+    chat::ChatTicker ticker_;
+    bool isChatFirst_ = false;
+    int addrchat_ = 1;
+    int vipchat_ = 0;
+    /// The voice button shows only when this is 1.
+    int changeChat_ = 0;
+    Gotye* gotye_ = nullptr;
+};
+
+} // namespace ember
