@@ -168,8 +168,10 @@ TEST(PushRecent, KeepsTheTwelveNewestFirstAndRepeats) {
 
 TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild) {
     openWindow();
+    // The sandbox puts this player in a guild, which the chat server names at the login.
     tap("Button_clubChat");
-    EXPECT_THAT(toasts(), Contains("聊天未连接或您尚未加入公会"));
+    EXPECT_THAT(toasts(), Not(Contains("聊天未连接或您尚未加入公会")));
+    tap("Button_worldChat");
     tap("Button_close");
     drive::chat::close(*this);
     wait(5.5);

@@ -125,6 +125,8 @@ void Monkey::expectAPlayableGame() {
     for (int step = 0; step < 10 && !canTap("btn_battle"); ++step) {
         if (!alert().empty()) {
             answerAlert();
+        } else if (canTap("Button_close")) {
+            tap("Button_close"); // the chat window's own
         } else if (canTap("battle_result") || canTap("btn_close")) {
             tap(canTap("battle_result") ? "battle_result" : "btn_close");
         } else {

@@ -35,12 +35,14 @@ TEST_F(PlayerSyncTest, CopiesNumbersAndNumericTextsAndZeroesWhatIsMissing) {
 TEST_F(PlayerSyncTest, InformationOfAnotherPlayerOrOfNoneKeepsTheSession) {
     start("mid");
     const Amount uid = game().user.uid;
-    for (const char* wrong : {R"({"uid": 0, "ulv": 31})", R"({"ulv": 31})", R"({"uid": 42, "ulv": 31})"}) {
+    for (const auto& [wrong, isProblem] : {std::pair{R"({"uid": 0, "ulv": 31})", true},
+                                           {R"({"ulv": 31})", false},
+                                           {R"({"uid": 42, "ulv": 31})", true}}) {
         replyWith("getUinfo", std::string(R"([1, "", )") + wrong + "]");
         sync();
         EXPECT_EQ(game().user.uid, uid) << wrong;
         EXPECT_EQ(kit().session.uid, uid) << wrong;
-        EXPECT_THAT(problems(), ElementsAre(HasSubstr("玩家信息不属于当前玩家"))) << wrong;
+        EXPECT_EQ(problems().size(), isProblem ? 1u : 0u) << wrong;
     }
     game().services.get<ShellService>().loadUinfo();
     settle();

@@ -85,7 +85,8 @@ void PlayerSync::onLoadUinfo(const Value& uinfo) {
     // The player is the one who logged in: information about anyone else, or about no one, is a reply
     // that does not fit, and must not end the session.
     if (kit.session.uid != 0 && user.uid != kit.session.uid) {
-        kit.errors.reportSkipped(Error("玩家信息不属于当前玩家: " + toText(user.uid)));
+        if (uinfo["uid"].isGiven())
+            kit.errors.reportSkipped(Error("玩家信息不属于当前玩家: " + toText(user.uid)));
         user.uid = kit.session.uid;
     }
     kit.session.uid = user.uid;
