@@ -51,7 +51,8 @@ void Engine::draw() {
     dispatcher.run([this] {
         const Transform toPixels = display.toPixels();
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
-        const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
+        const bool fresh = display.beginFrame();
+        const auto stale = display.keepsFrames() && !fresh ? stage.staleAreas() : std::nullopt;
         if (!stale || stale->empty()) {
             Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
             return stage.draw(painter, toPixels);
