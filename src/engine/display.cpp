@@ -28,7 +28,7 @@ bool KeptCanvas::fits(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
-bool KeptCanvas::begin(Size pixels) {
+bool KeptCanvas::begin(Size pixels, bool partly) {
     const bool lost = std::exchange(lost_, false);
     const bool fresh = lost || !texture_ || pixels != size_;
     if (fresh) {
@@ -40,12 +40,16 @@ bool KeptCanvas::begin(Size pixels) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     }
-    SDL_SetRenderTarget(renderer_, texture_);
-    return fresh;
+    const bool held = current_ && !fresh;
+    // A frame drawn in parts goes into the canvas, the whole of it when need be, and then the canvas holds
+    // it.
+    current_ = partly;
+    SDL_SetRenderTarget(renderer_, current_ ? texture_ : nullptr);
+    return held;
 }
 
 void KeptCanvas::copyOut() {
-    if (!texture_) return;
+    if (!texture_ || !current_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -71,8 +75,8 @@ SDL_Renderer* OffscreenDisplay::renderer() {
     return canvas_->renderer.get();
 }
 
-bool OffscreenDisplay::beginFrame() {
-    return canvas_->kept && canvas_->kept->begin(size_);
+bool OffscreenDisplay::beginFrame(bool partly) {
+    return !canvas_->kept || canvas_->kept->begin(size_, partly);
 }
 
 void OffscreenDisplay::drawThroughCanvas() {

@@ -22,9 +22,9 @@ public:
     virtual void present() = 0;
     /// Whether a frame keeps what the one before it drew, so that only what has changed need be drawn.
     virtual bool keepsFrames() const { return false; }
-    /// Makes ready for the next frame. True when what the frames before it left is gone, so that all of it
-    /// has to be drawn.
-    virtual bool beginFrame() { return false; }
+    /// Makes ready for the next frame, which draws `partly` or the whole. False when what the frames before
+    /// it left is gone, so that all of it has to be drawn.
+    virtual bool beginFrame(bool /*partly*/) { return true; }
 
     /// Fits the points into the pixels, centred and undistorted.
     Transform toPixels() const;
@@ -41,10 +41,11 @@ public:
 
     /// Whether the renderer can draw into a picture.
     static bool fits(SDL_Renderer* renderer);
-    /// Points the renderer at the canvas. True when the canvas is new, because its size changed or it was
-    /// lost.
-    bool begin(Size pixels);
-    /// Onto the renderer's own screen.
+    /// Points the renderer at the canvas for a frame that draws `partly`; a whole frame goes straight to the
+    /// screen, which costs less than drawing it into the canvas and copying that. False when the canvas does
+    /// not hold the frame before, so that all of it has to be drawn.
+    bool begin(Size pixels, bool partly);
+    /// Onto the renderer's own screen, after a frame that the canvas took.
     void copyOut();
     /// The renderer has dropped what its pictures held.
     void lose() { lost_ = true; }
@@ -54,6 +55,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     Size size_;
     bool lost_ = false;
+    /// Whether it holds the frame on the screen.
+    bool current_ = false;
 };
 
 /// Draws into memory, at one pixel a point. It costs nothing until the first frame is drawn.
@@ -67,7 +70,7 @@ public:
     SDL_Renderer* renderer() override;
     void present() override;
     bool keepsFrames() const override { return true; }
-    bool beginFrame() override;
+    bool beginFrame(bool partly) override;
     /// Draws each frame into a kept canvas first, as a window does whose renderer forgets its frames.
     void drawThroughCanvas();
 

@@ -83,8 +83,8 @@ Size Window::pixels() const {
     return {width, height};
 }
 
-bool Window::beginFrame() {
-    return canvas_ && canvas_->begin(pixels());
+bool Window::beginFrame(bool partly) {
+    return !canvas_ || canvas_->begin(pixels(), partly);
 }
 
 void Window::present() {

@@ -32,7 +32,7 @@ public:
     SDL_Renderer* renderer() override { return renderer_; }
     void present() override;
     bool keepsFrames() const override { return keepsFrames_; }
-    bool beginFrame() override;
+    bool beginFrame(bool partly) override;
 
     /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
     void run(Engine& engine);

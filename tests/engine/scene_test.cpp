@@ -274,7 +274,9 @@ TEST_F(Scene, FrameAnimationsOfOneRateTurnTogetherAndDrawNothingBetween) {
         const bool turned = early.frame() != before;
         EXPECT_EQ(late.frame() != lateBefore, turned) << frame;
         EXPECT_EQ(stage.needsDrawing(), turned) << frame;
-        if (!turned) EXPECT_GT(engine().restsFor(true), frameTime / 2) << frame;
+        if (!turned) {
+            EXPECT_GT(engine().restsFor(true), frameTime / 2) << frame;
+        }
         turns += turned;
         engine().draw();
     }
