@@ -87,8 +87,8 @@ public:
             seconds = *left;
             next();
             if (index_ != 0 || rounds_ != endless) continue;
-            // An endless round that takes no time runs once a frame.
-            if (seconds == 0 || std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
+            // An endless round that takes no time runs once a frame; one that ended just now begins the next.
+            if (std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
         }
         return seconds;
     }
