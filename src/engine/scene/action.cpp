@@ -41,10 +41,12 @@ public:
     std::optional<double> step(double seconds) override {
         const double now = sprite_.stage().time();
         if (!firstBeat_) {
-            firstBeat_ = beatOf(now - seconds);
+            // A pass that begins between beats shows its first frame until the second beat, never for less
+            // than a beat.
+            firstBeat_ = std::ceil((now - seconds) * rate_ - timeSlack);
             sprite_.setFrame(frames_->front());
         }
-        const double beats = beatOf(now) - *firstBeat_;
+        const double beats = std::max(0.0, beatOf(now) - *firstBeat_);
         if (beats >= count()) return std::max(0.0, now - endsAt());
         sprite_.setFrame((*frames_)[static_cast<std::size_t>(beats)]);
         return std::nullopt;
@@ -64,7 +66,7 @@ private:
     Sprite& sprite_;
     std::shared_ptr<const std::vector<SpriteFrame>> frames_;
     double rate_;
-    /// The beat in which the pass began.
+    /// The first beat at or after the start of the pass.
     std::optional<double> firstBeat_;
 };
 
