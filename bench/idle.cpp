@@ -16,26 +16,27 @@ double cpuSeconds() {
 }
 
 /// Runs the loop of the window on the driver's clock: it sleeps as long as the engine lets it, and draws only
-/// what has changed.
-void idleFor(drive::Driver& driver, benchmark::State& state) {
+/// what has changed, or nothing at all while nobody watches.
+void idleFor(drive::Driver& driver, benchmark::State& state, bool watched) {
     Engine& engine = driver.engine();
     engine.draw();
-    int drawn = 0;
+    int drawn = 0, woken = 0;
     const double started = cpuSeconds();
-    for (double passed = 0; passed < idleSeconds;) {
-        const double rest = std::clamp(engine.restsFor(true), drive::Driver::frameTime, 5.0);
+    for (double passed = 0; passed < idleSeconds; ++woken) {
+        const double rest = std::clamp(engine.restsFor(watched), drive::Driver::frameTime, 5.0);
         driver.wait(rest);
         passed += std::max(rest, drive::Driver::frameTime);
-        if (!engine.stage.needsDrawing()) continue;
+        if (!watched || !engine.stage.needsDrawing()) continue;
         ++drawn;
         engine.draw();
     }
     state.counters["cpu_ms_a_second"] = (cpuSeconds() - started) * 1000 / idleSeconds;
     state.counters["frames_a_second"] = drawn / idleSeconds;
+    state.counters["wakes_a_second"] = woken / idleSeconds;
 }
 
 /// CPU time that a second costs while a screen stands still, the hero fighting behind it.
-void idleRoute(benchmark::State& state, const char* route, bool scenery) {
+void idleRoute(benchmark::State& state, const char* route, bool scenery, bool watched = true) {
     for ([[maybe_unused]] auto each : state) {
         drive::Driver driver;
         driver.launch();
@@ -45,13 +46,14 @@ void idleRoute(benchmark::State& state, const char* route, bool scenery) {
         }
         if (!scenery) driver.engine().stage.scene().find("pnl_decorations")->removeAllChildren();
         driver.wait(2);
-        idleFor(driver, state);
+        idleFor(driver, state, watched);
     }
 }
 
 BENCHMARK_CAPTURE(idleRoute, first, nullptr, true)->Name("idle/first")->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, home, "mainUI", true)->Name("idle/home")->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, home_bare, "mainUI", false)->Name("idle/home-without-scenery")->Iterations(1);
+BENCHMARK_CAPTURE(idleRoute, home_hidden, "mainUI", true, false)->Name("idle/home-minimised")->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, bag, "bagUI", true)->Name("idle/bag")->Iterations(1);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/base/error.h"
 
 namespace ember {
@@ -17,9 +19,46 @@ Transform Display::toPixels() const {
             std::round((to.height + from.height * scale) / 2)};
 }
 
+KeptCanvas::~KeptCanvas() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool KeptCanvas::fits(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+bool KeptCanvas::begin(Size pixels, bool partly) {
+    const bool lost = std::exchange(lost_, false);
+    const bool fresh = lost || !texture_ || pixels != size_;
+    if (fresh) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        size_ = pixels;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        if (!texture_) throw Error(std::string("cannot keep the frames: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    const bool held = current_ && !fresh;
+    // A frame drawn in parts goes into the canvas, the whole of it when need be, and then the canvas holds
+    // it.
+    current_ = partly;
+    SDL_SetRenderTarget(renderer_, current_ ? texture_ : nullptr);
+    return held;
+}
+
+void KeptCanvas::copyOut() {
+    if (!texture_ || !current_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+}
+
 struct OffscreenDisplay::Canvas {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<KeptCanvas> kept;
 };
 
 OffscreenDisplay::OffscreenDisplay(Size size) : size_(size), canvas_(std::make_unique<Canvas>()) {}
@@ -36,7 +75,16 @@ SDL_Renderer* OffscreenDisplay::renderer() {
     return canvas_->renderer.get();
 }
 
+bool OffscreenDisplay::beginFrame(bool partly) {
+    return !canvas_->kept || canvas_->kept->begin(size_, partly);
+}
+
+void OffscreenDisplay::drawThroughCanvas() {
+    canvas_->kept = std::make_unique<KeptCanvas>(renderer());
+}
+
 void OffscreenDisplay::present() {
+    if (canvas_->kept) canvas_->kept->copyOut();
     SDL_RenderFlush(renderer());
 }
 

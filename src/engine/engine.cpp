@@ -14,6 +14,14 @@ Rect outward(const Rect& area, const Rect& limit) {
         .intersection(limit);
 }
 
+/// Whether drawing these areas one by one, each in two passes, costs more than drawing the whole frame once.
+bool coversMost(const std::vector<Rect>& areas, Size window) {
+    constexpr double most = 0.5;
+    double covered = 0;
+    for (const Rect& each : areas) covered += each.width * each.height;
+    return covered > most * window.width * window.height;
+}
+
 } // namespace
 
 Engine::Engine(const Devices& devices)
@@ -52,7 +60,8 @@ void Engine::draw() {
         const Transform toPixels = display.toPixels();
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
         const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
-        if (!stale || stale->empty()) {
+        const bool partly = stale && !stale->empty() && !coversMost(*stale, display.points());
+        if (!display.beginFrame(partly) || !partly) {
             Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
             return stage.draw(painter, toPixels);
         }

@@ -63,11 +63,15 @@ Window::Window(const std::string& title, Size points) : points_(points) {
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_RendererInfo info{};
-    keepsFrames_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+    const bool inMemory =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+    if (!inMemory && KeptCanvas::fits(renderer_)) canvas_ = std::make_unique<KeptCanvas>(renderer_);
+    keepsFrames_ = inMemory || canvas_;
     SDL_SetWindowMinimumSize(window_, 160, 240);
 }
 
 Window::~Window() {
+    canvas_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -79,7 +83,12 @@ Size Window::pixels() const {
     return {width, height};
 }
 
+bool Window::beginFrame(bool partly) {
+    return !canvas_ || canvas_->begin(pixels(), partly);
+}
+
 void Window::present() {
+    if (canvas_) canvas_->copyOut();
     SDL_RenderPresent(renderer_);
     presented();
 }
@@ -121,6 +130,10 @@ void Window::handle(Engine& engine, const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return engine.quit();
     case SDL_WINDOWEVENT: return handleWindowEvent(engine, event.window.event);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (canvas_) canvas_->lose();
+        return engine.stage.requestDrawing();
     case SDL_KEYDOWN: return engine.dispatcher.run([&] { handleKey(engine, event); });
     case SDL_MOUSEMOTION: return engine.touches.move(toPoints(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:

@@ -32,6 +32,7 @@ public:
     SDL_Renderer* renderer() override { return renderer_; }
     void present() override;
     bool keepsFrames() const override { return keepsFrames_; }
+    bool beginFrame(bool partly) override;
 
     /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
     void run(Engine& engine);
@@ -55,8 +56,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool minimised_ = false;
-    /// Only a renderer that draws in memory keeps its pixels past a frame.
+    /// A renderer that draws in memory keeps its pixels past a frame; another keeps them in a canvas.
     bool keepsFrames_ = false;
+    std::unique_ptr<KeptCanvas> canvas_;
 };
 
 } // namespace ember

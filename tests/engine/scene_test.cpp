@@ -25,6 +25,8 @@ protected:
         engine().draw();
         return display().colorAt(point);
     }
+
+    void drawPartlyAndWhole();
 };
 
 TEST_F(Scene, ConvertsBetweenSpacesThroughAnchorMirrorAndTurn) {
@@ -164,7 +166,9 @@ TEST_F(Scene, RestsWhileNothingVisibleChanges) {
     EXPECT_EQ(engine().assets.fonts.glyphsRasterised(), glyphs);
 }
 
-TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
+/// Draws a few frames of moving things and a text that changes, each only where it is stale, and compares the
+/// result with a whole frame.
+void Scene::drawPartlyAndWhole() {
     const auto picture = [&] {
         const std::string file = engine().dataFolder + "/frame.png";
         display().savePng(file);
@@ -202,8 +206,31 @@ TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
     engine().draw();
     EXPECT_TRUE(partly == picture());
 
+    // A text of the same size stays where it was: only its own area is drawn again.
     label.setText("动了");
-    EXPECT_FALSE(stage.staleAreas().has_value());
+    const auto stale = stage.staleAreas();
+    ASSERT_TRUE(stale.has_value());
+    ASSERT_EQ(stale->size(), 1);
+    EXPECT_TRUE(stale->front().intersection(label.worldBox()) == label.worldBox());
+    EXPECT_LT(stale->front().width * stale->front().height,
+              label.worldBox().width * label.worldBox().height * 4);
+    engine().draw();
+    const std::string relabelled = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(relabelled == picture());
+
+    label.setText("动了很多");
+    EXPECT_FALSE(stage.staleAreas().has_value()) << "a text that grows moves what is laid out around it";
+}
+
+TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedAndLooksAsIfAllWereDrawn) {
+    drawPartlyAndWhole();
+}
+
+TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedThroughAKeptCanvas) {
+    display().drawThroughCanvas();
+    drawPartlyAndWhole();
 }
 
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
@@ -227,6 +254,46 @@ TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
     wait(3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(errorOf([&] { skeleton.play("run"); }), "arm.json: no animation run");
+}
+
+TEST_F(Scene, FrameAnimationsOfOneRateTurnTogetherAndDrawNothingBetween) {
+    const auto frames = engine().assets.frames("res/effects/new.plist", "new_%02d.png");
+    auto& early = scene.add<Sprite>();
+    early.run(act::forever(act::animate(frames, 20)));
+    wait(0.02);
+    auto& late = scene.add<Sprite>();
+    late.setPosition({300, 300});
+    int ended = 0;
+    late.run(act::sequence({act::repeat(2, act::animate(frames, 20)), act::call([&] { ++ended; })}));
+    engine().draw();
+
+    int turns = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        const SpriteFrame before = early.frame(), lateBefore = late.frame();
+        wait(frameTime);
+        const bool turned = early.frame() != before;
+        // The later one began between beats, so its first frame stands until the second.
+        if (frame > 2) {
+            EXPECT_EQ(late.frame() != lateBefore, turned) << frame;
+        }
+        EXPECT_EQ(stage.needsDrawing(), turned) << frame;
+        if (!turned) {
+            EXPECT_GT(engine().restsFor(true), frameTime / 2) << frame;
+        }
+        turns += turned;
+        engine().draw();
+    }
+    EXPECT_EQ(turns, 15);
+    EXPECT_EQ(ended, 0);
+    wait(0.3);
+    EXPECT_EQ(ended, 1) << "two passes of ten frames at twenty a second";
+    EXPECT_EQ(late.frame(), frames.back());
+
+    // Unseen, the endless loop sleeps through its passes, and is on its beat when it is seen again.
+    EXPECT_GT(stage.restsFor(false), 1000);
+    wait(60);
+    const auto beat = static_cast<std::size_t>(std::floor(stage.time() * 20 + timeSlack));
+    EXPECT_EQ(early.frame(), frames[beat % frames.size()]);
 }
 
 TEST_F(Scene, PacedSkeletonsPoseTogetherOnTheirBeatAndRestBetween) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Leaves the real program alone on the home screen and counts the frames that it shows in ten seconds, then
-# hides its window and counts again.
+# Leaves the real program alone on its first screen and then on the home screen, and counts the frames that it
+# shows in ten seconds on each, then hides its window and counts again.
 # Usage: xvfb-run still.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-# The scenery steps twelve times a second, the activity rings about as often, and the clock once.
-most_shown=400
+# The title vista steps twelve times a second. On the home screen the sparkles turn twenty times a second, the
+# scenery and the rings on beats of their own rates that mostly fall in the same frames, and the clock once.
+most_first=150
+most_shown=260
 most_hidden=0
 
 widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
@@ -20,23 +22,30 @@ fill() {
     click "$1"
     xdotool key --repeat 14 BackSpace type "$2"
 }
+cpuTicks() {
+    awk '{ print $14 + $15 }' "/proc/$game/stat"
+}
+# Frames shown in ten seconds, and the share of a core that they cost, in hundredths of a per cent.
 framesIn() {
-    local before
+    local before ticks
     before=$(wc -l <"$work/frames")
+    ticks=$(cpuTicks)
     sleep 10
-    echo $(($(wc -l <"$work/frames") - before))
+    echo $(($(wc -l <"$work/frames") - before)) $((($(cpuTicks) - ticks) * 10000 / 10 / $(getconf CLK_TCK)))
 }
 
 exec 3< <(exec "$bin/sandbox" --world "$work/world.json")
 sandbox=$!
 trap 'kill "$sandbox" $(jobs -p) 2>/dev/null || true; sleep 0.5; rm -rf "$work"' EXIT
 read -r -u 3 address
-ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-    DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" --data-dir "$work" \
-    --frame-log "$work/frames" 2>"$work/log" &
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} \
+    SDL_FRAMEBUFFER_ACCELERATION=0 DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" \
+    --data-dir "$work" --frame-log "$work/frames" 2>"$work/log" &
+game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
 xdotool windowfocus "$window"
 sleep 2
+read -r first first_cpu < <(framesIn)
 
 fill pnl_username late && fill pnl_password s3cret-word && click btn_login
 sleep 3
@@ -47,9 +56,10 @@ for _ in $(seq 60); do
 done
 sleep 5
 
-shown=$(framesIn)
+read -r shown shown_cpu < <(framesIn)
 xdotool windowunmap "$window"
 sleep 1
-hidden=$(framesIn)
-echo "frames in 10 s: $shown on the home screen, $hidden hidden"
-((shown > 0 && shown <= most_shown && hidden <= most_hidden))
+read -r hidden hidden_cpu < <(framesIn)
+percent() { printf '%d.%02d %%' $(($1 / 100)) $(($1 % 100)); }
+echo "frames in 10 s: $first on the first screen ($(percent "$first_cpu") of a core), $shown on the home screen ($(percent "$shown_cpu") of a core), $hidden hidden ($(percent "$hidden_cpu"))"
+((first <= most_first && shown > 0 && shown <= most_shown && hidden <= most_hidden))

@@ -108,6 +108,14 @@ std::vector<Rect> TextBlock::lineBoxes(Vec2 topLeft) const {
     return boxes;
 }
 
+double TextBlock::inkReach() const {
+    // Accents and swashes rise a little above the line that holds them.
+    constexpr double overhang = 0.25;
+    double reach = 0;
+    for (const auto& style : styles_) reach = std::max(reach, style.outline + style.size * overhang);
+    return std::ceil(reach);
+}
+
 void TextBlock::draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& brush) const {
     for (const auto& line : lines_) {
         const double top = topLeft.y - line.top;

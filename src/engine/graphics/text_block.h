@@ -47,6 +47,8 @@ public:
     std::vector<Rect> rooms() const;
     /// Around the ink of each line.
     std::vector<Rect> lineBoxes(Vec2 topLeft) const;
+    /// How far the ink of a glyph, its rim included, may stand out of the block.
+    double inkReach() const;
 
     void draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& brush) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
 
 namespace ember::act {
 namespace {
@@ -11,9 +12,8 @@ namespace {
 /// Runs for a fixed time and reports how far it has come.
 class Timed final : public RunningAction {
 public:
-    /// `grain`: the time between visible changes; 0 for a smooth movement.
-    Timed(double duration, double grain, std::function<void(double)> apply)
-        : duration_(duration), grain_(grain), apply_(std::move(apply)) {}
+    Timed(double duration, std::function<void(double)> apply)
+        : duration_(duration), apply_(std::move(apply)) {}
 
     std::optional<double> step(double seconds) override {
         elapsed_ += seconds;
@@ -22,16 +22,52 @@ public:
         return ended ? std::optional(std::max(0.0, elapsed_ - duration_)) : std::nullopt;
     }
 
-    double restsFor(bool seen) const override {
-        if (!seen || !apply_) return duration_ - elapsed_;
-        return grain_ > 0 && elapsed_ > 0 ? grain_ - std::fmod(elapsed_ + timeSlack, grain_) : 0;
-    }
+    double restsFor(bool seen) const override { return !seen || !apply_ ? duration_ - elapsed_ : 0; }
 
 private:
     double duration_;
-    double grain_;
     std::function<void(double)> apply_;
     double elapsed_ = 0;
+};
+
+/// Shows each frame for one beat of the stage's clock at the frames' rate, so that all the animations of one
+/// rate turn their frames in the same frames of the window, and the frames between them draw nothing. A pass
+/// ends on the beat after its last frame.
+class Frames final : public RunningAction {
+public:
+    Frames(Sprite& sprite, std::shared_ptr<const std::vector<SpriteFrame>> frames, double rate)
+        : sprite_(sprite), frames_(std::move(frames)), rate_(rate) {}
+
+    std::optional<double> step(double seconds) override {
+        const double now = sprite_.stage().time();
+        if (!firstBeat_) {
+            // A pass that begins between beats shows its first frame until the second beat, never for less
+            // than a beat.
+            firstBeat_ = std::ceil((now - seconds) * rate_ - timeSlack);
+            sprite_.setFrame(frames_->front());
+        }
+        const double beats = std::max(0.0, beatOf(now) - *firstBeat_);
+        if (beats >= count()) return std::max(0.0, now - endsAt());
+        sprite_.setFrame((*frames_)[static_cast<std::size_t>(beats)]);
+        return std::nullopt;
+    }
+
+    double restsFor(bool seen) const override {
+        if (!firstBeat_) return 0;
+        const double now = sprite_.stage().time();
+        return std::max(0.0, seen ? (beatOf(now) + 1) / rate_ - now : endsAt() - now);
+    }
+
+private:
+    double beatOf(double time) const { return std::floor(time * rate_ + timeSlack); }
+    double count() const { return static_cast<double>(frames_->size()); }
+    double endsAt() const { return (*firstBeat_ + count()) / rate_; }
+
+    Sprite& sprite_;
+    std::shared_ptr<const std::vector<SpriteFrame>> frames_;
+    double rate_;
+    /// The first beat at or after the start of the pass.
+    std::optional<double> firstBeat_;
 };
 
 /// Runs through its steps `rounds` times.
@@ -53,13 +89,19 @@ public:
             seconds = *left;
             next();
             if (index_ != 0 || rounds_ != endless) continue;
-            // An endless round that takes no time runs once a frame.
-            if (seconds == 0 || std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
+            // An endless round that takes no time runs once a frame; one that ended just now begins the next.
+            if (std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
         }
         return seconds;
     }
 
-    double restsFor(bool seen) const override { return current_ ? current_->restsFor(seen) : 0; }
+    double restsFor(bool seen) const override {
+        // An endless loop of pictures that nobody sees catches up when it is seen again, not at every pass.
+        const bool unseenLoop = !seen && rounds_ == endless && steps_.size() == 1;
+        if (unseenLoop && dynamic_cast<const Frames*>(current_.get()))
+            return std::numeric_limits<double>::infinity();
+        return current_ ? current_->restsFor(seen) : 0;
+    }
 
 private:
     void next() {
@@ -111,7 +153,7 @@ template <class Begin>
 Action eased(double seconds, Easing easing, Begin begin) {
     return [=](Node& node) {
         return std::make_unique<Timed>(
-            seconds, 0, [easing, apply = begin(node)](double t) mutable { apply(t < 1 ? easing(t) : 1); });
+            seconds, [easing, apply = begin(node)](double t) mutable { apply(t < 1 ? easing(t) : 1); });
     };
 }
 
@@ -176,21 +218,20 @@ Action fadeOut(double seconds, Easing easing) {
 }
 
 Action delay(double seconds) {
-    return [seconds](Node&) { return std::make_unique<Timed>(seconds, 0, nullptr); };
+    return [seconds](Node&) { return std::make_unique<Timed>(seconds, nullptr); };
 }
 
 Action call(Callback callback) {
     return [callback = std::move(callback)](Node&) {
-        return std::make_unique<Timed>(0, 0, [callback](double) {
+        return std::make_unique<Timed>(0, [callback](double) {
             if (callback) callback();
         });
     };
 }
 
 Action removeSelf() {
-    return [](Node& node) {
-        return std::make_unique<Timed>(0, 0, [&node](double) { node.removeFromParent(); });
-    };
+    return
+        [](Node& node) { return std::make_unique<Timed>(0, [&node](double) { node.removeFromParent(); }); };
 }
 
 Action sequence(std::vector<Action> steps) {
@@ -215,11 +256,8 @@ Action animate(std::vector<SpriteFrame> frames, double framesPerSecond) {
             framesPerSecond](Node& node) {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         if (!sprite) throw Error("only a sprite can play frames");
-        const auto count = static_cast<double>(shared->size());
         if (!sprite->frame().texture) sprite->setFrame(shared->front());
-        return std::make_unique<Timed>(count / framesPerSecond, 1 / framesPerSecond, [=](double t) {
-            sprite->setFrame((*shared)[static_cast<std::size_t>(std::min(t * count + timeSlack, count - 1))]);
-        });
+        return std::make_unique<Frames>(*sprite, shared, framesPerSecond);
     };
 }
 

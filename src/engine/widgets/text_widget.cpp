@@ -30,9 +30,12 @@ Size TextWidget::textSize() {
 }
 
 void TextWidget::textChanged() {
+    // Text that keeps its size moves nothing around it, so only where it was and where it is are drawn again.
+    const Size before = size();
+    invalidateInk();
     laidOutFor_.reset();
     layOutText();
-    invalidateLayout();
+    if (size() != before || !children().empty()) invalidateLayout();
 }
 
 void TextWidget::arrangeContent() {
@@ -68,6 +71,14 @@ Vec2 TextWidget::topLeft() const {
     return {
         std::round(alignedOffset(alignment_.horizontal, block_.size().width, size().width)),
         size().height - std::round(alignedOffset(alignment_.vertical, block_.size().height, size().height))};
+}
+
+std::optional<Rect> TextWidget::ownInk() const {
+    const Vec2 corner = topLeft();
+    const double reach = block_.inkReach();
+    const Rect text(corner.x - reach, corner.y - block_.size().height - reach,
+                    block_.size().width + 2 * reach, block_.size().height + 2 * reach);
+    return text.united(Rect(size()));
 }
 
 std::optional<ShownText> TextWidget::shownText() const {

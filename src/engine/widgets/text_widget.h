@@ -34,6 +34,7 @@ protected:
     void textChanged();
     void paint(Painter& painter, const Brush& brush) override;
     void arrangeContent() override;
+    std::optional<Rect> ownInk() const override;
 
     const TextBlock& block() const { return block_; }
     Vec2 topLeft() const;
