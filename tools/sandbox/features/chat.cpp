@@ -3,10 +3,9 @@
 
 namespace sandbox {
 
-/// No mail and no friends.
+/// No mail yet.
 void addChat(Handlers& handlers) {
-    for (const char* list : {"getMail", "friendList", "friendReqlist"})
-        handlers.player[list] = [](Call&) { return success(Json::array()); };
+    handlers.player["getMail"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox
