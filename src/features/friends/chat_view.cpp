@@ -43,6 +43,7 @@ void ChatView::append(Runs runs) {
         oldest.removeFromParent();
     }
     auto& block = content.add<RichText>(std::move(runs));
+    block.setName("rich_line");
     block.setWraps(true);
     block.setWidth(view_.size().width);
     view_.layoutNow();
