@@ -180,8 +180,6 @@ TEST_F(Friends, AFullListRefusesRequestsAndSaysSoInRed) {
 TEST_F(Friends, PrivateLinesTravelBothWaysAndOwnLinesShowOnTheirEcho) {
     befriend(peer);
     openFriends();
-    lineFrom(peer, "风起云涌", peer, game().user.uid, "在吗");
-    EXPECT_THAT(chatLines(), ElementsAre("风起云涌:在吗"));
     say("你好");
     const auto sent = drive::chat::frames(*this);
     ASSERT_THAT(sent, SizeIs(1));
@@ -193,7 +191,10 @@ TEST_F(Friends, PrivateLinesTravelBothWaysAndOwnLinesShowOnTheirEcho) {
     EXPECT_EQ(record["content"][0]["msg"], "你好");
     EXPECT_EQ(text("edit_chat"), "请在这里输入聊天内容...");
     // The server stamps the time at which it took the line.
-    EXPECT_THAT(chatLines(), ElementsAre("风起云涌:在吗", "我:你好[离线信息:0分钟前]"));
+    EXPECT_THAT(chatLines(), ElementsAre("我:你好[离线信息:0分钟前]"));
+    // The answer comes right after the echo, on the same connection.
+    lineFrom(peer, "风起云涌", peer, game().user.uid, "在的");
+    EXPECT_THAT(chatLines(), ElementsAre("我:你好[离线信息:0分钟前]", "风起云涌:在的"));
 }
 
 TEST_F(Friends, SendingIsCheckedInOrder) {
@@ -243,6 +244,7 @@ TEST_F(Friends, ALineIsOwnOnlyWhenTheFrameSaysSoAndOneInAnothersNameIsDropped) {
 TEST_F(Friends, TheEchoIsFiledUnderItsFriendAndShownOnlyWhileThatFriendIsSelected) {
     befriend(peer);
     openFriends();
+    say("给风起云涌");
     const Amount other = computerUid(server().realm.world.players.rbegin()->second.uname);
     befriend(other);
     passTime(6);
