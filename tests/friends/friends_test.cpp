@@ -92,6 +92,8 @@ protected:
 
 TEST_F(Friends, ARequestFromAComputerPlayerIsAcceptedAndTheFriendTabReadsAgain) {
     openFriends();
+    // The button reads the list for the dialog, which reads it again on its first switch to the tab.
+    EXPECT_THAT(sent("friendList"), SizeIs(2));
     EXPECT_EQ(text("lbl_count"), "好友数：0/30");
     EXPECT_EQ(color("lbl_count"), color::gold);
     tap("btn_req");
