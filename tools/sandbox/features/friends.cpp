@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
@@ -140,9 +141,10 @@ Json recruitCode(Call& call) {
     auto& mine = stateOf<Friendships>(call.player);
     require(mine.recruitedBy == 0, "您已经输入过招募码");
     const std::string code = call.args.text(0);
-    require(!code.empty() && std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; }),
-            "招募码不正确");
-    Player* inviter = findPlayer(call.realm, std::stoll(code));
+    Amount uid = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), uid);
+    require(error == std::errc{} && end == code.data() + code.size(), "招募码不正确");
+    Player* inviter = findPlayer(call.realm, uid);
     require(inviter != nullptr && inviter->uid != call.player.uid, "招募码不正确");
     mine.recruitedBy = inviter->uid;
     befriend(call.player, *inviter);
