@@ -3,9 +3,10 @@
 
 namespace sandbox {
 
-/// No mail yet.
+/// No mail and no friends.
 void addChat(Handlers& handlers) {
-    handlers.player["getMail"] = [](Call&) { return success(Json::array()); };
+    for (const char* list : {"getMail", "friendList", "friendReqlist"})
+        handlers.player[list] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox
