@@ -6,6 +6,7 @@
 #include "features/chat/install.h"
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
+#include "features/friends/install.h"
 #include "features/furnace/install.h"
 #include "features/guild/install.h"
 #include "features/home/install.h"
@@ -49,6 +50,7 @@ void installFeatures(Game& game) {
     installTerritory(game);
     installMail(game);
     installGuild(game);
+    installFriends(game);
 }
 
 } // namespace ember

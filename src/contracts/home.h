@@ -76,6 +76,11 @@ public:
     /// Hides the button of the level rewards.
     virtual void deleteBtnFree() {}
     virtual void hideActivityMark() {}
+    /// The red mark of the friend button.
+    virtual void showFriendMark(bool /*on*/) {}
+    /// Whether the friend requests read at entry listed any; cleared once the player has looked.
+    virtual bool isNewFriend() const { return false; }
+    virtual void clearNewFriend() {}
     /// Fetches the smelting points.
     virtual void getRonglian() {}
     /// The idle win rate, in percent.

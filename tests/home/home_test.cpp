@@ -93,7 +93,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         {"img_union", {"getGemInfo"}, "MineMap"},
         {"img_activity", {}, "ActivityList"},
         {"btn_task", {"getGiftInfoNew"}, "TaskGrow"},
-        {"btn_gift", {"friendList"}, "Friend"},
+        {"btn_gift", {"friendList", "friendList"}, "Friend"},
         {"btn_mail", {"getMail"}, "Mail"},
         {"btn_mcard", {"getMcardInfo"}, "VipMonthcard"},
         {"btn_benefits", {"Act8Info"}, "Activity"},

@@ -47,6 +47,7 @@ Handlers allHandlers() {
     addChat(handlers);
     addMail(handlers);
     addChatRecent(handlers);
+    addFriends(handlers);
     addTerritory(handlers);
     addActivities(handlers);
     return handlers;

@@ -18,6 +18,9 @@ public:
     void activityEffect() override { screen().marks.activityEffect(); }
     void deleteBtnFree() override { screen().showMark("btn_free", false); }
     void hideActivityMark() override { screen().showMark("img_new_activety", false); }
+    void showFriendMark(bool on) override { screen().showMark("img_new_friend", on); }
+    bool isNewFriend() const override { return screen().marks.newFriend; }
+    void clearNewFriend() override { screen().marks.newFriend = false; }
     void getRonglian() override;
     void setBattleRate(double rate) override { screen().setBattleRate(rate); }
     void showTasks(const TaskSummary& tasks) override { screen().marks.showTasks(tasks); }

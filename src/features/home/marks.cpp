@@ -53,7 +53,8 @@ void Marks::fetchRedDots() {
         if (reply.ok()) ui_.in("btn_mail").node("img_new").setVisible(reply[1].size() > 0);
     });
     sendCommandAlert("friendReqlist", {}, [this](const Reply& reply) {
-        if (reply.ok() && reply[1].size() > 0) ui_.node("img_new_friend").setVisible(true);
+        newFriend = reply.ok() && reply[1].size() > 0;
+        if (newFriend) ui_.node("img_new_friend").setVisible(true);
     });
     ui_.node("btn_first").setVisible(false);
     game_.services.get<ShellService>().setNewThrone(false);

@@ -19,6 +19,9 @@ public:
     void freeEffect(bool on);
     void hideRewardsIfAllClaimed();
 
+    /// Whether the friend requests read at entry listed any, until the friends' request tab opens.
+    bool newFriend = false;
+
 private:
     void fetchActivityMark();
 

@@ -20,6 +20,7 @@ Openers allOpeners() {
     addFightOpeners(openers);
     addMailOpeners(openers);
     addChatOpeners(openers);
+    addFriendOpeners(openers);
     return openers;
 }
 

@@ -29,5 +29,6 @@ void addPartnerWarOpeners(Openers& openers);
 void addFightOpeners(Openers& openers);
 void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
+void addFriendOpeners(Openers& openers);
 
 } // namespace drive

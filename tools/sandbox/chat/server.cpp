@@ -25,6 +25,9 @@ struct Server::Network {
         acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
             if (error) return;
             const Room::Session session = nextSession++;
+            // Lines are small and must go at once, not wait for the acknowledgement of the one before.
+            asio::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
             auto connection = std::make_shared<Connection>(std::move(socket));
             connections[session] = connection;
             room.opened(session);

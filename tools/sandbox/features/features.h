@@ -26,6 +26,7 @@ void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addMail(Handlers& handlers);
 void addChatRecent(Handlers& handlers);
+void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addActivities(Handlers& handlers);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contracts/chat.h"
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+/// The recruitment code of the friend who invited a new player.
+class FriendKey final : public Dialog<route::FriendKey> {
+public:
+    explicit FriendKey(Game& game);
+
+private:
+    void onShow(const route::FriendKey&) override;
+    void confirm();
+};
+
+/// A letter to another player, which lands in their mailbox.
+class FriendMail final : public Dialog<route::FriendMail> {
+public:
+    /// The field takes this many characters; the server takes no more bytes than `longestBytes`.
+    static constexpr std::size_t longestCharacters = 140, longestBytes = 120;
+
+    explicit FriendMail(Game& game);
+
+private:
+    void onShow(const route::FriendMail& args) override;
+    void send();
+
+    Amount receiver_ = 0;
+};
+
+} // namespace ember
