@@ -6,6 +6,7 @@
 #include "contracts/chat.h"
 #include "contracts/home.h"
 #include "contracts/tutorials.h"
+#include "features/campaign/commands.h"
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
@@ -76,12 +77,12 @@ void BattleScreen::onShow(const route::BattleUI&) {
     showBagCount();
 }
 
-void BattleScreen::readTasks(ReplyHandler next) {
-    sendCommand("getGiftInfoNew", {}, [this, next = std::move(next)](const Reply& reply) {
-        const auto tasks = TaskSummary::from(reply);
+void BattleScreen::readTasks(std::function<void(const TaskSummary&)> next) {
+    request<campaign::Tasks>({}, [this, next = std::move(next)](const campaign::Tasks& reply) {
+        const TaskSummary& tasks = reply.summary;
         ui.label("Label_BOSSTask").setText(tasks.mainTask);
         if (tasks.claimable) taskani_.setVisible(*tasks.claimable);
-        if (next) next(reply);
+        if (next) next(tasks);
     });
 }
 
