@@ -97,7 +97,7 @@ void BagScreen::fillCell(Node& cell, const BagEntry& entry) {
         });
     }
     game_.slots.setEquipImg(slot, entry.piece, {.compare = true, .markJob = true});
-    name.setText(game_.tables.cfgEquip[entry.piece->ceid]["ename"].text());
+    name.setText(game_.tables.cfgEquip.checked(entry.piece->ceid)["ename"].text());
     name.setColor(starToColor(entry.piece->star));
     onClick(cell, [this, eid = entry.piece->eid] {
         // The grid may be older than the store.

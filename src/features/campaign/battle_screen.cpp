@@ -198,7 +198,7 @@ bool BattleScreen::isBossWithinReach() {
     if (user.partnerid == 0) partnerPower_ = 0;
     if (const Partner partner = game_.roster.find(user.partnerid)) partnerPower_ = partner->zhanli;
     return user.umid <= progress::lastBoss && user.mapid == user.umid &&
-           user.zhanli + partnerPower_ >= game_.tables.cfgBoss[user.umid]["zhanli"].whole();
+           user.zhanli + partnerPower_ >= game_.tables.cfgBoss.checked(user.umid)["zhanli"].whole();
 }
 
 void BattleScreen::showPkBoss() {

@@ -27,7 +27,7 @@ void tellLoot(ReportText& text, const ConfigData& tables, const battle::Drop& lo
 
 Runs pageOf(const ConfigData& tables, const SweptBoss& boss) {
     const Lang& tr = tables.tr;
-    const Value& tower = tables.cfgTower[boss.tid];
+    const Value& tower = tables.cfgTower.checked(boss.tid);
     ReportText text;
     text.add(tr("击败 ")).add(difficultyName(tr, tower["tlv"].integer()), color::tlOrange1);
     text.add(" " + tower["name"].text() + "\n", color::tlGold);

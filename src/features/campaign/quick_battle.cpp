@@ -17,9 +17,10 @@ constexpr double textSize = 22;
 int levelsGained(const ConfigData& tables, int level, double experience) {
     constexpr int most = 10;
     int gained = 0;
-    while (gained < most && level + gained < ConfigData::maxLv &&
-           tables.cfgUserlv[level + gained]["maxexp"].number() < experience)
-        ++gained;
+    for (; gained < most && level + gained < ConfigData::maxLv; ++gained) {
+        const Value* row = tables.cfgUserlv.lookup(level + gained);
+        if (!row || (*row)["maxexp"].number() >= experience) break;
+    }
     return gained;
 }
 

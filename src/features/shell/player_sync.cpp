@@ -57,7 +57,7 @@ void setExpBounds(const ConfigData& tables, User& user) {
         user.ulvExpMax = boundWithoutTables;
         return;
     }
-    const Value& row = tables.cfgUserlv[std::max(1, user.ulv)];
+    const Value& row = tables.cfgUserlv.checked(std::max(1, user.ulv));
     user.ulvExpMin = row["allexp"].whole();
     user.ulvExpMax = row["maxexp"].whole();
 }

@@ -7,7 +7,7 @@
 namespace ember {
 
 int Suits::allowance(std::string_view column) const {
-    return game_.tables.cfgVip[game_.user.vip][column].integer();
+    return game_.tables.cfgVip.checked(game_.user.vip)[column].integer();
 }
 
 void Suits::refreshSuitCondition() {
