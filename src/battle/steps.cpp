@@ -26,7 +26,7 @@ enum class Reach { Unknown, Single, Multi, TwoHits };
 
 Reach reachOf(const ConfigData& tables, int skill) {
     using enum SkillTarget;
-    switch (static_cast<SkillTarget>(tables.cfgSkill.checked(skill)["starget"].integer())) {
+    switch (static_cast<SkillTarget>(tables.cfgSkill[skill]["starget"].integer())) {
     case MinHpOfUs:
     case MinMpOfUs:
     case Me:
