@@ -87,6 +87,14 @@ struct Done {
     static Done read(const Reply&) { return {}; }
 };
 
+/// A command whose every answer is taken, and whose reply says nothing that is read.
+template <CommandName Name>
+struct Answered {
+    static constexpr std::string_view name = Name;
+    static bool accepts(int) { return true; }
+    static Answered read(const Reply&) { return {}; }
+};
+
 /// A command whose reply only a screen still to be built reads; until then it is handed on whole.
 template <CommandName Name, int... Success>
 struct Kept {

@@ -46,7 +46,10 @@ protected:
         send({std::move(command), std::move(params), std::move(onReply), asking.loading});
     }
 
-    /// The common case: a refusal shows as a toast, and only a success reaches the handler.
+    // The way of the past, kept until the last callers have gone over to the typed commands above: these
+    // hand the raw reply to the handler, which reads it itself.
+
+    /// A refusal shows as a toast, and only a result of 1 reaches the handler.
     void request(std::string command, Params params, ReplyHandler onSuccess,
                  Loading loading = Loading::AfterTwoSeconds);
     /// The same, with the loading alert at once.

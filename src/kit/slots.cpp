@@ -145,7 +145,7 @@ std::string typeTitlePicture(int kind) {
 
 void Slots::setEquipImg(Panel& slot, const Equip& piece, const EquipLook& look) const {
     if (!piece) return drawBare(slot, emptyFrame, plusPicture);
-    const Value& row = party_.tables.cfgEquip[piece->ceid];
+    const Value& row = party_.tables.cfgEquip.checked(piece->ceid);
     const bool inShop = look.mode == SlotMode::Shop, named = look.mode == SlotMode::TaskGrow;
     const bool isSpecialOffer = inShop && piece->star == star::special;
 
@@ -207,7 +207,8 @@ void Slots::setPetImg(Panel& slot, const MedalRecord& medal, Holder holder) cons
     const bool isEmpty = medal.cpid == 0;
     Panel& face = holder == Holder::Bag ? Ui(slot).panel("item") : slot;
     face.setPicture(isEmpty ? plusPicture
-                            : "res/petsoul/" + party_.tables.cfgPet[medal.cpid]["picindex"].text() + ".png");
+                            : "res/petsoul/" + party_.tables.cfgPet.checked(medal.cpid)["picindex"].text() +
+                                  ".png");
     setGlow(slot, !isEmpty && medal.auraid != 0);
     setPicture(slot, mark::lock, lockPicture, medal.islock);
 }

@@ -6,7 +6,7 @@ namespace ember {
 
 Question sweepPurchaseQuestion(const ConfigData& tables, const User& user, Color smallPrint, Callback onYes) {
     const Lang& tr = tables.tr;
-    const int purchasesLeft = std::max(0, tables.cfgVip[user.vip]["buypvb"].integer() - user.pvbbuy);
+    const int purchasesLeft = std::max(0, tables.cfgVip.checked(user.vip)["buypvb"].integer() - user.pvbbuy);
     const std::string price =
         tr("今天第{1}次购买扫荡BOSS次数将花费{2}钻石，确定？", user.pvbbuy + 1, mapSweepPrice(user.pvbbuy));
     const std::string terms =

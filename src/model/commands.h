@@ -7,6 +7,9 @@ namespace ember {
 
 // Commands that several features send.
 
+/// Whatever the server answers, the game goes on in the new language.
+using ChangeLanguage = Answered<"changeLanguage">;
+
 /// The gifts and activities that are on, for the banners and the red dots.
 struct GiftInfo {
     static constexpr std::string_view name = "getGiftInfoNew";
@@ -31,6 +34,13 @@ struct ServerLevel {
     static ServerLevel read(const Reply& reply) {
         return {need(reply, 1).integer(), reply[2].number(), reply[3].number()};
     }
+};
+
+/// The skills learnt, as rows of the server's.
+struct SkillsLearned {
+    static constexpr std::string_view name = "getskill";
+    Value rows;
+    static SkillsLearned read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
 /// The shop's offers, for its screen.

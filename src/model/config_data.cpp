@@ -53,6 +53,12 @@ const Value* Table::lookup(Amount key) const {
     return row;
 }
 
+const Value& Table::checked(Amount key) const {
+    static const Value absent;
+    const Value* row = lookup(key);
+    return row ? *row : absent;
+}
+
 const Value& Table::operator[](Amount key) const {
     if (const Value* row = find(key)) return *row;
     throw Error(std::string(name_) + " has no row " + toText(key));
@@ -101,6 +107,11 @@ std::string ConfigData::getItemName(int itemid) const {
 std::string ConfigData::getItemPicIndex(int itemid) const {
     if (!cfgItem.has(itemid)) throw Error("faild to get item picindex, itemId: " + toText(itemid));
     return cfgItem[itemid]["picindex"].text();
+}
+
+std::string ConfigData::equipPicture(int ceid) const {
+    const Value* row = cfgEquip.lookup(ceid);
+    return row ? "res/equip/" + (*row)["picindex"].text() + ".png" : "";
 }
 
 std::string ConfigData::getJobName(int job) const {

@@ -18,6 +18,9 @@ public:
     const Value* find(Amount key) const;
     /// For a key from the server: null when there is no such row, which is then a problem told to `missing`.
     const Value* lookup(Amount key) const;
+    /// The same, for a reader of columns: an absent row, whose columns all read as empty or 0, when there is
+    /// no such row.
+    const Value& checked(Amount key) const;
     void reportTo(const Signal<const std::string&>& missing) { missing_ = &missing; }
     bool has(Amount key) const { return rows_.contains(key); }
     std::size_t size() const { return rows_.size(); }
@@ -62,16 +65,15 @@ public:
 
     /// The maps counted from 1 without a gap.
     int getMaxPveMapId() const;
-    std::string getMapName(int mid) const { return cfgMap[mid]["mname"].text(); }
+    /// These three answer empty, or 0, for a key that the tables lack, which is a problem.
+    std::string getMapName(int mid) const { return cfgMap.checked(mid)["mname"].text(); }
     std::string getItemName(int itemid) const;
     /// Throws for an unknown item.
     std::string getItemPicIndex(int itemid) const;
     std::string itemPicture(int itemid) const { return "res/item/" + getItemPicIndex(itemid) + ".png"; }
     /// The level of an equipment template, which sets its prices and what it may be forged into.
-    int equipLevel(int ceid) const { return cfgEquip[ceid]["lv"].integer(); }
-    std::string equipPicture(int ceid) const {
-        return "res/equip/" + cfgEquip[ceid]["picindex"].text() + ".png";
-    }
+    int equipLevel(int ceid) const { return cfgEquip.checked(ceid)["lv"].integer(); }
+    std::string equipPicture(int ceid) const;
     /// Empty for what is no job.
     std::string getJobName(int job) const;
     /// Throws for an unknown attribute.

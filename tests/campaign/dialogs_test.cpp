@@ -186,6 +186,18 @@ TEST_F(CampaignTest, SweepsForFreeThenForDiamondsThenForATicket) {
     EXPECT_TRUE(wasAskedFor("Charge"));
 }
 
+TEST_F(CampaignTest, ABossThatTheTablesLackLeavesItsFiguresOut) {
+    watch("late");
+    for (const int boss : {0, 99999}) {
+        SCOPED_TRACE(boss);
+        problems();
+        kit().dialogs.showDialog(route::SweepBoss{boss});
+        EXPECT_EQ(text("lbl_coin"), "");
+        EXPECT_THAT(problems(), Contains(HasSubstr("cfg_boss has no row " + toText(boss))));
+        kit().dialogs.closeDialog(route::SweepBoss::name);
+    }
+}
+
 TEST_F(CampaignTest, PricesRiseWithUseUntilTheAllowanceEnds) {
     start("late");
     const ConfigData& tables = game().tables;

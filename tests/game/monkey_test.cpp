@@ -91,6 +91,12 @@ TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
         // may put up the crash screen, nor leave a question or the loading alert standing for ever.
         const bool reported = !errors().empty();
         ASSERT_TRUE(reported || !showsCrash()) << "a crash screen without a report, seed " << GetParam();
+        // Only a fight that cannot be replayed is such a reply: a row or a figure that the tables lack leaves
+        // the screen without that piece.
+        if (showsCrash()) {
+            EXPECT_THAT(text("lbl_error"), testing::Not(testing::ContainsRegex("has no row|picIndex")))
+                << GetParam();
+        }
     }
     calmDown();
     expectAPlayableGame();

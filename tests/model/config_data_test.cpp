@@ -41,7 +41,7 @@ TEST_F(StaticTables, AnswerForMissingRows) {
     EXPECT_EQ(tables.itemPicture(19), "res/item/21.png");
     EXPECT_EQ(tables.getItemName(20), "错误的道具名称");
     EXPECT_EQ(errorOf([this] { tables.getItemPicIndex(20); }), "faild to get item picindex, itemId: 20");
-    EXPECT_THAT(errorOf([this] { tables.getMapName(1); }), HasSubstr("cfg_map"));
+    EXPECT_EQ(tables.getMapName(1), ""); // a map that the server names, which is a problem, not a crash
 }
 
 TEST_F(StaticTables, BuildTheAttributeRows) {

@@ -5,6 +5,7 @@
 #include "contracts/shell.h"
 #include "features/bag/bag_screen.h"
 #include "features/bag/bag_select.h"
+#include "features/bag/commands.h"
 #include "kit/animation.h"
 
 namespace ember {
@@ -12,8 +13,8 @@ namespace {
 
 using Mode = route::BagSelect::Mode;
 
-void fillStore(ItemStore& items, const Reply& reply) {
-    const Value &pieces = reply[1], &stacks = reply[2], &medals = reply[3], &partnersApart = reply[4];
+void fillStore(ItemStore& items, const bag::Contents& contents) {
+    const auto& [pieces, stacks, medals, partnersApart] = contents;
     for (const auto& record : pieces.items()) items.addOwnedPiece(readEquip(record));
     for (const auto& stack : stacks.items())
         items.setItemCount(stack["itemid"].integer(), stack["count"].whole());
@@ -38,7 +39,7 @@ Bag::Bag(Game& game) : Component(game.kit), game_(game) {
 // The store
 
 void Bag::getBag() {
-    request("getBag", {}, [this](const Reply& reply) { fillStore(game_.items, reply); });
+    request<bag::Contents>({}, [this](const bag::Contents& contents) { fillStore(game_.items, contents); });
 }
 
 void Bag::addItemArr(const std::vector<RewardItem>& rewards, bool showToasts) {

@@ -6,7 +6,7 @@
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_sell_mul.h"
-#include "model/stacks.h"
+#include "features/bag/commands.h"
 
 namespace ember {
 namespace {
@@ -45,8 +45,8 @@ void BagScreen::refreshUI() {
 void BagScreen::doOpenNormal(bool keep) {
     setFilter(tr("所有装备"), anyPiece);
     if (keep) return refreshUI();
-    sendCommandAlert("getAllItem", {}, [this](const Reply& reply) {
-        takeItemCounts(game_.items, reply);
+    requestAlert<bag::ItemCounts>({}, [this](const bag::ItemCounts& reply) {
+        for (const auto& [itemid, count] : reply.counts) game_.items.setItemCount(itemid, count);
         needRefresh_ = true;
         refreshUI();
     });
@@ -97,7 +97,7 @@ void BagScreen::fillCell(Node& cell, const BagEntry& entry) {
         });
     }
     game_.slots.setEquipImg(slot, entry.piece, {.compare = true, .markJob = true});
-    name.setText(game_.tables.cfgEquip[entry.piece->ceid]["ename"].text());
+    name.setText(game_.tables.cfgEquip.checked(entry.piece->ceid)["ename"].text());
     name.setColor(starToColor(entry.piece->star));
     onClick(cell, [this, eid = entry.piece->eid] {
         // The grid may be older than the store.
@@ -128,10 +128,10 @@ void BagScreen::offerCapacity() {
 }
 
 void BagScreen::buyCapacity() {
-    requestAlert("buyBag", {}, [this](const Reply& reply) {
+    requestAlert<bag::CapacityBought>({}, [this](const bag::CapacityBought& reply) {
         game_.services.get<CampaignService>().refreshtask();
         game_.services.get<ShellService>().loadUinfo();
-        showFill(reply[1]["bag"].integer());
+        showFill(reply.capacity);
     });
 }
 

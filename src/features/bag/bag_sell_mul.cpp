@@ -3,19 +3,12 @@
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_rules.h"
+#include "features/bag/commands.h"
 
 namespace ember {
 namespace {
 
 constexpr int qualitiesSold[] = {star::white, star::green, star::blue, star::purple};
-
-struct BulkSale {
-    Amount coins, stones, count;
-
-    static BulkSale from(const Reply& reply) {
-        return {reply[1].whole(), reply[2].whole(), reply[3].whole()};
-    }
-};
 
 } // namespace
 
@@ -38,14 +31,13 @@ void BagSellMul::onShow(const route::BagSellMul&) {
 }
 
 void BagSellMul::sell(int quality) {
-    requestAlert("sellEquipByStar", {quality}, [this, quality](const Reply& reply) {
+    requestAlert<bag::SoldByQuality>({quality}, [this, quality](const bag::SoldByQuality& reply) {
         doDoSellMulti(reply, quality);
         close();
     });
 }
 
-void BagSellMul::doDoSellMulti(const Reply& reply, int quality) {
-    const auto sale = BulkSale::from(reply);
+void BagSellMul::doDoSellMulti(const bag::SoldByQuality& sale, int quality) {
     toast(tr("共卖出{1}件 获得{2}金币", sale.count, sale.coins) +
           (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
     game_.services.get<ShellService>().addUserCoin(sale.coins);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/game.h"
+#include "features/bag/commands.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -20,7 +21,7 @@ public:
 private:
     void onShow(const route::BagSellMul&) override;
     void sell(int quality);
-    void doDoSellMulti(const Reply& reply, int quality);
+    void doDoSellMulti(const bag::SoldByQuality& sale, int quality);
 
     Game& game_;
 };

@@ -9,6 +9,7 @@
 #include "contracts/skills.h"
 #include "contracts/territory.h"
 #include "features/bag/bag_screen.h"
+#include "features/bag/commands.h"
 #include "model/skill_rows.h"
 
 namespace ember {
@@ -78,8 +79,8 @@ void ItemActions::closeCard() {
 // On the server
 
 void ItemActions::buildArtifact(int itemid) {
-    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) {
-        const Equip artifact = readEquip(reply[1]);
+    requestAlert<bag::ArtifactBuilt>({itemid}, [this, itemid](const bag::ArtifactBuilt& reply) {
+        const Equip& artifact = reply.equip;
         toast(tr("获得新装备：") + getEquipName(game_.tables, *artifact), color::red);
         game_.items.reduceItem(itemid, fragmentsPerArtifact);
         game_.items.addEquipToBag(artifact);
@@ -89,12 +90,11 @@ void ItemActions::buildArtifact(int itemid) {
 }
 
 void ItemActions::openGemBags(int itemid, Amount count) {
-    requestAlert("openGem", {itemid, count}, [this, itemid](const Reply& reply) {
+    requestAlert<bag::GemsFound>({itemid, count}, [this, itemid](const bag::GemsFound& reply) {
         std::vector<Toast> toasts;
-        for (const auto& gem : reply[1].items()) {
-            game_.items.addItem(gem.integer(), 1);
-            toasts.push_back(
-                {tr("获得") + game_.tables.getItemName(gem.integer()) + tr("一个"), color::green});
+        for (const int gem : reply.gems) {
+            game_.items.addItem(gem, 1);
+            toasts.push_back({tr("获得") + game_.tables.getItemName(gem) + tr("一个"), color::green});
         }
         kit.messages.showMessageDelay(toasts, 0.1);
         game_.items.reduceItem(itemid, std::ssize(toasts));
@@ -103,32 +103,33 @@ void ItemActions::openGemBags(int itemid, Amount count) {
 }
 
 void ItemActions::openArenaBoxes(int itemid, int count) {
-    requestAlert("openPvpBox", {count}, [this, itemid](const Reply& reply) {
-        takeContents(itemid, std::ssize(reply[1].items()), reply);
+    requestAlert<bag::ArenaBoxesOpened>({count}, [this, itemid](const bag::ArenaBoxesOpened& reply) {
+        takeContents(itemid, std::ssize(reply.contents), reply.contents);
     });
 }
 
 void ItemActions::openGift(int itemid) {
-    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
+    requestAlert<bag::ItemUsed>(
+        {itemid}, [this, itemid](const bag::ItemUsed& reply) { takeContents(itemid, 1, reply.contents); });
 }
 
 void ItemActions::digTreasure(int itemid) {
-    requestAlert("openBaoZangBox", {},
-                 [this, itemid](const Reply& reply) { takeContents(itemid, 1, reply); });
+    requestAlert<bag::TreasureDug>(
+        {}, [this, itemid](const bag::TreasureDug& reply) { takeContents(itemid, 1, reply.contents); });
 }
 
-void ItemActions::takeContents(int itemid, Amount boxes, const Reply& reply) {
+void ItemActions::takeContents(int itemid, Amount boxes, const std::vector<RewardItem>& contents) {
     toast(tr("使用成功"));
     game_.items.reduceItem(itemid, boxes);
-    game_.services.get<BagService>().addItemArr(reply[1].listOf<RewardItem>());
+    game_.services.get<BagService>().addItemArr(contents);
     game_.services.get<BagService>().refreshUI();
     used(itemid);
 }
 
 void ItemActions::openSupplies(int itemid) {
     closeCard();
-    requestAlert("useItem", {itemid}, [this, itemid](const Reply& reply) {
-        game_.services.get<BagService>().addItemArr(reply[1].listOf<RewardItem>());
+    requestAlert<bag::ItemUsed>({itemid}, [this, itemid](const bag::ItemUsed& reply) {
+        game_.services.get<BagService>().addItemArr(reply.contents);
         game_.items.reduceItem(itemid, 1);
         game_.services.get<BagService>().refreshUI();
     });
@@ -155,8 +156,8 @@ void ItemActions::advanceMount(int) {
 }
 
 void ItemActions::showSkills(int) {
-    requestAlert("getskill", {}, [this](const Reply& reply) {
-        LearnedSkills rows = learnedSkills(game_.tables, reply[1]);
+    requestAlert<SkillsLearned>({}, [this](const SkillsLearned& reply) {
+        LearnedSkills rows = learnedSkills(game_.tables, reply.rows);
         closeCard();
         showDialog(route::SkillNew{std::move(rows)});
     });
@@ -191,20 +192,21 @@ void ItemActions::sweepDungeon(int) {
 }
 
 void ItemActions::fetchDungeon(std::function<void(const Reply&, const Reply&)> onFetched) {
-    requestAlert("getSysPvtOpen", {}, [this, onFetched = std::move(onFetched)](const Reply& opening) {
-        if (game_.passes(gate::sky)) requestAlert("getMyPvtInfo", {}, std::bind_front(onFetched, opening));
+    requestAlert<TowerOpening>({}, [this, onFetched = std::move(onFetched)](const TowerOpening& opening) {
+        if (!game_.passes(gate::sky)) return;
+        requestAlert<TowerProgress>({}, [onFetched, opening](const TowerProgress& progress) {
+            onFetched(opening.reply, progress.reply);
+        });
     });
 }
 
 void ItemActions::buyStamina(int) {
     if (!game_.passes(gate::darktower)) return;
     closeCard();
-    sendCommandAlert("getDarkTowerInfo", {}, [this](const Reply& reply) {
-        constexpr int neverClimbed = 2;
-        if (!reply.ok() && reply.result() != neverClimbed) return toast(reply.message());
-        switchTo(
-            route::DarkTower{.tower = reply.ok() ? std::optional(reply) : std::nullopt, .buyStamina = true});
-    });
+    const auto onTower = [this](const bag::DarkTower& reply) {
+        switchTo(route::DarkTower{.tower = reply.tower, .buyStamina = true});
+    };
+    requestAlert<bag::DarkTower>({}, onTower, [this](const Reply& reply) { toast(reply.message()); });
 }
 
 void ItemActions::mergeOre(int) {
@@ -215,18 +217,18 @@ void ItemActions::mergeOre(int) {
 void ItemActions::upgradeTool(int) {
     closeCard();
     if (!game_.passes(gate::mining)) return;
-    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
-        showDialog(route::MiningToolUpgrade{.level = mine[1]["autolv"].integer(), .fromBag = true});
+    requestAlert<bag::Mine>({}, [this](const bag::Mine& mine) {
+        showDialog(route::MiningToolUpgrade{.level = mine.toolLevel, .fromBag = true});
     });
 }
 
 void ItemActions::goMining(int) {
     closeCard();
     if (!game_.passes(gate::mining)) return;
-    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
-        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine});
-        requestAlert("getGemInfo2", {}, [this, mine](const Reply& cells) {
-            game_.user.mineInfo = cells[1];
+    requestAlert<bag::Mine>({}, [this](const bag::Mine& mine) {
+        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine.reply});
+        requestAlert<bag::MineCells>({}, [this, mine = mine.reply](const bag::MineCells& reply) {
+            game_.user.mineInfo = reply.cells;
             switchTo(route::MineMap{mine});
         });
     });

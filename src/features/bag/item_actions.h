@@ -34,7 +34,7 @@ private:
     void openArenaBoxes(int itemid, int count);
     void openGift(int itemid);
     void digTreasure(int itemid);
-    void takeContents(int itemid, Amount boxes, const Reply& reply);
+    void takeContents(int itemid, Amount boxes, const std::vector<RewardItem>& contents);
     void openSupplies(int itemid);
 
     // To other features

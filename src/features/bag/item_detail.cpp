@@ -67,7 +67,7 @@ void ItemDetail::onShow(const route::ItemDetail& args) {
     const auto& owned = game_.items.userItems();
     const Amount stored = owned.contains(args.itemid) ? owned.at(args.itemid) : 0;
     showCount(isShop(args.source) || args.source == Source::Exchange ? args.num : stored);
-    const Value& row = game_.tables.cfgItem[args.itemid];
+    const Value& row = game_.tables.cfgItem.checked(args.itemid);
     ui.label("lbl_name").setText(row["name"].text());
     ui.rich("pnl_info").setRuns({rte(row["desc"].text(), 22, color::white)});
 }

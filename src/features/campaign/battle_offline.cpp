@@ -34,7 +34,7 @@ void tellGains(ReportText& text, const ConfigData& tables, const OfflineReport& 
     for (const Run& line : dropLines(tr, report, "{1}装备*{2} [自动卖出*{3}]\n", 25))
         text.add(tr("掉落：")).add(Runs{line});
     for (const int skill : report.skills) {
-        text.add(tr("您的技能")).add(tables.cfgSkill[skill]["sname"].text(), color::tlPurple1);
+        text.add(tr("您的技能")).add(tables.cfgSkill.checked(skill)["sname"].text(), color::tlPurple1);
         text.add(tr("获得") + toText(report.wins) + tr("点熟练度\n"));
     }
 }

@@ -6,6 +6,7 @@
 #include "contracts/chat.h"
 #include "contracts/home.h"
 #include "contracts/tutorials.h"
+#include "features/campaign/commands.h"
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
@@ -76,12 +77,12 @@ void BattleScreen::onShow(const route::BattleUI&) {
     showBagCount();
 }
 
-void BattleScreen::readTasks(ReplyHandler next) {
-    sendCommand("getGiftInfoNew", {}, [this, next = std::move(next)](const Reply& reply) {
-        const auto tasks = TaskSummary::from(reply);
+void BattleScreen::readTasks(std::function<void(const TaskSummary&)> next) {
+    request<campaign::Tasks>({}, [this, next = std::move(next)](const campaign::Tasks& reply) {
+        const TaskSummary& tasks = reply.summary;
         ui.label("Label_BOSSTask").setText(tasks.mainTask);
         if (tasks.claimable) taskani_.setVisible(*tasks.claimable);
-        if (next) next(reply);
+        if (next) next(tasks);
     });
 }
 
@@ -197,7 +198,7 @@ bool BattleScreen::isBossWithinReach() {
     if (user.partnerid == 0) partnerPower_ = 0;
     if (const Partner partner = game_.roster.find(user.partnerid)) partnerPower_ = partner->zhanli;
     return user.umid <= progress::lastBoss && user.mapid == user.umid &&
-           user.zhanli + partnerPower_ >= game_.tables.cfgBoss[user.umid]["zhanli"].whole();
+           user.zhanli + partnerPower_ >= game_.tables.cfgBoss.checked(user.umid)["zhanli"].whole();
 }
 
 void BattleScreen::showPkBoss() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "features/campaign/battle_statistics.h"
 #include "features/campaign/idle_loop.h"
@@ -20,7 +21,7 @@ public:
     Node& bagButton() const { return ui.node("Button_battleSetting"); }
 
     /// Reads the tasks anew and shows them here, then hands the reply on.
-    void readTasks(ReplyHandler next = {});
+    void readTasks(std::function<void(const TaskSummary&)> next = {});
     std::string taskName() const { return ui.label("Label_BOSSTask").text(); }
     void showChatLine(const Runs& line);
     /// Forgets the figures of the map before.

@@ -30,7 +30,7 @@ void BattleStatistics::setBattleStaticData(const IdleFigures& figures) {
     show("lbl_battle_coin", &IdleFigures::coins, tr("{1}/小时", figures.coins));
     show("lbl_battle_exp", &IdleFigures::exp, tr("{1}/小时", figures.exp));
     show("lbl_battle_equip_drop", &IdleFigures::dropRate,
-         tr("每只怪{1}%", game_.tables.cfgMap[game_.user.mapid]["rate"].number() / 100));
+         tr("每只怪{1}%", game_.tables.cfgMap.checked(game_.user.mapid)["rate"].number() / 100));
     show("lbl_battle_avg_time", &IdleFigures::fights,
          figures.fights > 0 ? timeFormat(tr, std::floor(secondsPerHour / figures.fights)) + tr("/场")
                             : unknown);

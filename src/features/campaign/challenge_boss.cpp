@@ -1,6 +1,7 @@
 #include "features/campaign/challenge_boss.h"
 
 #include "battle/battle_type.h"
+#include "battle/role_pictures.h"
 #include "contracts/equipment.h"
 #include "contracts/fight.h"
 #include "contracts/guild.h"
@@ -79,15 +80,16 @@ void ChallengeBoss::drawPair() {
 void ChallengeBoss::drawBoss(const Ui& card, int boss, bool alive) {
     constexpr double avatarScale = 0.9;
     constexpr Rect skyAndGround{0, 70, 640, 450};
-    const Value& row = game_.tables.cfgBoss[boss];
+    const Value& row = game_.tables.cfgBoss.checked(boss);
     card.panel("img_land").setPicture(battle::getBattleBGImgPath(boss), skyAndGround);
     card.label("lbl_map").setText(game_.tables.getMapName(boss));
     card.label("lbl_name").setText("Lv." + row["lv"].text() + " " + row["name"].text());
     card.label("lbl_zhanli").setText(row["zhanli"].text());
 
+    const int picture = row["picindex"].integer();
+    if (!battle::hasPicture(picture)) return; // a boss that the tables lack shows without its figure
     auto& avatar = *avatars_.emplace_back(std::make_unique<battle::Role>(
-        kit.stage, battle::Side::Player,
-        battle::RoleData{.name = row["name"].text(), .picIndex = row["picindex"].integer()}));
+        kit.stage, battle::Side::Player, battle::RoleData{.name = row["name"].text(), .picIndex = picture}));
     avatar.addToScene(card.node("pnl_feet"));
     avatar.setFigureScale(avatarScale);
     alive ? avatar.showIdleAnimation() : avatar.showDeadFrame();

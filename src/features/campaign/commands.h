@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/fight_log.h"
+#include "contracts/activities.h"
 #include "core/command.h"
 #include "features/campaign/offline_report.h"
 
@@ -28,6 +29,53 @@ struct Blessings {
     Reply reply;
     static Blessings read(const Reply& reply) {
         return {need(reply, 2).integer(), need(reply, 3).integer(), reply};
+    }
+};
+
+/// The task bars' summary, whatever the server answers: a refusal empties it.
+struct Tasks {
+    static constexpr std::string_view name = "getGiftInfoNew";
+    static bool accepts(int) { return true; }
+    TaskSummary summary;
+    static Tasks read(const Reply& reply) { return {TaskSummary::from(reply)}; }
+};
+
+/// One boss of the elite dungeon swept, and what it gave.
+struct SweptBoss {
+    int tid;
+    Amount exp, coin, stones, diamonds;
+    std::vector<battle::Drop> loot;
+    std::vector<RewardItem> items;
+
+    static SweptBoss from(const Value& entry) {
+        return {entry["tid"].integer(),
+                entry["exp"].whole(),
+                entry["coin"].whole(),
+                entry["s1"].whole(),
+                entry["ug"].whole(),
+                battle::readDrops(entry["equip"]),
+                entry["item"].listOf<RewardItem>()};
+    }
+};
+
+/// Every cleared boss of the elite dungeon swept, for the diamonds spent.
+struct EliteSwept {
+    static constexpr std::string_view name = "pvtQuickZK";
+    std::vector<SweptBoss> bosses;
+    Amount diamondsSpent = 0;
+    static EliteSwept read(const Reply& reply) {
+        return {need(need(reply, 1), "log").listOf<SweptBoss>(), reply[2].whole()};
+    }
+};
+
+/// The idle fight's gains to be expected on a map.
+struct ExpectedGains {
+    static constexpr std::string_view name = "get100Info";
+    double winRate = 0, coins = 0, exp = 0, pieces = 0;
+    static ExpectedGains read(const Reply& reply) {
+        const Value& base = need(reply, 1);
+        return {base["winrate"].number(), base["coin"].number(), base["exp"].number(),
+                base["equip"].number()};
     }
 };
 

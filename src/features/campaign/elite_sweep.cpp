@@ -10,24 +10,9 @@
 namespace ember {
 namespace {
 
+using campaign::SweptBoss;
+
 constexpr int floorsOfDifficulty = 12, normal = 1, hard = 2, nightmare = 3;
-
-struct SweptBoss {
-    int tid;
-    Amount exp, coin, stones, diamonds;
-    std::vector<battle::Drop> loot;
-    std::vector<RewardItem> items;
-
-    static SweptBoss from(const Value& entry) {
-        return {entry["tid"].integer(),
-                entry["exp"].whole(),
-                entry["coin"].whole(),
-                entry["s1"].whole(),
-                entry["ug"].whole(),
-                battle::readDrops(entry["equip"]),
-                entry["item"].listOf<RewardItem>()};
-    }
-};
 
 void tellLoot(ReportText& text, const ConfigData& tables, const battle::Drop& loot) {
     const Lang& tr = tables.tr;
@@ -42,7 +27,7 @@ void tellLoot(ReportText& text, const ConfigData& tables, const battle::Drop& lo
 
 Runs pageOf(const ConfigData& tables, const SweptBoss& boss) {
     const Lang& tr = tables.tr;
-    const Value& tower = tables.cfgTower[boss.tid];
+    const Value& tower = tables.cfgTower.checked(boss.tid);
     ReportText text;
     text.add(tr("击败 ")).add(difficultyName(tr, tower["tlv"].integer()), color::tlOrange1);
     text.add(" " + tower["name"].text() + "\n", color::tlGold);
@@ -88,18 +73,27 @@ std::string difficultyName(const Lang& tr, int difficulty) {
 void EliteSweep::saodangAll() {
     const Runs waiting = plainPage(tr("正在扫荡中,请稍了个后...\n"));
     showReport({waiting});
-    sendCommandAlert("pvtQuickZK", {}, [this, waiting](const Reply& reply) {
+    const auto onSwept = [this, waiting](const campaign::EliteSwept& reply) {
         after(0, [this, waiting, reply] {
-            reply.ok() ? onSaodangAll(reply, {waiting})
-                       : showReport({waiting, plainPage(reply.message() + "\n")});
-            if (kit.screens.getCurUIName() == route::SkyTower::name)
-                game_.services.get<ChallengeService>().getTowerInfo();
+            onSaodangAll(reply, {waiting});
+            refreshTower();
+        });
+    };
+    requestAlert<campaign::EliteSwept>({}, onSwept, [this, waiting](const Reply& reply) {
+        after(0, [this, waiting, reply] {
+            showReport({waiting, plainPage(reply.message() + "\n")});
+            refreshTower();
         });
     });
 }
 
-void EliteSweep::onSaodangAll(const Reply& reply, std::vector<Runs> pages) {
-    auto bosses = reply[1]["log"].listOf<SweptBoss>();
+void EliteSweep::refreshTower() {
+    if (kit.screens.getCurUIName() == route::SkyTower::name)
+        game_.services.get<ChallengeService>().getTowerInfo();
+}
+
+void EliteSweep::onSaodangAll(const campaign::EliteSwept& reply, std::vector<Runs> pages) {
+    auto bosses = reply.bosses;
     for (SweptBoss& boss : bosses) {
         std::erase_if(boss.items, [this](const RewardItem& each) {
             return each.itemid <= 0 || each.count <= 0 || !game_.tables.cfgItem.has(each.itemid);
@@ -109,7 +103,7 @@ void EliteSweep::onSaodangAll(const Reply& reply, std::vector<Runs> pages) {
             if (each.piece) game_.items.addEquipToBag(each.piece);
         }
     }
-    game_.services.get<ShellService>().addUserUg(-reply[2].whole(), SpendReason::QuickBattle);
+    game_.services.get<ShellService>().addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
     game_.services.get<ShellService>().loadUinfo();
 
     for (const SweptBoss& boss : bosses) pages.push_back(pageOf(game_.tables, boss));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/game.h"
+#include "features/campaign/commands.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -28,7 +29,8 @@ public:
     void saodangAll();
 
 private:
-    void onSaodangAll(const Reply& reply, std::vector<Runs> pages);
+    void onSaodangAll(const campaign::EliteSwept& reply, std::vector<Runs> pages);
+    void refreshTower();
     void showReport(std::vector<Runs> pages, std::string buttonText = "");
 
     Game& game_;

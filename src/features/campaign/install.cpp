@@ -32,8 +32,7 @@ public:
 
     void refreshtask(bool alsoMapStrip) override {
         constexpr double slideTime = 0.5;
-        screen().readTasks([this](const Reply& reply) {
-            const auto tasks = TaskSummary::from(reply);
+        screen().readTasks([this](const TaskSummary& tasks) {
             game_.services.get<HomeService>().showTasks(tasks);
             if (game_.kit.screens.getCurUIName() == route::ThroneMap::name)
                 game_.services.get<TerritoryService>().showTasks(tasks);

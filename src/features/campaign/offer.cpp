@@ -7,7 +7,7 @@ namespace {
 
 /// The offer to a player who has had `used` of what that column of the VIP table allows.
 Offer withinAllowance(const ConfigData& tables, int vip, std::string_view column, int used, Amount price) {
-    const int allowed = tables.cfgVip[vip][column].integer();
+    const int allowed = tables.cfgVip.checked(vip)[column].integer();
     if (used < allowed) return {price == 0 ? Offer::Kind::Free : Offer::Kind::Paid, price};
     if (vip >= topVip) return {Offer::Kind::UsedUp};
     for (int higher = vip + 1; higher <= topVip; ++higher) {

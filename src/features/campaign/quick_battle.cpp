@@ -6,6 +6,7 @@
 #include "features/campaign/battle_report.h"
 #include "features/campaign/commands.h"
 #include "model/colors.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -16,9 +17,10 @@ constexpr double textSize = 22;
 int levelsGained(const ConfigData& tables, int level, double experience) {
     constexpr int most = 10;
     int gained = 0;
-    while (gained < most && level + gained < ConfigData::maxLv &&
-           tables.cfgUserlv[level + gained]["maxexp"].number() < experience)
-        ++gained;
+    for (; gained < most && level + gained < ConfigData::maxLv; ++gained) {
+        const Value* row = tables.cfgUserlv.lookup(level + gained);
+        if (!row || (*row)["maxexp"].number() >= experience) break;
+    }
     return gained;
 }
 
@@ -28,12 +30,9 @@ int levelsGained(const ConfigData& tables, int level, double experience) {
 struct QuickBattle::Forecast {
     double winRate, coins, exp, pieces;
 
-    /// From the replies to "get100Info" and "getAverLv".
-    static Forecast from(const Reply& gains, const Reply& serverLevel) {
-        const Value& base = gains[1];
-        return {base["winrate"].number(), base["coin"].number(),
-                base["exp"].number() * serverLevel[2].number(),
-                base["equip"].number() * serverLevel[3].number()};
+    static Forecast from(const campaign::ExpectedGains& gains, const ServerLevel& serverLevel) {
+        return {gains.winRate, gains.coins, gains.exp * serverLevel.experienceFactor,
+                gains.pieces * serverLevel.dropFactor};
     }
 };
 
@@ -56,8 +55,8 @@ void QuickBattle::drawIdle() {
     ui.label("lbl_title").setText(tr("快速战斗2小时"));
     ui.label("lbl_intro").setText(tr("在这2小时里,你预计可以获得:"));
     offer_ = quickBattleOffer(game_.tables, game_.user);
-    request("get100Info", {game_.user.mapid}, [this](const Reply& gains) {
-        requestAlert("getAverLv", {}, [this, gains](const Reply& serverLevel) {
+    request<campaign::ExpectedGains>({game_.user.mapid}, [this](const campaign::ExpectedGains& gains) {
+        requestAlert<ServerLevel>({}, [this, gains](const ServerLevel& serverLevel) {
             drawForecast(Forecast::from(gains, serverLevel));
         });
     });

@@ -20,7 +20,7 @@ void SweepBoss::onShow(const route::SweepBoss& args) {
 }
 
 void SweepBoss::loadInfo() {
-    const Value& boss = game_.tables.cfgBoss[shown_.mapid];
+    const Value& boss = game_.tables.cfgBoss.checked(shown_.mapid);
     ui.label("lbl_intro").setText(tr("扫荡 Lv.{1} {2} 你可以获得以下物品", boss["lv"], boss["name"]));
     ui.label("lbl_coin").setText(boss["coin"].text());
     ui.label("lbl_stones").setText(boss["s1count"].text());

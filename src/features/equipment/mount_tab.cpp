@@ -2,6 +2,7 @@
 
 #include "features/equipment/commands.h"
 
+#include "battle/role_pictures.h"
 #include "contracts/campaign.h"
 #include "features/equipment/attributes.h"
 #include "kit/gear.h"
@@ -96,6 +97,7 @@ void MountTab::showSummary() {
 
 void MountTab::showFigure() {
     const auto look = battle::RoleData::heroOf(game_.user);
+    if (!battle::hasPicture(look.picIndex)) return figure_.reset(); // no hero yet, or a job without a figure
     if (figure_ && figure_->data().picIndex == look.picIndex && figure_->data().horse == look.horse) return;
     figure_.emplace(kit.stage, battle::Side::Player, look);
     figure_->addToScene(ui_.node("pnl_role"));

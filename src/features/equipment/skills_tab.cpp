@@ -87,7 +87,7 @@ void SkillsTab::drawPlace(int place) {
     int picture = emptyPicture;
     std::string name;
     if (const int id = isOpen(place) ? skillAt(place) : 0; id != 0) {
-        const Value& skill = game_.tables.cfgSkill[id];
+        const Value& skill = game_.tables.cfgSkill.checked(id);
         if (skill["picindex"].integer() != 0) picture = skill["picindex"].integer();
         name = picture == emptyPicture ? tr("点击选择")
                                        : "Lv." + toText(shownLevel(id)) + " " + skill["sname"].text();

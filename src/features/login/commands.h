@@ -4,13 +4,6 @@
 
 namespace ember::login {
 
-/// Whatever the server answers, the game restarts in the new language.
-struct ChangeLanguage {
-    static constexpr std::string_view name = "changeLanguage";
-    static bool accepts(int) { return true; }
-    static ChangeLanguage read(const Reply&) { return {}; }
-};
-
 /// The hero just created, or why not: the reply is the outcome alone.
 struct CreateHero {
     static constexpr std::string_view name = "setUinfoRW";

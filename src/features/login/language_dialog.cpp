@@ -3,6 +3,7 @@
 #include "contracts/shell.h"
 #include "features/login/commands.h"
 #include "features/login/login.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -41,7 +42,7 @@ void LanguageDialog::restartLogin(const std::string& language) {
 }
 
 void LanguageDialog::changeInGame(const std::string& language) {
-    request<login::ChangeLanguage>({language}, [this, language](const auto&) {
+    request<ChangeLanguage>({language}, [this, language](const auto&) {
         kit.engine.store.set(stored::language, language);
         client_.platform.setHelpshiftLanguage(language);
         client_.platform.clearSignInIfExitNeedsRelogin();

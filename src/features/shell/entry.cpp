@@ -11,6 +11,7 @@
 #include "contracts/territory.h"
 #include "contracts/tutorials.h"
 #include "kit/z_order.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -50,7 +51,7 @@ void Entry::fetchPlayer() {
     game_.services.get<BagService>().getBag();
     guides_.loadGuide();
     initClubInfo();
-    sendCommand("changeLanguage", {kit.session.languageType}, [this](const Reply&) {
+    request<ChangeLanguage>({kit.session.languageType}, [this](const ChangeLanguage&) {
         game_.services.get<EquipmentService>().getEquip({lifetime, [this] { fetchMarchLines(); }});
     });
 }

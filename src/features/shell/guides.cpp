@@ -7,6 +7,7 @@
 #include "contracts/partners.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
+#include "features/shell/commands.h"
 
 namespace ember {
 namespace {
@@ -29,10 +30,12 @@ bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys)
 } // namespace
 
 void Guides::loadGuide() {
-    sendCommand("getGuideInfo", {}, [this](const Reply& reply) {
-        if (!reply.ok()) return;
-        for (const auto& [key, state] : reply[1].fields()) game_.user.guide[key] = state.integer();
-    });
+    request<shell::GuideStates>({},
+                                [this](const shell::GuideStates& reply) {
+                                    for (const auto& [key, state] : reply.states)
+                                        game_.user.guide[key] = state;
+                                },
+                                {.onRefused = unmentioned});
 }
 
 std::optional<int> Guides::unseenState(std::string_view key) const {
@@ -52,10 +55,11 @@ void Guides::setGuide(std::string_view key) {
 
 void Guides::showGuide(std::string_view key, bool silent) {
     if (!isOneOf(key, {"boss", "club"}) || !unseenState(key)) return;
-    sendCommand("viewGuide", {key}, [this, key = std::string(key)](const Reply& reply) {
+    const auto onSeen = [this, key = std::string(key)](const shell::GuideSeen&) {
         int& state = game_.user.guide[key];
-        if (reply.ok()) state = key == "boss" ? std::min(state + 1, seen) : seen;
-    });
+        state = key == "boss" ? std::min(state + 1, seen) : seen;
+    };
+    request<shell::GuideSeen>({key}, onSeen, {.onRefused = unmentioned});
     if (!silent) showDialog(route::Guide{std::string(key)});
 }
 

@@ -4,7 +4,9 @@
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
 #include "contracts/shell.h"
+#include "features/shell/commands.h"
 #include "kit/sweep_purchase.h"
+#include "model/commands.h"
 
 namespace ember {
 
@@ -23,15 +25,15 @@ void MapSweep::offerPurchase(int map) {
 }
 
 void MapSweep::buyMopNum(int map) {
-    requestAlert("buyPvb", {}, [this, map](const Reply& reply) {
-        game_.services.get<ShellService>().onLoadUinfo(reply[1]);
+    requestAlert<BuySweep>({}, [this, map](const BuySweep& reply) {
+        game_.services.get<ShellService>().onLoadUinfo(reply.uinfo);
         countChanged();
         sweep(map);
     });
 }
 
 void MapSweep::useTicket(int map) {
-    requestAlert("useItem", {item::sweepTicket}, [this, map](const Reply&) {
+    requestAlert<shell::SweepTicketUsed>({item::sweepTicket}, [this, map](const shell::SweepTicketUsed&) {
         ++game_.user.pvb;
         toast(tr("使用成功"));
         game_.items.reduceItem(item::sweepTicket, 1);
@@ -41,8 +43,8 @@ void MapSweep::useTicket(int map) {
 }
 
 void MapSweep::sweep(int map) {
-    requestAlert("pvbQuick", {map}, [this](const Reply& reply) {
-        const battle::Prize prize = battle::readSinglePrize(reply);
+    requestAlert<shell::Swept>({map}, [this](const shell::Swept& reply) {
+        const battle::Prize& prize = reply.prize;
         game_.services.get<FightService>().bookPrize(prize);
         game_.user.spendSweep();
         countChanged();

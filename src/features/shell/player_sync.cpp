@@ -5,6 +5,7 @@
 #include "contracts/fight.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
+#include "features/shell/commands.h"
 
 namespace ember {
 namespace {
@@ -56,7 +57,7 @@ void setExpBounds(const ConfigData& tables, User& user) {
         user.ulvExpMax = boundWithoutTables;
         return;
     }
-    const Value& row = tables.cfgUserlv[std::max(1, user.ulv)];
+    const Value& row = tables.cfgUserlv.checked(std::max(1, user.ulv));
     user.ulvExpMin = row["allexp"].whole();
     user.ulvExpMax = row["maxexp"].whole();
 }
@@ -73,9 +74,8 @@ int selfCheckCode(const ConfigData& tables) {
 } // namespace
 
 void PlayerSync::loadUinfo() {
-    sendCommand("getUinfo", {}, [this](const Reply& reply) {
-        if (reply.ok()) onLoadUinfo(reply[2]);
-    });
+    request<shell::PlayerInfo>({}, [this](const shell::PlayerInfo& reply) { onLoadUinfo(reply.uinfo); },
+                               {.onRefused = unmentioned});
 }
 
 void PlayerSync::onLoadUinfo(const Value& uinfo) {
@@ -100,7 +100,7 @@ void PlayerSync::onLoadUinfo(const Value& uinfo) {
 void PlayerSync::changeLevel(int from, int to) {
     setExpBounds(game_.tables, game_.user);
     if (from == 0) {
-        sendCommand("UError", {selfCheckCode(game_.tables)});
+        request<shell::SelfCheck>({selfCheckCode(game_.tables)}, {});
     } else if (std::ranges::count(levelsWithNewSkill, to) > 0) {
         game_.services.get<EquipmentService>().setSkillNewIcon();
     }
@@ -108,7 +108,7 @@ void PlayerSync::changeLevel(int from, int to) {
     if (from <= 0 || to < from) return;
 
     if (from < partnerLevel && to >= partnerLevel) game_.services.get<ShellService>().setGuide("partner");
-    sendCommand("lvrefresh");
+    request<shell::LevelRefresh>({}, {});
     game_.services.get<FightService>().onLvChange(from, to);
 }
 

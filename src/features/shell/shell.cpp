@@ -5,6 +5,7 @@
 #include "contracts/client.h"
 #include "contracts/home.h"
 #include "contracts/login.h"
+#include "features/shell/commands.h"
 #include "kit/z_order.h"
 
 namespace ember {
@@ -51,7 +52,7 @@ void Shell::doEnterGame() {
 }
 
 void Shell::doExitGame(const Leaving& leaving) {
-    sendCommand("logout", {}, [this, leaving](const Reply&) {
+    request<shell::Logout>({}, [this, leaving](const shell::Logout&) {
         kit.scheduler.unscheduleAllGlobal();
         Client& client = game_.client; // which outlives the game, and this
         client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});
@@ -104,11 +105,12 @@ void Shell::tryActiveSuit(Owner owner, std::function<void(bool)> onResult) {
 
 void Shell::discount(Owner owner, Callback onDone) {
     static constexpr double fullPrice = 100;
-    sendCommand("discount", {}, [this, onDone = ownedBy(std::move(owner), onDone)](const Reply& reply) {
-        if (!reply.ok()) return;
-        game_.user.partnerDiscount = floorWhole(reply[1].strictNumber().value_or(fullPrice) / 10);
+    const auto onPrice = [this,
+                          onDone = ownedBy(std::move(owner), onDone)](const shell::PartnerDiscount& reply) {
+        game_.user.partnerDiscount = floorWhole(reply.percent.value_or(fullPrice) / 10);
         if (onDone) onDone();
-    });
+    };
+    request<shell::PartnerDiscount>({}, onPrice, {.onRefused = unmentioned});
 }
 
 } // namespace ember

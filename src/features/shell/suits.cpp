@@ -1,25 +1,26 @@
 #include "features/shell/suits.h"
 
 #include "contracts/equipment.h"
+#include "features/shell/commands.h"
 #include "model/prices.h"
 
 namespace ember {
 
 int Suits::allowance(std::string_view column) const {
-    return game_.tables.cfgVip[game_.user.vip][column].integer();
+    return game_.tables.cfgVip.checked(game_.user.vip)[column].integer();
 }
 
 void Suits::refreshSuitCondition() {
-    sendCommand("checkTzinf", {}, [this](const Reply& reply) {
-        if (!reply.ok()) return;
-        const int used = reply[2].integer();
+    const auto onCounters = [this](const shell::SuitCounters& reply) {
+        const int used = reply.used;
         const int free = allowance("tzfree");
         User& user = game_.user;
         user.userSuitActivated = used;
         user.userSuitFreeActivate = std::max(0, free - used);
         user.userSuitBuyActivate = std::max(0, used - free);
-        user.isSuitActivating = reply[3].integer();
-    });
+        user.isSuitActivating = reply.activating;
+    };
+    request<shell::SuitCounters>({}, onCounters, {.onRefused = unmentioned});
 }
 
 std::optional<int> Suits::isSuitOn() {
@@ -66,15 +67,15 @@ void Suits::offerPurchase(const OnResult& onResult) {
 }
 
 void Suits::sendActivation(bool bought, const OnResult& onResult) {
-    sendCommandAlert("activeTz", {}, [this, bought, onResult](const Reply& reply) {
+    const auto onActivated = [this, bought, onResult](const shell::SuitActivated&) {
         User& user = game_.user;
-        if (reply.ok()) {
-            ++user.userSuitActivated;
-            bought ? ++user.userSuitBuyActivate : --user.userSuitFreeActivate;
-        } else if (!reply.message().empty()) {
-            toast(reply.message());
-        }
-        onResult(reply.ok());
+        ++user.userSuitActivated;
+        bought ? ++user.userSuitBuyActivate : --user.userSuitFreeActivate;
+        onResult(true);
+    };
+    requestAlert<shell::SuitActivated>({}, onActivated, [this, onResult](const Reply& reply) {
+        if (!reply.message().empty()) toast(reply.message());
+        onResult(false);
     });
 }
 

@@ -35,7 +35,7 @@ void SkillPvp::drawPlace(const Ui& line, int place) {
         return;
     }
     const int id = holdsSkill(shown()[place]) ? shown()[place] : 0;
-    if (id != 0) drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill[id]);
+    if (id != 0) drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill.checked(id));
     if (id != 0 && place > 0)
         onClick(reveal(line, "btn_up"),
                 [this, place] { after(moveDelay, [this, place] { moveUp(place); }); });

@@ -2,16 +2,12 @@
 
 #include "core/command.h"
 #include "features/skills/skills.h"
+#include "model/commands.h"
 #include "model/skill_rows.h"
 
 namespace ember::skills {
 
-/// The skills learnt, as rows of the server's.
-struct Learned {
-    static constexpr std::string_view name = "getskill";
-    Value rows;
-    static Learned read(const Reply& reply) { return {need(reply, 1)}; }
-};
+using Learned = SkillsLearned;
 
 /// A loadout as the server stored it; sent under the name of its loadout's type.
 struct StoredLoadout {

@@ -20,7 +20,7 @@ void SkillNew::onShow(const route::SkillNew& args) {
 void SkillNew::list(const LearnedSkills& skills) {
     ui.list("list_skill_1").setRows(skills.size(), [this, skills](Node& line, std::size_t index) {
         const LearnedSkill& skill = skills[index];
-        if (!drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill[skill.id])) return;
+        if (!drawSkillLine(tr, game_.user.ulv, line, game_.tables.cfgSkill.checked(skill.id))) return;
         onClick(reveal(line, "btn_upgrade"), [this, skill] {
             close();
             showDialog(route::SkillUpgrade{skill, loadoutType_});

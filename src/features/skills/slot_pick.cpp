@@ -71,7 +71,7 @@ void SkillSelect::listCandidates(LearnedSkills skills) {
 }
 
 bool SkillSelect::drawLine(const Ui& line, int id) {
-    const Value& skill = game_.tables.cfgSkill[id];
+    const Value& skill = game_.tables.cfgSkill.checked(id);
     const bool hasOpened = drawSkillLine(tr, game_.user.ulv, line, skill);
     line.label("lbl_name").setText(skill["sname"].text());
     if (hasOpened) line.label("lbl_cost").setText(tr("消耗MP：{1}", skill["mp"].integer()));

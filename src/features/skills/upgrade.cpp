@@ -37,7 +37,7 @@ void SkillUpgrade::onShow(const route::SkillUpgrade& args) {
 }
 
 void SkillUpgrade::drawSkill() {
-    const Value& skill = game_.tables.cfgSkill[skill_.id];
+    const Value& skill = game_.tables.cfgSkill.checked(skill_.id);
     ui.label("lbl_name").setText("LV." + toText(skill_.level) + " " + skill["sname"].text());
     ui.image("img_skill").setPicture(skillPicture(skill));
     Runs runs{rte(tr("当前等级："), 24, color::gold), rte(skill["tips"].text() + "\n", 22, color::blue3)};
@@ -80,12 +80,17 @@ void SkillUpgrade::upgrade() {
 
 void SkillUpgrade::takeGain(LearnedSkill skill, const skills::ProficiencyGain& gain) {
     constexpr Color gainColor{255, 225, 144};
-    skill.level = gain.level;
-    skill.exp = gain.exp;
-    skill.id = game_.tables.cfgSkill[Amount{skill.family} * idsPerFamily + skill.level]["sid"].integer();
-    gained_[skill.family] = skill;
+    // A level that the tables lack is a problem: the book is spent, and the skill stays as it was shown.
+    const Value* row = game_.tables.cfgSkill.lookup(Amount{skill.family} * idsPerFamily + gain.level);
+    if (row) {
+        skill.level = gain.level;
+        skill.exp = gain.exp;
+        skill.id = (*row)["sid"].integer();
+        gained_[skill.family] = skill;
+    }
     game_.items.reduceItem(item::skillBook, 1);
     drawBooks();
+    if (!row) return;
 
     // The dialog may have been reopened on another skill since the request.
     const bool isShown = skill.family == skill_.family;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/commands.h"
+#include "model/item_store.h"
+
+namespace ember::bag {
+
+/// Everything the player owns, at game entry: pieces, item stacks, medals and the partners sent away.
+struct Contents {
+    static constexpr std::string_view name = "getBag";
+    Value pieces, stacks, medals, partnersApart;
+    static Contents read(const Reply& reply) { return {need(reply, 1), reply[2], reply[3], reply[4]}; }
+};
+
+/// The counts of the item stacks; a refusal brings none, and the bag is drawn anew either way.
+struct ItemCounts {
+    static constexpr std::string_view name = "getAllItem";
+    static bool accepts(int) { return true; }
+    std::vector<std::pair<int, Amount>> counts;
+    static ItemCounts read(const Reply& reply) {
+        ItemCounts read;
+        if (!reply.ok()) return read;
+        for (const auto& stack : need(reply, 1).items())
+            read.counts.emplace_back(stack["itemid"].integer(), stack["count"].whole());
+        return read;
+    }
+};
+
+/// Ten more places bought: the bag's new capacity.
+struct CapacityBought {
+    static constexpr std::string_view name = "buyBag";
+    int capacity = 0;
+    static CapacityBought read(const Reply& reply) { return {need(need(reply, 1), "bag").integer()}; }
+};
+
+/// Every plain piece of one quality sold.
+struct SoldByQuality {
+    static constexpr std::string_view name = "sellEquipByStar";
+    Amount coins = 0, stones = 0, count = 0;
+    static SoldByQuality read(const Reply& reply) {
+        return {need(reply, 1).whole(), reply[2].whole(), reply[3].whole()};
+    }
+};
+
+/// Fragments joined into an artifact.
+using ArtifactBuilt = EquipReply<"useItem">;
+
+/// Gem bags opened: the item of every gem found.
+struct GemsFound {
+    static constexpr std::string_view name = "openGem";
+    std::vector<int> gems;
+    static GemsFound read(const Reply& reply) {
+        GemsFound read;
+        for (const auto& gem : need(reply, 1).items()) read.gems.push_back(gem.integer());
+        return read;
+    }
+};
+
+/// A box, a gift or a treasure opened: what was inside.
+template <CommandName Name>
+struct Opened {
+    static constexpr std::string_view name = Name;
+    std::vector<RewardItem> contents;
+    static Opened read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
+};
+using ArenaBoxesOpened = Opened<"openPvpBox">;
+using ItemUsed = Opened<"useItem">;
+using TreasureDug = Opened<"openBaoZangBox">;
+
+/// The dark tower, or none when the player has never climbed it (result 2).
+struct DarkTower {
+    static constexpr std::string_view name = "getDarkTowerInfo";
+    static constexpr std::array success{1, 2};
+    std::optional<Reply> tower;
+    static DarkTower read(const Reply& reply) { return {reply.ok() ? std::optional(reply) : std::nullopt}; }
+};
+
+/// The player's mine, for its screens.
+struct Mine {
+    static constexpr std::string_view name = "getGemInfo";
+    int toolLevel = 0;
+    Reply reply;
+    static Mine read(const Reply& reply) { return {need(reply, 1)["autolv"].integer(), reply}; }
+};
+
+/// The cells of the mine's map.
+struct MineCells {
+    static constexpr std::string_view name = "getGemInfo2";
+    Value cells;
+    static MineCells read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+} // namespace ember::bag
