@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/text.h"
+
 namespace ember {
 
 Post postOf(Amount state) {
@@ -130,6 +134,18 @@ void GuildModel::forgetGuild() {
     myclub.reset();
     sysclub.reset();
     info.reset();
+}
+
+std::string newsLine(const Lang& tr, const ClubNewsEntry& news) {
+    if (news.type == "join") return tr("{1} 加入了公会", news.uname);
+    if (news.type == "attack1") return tr("{1} 正在攻击成员 {2}", news.uname, news.uname2);
+    if (news.type == "attack2") return tr("{1} 正在攻击我们的城堡", news.uname);
+    return {};
+}
+
+std::vector<ClubNewsEntry> newestFirst(std::vector<ClubNewsEntry> news) {
+    std::ranges::stable_sort(news, {}, &ClubNewsEntry::time);
+    return news;
 }
 
 } // namespace ember

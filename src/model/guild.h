@@ -73,6 +73,12 @@ struct ClubNewsEntry {
     static ClubNewsEntry from(const Value& entry);
 };
 
+class Lang;
+/// The line of one news item, by its kind; empty for a kind there is no line for.
+std::string newsLine(const Lang& tr, const ClubNewsEntry& news);
+/// The news as the guild home lists it: the newest first, which is the least time since the event.
+std::vector<ClubNewsEntry> newestFirst(std::vector<ClubNewsEntry> news);
+
 /// One guild on offer to a player without one.
 struct ClubListEntry {
     Amount cid = 0;

@@ -1,6 +1,7 @@
 #include "contracts/guild.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
+#include "drive/chat_tap.h"
 #include "sandbox/chat/server.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/population.h"
@@ -86,6 +87,18 @@ TEST_F(Guild, OpeningFindsTheGuildOrTheList) {
     EXPECT_EQ(model().clubs[1].zhanli, 20000);
     EXPECT_EQ(model().unfold, std::vector<bool>(model().clubs.size(), false));
     EXPECT_THAT(toldChat, IsEmpty());
+}
+
+TEST_F(Guild, TheChatServerHearsTheNewGuildOnTheSocket) {
+    ClientTest::start("late");
+    drive::chat::frames(*this);
+    game().user.clubid = 5;
+    openGuild();
+    std::vector<sandbox::Json> told;
+    for (const auto& [uid, frame] : drive::chat::frames(*this)) {
+        if (frame.kind == 19) told.push_back(frame.fields);
+    }
+    EXPECT_THAT(told, ElementsAre(sandbox::Json::array({game().user.uid, sandboxGuild()})));
 }
 
 TEST_F(Guild, TheChatHearsOfEveryOtherGuild) {
@@ -193,6 +206,24 @@ TEST_F(Guild, TheChatServerRoutesByTheSameGuilds) {
 
     start("mid");
     EXPECT_EQ(server().chat->room.clubOf(player().uid), 0);
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+TEST(GuildNews, EachKindHasItsLineAndTheNewestComesFirst) {
+    const Lang tr;
+    const std::vector<ClubNewsEntry> news = {{"attack2", "铁血战神", "", 300},
+                                             {"join", "小桥流水", "", 20},
+                                             {"attack1", "风起云涌", "月下独酌", 90},
+                                             {"party", "无名小卒", "", 5}};
+    Texts lines;
+    for (const auto& each : newestFirst(news)) lines.push_back(newsLine(tr, each));
+    EXPECT_THAT(lines, ElementsAre("", "小桥流水 加入了公会", "风起云涌 正在攻击成员 月下独酌",
+                                   "铁血战神 正在攻击我们的城堡"));
 }
 
 } // namespace
