@@ -116,13 +116,16 @@ TEST_F(WearingTest, LockingGuardsASaleAndOrangeAsksFirst) {
     expectSameAsServer();
 }
 
+/// A shop that only counts how much the cards raise its rate.
+struct ShopWithRate final : ShopParent {
+    using ShopParent::ShopParent;
+    void draw() override {}
+    void raiseRate(Amount by) override { rate += by; }
+    Amount rate = 0;
+};
+
 TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
-    struct Shop final : ShopParent {
-        using ShopParent::ShopParent;
-        void draw() override {}
-        void raiseRate(Amount by) override { rate += by; }
-        Amount rate = 0;
-    } shop{lifetime};
+    ShopWithRate shop{lifetime};
     startOnCharacter("mid");
     const Amount coins = game().user.ucoin, stones = game().items.getItemCount(item::mountStone);
     const auto buy = [this] {
@@ -142,12 +145,7 @@ TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
 }
 
 TEST_F(WearingTest, APurchaseCountsOneAndTwoAsSuccessAndSurvivesABadReply) {
-    struct Shop final : ShopParent {
-        using ShopParent::ShopParent;
-        void draw() override {}
-        void raiseRate(Amount by) override { rate += by; }
-        Amount rate = 0;
-    } shop{lifetime};
+    ShopWithRate shop{lifetime};
     startOnCharacter("mid");
     struct Case {
         const char* reply;

@@ -6,17 +6,7 @@ bin=$1
 work=$(mktemp -d)
 
 # The driver says where the widgets of the login stand.
-widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
-click() {
-    local box
-    box=$(grep "^{\"name\":\"$1\"" <<<"$widgets" | sed -n "${2:-1}"'s/.*"box":\[\([^]]*\)\].*/\1/p')
-    xdotool mousemove --window "$window" $(awk -F, '{ printf "%d %d", $1 + $3 / 2, 1136 - $2 - $4 / 2 }' <<<"$box") click 1
-    sleep 0.3
-}
-fill() {
-    click "$1"
-    xdotool key --repeat 14 BackSpace type "$2"
-}
+source "$(dirname "$0")/window_input.sh"
 # Repeats an action until a condition holds, as the machine may be slow.
 insist() {
     for _ in $(seq 60); do
