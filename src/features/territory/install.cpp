@@ -4,6 +4,7 @@
 #include "contracts/game.h"
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
+#include "features/territory/marches/route_book.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -14,15 +15,10 @@ constexpr int worldTaskLevel = 20;
 
 class Territory final : public TerritoryService, public Component {
 public:
-    explicit Territory(Game& game) : Component(game.kit), game_(game) {}
+    explicit Territory(Game& game) : Component(game.kit), game_(game), routes_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        request<territory::MarchLines>(
-            {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const territory::MarchLines& reply) {
-                for (const auto& line : reply.lines.items())
-                    highestOrder_ = std::max(highestOrder_, line["order"].whole());
-                onLoaded();
-            });
+        routes_.loadAtEntry([onLoaded = std::move(onLoaded)] { onLoaded(); });
     }
 
     void openWorldMap(Owned<void()> onShown) override {
@@ -68,8 +64,7 @@ private:
     }
 
     Game& game_;
-    /// Of all the march lines seen; the server sends only later ones.
-    Amount highestOrder_ = 0;
+    RouteBook routes_;
 };
 
 } // namespace
