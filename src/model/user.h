@@ -113,7 +113,7 @@ struct User {
     int postid = 0;
     ThroneRes throneRes;
     /// Army orders of the territory war, which marches spend.
-    int thronePower = 0;
+    Amount thronePower = 0;
     /// The cells of the dig map, as sent; absent until they have been fetched.
     Value mineInfo;
 

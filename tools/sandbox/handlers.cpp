@@ -50,6 +50,7 @@ Handlers allHandlers() {
     addFriends(handlers);
     addTerritory(handlers);
     addTerritoryMarches(handlers);
+    addTerritoryWorld(handlers);
     addActivities(handlers);
     return handlers;
 }

@@ -5,6 +5,7 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/marches/route_book.h"
+#include "features/territory/map/world_map.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -15,10 +16,10 @@ constexpr int worldTaskLevel = 20;
 
 class Territory final : public TerritoryService, public Component {
 public:
-    explicit Territory(Game& game) : Component(game.kit), game_(game), routes_(game) {}
+    explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        routes_.loadAtEntry([onLoaded = std::move(onLoaded)] { onLoaded(); });
+        game_.services.get<MarchState>().routes->loadAtEntry([onLoaded = std::move(onLoaded)] { onLoaded(); });
     }
 
     void openWorldMap(Owned<void()> onShown) override {
@@ -64,13 +65,14 @@ private:
     }
 
     Game& game_;
-    RouteBook routes_;
 };
 
 } // namespace
 
 void installTerritory(Game& game) {
+    game.services.provide<MarchState, MarchState>().routes.emplace(game);
     game.services.provide<TerritoryService, Territory>(game);
+    game.addScreen<territory::WorldMap>();
 }
 
 } // namespace ember

@@ -64,6 +64,17 @@ void RouteBook::loadNew(Loading loading) {
                                    {.loading = loading});
 }
 
+void RouteBook::moveShown(Vec2 step) {
+    for (auto& [key, shown] : shown_) shown.arrows->setPosition(shown.arrows->position() + step);
+}
+
+void RouteBook::placeShown() {
+    if (!view_) return;
+    for (auto& [key, shown] : shown_)
+        if (const auto cached = cache_.find(key); cached != cache_.end())
+            shown.arrows->setPosition(view_->pointOf(cached->second.begin));
+}
+
 void RouteBook::restart() {
     highestOrder_ = 0;
     stored_.clear();

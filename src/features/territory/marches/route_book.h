@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "contracts/activities.h"
+#include "contracts/contract.h"
 #include "kit/component.h"
 #include "model/marches.h"
 
@@ -9,6 +12,9 @@ namespace ember {
 
 class Game;
 class RouteArrows;
+namespace territory {
+class MapControls;
+}
 
 /// What the routes need of the world map's view.
 class RouteView {
@@ -41,6 +47,10 @@ public:
     void loadNew(Loading loading);
     /// Shows the routes near the view, and hides those that are not.
     void reveal();
+    /// The view moved by that many points: the shown routes move with it.
+    void moveShown(Vec2 step);
+    /// The view was centred anew: the shown routes are placed again from their cells.
+    void placeShown();
     /// The map's screen is built anew: the store is emptied and every route asked for again, but the
     /// arrows already made are kept.
     void restart();
@@ -85,6 +95,17 @@ private:
     std::map<Amount, Stored> stored_;
     std::map<Amount, Cached> cache_;
     std::map<Amount, Shown> shown_;
+};
+
+/// The routes, kept for the whole game: entry loads them before the map's screen exists. Found with
+/// `game.services.get<MarchState>()`.
+class MarchState : public Service {
+public:
+    std::optional<RouteBook> routes;
+    /// The map's header and buttons, while its screen exists.
+    territory::MapControls* controls = nullptr;
+    /// The task bar's last news, which every showing of the map repeats.
+    TaskSummary lastTasks;
 };
 
 } // namespace ember
