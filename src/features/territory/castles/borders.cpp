@@ -32,8 +32,10 @@ void TerritoryBorders::draw(Node& panel, const CastleOwners& owners, Amount ownG
 void TerritoryBorders::recolour(const CastleOwners& owners, Amount before, Amount now) {
     for (const auto& [castle, owner] : owners) {
         if (owner.cid == 0) continue;
-        if (owner.cid == before && owner.cid != now) paint(castle, border::rival);
-        else if (owner.cid == now && owner.cid != before) paint(castle, border::own);
+        if (owner.cid == before && owner.cid != now)
+            paint(castle, border::rival);
+        else if (owner.cid == now && owner.cid != before)
+            paint(castle, border::own);
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/value.h"
-#include "engine/base/geometry.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 
 namespace ember::territory {
 

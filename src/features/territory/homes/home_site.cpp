@@ -13,7 +13,7 @@ namespace {
 
 /// The scaffolding that stands on the picture of a home being built.
 constexpr int buildEffectTag = 9998;
-constexpr FrameAnimation buildEffect{"res/effects/build.plist", "jianzao1_%03d.png", 11};
+const FrameAnimation buildEffect{"res/effects/build.plist", "jianzao1_%03d.png", 11};
 /// After the countdown ends, the server is asked this much later whether the home stands.
 constexpr double checkDelay = 2;
 
@@ -90,7 +90,7 @@ void HomeSite::showBuildEffect(bool on) {
     if (!on) return picture.removeChildByTag(buildEffectTag);
     auto& scaffold = addAnimation(picture, buildEffect, Blend::Normal);
     scaffold.setTag(buildEffectTag);
-    scaffold.setAnchor({0.5, 0});
+    scaffold.setAnchor({0.5, 1});
     scaffold.setPosition({picture.size().width / 2, picture.size().height});
 }
 
