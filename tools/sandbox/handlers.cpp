@@ -51,6 +51,7 @@ Handlers allHandlers() {
     addTerritory(handlers);
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
+    addTerritoryWorld(handlers);
     addActivities(handlers);
     return handlers;
 }

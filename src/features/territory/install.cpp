@@ -5,6 +5,7 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/map/world_map.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -78,6 +79,7 @@ private:
 void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
+    game.addScreen<territory::WorldMap>();
 }
 
 } // namespace ember

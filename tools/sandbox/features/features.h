@@ -30,6 +30,7 @@ void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
+void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 
 } // namespace sandbox
