@@ -19,6 +19,8 @@ protected:
     }
     bool mapOpened() { return screen() == "ThroneMap" || wasAskedFor("ThroneMap"); }
     User& user() { return game().user; }
+    /// What the world map itself draws is tested with it; here the home site alone counts.
+    void leaveTheMapsLookToItsTests() { problems(); }
     void showSite(Value reply) { kit().screens.switchTo(route::ThroneMy{Reply(std::move(reply))}); }
     territory::HomeSite& site() { return kit().screens.get<territory::HomeSite>(); }
 };
@@ -47,6 +49,7 @@ TEST_F(HomeBuilding, BuildsAHomeThatOpensTheMapWhenItStandsWhereverThePlayerIs) 
     EXPECT_THAT(sent("getMoveLine"), ElementsAre("{}"));
     EXPECT_TRUE(mapOpened());
     EXPECT_TRUE(user().throneRes.isKnown);
+    leaveTheMapsLookToItsTests();
 }
 
 TEST_F(HomeBuilding, ACheckThatFindsItStillBuildingCountsOnFromTheNewSeconds) {
@@ -91,6 +94,7 @@ TEST_F(HomeBuilding, ABuiltHomeGoesStraightOnToTheMapAndEndsTheGuidedTask) {
     EXPECT_FALSE(user().isGuiding2);
     EXPECT_EQ(user().throneRes.food, 70);
     EXPECT_TRUE(mapOpened());
+    leaveTheMapsLookToItsTests();
 }
 
 TEST_F(HomeBuilding, RefusalsLeaveTheScreenAsItWas) {

@@ -5,7 +5,7 @@
 namespace ember::territory {
 
 /// Army orders: the most that grow back, and the purchase of ten more.
-constexpr int fullOrders = 100;
+constexpr int fullOrders = 100, ordersBought = 10;
 using BuyOrders = Done<"buyManorPower">;
 
 /// Diamonds for ten orders after that many purchases.

@@ -35,8 +35,8 @@ Image& addPiece(Node& parent, const std::string& picture, Vec2 at, double scale 
 
 } // namespace
 
-Overview::Overview(Game& game, MapLink& map)
-    : Screen(game.kit, "res/ui/throne-smallmap.json"), game_(game), map_(map) {
+Overview::Overview(Game& game)
+    : Screen(game.kit, "res/ui/throne-smallmap.json"), game_(game), map_(game.services.get<MapState>()) {
     onClick("btn_vit", [this] { buyOrders(); });
     onClick("btn_head", [this] { goToMoveMap(false, {}); });
     onClick("img_chatback", [this] { game_.services.get<ChatService>().toggle(); });
@@ -63,7 +63,7 @@ void Overview::showHeader() {
     ui.label("lbl_wheat").setText(tr("{1}", res.food));
     ui.label("lbl_wood").setText(tr("{1}", res.wood));
     ui.label("lbl_Fe").setText(tr("{1}", res.iron));
-    ui.label("lbl_vit").setText(tr("{1}/100", map_.orders()));
+    ui.label("lbl_vit").setText(tr("{1}/100", map_.oldPower));
 }
 
 void Overview::createMap() {
@@ -100,12 +100,12 @@ void Overview::addBackground() {
 
 void Overview::addCastles() {
     auto layer = layer_.lock();
-    const CastleOwners owners = map_.castleOwners().value_or(CastleOwners{});
+    const CastleOwners owners = mapOwners();
     const Amount guild = game_.user.clubid;
     const OverviewProjection projection = placed();
     borders_.draw(*layer, owners, guild, [&projection](Vec2 cell) { return projection.toScreen(cell); });
     for (const auto& [id, owner] : owners) {
-        const Vec2 cell{owner.x, owner.y};
+        const Vec2 cell{owner.pos.x, owner.pos.y};
         auto& mark = addPiece(*layer, castleMarkPicture(owner.cid, guild), projection.toScreen(cell));
         mark.setZOrder(1);
         auto& tier = mark.add<Label>(std::to_string(id / 100), TextStyle{.size = 18, .color = color::white});
@@ -114,17 +114,17 @@ void Overview::addCastles() {
         onClick(mark, [this, cell] {
             if (isOnMap(cell)) askToGo(cell);
         });
-        castleMarks_[overviewKey(owner.x, owner.y)] = weakOf(mark);
+        castleMarks_[overviewKey(owner.pos.x, owner.pos.y)] = weakOf(mark);
         owners_[id] = owner;
     }
     oldClubid_ = guild;
 }
 
 void Overview::refreshCastles() {
-    const CastleOwners owners = map_.castleOwners().value_or(CastleOwners{});
+    const CastleOwners owners = mapOwners();
     const Amount guild = game_.user.clubid;
     for (const auto& [id, owner] : owners) {
-        const auto found = castleMarks_.find(overviewKey(owner.x, owner.y));
+        const auto found = castleMarks_.find(overviewKey(owner.pos.x, owner.pos.y));
         if (found == castleMarks_.end()) continue;
         const auto before = owners_.find(id);
         if (before != owners_.end() && before->second.cid == owner.cid && guild == oldClubid_) continue;
@@ -136,21 +136,19 @@ void Overview::refreshCastles() {
 
 void Overview::readHomes(bool first) {
     auto onRefused = first ? ReplyHandler{} : ReplyHandler{unmentioned};
-    request<GuildHomes>(
-        {},
-        [this, first](const GuildHomes& homes) {
-            const Vec2 home = map_.homeCell();
-            const auto marks = overviewMarks(homes, static_cast<int>(home.x), static_cast<int>(home.y),
-                                             game_.user.postid == leaderPost);
-            if (first) {
-                for (auto& [key, mark] : homeMarks_)
-                    if (auto node = mark.lock()) node->removeFromParent();
-                homeMarks_.clear();
-                shownMarks_.clear();
-            }
-            showHomes(marks);
-        },
-        {Loading::AtOnce, std::move(onRefused)});
+    request<GuildHomes>({},
+                        [this, first](const GuildHomes& homes) {
+                            const auto marks = overviewMarks(homes, map_.myPos.x, map_.myPos.y,
+                                                             game_.user.postid == leaderPost);
+                            if (first) {
+                                for (auto& [key, mark] : homeMarks_)
+                                    if (auto node = mark.lock()) node->removeFromParent();
+                                homeMarks_.clear();
+                                shownMarks_.clear();
+                            }
+                            showHomes(marks);
+                        },
+                        {Loading::AtOnce, std::move(onRefused)});
 }
 
 void Overview::showHomes(const OverviewMarks& marks) {
@@ -217,17 +215,23 @@ void Overview::askToGo(Vec2 cell) {
     const Amount x = toWhole(cell.x), y = toWhole(cell.y);
     alertYesNo({.title = tr("前往"),
                 .message = AlertText(rte(tr("前往X:{1},Y:{2}", x, y), 25, color::white)),
-                .onYes = [this, cell = Vec2(x, y)] { goToMoveMap(true, cell); }});
+                .onYes = [this, cell = CellPos{static_cast<int>(x), static_cast<int>(y)}] {
+                    goToMoveMap(true, cell);
+                }});
 }
 
-void Overview::goToMoveMap(bool jump, Vec2 cell) {
+CastleOwners Overview::mapOwners() const {
+    return map_.oldClubData.value_or(CastleOwners{});
+}
+
+void Overview::goToMoveMap(bool jump, CellPos cell) {
     game_.services.get<ShellService>().setNewThrone(false);
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
     requestAlert<Home>({}, [this, jump, cell](const Home& home) {
         if (!home.isBuilt) return switchTo(route::ThroneMy{home.reply});
         game_.user.throneRes = ThroneRes::from(home.manor);
         requestAlert<MoveLines>({}, [this, jump, cell, manor = home.manor](const MoveLines& lines) {
-            if (jump) map_.needMoveTo(cell);
+            if (jump) map_.needMovePos = cell;
             switchTo(route::ThroneMap{lines.reply, manor});
             if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
         });
@@ -235,16 +239,16 @@ void Overview::goToMoveMap(bool jump, Vec2 cell) {
 }
 
 void Overview::buyOrders() {
-    if (map_.orders() >= fullOrders) return toast(tr("当前军令充沛，无法购买"));
-    const int price = orderPrice(map_.ordersBought());
-    alertYesNo({.title = tr("购买军令"),
-                .message = tr("确定消耗{1}钻石购买10点军令", price),
-                .onYes = [this] {
-                    requestAlert<BuyOrders>({}, [this](const BuyOrders&) {
-                        map_.addBoughtOrders();
-                        ui.label("lbl_vit").setText(tr("{1}/100", map_.orders()));
-                    });
-                }});
+    if (map_.oldPower >= fullOrders) return toast(tr("当前军令充沛，无法购买"));
+    const int price = orderPrice(map_.powerBuy);
+    alertYesNo(
+        {.title = tr("购买军令"), .message = tr("确定消耗{1}钻石购买10点军令", price), .onYes = [this] {
+             requestAlert<BuyOrders>({}, [this](const BuyOrders&) {
+                 map_.powerBuy += 1;
+                 map_.oldPower += ordersBought;
+                 ui.label("lbl_vit").setText(tr("{1}/100", map_.oldPower));
+             });
+         }});
 }
 
 } // namespace ember::territory

@@ -3,8 +3,8 @@
 #include "contracts/game.h"
 #include "contracts/territory.h"
 #include "features/territory/castles/borders.h"
-#include "features/territory/homes/map_link.h"
 #include "features/territory/homes/overview_layout.h"
+#include "features/territory/map/map_state.h"
 #include "kit/view.h"
 
 namespace ember::territory {
@@ -13,7 +13,7 @@ namespace ember::territory {
 /// the player's own. A tap on any point leads back to the world map there.
 class Overview final : public Screen<route::ThroneSmallMap> {
 public:
-    Overview(Game& game, MapLink& map);
+    explicit Overview(Game& game);
 
     /// Where the middle of the map lies on the screen now.
     Vec2 centre() const { return centre_; }
@@ -33,7 +33,8 @@ private:
     void listen();
     void drag(Vec2 step);
     void askToGo(Vec2 cell);
-    void goToMoveMap(bool jump, Vec2 cell);
+    CastleOwners mapOwners() const;
+    void goToMoveMap(bool jump, CellPos cell);
     void buyOrders();
 
     /// Everything is drawn for the middle at the view's centre, in one layer that drags move.
@@ -41,7 +42,7 @@ private:
     Vec2 viewCentre() const;
 
     Game& game_;
-    MapLink& map_;
+    MapState& map_;
     bool first_ = true;
     Vec2 centre_;
     Weak<Node> layer_;

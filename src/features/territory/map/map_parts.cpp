@@ -1,11 +1,12 @@
 #include "features/territory/map/map_parts.h"
 
+#include "features/territory/castles/castle_lines.h"
 #include "features/territory/map/world_map.h"
 
 namespace ember::territory {
 
-void addMapParts(WorldMap& /*map*/) {
-    // map.addPart(std::make_unique<...>(map));
+void addMapParts(WorldMap& map) {
+    map.addPart(std::make_unique<CastleLines>(map));
 }
 
 } // namespace ember::territory
