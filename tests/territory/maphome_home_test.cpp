@@ -1,3 +1,4 @@
+#include "contracts/home.h"
 #include "contracts/territory.h"
 #include "features/territory/homes/home_site.h"
 #include "model/user.h"
@@ -20,7 +21,11 @@ protected:
     bool mapOpened() { return screen() == "ThroneMap" || wasAskedFor("ThroneMap"); }
     User& user() { return game().user; }
     /// What the world map itself draws is tested with it; here the home site alone counts.
-    void leaveTheMapsLookToItsTests() { problems(); }
+    void leaveTheMapsLookToItsTests() {
+        kit().screens.switchTo(route::MainUI{});
+        settle();
+        problems();
+    }
     void showSite(Value reply) { kit().screens.switchTo(route::ThroneMy{Reply(std::move(reply))}); }
     territory::HomeSite& site() { return kit().screens.get<territory::HomeSite>(); }
 };
