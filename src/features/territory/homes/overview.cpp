@@ -220,6 +220,14 @@ void Overview::askToGo(Vec2 cell) {
                 }});
 }
 
+std::string Overview::castleMarkOf(int castle) const {
+    const auto site = castleById(castle);
+    if (!site) return "";
+    const auto found = castleMarks_.find(overviewKey(site->cell.x, site->cell.y));
+    const auto mark = found == castleMarks_.end() ? nullptr : found->second.lock();
+    return mark ? mark->picture() : "";
+}
+
 CastleOwners Overview::mapOwners() const {
     return map_.oldClubData.value_or(CastleOwners{});
 }

@@ -19,6 +19,8 @@ public:
     Vec2 centre() const { return centre_; }
     const OverviewMarks& marks() const { return shownMarks_; }
     const TerritoryBorders& borders() const { return borders_; }
+    /// The picture of the castle's marker; empty for a castle without one.
+    std::string castleMarkOf(int castle) const;
 
 private:
     void onShow(const route::ThroneSmallMap&) override;
