@@ -24,4 +24,24 @@ TappedCell TappedCell::from(const Value& record) {
     return cell;
 }
 
+Value TappedCell::record() const {
+    return Value::map({{"x", x},
+                       {"y", y},
+                       {"type", type},
+                       {"level", level},
+                       {"uid", uid},
+                       {"cid", cid},
+                       {"cname", cname},
+                       {"clv", clv},
+                       {"bossid", bossid},
+                       {"protect", protect},
+                       {"store", store},
+                       {"cascid", cascid},
+                       {"castle", castle},
+                       {"buildcid", buildcid},
+                       {"x1", x1},
+                       {"y1", y1},
+                       {"baozang", baozang}});
+}
+
 } // namespace ember::territory

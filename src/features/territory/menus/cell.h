@@ -40,6 +40,8 @@ struct TappedCell {
     int baozang = 0;
 
     static TappedCell from(const Value& record);
+    /// As the dialogs take it.
+    Value record() const;
 
     CellPos pos() const { return {x, y}; }
     bool isField() const { return type >= cell::food && type <= cell::iron; }

@@ -56,7 +56,6 @@ struct Garrison {
     Value more;
     static Garrison read(const Reply& reply) { return {need(reply, 1), reply[2]}; }
 };
-using ScoutResourceFlag = Garrison<"scoutHDQiZhi">;
 using ScoutObject = Garrison<"scoutPaoTai">;
 using ScoutCastle = Garrison<"scoutClub">;
 using ViewOwnCell = Garrison<"doScoutClub">;
