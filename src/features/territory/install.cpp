@@ -5,6 +5,8 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/menus/install.h"
+#include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -36,6 +38,10 @@ public:
                     onShown();
                 });
         });
+    }
+
+    void launchMarch(const Value& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
     }
 
     void openHomeState() override {
@@ -78,6 +84,7 @@ private:
 void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
+    territory::installMenus(game);
 }
 
 } // namespace ember
