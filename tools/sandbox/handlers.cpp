@@ -52,6 +52,7 @@ Handlers allHandlers() {
     addTerritoryActions(handlers);
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
+    addTerritoryWorld(handlers);
     addActivities(handlers);
     return handlers;
 }

@@ -3,6 +3,7 @@
 #include "sandbox/chat/server.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/population.h"
+#include "sandbox/rules/world_map.h"
 
 #include <charconv>
 
@@ -67,6 +68,7 @@ void Sandbox::adopt(World world) {
     realm.world = std::move(world);
     seedPopulation(realm, resourceFolder_);
     seedGuilds(realm, resourceFolder_);
+    world::seed(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -7,6 +7,7 @@
 #include "features/territory/homes/install.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
+#include "features/territory/map/world_map.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -85,6 +86,7 @@ void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
     territory::installMenus(game);
+    game.addScreen<territory::WorldMap>();
 }
 
 } // namespace ember

@@ -31,6 +31,7 @@ void addTerritory(Handlers& handlers);
 void addTerritoryActions(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
+void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 
 } // namespace sandbox
