@@ -92,22 +92,22 @@ TEST(CellMenus, OfferTheButtonsOfEachKindAndRelation) {
         {"a boss", at(cell::boss), member(), {}, MenuKind::boss, ""},
         {"an enemy's flag", at(cell::flag), member(), enemy, MenuKind::flag, "说明 侦查 占领"},
         {"an own flag, watched", at(cell::flag), member(), watched, MenuKind::flag, "说明 查看 驻守 观战"},
-        {"an enemy's empty base", at(cell::catapultBase, 0, 0, 0), member(), enemy, MenuKind::catapultBase,
+        {"an enemy's empty base", at(cell::catapult, 0, 0, 0), member(), enemy, MenuKind::catapultBase,
          "说明 侦查 占领"},
-        {"an enemy's base with a catapult, watched", at(cell::catapultBase, 0, 0, 2), member(), enemyWatched,
+        {"an enemy's base with a catapult, watched", at(cell::catapult, 0, 0, 2), member(), enemyWatched,
          MenuKind::catapultBase, "击杀记录 侦查 占领 观战"},
         {"own empty base in another's territory, deputy",
-         at(cell::catapultBase, 0, myClub, 0),
+         at(cell::catapult, 0, myClub, 0),
          member(100),
          {},
          MenuKind::catapultBase,
          "说明 查看 驻守 安放投石机"},
-        {"the same, watched", at(cell::catapultBase, 0, myClub, 0), member(100), watched,
-         MenuKind::catapultBase, "说明 查看 驻守 安放投石机 观战"},
-        {"the same, a member", at(cell::catapultBase, 0, myClub, 0), member(), watched,
-         MenuKind::catapultBase, "说明 查看 驻守"},
+        {"the same, watched", at(cell::catapult, 0, myClub, 0), member(100), watched, MenuKind::catapultBase,
+         "说明 查看 驻守 安放投石机 观战"},
+        {"the same, a member", at(cell::catapult, 0, myClub, 0), member(), watched, MenuKind::catapultBase,
+         "说明 查看 驻守"},
         {"own empty base in own territory, watched",
-         at(cell::catapultBase, 0, myClub, 0),
+         at(cell::catapult, 0, myClub, 0),
          member(1000),
          {.castleClubOwn = true, .canWatch = true},
          MenuKind::catapultBase,
@@ -178,8 +178,8 @@ TEST(CellMenus, PlaceAFourthButtonBesideTheTopOne) {
     EXPECT_EQ(flag[2].at, Vec2(0.75, 0.9));
     EXPECT_EQ(flag[3].at, Vec2(0.25, 0.9));
 
-    const auto base = buttonsOf(MenuKind::catapultBase, at(cell::catapultBase, 0, myClub, 0), member(1000),
-                                {.canWatch = true});
+    const auto base =
+        buttonsOf(MenuKind::catapultBase, at(cell::catapult, 0, myClub, 0), member(1000), {.canWatch = true});
     ASSERT_EQ(base.size(), 5U);
     EXPECT_EQ(base[2].at, Vec2(0.83, 0.85));
     EXPECT_EQ(base[3].at, Vec2(0.17, 0.85));

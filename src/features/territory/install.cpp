@@ -5,9 +5,9 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/map/world_map.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
-#include "features/territory/map/world_map.h"
 #include "kit/component.h"
 
 namespace ember {

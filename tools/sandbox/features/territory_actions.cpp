@@ -55,7 +55,9 @@ void addQueries(Handlers& handlers) {
         const auto& castle = objectAt(call, {world::type::castle});
         return success(Json{{"getcid", castle.cid}, {"cid", castle.cid}, {"level", castle.level}});
     };
-    handlers.player["getIsGuanZhan"] = [](Call& call) { return success(fightsAt(call.realm, cellArgument(call))); };
+    handlers.player["getIsGuanZhan"] = [](Call& call) {
+        return success(fightsAt(call.realm, cellArgument(call)));
+    };
     handlers.player["getXYInfo"] = [](Call& call) {
         const Cell at = cellArgument(call);
         const world::Cell* found = world::cellAt(call.realm, at.x, at.y);
@@ -64,7 +66,8 @@ void addQueries(Handlers& handlers) {
     };
     handlers.player["getMyBossId"] = [](Call& call) { return success(homeOfCaller(call).bossid); };
     handlers.player["getAllcollectInfo"] = [](Call& call) {
-        const auto& point = objectAt(call, {world::type::superFood, world::type::superWood, world::type::superIron});
+        const auto& point =
+            objectAt(call, {world::type::superFood, world::type::superWood, world::type::superIron});
         return success(guardsAt(call.realm, {point.x, point.y}));
     };
     handlers.player["getMyClubCar"] = [](Call& call) {
@@ -77,7 +80,8 @@ void addQueries(Handlers& handlers) {
     };
     handlers.player["getLogPray"] = [](Call& call) {
         const auto& statue = objectAt(call, {world::type::statue});
-        const auto& log = stateOf<Worships>(call.realm.world).logs[std::to_string(statue.x) + "," + std::to_string(statue.y)];
+        const auto& log = stateOf<Worships>(call.realm.world)
+                              .logs[std::to_string(statue.x) + "," + std::to_string(statue.y)];
         return success(log, log.size(), worshipBonus);
     };
 }
@@ -85,7 +89,8 @@ void addQueries(Handlers& handlers) {
 void addScouting(Handlers& handlers) {
     for (const char* scout : {"scoutPaoTai", "scoutHDQiZhi"}) {
         handlers.player[scout] = [](Call& call) {
-            const auto& object = objectAt(call, {world::type::flag, world::type::catapult, world::type::resourceFlag});
+            const auto& object =
+                objectAt(call, {world::type::flag, world::type::catapult, world::type::resourceFlag});
             return success(garrison(call, object));
         };
     }
@@ -96,7 +101,8 @@ void addScouting(Handlers& handlers) {
         return success(shown, Json{{"level", castle.level}, {"cid", castle.cid}});
     };
     handlers.player["doScoutNew"] = [](Call& call) {
-        const auto& target = objectAt(call, {world::type::home, world::type::food, world::type::wood, world::type::iron});
+        const auto& target =
+            objectAt(call, {world::type::home, world::type::food, world::type::wood, world::type::iron});
         require(target.uid != call.player.uid, "不能侦查自己");
         Manor& home = homeOfCaller(call);
         const Amount price = scoutPrice(home.scout);
@@ -128,7 +134,8 @@ void addActions(Handlers& handlers) {
     handlers.player["removeStatue"] = [](Call& call) {
         const auto& statue = objectAt(call, {world::type::statue});
         const Amount club = clubOf(call.realm, call.player);
-        require(club != 0 && statue.cid == club && statue.buildcid != club && postOf(call.realm, call.player) == 1000,
+        require(club != 0 && statue.cid == club && statue.buildcid != club &&
+                    postOf(call.realm, call.player) == 1000,
                 "只有会长才能拆除其他公会的雕像");
         world::clearCell(call.realm, statue.x, statue.y);
         return success();
@@ -167,7 +174,9 @@ void addLaunching(Handlers& handlers) {
         homeOfCaller(call);
         Json idle = Json::array();
         for (const Partner& partner : call.player.partners)
-            idle.push_back({{"pid", partner.partnerid}, {"name", partner.name}, {"mainp", partner.mainp},
+            idle.push_back({{"pid", partner.partnerid},
+                            {"name", partner.name},
+                            {"mainp", partner.mainp},
                             {"quality", partner.quality}});
         return success(idle, Json{{"state", 0}, {"uname", call.player.uname}, {"ulv", call.player.ulv}}, 0);
     };

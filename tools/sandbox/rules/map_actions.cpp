@@ -53,7 +53,8 @@ void moveHome(Realm& realm, Player& player, Cell to, bool free) {
     Manor* home = standingHome(realm, player);
     require(home != nullptr, "请先建造家园");
     require(world::onMap(to.x, to.y), "坐标错误");
-    require(world::cellAt(realm, to.x, to.y) == nullptr && !isHomeAt(realm, to.x, to.y), "该点存在资源点或者家园");
+    require(world::cellAt(realm, to.x, to.y) == nullptr && !isHomeAt(realm, to.x, to.y),
+            "该点存在资源点或者家园");
     if (free) {
         const world::Castle* castle = world::castleRuling(realm, to.x, to.y);
         const Amount club = clubOf(realm, player);

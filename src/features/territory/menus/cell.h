@@ -1,21 +1,10 @@
 #pragma once
 
-#include "core/value.h"
+#include "model/world_cell.h"
 
 namespace ember::territory {
 
-/// Cell kinds that the menus tell apart.
-namespace cell {
-constexpr int empty = 0, food = 1, iron = 3, boss = 4, castle = 5, home = 6, statue = 7, treasure = 8,
-              castlePart = 9, flag = 10, catapultBase = 11, gateway = 12, superFirst = 13, superLast = 15,
-              resourceFlag = 16;
-} // namespace cell
-
-/// A whole cell of the map.
-struct CellPos {
-    int x = 0, y = 0;
-    bool operator==(const CellPos&) const = default;
-};
+namespace cell = world::cell;
 
 /// The copy of a tapped cell that a menu keeps: later refreshes of the map leave it as it was.
 struct TappedCell {

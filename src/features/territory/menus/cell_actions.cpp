@@ -20,7 +20,7 @@ Value withField(const Value& record, const std::string& field, Value value) {
 
 /// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
 std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const TappedCell& cell,
-                                                                       bool enemy, const Value& garrison) {
+                                                                        bool enemy, const Value& garrison) {
     if (kind == MenuKind::resourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
         return route::ThroneCheckClub{garrison, 4};
@@ -36,8 +36,8 @@ void CellMenus::run(const MenuButton& button, MenuKind kind, const TappedCell& c
                     const std::vector<Amount>& watchList) {
     switch (button.action) {
     case MenuAction::help:
-        return showDialog(route::HelpDialog{
-            .kind = button.helpKind, .cell = kind == MenuKind::superPoint ? cell.record() : Value{}});
+        return showDialog(route::HelpDialog{.kind = button.helpKind,
+                                            .cell = kind == MenuKind::superPoint ? cell.record() : Value{}});
     case MenuAction::watch: return launcher_.watch(watchList);
     case MenuAction::moveHome: return askMove(frame, cell);
     default: break;
@@ -57,8 +57,9 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const Tappe
     case MenuAction::occupy: return occupy(cell, resourceFlag ? "attackSFlag" : "attackClub");
     case MenuAction::guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
     case MenuAction::killLog:
-        return requestAlert<CatapultKills>(
-            {cell.x, cell.y}, [this](const CatapultKills& kills) { showDialog(route::ThroneKillLog{kills.reply}); });
+        return requestAlert<CatapultKills>({cell.x, cell.y}, [this](const CatapultKills& kills) {
+            showDialog(route::ThroneKillLog{kills.reply});
+        });
     case MenuAction::placeCatapult: return placeCatapult(cell);
     default: return;
     }
@@ -67,8 +68,8 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const Tappe
 void CellMenus::runOnStatue(MenuAction action, const TappedCell& cell) {
     switch (action) {
     case MenuAction::worshipLog:
-        return requestAlert<WorshipLog>({cell.x, cell.y},
-                                        [this](const WorshipLog& log) { showDialog(route::ThroneWorship{log.reply}); });
+        return requestAlert<WorshipLog>(
+            {cell.x, cell.y}, [this](const WorshipLog& log) { showDialog(route::ThroneWorship{log.reply}); });
     case MenuAction::moveStatue: {
         const CellPos anchor = statueBlockAnchor(cell.pos());
         removeMenu();
@@ -79,14 +80,13 @@ void CellMenus::runOnStatue(MenuAction action, const TappedCell& cell) {
         if (state_.pray != 0) return toast(tr("您已经膜拜过雕像"));
         return launcher_.launch(cell, "worship");
     case MenuAction::removeStatue:
-        return alertYesNo({.title = tr("拆除雕像"),
-                           .message = tr("确定拆除其他公会的该雕像吗?"),
-                           .onYes = [this, cell] {
-                               requestAlert<RemoveStatue>({cell.x, cell.y}, [this](const RemoveStatue&) {
-                                   removeMenu();
-                                   map_.refreshMapInfo();
-                               });
-                           }});
+        return alertYesNo(
+            {.title = tr("拆除雕像"), .message = tr("确定拆除其他公会的该雕像吗?"), .onYes = [this, cell] {
+                 requestAlert<RemoveStatue>({cell.x, cell.y}, [this](const RemoveStatue&) {
+                     removeMenu();
+                     map_.refreshMapInfo();
+                 });
+             }});
     default: return;
     }
 }
@@ -137,12 +137,12 @@ void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
 }
 
 void CellMenus::scoutObject(MenuKind kind, const TappedCell& cell, bool enemy) {
-    requestAs<ScoutObject>(
-        kind == MenuKind::resourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
-        [this, kind, cell, enemy](const ScoutObject& found) {
-            std::visit([this](const auto& route) { showDialog(route); }, scoutedBy(kind, cell, enemy, found.garrison));
-        },
-        {Loading::AtOnce});
+    requestAs<ScoutObject>(kind == MenuKind::resourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
+                           [this, kind, cell, enemy](const ScoutObject& found) {
+                               std::visit([this](const auto& route) { showDialog(route); },
+                                          scoutedBy(kind, cell, enemy, found.garrison));
+                           },
+                           {Loading::AtOnce});
 }
 
 void CellMenus::scoutCastle(const TappedCell& cell) {
@@ -152,7 +152,8 @@ void CellMenus::scoutCastle(const TappedCell& cell) {
         const Amount holder = found.garrison["castle"]["getcid"].whole();
         if (who.inClub() && (cell.cid == who.clubid || holder == who.clubid))
             return showDialog(route::ThroneCheckClub{found.garrison, 1, found.more});
-        showDialog(route::ThroneReport{withField(found.garrison, "addr", Value::list({anchor.x, anchor.y})), 6});
+        showDialog(
+            route::ThroneReport{withField(found.garrison, "addr", Value::list({anchor.x, anchor.y})), 6});
     });
 }
 

@@ -34,7 +34,10 @@ TappedCell tappedFrom(const WorldCell& record) {
 } // namespace
 
 CellMenus::CellMenus(WorldMap& map)
-    : Component(map.game().kit), map_(map), game_(map.game()), state_(map.state()),
+    : Component(map.game().kit),
+      map_(map),
+      game_(map.game()),
+      state_(map.state()),
       launcher_(game_.services.get<MarchLaunch>()) {}
 
 Viewer CellMenus::viewer() const {
@@ -63,13 +66,15 @@ void CellMenus::open(Vec2 point, TappedCell cell) {
     const MenuKind kind = menuKindOf(cell, viewer());
     const bool emptyGround = kind == MenuKind::empty;
     const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
-    auto& frame = addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
+    auto& frame =
+        addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
     frame.setTag(cellMenuTag);
     addCoordinates(frame, cell.type == cell::castlePart ? CellPos{cell.x1, cell.y1} : cell.pos(),
                    cell.type == cell::empty ? 30 : 0);
     if (cell.isField() && cell.store != 0) {
         const auto castle = state_.allCastle.find(cell.castle);
-        const auto level = castle == state_.allCastle.end() ? std::nullopt : std::optional(castle->second.level);
+        const auto level =
+            castle == state_.allCastle.end() ? std::nullopt : std::optional(castle->second.level);
         addStock(frame, cell.type, stockShown(cell.store, cell.cascid, level));
     }
     popIn(frame);
@@ -89,7 +94,8 @@ void CellMenus::fill(Image& frame, MenuKind kind, const TappedCell& cell) {
     case MenuKind::castle: return queryCastle(frame, cell);
     case MenuKind::empty: {
         // The buttons of empty ground stand on an inner frame, which the move preview replaces.
-        auto& inner = addFrame(frame, "res/ui/images2/img_255.png", {frame.size().width / 2, frame.size().height / 2});
+        auto& inner =
+            addFrame(frame, "res/ui/images2/img_255.png", {frame.size().width / 2, frame.size().height / 2});
         inner.setName("img_menu_inner");
         return addButtons(inner, kind, cell, {});
     }
@@ -101,11 +107,12 @@ void CellMenus::queryObject(Image& frame, MenuKind kind, const TappedCell& cell)
     const Viewer who = viewer();
     const Params at{cell.x, cell.y};
     if (kind == MenuKind::resourceFlag) {
-        return requestAlert<ResourceFlagInfo>(at, [this, menu = weakOf(frame), cell, who](const ResourceFlagInfo& info) {
-            if (const auto frame = menu.lock())
-                addButtons(*frame, MenuKind::resourceFlag, cell,
-                           {.enemy = !isOwnResourceFlag(info.getcid, info.cid, who)});
-        });
+        return requestAlert<ResourceFlagInfo>(
+            at, [this, menu = weakOf(frame), cell, who](const ResourceFlagInfo& info) {
+                if (const auto frame = menu.lock())
+                    addButtons(*frame, MenuKind::resourceFlag, cell,
+                               {.enemy = !isOwnResourceFlag(info.getcid, info.cid, who)});
+            });
     }
     requestAlert<ObjectInfo>(at, [this, menu = weakOf(frame), kind, cell, who](const ObjectInfo& info) {
         const CellFacts facts{.enemy = isEnemyObject(info.getcid, info.cid, who),
@@ -117,24 +124,23 @@ void CellMenus::queryObject(Image& frame, MenuKind kind, const TappedCell& cell)
 void CellMenus::queryCastle(Image& frame, const TappedCell& cell) {
     const CellPos anchor = cell.anchor();
     const Amount club = game_.user.clubid;
-    request<CastleInfo>(
-        {anchor.x, anchor.y},
-        [this, menu = weakOf(frame), cell, club](const CastleInfo& info) {
-            if (const auto frame = menu.lock())
-                askWatchList(*frame, MenuKind::castle, cell,
-                             {.takenByOwnClub = info.getcid != 0 && info.getcid == club});
-        },
-        {Loading::AtOnce});
+    request<CastleInfo>({anchor.x, anchor.y},
+                        [this, menu = weakOf(frame), cell, club](const CastleInfo& info) {
+                            if (const auto frame = menu.lock())
+                                askWatchList(*frame, MenuKind::castle, cell,
+                                             {.takenByOwnClub = info.getcid != 0 && info.getcid == club});
+                        },
+                        {Loading::AtOnce});
 }
 
 void CellMenus::askWatchList(Image& frame, MenuKind kind, const TappedCell& cell, CellFacts facts) {
-    request<WatchList>(
-        {cell.x, cell.y},
-        [this, menu = weakOf(frame), kind, cell, facts](const WatchList& list) mutable {
-            facts.canWatch = !list.fights.empty();
-            if (const auto frame = menu.lock()) addButtons(*frame, kind, cell, facts, list.fights);
-        },
-        {Loading::AtOnce});
+    request<WatchList>({cell.x, cell.y},
+                       [this, menu = weakOf(frame), kind, cell, facts](const WatchList& list) mutable {
+                           facts.canWatch = !list.fights.empty();
+                           if (const auto frame = menu.lock())
+                               addButtons(*frame, kind, cell, facts, list.fights);
+                       },
+                       {Loading::AtOnce});
 }
 
 void CellMenus::addButtons(Image& frame, MenuKind kind, const TappedCell& cell, const CellFacts& facts,

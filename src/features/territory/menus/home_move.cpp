@@ -19,13 +19,14 @@ std::string pictureOfHome(int number) {
 
 void CellMenus::askMove(Image& frame, const TappedCell& cell) {
     const Amount club = game_.user.clubid;
-    requestAlert<CellContent>({cell.x, cell.y}, [this, menu = weakOf(frame), cell, club](const CellContent& found) {
-        if (found.type != cell::empty) return toast(tr("该点存在资源点或者家园"));
-        const auto frame = menu.lock();
-        if (!frame) return;
-        if (Node* inner = frame->find("img_menu_inner")) inner->setVisible(false);
-        showMovePreview(*frame, cell, club != 0 && found.cascid == club);
-    });
+    requestAlert<CellContent>({cell.x, cell.y},
+                              [this, menu = weakOf(frame), cell, club](const CellContent& found) {
+                                  if (found.type != cell::empty) return toast(tr("该点存在资源点或者家园"));
+                                  const auto frame = menu.lock();
+                                  if (!frame) return;
+                                  if (Node* inner = frame->find("img_menu_inner")) inner->setVisible(false);
+                                  showMovePreview(*frame, cell, club != 0 && found.cascid == club);
+                              });
 }
 
 void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwnTerritory) {
@@ -38,13 +39,16 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
 
     auto& bar = addFrame(frame, "res/ui/images2/img_256.png", {room.width / 2, 0});
     const Size barRoom = bar.size();
-    auto& cancel = addBarButton(bar, "res/ui/button/btn_102.png", tr("取消"), {barRoom.width * 0.2, barRoom.height / 2}, 0.6);
+    auto& cancel = addBarButton(bar, "res/ui/button/btn_102.png", tr("取消"),
+                                {barRoom.width * 0.2, barRoom.height / 2}, 0.6);
     onClick(cancel, [this] { removeMenu(); });
-    auto& move = addBarButton(bar, "res/ui/button/btn_104.png", tr("迁移"), {barRoom.width * 0.8, barRoom.height / 2}, 0.6);
+    auto& move = addBarButton(bar, "res/ui/button/btn_104.png", tr("迁移"),
+                              {barRoom.width * 0.8, barRoom.height / 2}, 0.6);
     move.setName("btn_move_home");
     onClick(move, [this, cell, payment] { confirmMove(cell, payment); });
 
-    auto& icon = bar.add<Image>(payment == MovePayment::token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
+    auto& icon =
+        bar.add<Image>(payment == MovePayment::token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
     icon.setPosition({barRoom.width * 0.45, barRoom.height / 2});
     const std::string price = payment == MovePayment::free    ? tr("免费")
                               : payment == MovePayment::token ? Value(tokens).text()
@@ -56,17 +60,17 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
 }
 
 void CellMenus::confirmMove(const TappedCell& cell, MovePayment payment) {
-    const std::string text = payment == MovePayment::free
-                                 ? tr("确定使用免费机会将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y)
-                             : payment == MovePayment::token
-                                 ? tr("确定消耗高级迁城符将家园迁移到X:{1}Y:{2}的位置", cell.x, cell.y)
-                                 : tr("确定消耗{1}钻石将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y);
+    const std::string text =
+        payment == MovePayment::free
+            ? tr("确定使用免费机会将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y)
+        : payment == MovePayment::token
+            ? tr("确定消耗高级迁城符将家园迁移到X:{1}Y:{2}的位置", cell.x, cell.y)
+            : tr("确定消耗{1}钻石将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y);
     alertYesNo({.title = tr("家园迁移"), .message = text, .onYes = [this, cell, payment] {
                     const Params at{cell.x, cell.y};
                     if (payment == MovePayment::free)
-                        return requestAlert<FreeMove>(at, [this, cell](const FreeMove&) {
-                            moved(cell, MovePayment::free, 0);
-                        });
+                        return requestAlert<FreeMove>(
+                            at, [this, cell](const FreeMove&) { moved(cell, MovePayment::free, 0); });
                     requestAlert<MoveHome>(at, [this, cell, payment](const MoveHome& paid) {
                         moved(cell, payment, paid.diamonds);
                     });
@@ -88,9 +92,10 @@ void CellMenus::moved(const TappedCell& cell, MovePayment payment, Amount diamon
 }
 
 void CellMenus::activateGateway(const TappedCell& cell) {
-    const Runs text{rte(tr("确定花费"), 25, color::white), pictureRun("res/ui/icon/icon_02.png", 30),
-                    rte(tr("500激活传送门吗？\n"), 25, color::white),
-                    rte(tr("(传送门激活后同公会成员都能使用,激活效果持续到活动结束。)"), 20, {199, 184, 170})};
+    const Runs text{
+        rte(tr("确定花费"), 25, color::white), pictureRun("res/ui/icon/icon_02.png", 30),
+        rte(tr("500激活传送门吗？\n"), 25, color::white),
+        rte(tr("(传送门激活后同公会成员都能使用,激活效果持续到活动结束。)"), 20, {199, 184, 170})};
     alertYesNo({.title = tr("激活传送门"), .message = text, .onYes = [this, cell] {
                     requestAlert<ActivateGateway>({cell.x, cell.y}, [this, cell](const ActivateGateway&) {
                         rebuildAt(cell, 1);
@@ -117,9 +122,11 @@ bool CellMenus::onPlacingTap(Vec2 point, const WorldCell& record) {
     auto& bar = addFrame(statue, "res/ui/images2/img_256.png", {room.width / 2, room.height / 2 - 100});
     bar.setScale(0.9);
     const Size barRoom = bar.size();
-    auto& cancel = addBarButton(bar, "res/ui/button/btn_102.png", tr("取消"), {barRoom.width * 0.25, barRoom.height / 2}, 0.7);
+    auto& cancel = addBarButton(bar, "res/ui/button/btn_102.png", tr("取消"),
+                                {barRoom.width * 0.25, barRoom.height / 2}, 0.7);
     onClick(cancel, [this] { removeMenu(); });
-    auto& place = addBarButton(bar, "res/ui/button/btn_104.png", tr("安放"), {barRoom.width * 0.75, barRoom.height / 2}, 0.7);
+    auto& place = addBarButton(bar, "res/ui/button/btn_104.png", tr("安放"),
+                               {barRoom.width * 0.75, barRoom.height / 2}, 0.7);
     onClick(place, [this, cell = record.pos()] { confirmStatue(cell); });
     return true;
 }

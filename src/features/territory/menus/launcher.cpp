@@ -22,9 +22,11 @@ void Launcher::launch(const TappedCell& cell, std::string_view kind) {
 void Launcher::askUnits(const TappedCell& cell, std::string kind) {
     const Vec2 target = marchTarget(cell);
     requestAlert<IdleUnits>({}, [this, cell, kind, target](const IdleUnits& idle) {
-        requestAlert<MarchStart>({target.x, target.y}, [this, cell, kind, target, idle](const MarchStart& start) {
-            showDialog(route::ThroneMarch{target.x, target.y, idle.reply, kind, cell.record(), start.x, start.y});
-        });
+        requestAlert<MarchStart>({target.x, target.y},
+                                 [this, cell, kind, target, idle](const MarchStart& start) {
+                                     showDialog(route::ThroneMarch{target.x, target.y, idle.reply, kind,
+                                                                   cell.record(), start.x, start.y});
+                                 });
     });
 }
 
@@ -35,7 +37,8 @@ void Launcher::watch(std::vector<Amount> fights) {
 void Launcher::play(Amount fight) {
     if (fight == 0) return toast(tr("已查看全部战斗"));
     auto& fights = game_.services.get<FightService>();
-    fights.start(lifetime, {.type = battle::BattleType::WorldWatch, .mapId = game_.user.mapid, .index = fight},
+    fights.start(lifetime,
+                 {.type = battle::BattleType::WorldWatch, .mapId = game_.user.mapid, .index = fight},
                  {[&fights] { fights.raiseAboveDialogs(); }, [this](const auto&) { playNext(); }});
 }
 

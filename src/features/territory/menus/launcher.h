@@ -14,8 +14,8 @@ namespace ember::territory {
 /// What the cell menus start without the map at hand: marches, and the fights watched at map objects.
 class MarchLaunch : public Service {
 public:
-    /// Asks about the home's protection where the march would end it, then for the idle units and the start, and
-    /// opens the march dialog.
+    /// Asks about the home's protection where the march would end it, then for the idle units and the start,
+    /// and opens the march dialog.
     virtual void launch(const TappedCell& /*cell*/, std::string_view /*kind*/) {}
     /// Plays the fights of the list that were not watched yet, from its end, one after the other.
     virtual void watch(std::vector<Amount> /*fights*/) {}

@@ -59,11 +59,12 @@ void addStock(Image& frame, int fieldType, double amount) {
     plate.setPosition({frame.size().width / 2, 35});
     // Food, wood and iron have the icons 09, 10 and 11.
     const int number = 8 + fieldType;
-    auto& shownIcon =
-        plate.add<Image>("res/ui/icon/icon_" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".png");
+    auto& shownIcon = plate.add<Image>("res/ui/icon/icon_" + std::string(number < 10 ? "0" : "") +
+                                       std::to_string(number) + ".png");
     shownIcon.setAnchor({0.5, 0.5});
     shownIcon.setPosition({plate.size().height / 2 + 4, plate.size().height / 2});
-    auto& label = plate.add<Label>(Value(amount).text(), TextStyle{.size = 25, .color = color::white, .outline = 2});
+    auto& label =
+        plate.add<Label>(Value(amount).text(), TextStyle{.size = 25, .color = color::white, .outline = 2});
     label.setAnchor({0, 0.5});
     label.setPosition({plate.size().height + 8, plate.size().height / 2});
 }

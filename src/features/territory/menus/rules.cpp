@@ -174,12 +174,12 @@ MenuKind menuKindOf(const TappedCell& cell, const Viewer& viewer) {
     switch (cell.type) {
     case cell::boss: return MenuKind::boss;
     case cell::flag: return MenuKind::flag;
-    case cell::catapultBase: return MenuKind::catapultBase;
+    case cell::catapult: return MenuKind::catapultBase;
     case cell::gateway: return MenuKind::gateway;
     case cell::resourceFlag: return MenuKind::resourceFlag;
     default: break;
     }
-    if (cell.type >= cell::superFirst && cell.type <= cell::superLast) return MenuKind::superPoint;
+    if (cell.type >= cell::superFood && cell.type <= cell::superIron) return MenuKind::superPoint;
     if (cell.isCastle()) return MenuKind::castle;
     if (cell.uid == 0) return MenuKind::freeField;
     const bool clubCell = (cell.isField() || cell.type == cell::home) && viewer.isOwnClub(cell.cid);
