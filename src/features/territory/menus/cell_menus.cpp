@@ -69,6 +69,7 @@ void CellMenus::open(Vec2 point, TappedCell cell) {
     auto& frame =
         addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
     frame.setTag(cellMenuTag);
+    frame.setOverlay(true);
     addCoordinates(frame, cell.type == cell::castlePart ? CellPos{cell.x1, cell.y1} : cell.pos(),
                    cell.type == cell::empty ? 30 : 0);
     if (cell.isField() && cell.store != 0) {
@@ -146,10 +147,12 @@ void CellMenus::askWatchList(Image& frame, MenuKind kind, const TappedCell& cell
 void CellMenus::addButtons(Image& frame, MenuKind kind, const TappedCell& cell, const CellFacts& facts,
                            const std::vector<Amount>& watchList) {
     for (const auto& shown : buttonsOf(kind, cell, viewer(), facts)) {
-        auto& button = addMenuButton(frame, shown, tr(shown.caption));
-        onClick(button, [this, shown, kind, cell, watchList, menu = weakOf(frame)] {
+        const auto nodes = addMenuButton(frame, shown, tr(shown.caption));
+        const auto press = [this, shown, kind, cell, watchList, menu = weakOf(frame)] {
             if (const auto frame = menu.lock()) run(shown, kind, cell, *frame, watchList);
-        });
+        };
+        onClick(nodes.button, press);
+        onClick(nodes.plate, press);
     }
 }
 

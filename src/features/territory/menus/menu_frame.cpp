@@ -23,7 +23,7 @@ Image& addFrame(Node& parent, std::string_view picture, Vec2 at) {
     return frame;
 }
 
-Button& addMenuButton(Node& frame, const MenuButton& shown, const std::string& caption) {
+MenuButtonNodes addMenuButton(Node& frame, const MenuButton& shown, const std::string& caption) {
     auto& button = frame.add<Button>(std::string(shown.picture));
     button.setAnchor({0.5, 0.5});
     const Size room = frame.size();
@@ -32,7 +32,7 @@ Button& addMenuButton(Node& frame, const MenuButton& shown, const std::string& c
     plate.setAnchor({0.5, 0.5});
     plate.setPosition({button.size().width / 2, 0});
     addLabel(plate, caption, 18, captionColor, {plate.size().width / 2, plate.size().height / 2});
-    return button;
+    return {button, plate};
 }
 
 Button& addBarButton(Node& bar, std::string_view picture, const std::string& title, Vec2 at, double scale) {

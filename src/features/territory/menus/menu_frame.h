@@ -14,8 +14,12 @@ constexpr int cellMenuTag = 9999;
 
 /// A frame picture whose middle stands at the point, lower left corner its origin.
 Image& addFrame(Node& parent, std::string_view picture, Vec2 at);
-/// A round button of the menus, with its caption on a plate at its foot.
-Button& addMenuButton(Node& frame, const MenuButton& shown, const std::string& caption);
+/// A round button of the menus, with its caption on a plate at its foot; a touch on either is the button's.
+struct MenuButtonNodes {
+    Button& button;
+    Image& plate;
+};
+MenuButtonNodes addMenuButton(Node& frame, const MenuButton& shown, const std::string& caption);
 /// A bar button of the move preview and the statue confirmation.
 Button& addBarButton(Node& bar, std::string_view picture, const std::string& title, Vec2 at, double scale);
 /// "X:…   Y:…" on its plate under the frame.
