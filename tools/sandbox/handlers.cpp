@@ -49,6 +49,7 @@ Handlers allHandlers() {
     addChatRecent(handlers);
     addFriends(handlers);
     addTerritory(handlers);
+    addTerritoryActions(handlers);
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);

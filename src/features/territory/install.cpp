@@ -6,6 +6,8 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/menus/install.h"
+#include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -37,6 +39,10 @@ public:
                     onShown();
                 });
         });
+    }
+
+    void launchMarch(const Value& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
     }
 
     void openHomeState() override {
@@ -79,6 +85,7 @@ private:
 void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
+    territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
 }
 
