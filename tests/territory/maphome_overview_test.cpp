@@ -20,8 +20,8 @@ protected:
         game().user.postid = 1000;
         map().myPos = {50, 60};
         map().oldPower = 50;
-        map().oldClubData = CastleOwners{
-            {501, {ownGuild, {100, 100}}}, {101, {0, {28, 28}}}, {303, {rivalGuild, {124, 76}}}};
+        map().oldClubData =
+            CastleOwners{{501, {ownGuild, {100, 100}}}, {101, {0, {28, 28}}}, {303, {rivalGuild, {124, 76}}}};
     }
 
     MapState& map() { return game().services.get<MapState>(); }
@@ -35,7 +35,8 @@ protected:
         settle();
         show();
     }
-    static constexpr const char* guildHomes = R"([1,[{"x":10,"y":10}],[{"x":20,"y":"20"}],[{"x":30,"y":30}]])";
+    static constexpr const char* guildHomes =
+        R"([1,[{"x":10,"y":10}],[{"x":20,"y":"20"}],[{"x":30,"y":30}]])";
 };
 
 TEST_F(Overview, MarksTheCastlesByHolderWithTheirTiersAndDrawsTheirBorders) {
@@ -54,19 +55,17 @@ TEST_F(Overview, MarksTheCastlesByHolderWithTheirTiersAndDrawsTheirBorders) {
 TEST_F(Overview, PlacesTheGuildsHomesAndTheOwnOverALaterReadOnlyChangesWhatChanged) {
     replyWith("getSmallWorldInfo", guildHomes);
     show();
-    EXPECT_EQ(overview().marks(),
-              (OverviewMarks{{overviewKey(10, 10), {HomeMark::Leader, 10, 10}},
-                             {overviewKey(20, 20), {HomeMark::Member, 20, 20}},
-                             {overviewKey(30, 30), {HomeMark::Other, 30, 30}},
-                             {overviewKey(50, 60), {HomeMark::Leader, 50, 60, true}}}));
+    EXPECT_EQ(overview().marks(), (OverviewMarks{{overviewKey(10, 10), {HomeMark::Leader, 10, 10}},
+                                                 {overviewKey(20, 20), {HomeMark::Member, 20, 20}},
+                                                 {overviewKey(30, 30), {HomeMark::Other, 30, 30}},
+                                                 {overviewKey(50, 60), {HomeMark::Leader, 50, 60, true}}}));
 
     replyWith("getSmallWorldInfo", R"([1,{},[{"x":20,"y":20},{"x":10,"y":10}],""])");
     game().user.postid = 1;
     showAgain();
-    EXPECT_EQ(overview().marks(),
-              (OverviewMarks{{overviewKey(10, 10), {HomeMark::Member, 10, 10}},
-                             {overviewKey(20, 20), {HomeMark::Member, 20, 20}},
-                             {overviewKey(50, 60), {HomeMark::Member, 50, 60, true}}}));
+    EXPECT_EQ(overview().marks(), (OverviewMarks{{overviewKey(10, 10), {HomeMark::Member, 10, 10}},
+                                                 {overviewKey(20, 20), {HomeMark::Member, 20, 20}},
+                                                 {overviewKey(50, 60), {HomeMark::Member, 50, 60, true}}}));
 
     const auto before = overview().marks();
     refuse("getSmallWorldInfo", "稍后再试");
@@ -76,6 +75,8 @@ TEST_F(Overview, PlacesTheGuildsHomesAndTheOwnOverALaterReadOnlyChangesWhatChang
 }
 
 TEST_F(Overview, AtapOnTheMiddleLeadsToTheWorldMapThereAndOneBeyondTheFrameToNothing) {
+    // The castle in the middle would take the tap for its own cell.
+    map().oldClubData->erase(501);
     show();
     touch({20, 200});
     settle();
@@ -121,6 +122,7 @@ TEST_F(Overview, ALaterShowingRepaintsACastleThatChangedHandsAndRecoloursAfterTh
 TEST_F(Overview, BuysOrdersAtTheirPriceUntilTheyAreFull) {
     show();
     map().powerBuy = 3;
+    replyWith("buyManorPower", "[1,60]");
     tap("btn_vit");
     settle();
     EXPECT_THAT(alert(), ElementsAre("购买军令", "确定消耗20钻石购买10点军令"));

@@ -62,6 +62,11 @@ Manor* standingHome(Realm& realm, Player& player) {
     return home.begun && home.readyAt <= realm.now() ? &home : nullptr;
 }
 
+bool isHomeAt(Realm& realm, int x, int y) {
+    const world::Cell* cell = world::cellAt(realm, x, y);
+    return cell && cell->type == world::type::home;
+}
+
 double beginHome(Realm& realm, Player& player) {
     require(player.umid - 1 >= homeGate, "击杀第15个BOSS开启家园");
     Manor& home = stateOf<Manor>(player);

@@ -69,7 +69,10 @@ void Overview::showHeader() {
 void Overview::createMap() {
     first_ = false;
     centre_ = viewCentre();
-    layer_ = weakOf(ui.node("pnl_smallMap").add<Node>());
+    auto& layer = ui.node("pnl_smallMap").add<Node>();
+    // The world is larger than the screen, and drags bring the rest into view.
+    layer.setPans({true, true});
+    layer_ = weakOf(layer);
     addBackground();
     addCastles();
     readHomes(true);
