@@ -105,6 +105,86 @@ struct ThroneTechnology {
     Reply science;
 };
 
+// The territory dialogs that the cell menus open.
+
+/// A march's units, its time and its cost.
+struct ThroneMarch {
+    static constexpr std::string_view name = "ThroneMarch";
+    /// A castle's centre ends in .5.
+    double targetX = 0, targetY = 0;
+    /// The reply to "getIdlePratner": idle mercenaries, the hero's own state, the speed bonus.
+    Reply idle;
+    /// "attackM", "collect", "Boss" ...
+    std::string kind;
+    Value cell;
+    /// A gateway of the player's guild; 0, 0 for the home.
+    int startX = 0, startY = 0;
+};
+
+/// A world boss, and whether the player may attack it yet.
+struct ThroneBoss {
+    static constexpr std::string_view name = "ThroneBoss";
+    Value cell;
+    bool mayAttack = false;
+};
+
+/// The garrison of an object of the player's guild: kind 1 castle, 2 flag, 3 catapult base, 4 resource flag.
+struct ThroneCheckClub {
+    static constexpr std::string_view name = "ThroneCheckClub";
+    Value garrison;
+    int kind = 0;
+    /// For a castle, [3] of "scoutClub".
+    Value castle;
+};
+
+/// The garrison of an enemy's object: kind 1 flag, 2 empty catapult base, 3 base with a catapult, 4 resource
+/// flag.
+struct ThroneScoutBuild {
+    static constexpr std::string_view name = "ThroneScoutBuild";
+    Value garrison;
+    int kind = 0;
+};
+
+/// A report: mode 3 a scout's, mode 6 the view of a castle, whose record then carries `addr`.
+struct ThroneReport {
+    static constexpr std::string_view name = "ThroneReport";
+    Value report;
+    int mode = 0;
+};
+
+/// The players collecting at a super point, with the reply to "getAllcollectInfo".
+struct ThroneResState {
+    static constexpr std::string_view name = "ThroneResState";
+    Reply collecting;
+};
+
+/// The kills of a catapult, with the reply to "getLogPaoTai".
+struct ThroneKillLog {
+    static constexpr std::string_view name = "ThroneKillLog";
+    Reply kills;
+};
+
+/// Setting a catapult on an empty base, with the reply to "getMyClubCar".
+struct ThroneSetMangonel {
+    static constexpr std::string_view name = "ThroneSetMangonel";
+    Reply cars;
+    Value cell;
+    /// After "setToushiji" succeeded: rebuilds the cell at that level and closes the cell's menu.
+    Owned<void(int level)> onPlaced;
+};
+
+/// A castle's privileges, and the countdown of the free move.
+struct ThroneClubPrivilege {
+    static constexpr std::string_view name = "ThroneClubPrivilege";
+    int level = 0;
+};
+
+/// A statue's worship log, with the reply to "getLogPray".
+struct ThroneWorship {
+    static constexpr std::string_view name = "ThroneWorship";
+    Reply log;
+};
+
 } // namespace route
 
 class TerritoryService : public Service {
@@ -117,6 +197,8 @@ public:
     /// Fetches the home first where it is not yet known; without one, says that it must be built.
     virtual void openWishPool(Owned<void()> /*onClose*/ = {}) {}
     virtual void closeCellMenu() {}
+    /// Launches a march at a cell record, as the boss dialog does with "Boss".
+    virtual void launchMarch(const Value& /*cell*/, std::string_view /*kind*/) {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}
     /// The world map's mark of a new entry in the war log, while that screen shows.

@@ -8,8 +8,8 @@ namespace ember {
 struct Asking {
     Loading loading = Loading::AfterTwoSeconds;
     ReplyHandler onRefused;
-    /// When no reply came at all, after the network alert.
-    Callback onUnanswered;
+    /// After the network alert, when no reply came at all.
+    std::function<void()> onUnanswered;
 };
 
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its

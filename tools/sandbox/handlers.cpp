@@ -49,6 +49,8 @@ Handlers allHandlers() {
     addChatRecent(handlers);
     addFriends(handlers);
     addTerritory(handlers);
+    addTerritoryActions(handlers);
+    addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addActivities(handlers);

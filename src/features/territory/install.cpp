@@ -5,7 +5,10 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/marches/route_book.h"
+#include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/menus/install.h"
+#include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -32,6 +35,10 @@ public:
                     onShown();
                 });
         });
+    }
+
+    void launchMarch(const Value& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
     }
 
     void openHomeState() override {
@@ -72,6 +79,8 @@ private:
 void installTerritory(Game& game) {
     game.services.provide<MarchState, MarchState>().routes.emplace(game);
     game.services.provide<TerritoryService, Territory>(game);
+    territory::installHomes(game);
+    territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
 }
 

@@ -28,6 +28,8 @@ void addMail(Handlers& handlers);
 void addChatRecent(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
+void addTerritoryActions(Handlers& handlers);
+void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);

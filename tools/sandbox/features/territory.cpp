@@ -5,7 +5,6 @@ namespace sandbox {
 
 /// An empty world, in which nobody has built a home.
 void addTerritory(Handlers& handlers) {
-    handlers.player["getMyManor"] = [](Call&) { return Json::array({2}); };
     handlers.player["getWishInfo"] = [](Call&) { return success(Json::object()); };
     handlers.player["getMyScience"] = [](Call&) { return success(Json::array()); };
 }

@@ -66,6 +66,13 @@ public:
     /// Removes the cell menu on the next frame.
     void removeParent();
     void directMyThrone();
+    /// `refreshHeadInfo`, and the lines' `removeAllLine` after a move of the home.
+    void refreshHeadInfo() {
+        forEachPart([](MapPart& part) { part.onStoresChanged(); });
+    }
+    void homeMoved() {
+        forEachPart([](MapPart& part) { part.onHomeMoved(); });
+    }
     void showCentreXY();
 
     // Statue placing
