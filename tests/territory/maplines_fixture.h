@@ -21,8 +21,11 @@ protected:
 
     /// An army of that player from one cell to another, launched in the sandbox now.
     const sandbox::March& march(Amount uid, sandbox::Cell from, sandbox::Cell to,
-                                const std::string& action = sandbox::action::attack) {
-        return sandbox::launchMarch(server().realm, {.uid = uid, .action = action, .from = from, .to = to});
+                                const std::string& action = sandbox::action::attack,
+                                double secondsPerCell = 30) {
+        return sandbox::launchMarch(
+            server().realm,
+            {.uid = uid, .action = action, .from = from, .to = to, .secondsPerCell = secondsPerCell});
     }
     /// The first computer player of the population.
     static constexpr Amount rival = 5000001;

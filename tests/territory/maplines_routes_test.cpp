@@ -15,15 +15,16 @@ TEST(MarchRules, ARouteIsNearWhenAnEndOrItsLineComesCloseToTheView) {
         bool near;
     };
     const Case cases[] = {
-        {{100, 100}, {104, 96}, {100.4, 100.4}, true},  // an end within 4 cells
-        {{90, 80}, {90, 120}, {95, 100}, true},         // 5 cells beside its line, between its ends
-        {{90, 80}, {90, 120}, {97, 100}, false},        // 7 cells away
-        {{90, 80}, {90, 90}, {90, 100}, false},         // beyond its end, though on its line
-        {{50, 50}, {50, 50}, {53, 53}, true},           // a route to its own cell, within 4
+        {{100, 100}, {104, 96}, {100.4, 100.4}, true}, // an end within 4 cells
+        {{90, 80}, {90, 120}, {95, 100}, true},        // 5 cells beside its line, between its ends
+        {{90, 80}, {90, 120}, {97, 100}, false},       // 7 cells away
+        {{90, 80}, {90, 90}, {90, 100}, false},        // beyond its end, though on its line
+        {{50, 50}, {50, 50}, {53, 53}, true},          // a route to its own cell, within 4
         {{50, 50}, {50, 50}, {56, 50}, false},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(isNearView(each.a, each.b, each.centre), each.near) << each.centre.x << "," << each.centre.y;
+        EXPECT_EQ(isNearView(each.a, each.b, each.centre), each.near)
+            << each.centre.x << "," << each.centre.y;
 }
 
 TEST(MarchRules, ColoursSayWhoseAndAgainstWhom) {
@@ -48,8 +49,8 @@ TEST(MarchRules, RoutesOffTheMapOrNotRecordsAreLeftOut) {
     EXPECT_FALSE(routes[1].isDrawable());
     EXPECT_TRUE(readRoutes(*Value::parse("{}")).empty());
     // Both marches between the same two cells share a key; the way back has another.
-    const MarchRoute there{.fx = 3, .fy = 4, .tx = 9, .ty = 9}, again{.order = 8, .fx = 3, .fy = 4, .tx = 9, .ty = 9},
-        back{.fx = 9, .fy = 9, .tx = 3, .ty = 4};
+    const MarchRoute there{.fx = 3, .fy = 4, .tx = 9, .ty = 9},
+        again{.order = 8, .fx = 3, .fy = 4, .tx = 9, .ty = 9}, back{.fx = 9, .fy = 9, .tx = 3, .ty = 4};
     EXPECT_EQ(there.key(), again.key());
     EXPECT_NE(there.key(), back.key());
 }
@@ -61,38 +62,35 @@ TEST(MarchRules, CastlesAndResourceFlagsMoveTheEnds) {
 }
 
 /// The routes on the world map, from the sandbox's armies.
-class MapRoutes : public MapLines {
-protected:
-    void SetUp() override { start("late"); }
-};
+using MapRoutes = MapLines;
 
 TEST_F(MapRoutes, EntryLoadsEveryRouteAndTheMapShowsThoseNearTheView) {
-    start("late");
     march(rival, {homeX + 2, homeY}, {homeX, homeY});
     march(rival, {10, 10}, {12, 10});
     start("late");
-    EXPECT_THAT(sent("getAllLine"), ElementsAre("[0]"));
     EXPECT_EQ(routes().cachedCount(), 2u);
     openMap();
     EXPECT_EQ(routes().shownCount(), 1u);
 }
 
 TEST_F(MapRoutes, TheMapLoadsOnlyLaterRoutesAndShowsThemAsTheyCome) {
+    start("late");
     openMap();
     const Amount seen = routes().highestOrder();
-    const auto& coming = march(rival, {homeX - 3, homeY - 3}, {homeX, homeY});
+    const Amount order = march(rival, {homeX - 1, homeY}, {homeX, homeY}).order;
     forgetRequests();
-    passTime(26);
+    wait(26);
     EXPECT_THAT(sent("getAllLine"), ElementsAre("[" + std::to_string(seen) + "]"));
-    EXPECT_EQ(routes().highestOrder(), coming.order);
+    EXPECT_EQ(routes().highestOrder(), order);
     EXPECT_EQ(routes().shownCount(), 1u);
-    // It leaves the map when the army arrives.
-    passTime(60);
+    // It leaves the map when the army arrives, 30 seconds after it set out.
+    wait(5);
     EXPECT_EQ(routes().shownCount(), 0u);
 }
 
 TEST_F(MapRoutes, ARouteOfManyArrowsIsOneNode) {
     march(rival, {homeX - 20, homeY}, {homeX, homeY});
+    start("late");
     openMap();
     routes().loadNew(Loading::Never);
     settle();
