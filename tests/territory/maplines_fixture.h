@@ -2,6 +2,7 @@
 
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/route_book.h"
 #include "sandbox/rules/marches.h"
 #include "support/client_test.h"
