@@ -95,7 +95,8 @@ TEST_F(HomeBuilding, ABuiltHomeGoesStraightOnToTheMapAndEndsTheGuidedTask) {
     forgetRequests();
     showSite(Value::list({1, Value::map({{"x", 5}, {"y", 6}, {"food", 70}})}));
     settle();
-    EXPECT_THAT(sent("getGiftInfoNew"), testing::SizeIs(2));
+    // The guided task's refresh, the opener's, and the map's task bar at its set-up.
+    EXPECT_THAT(sent("getGiftInfoNew"), testing::SizeIs(3));
     EXPECT_FALSE(user().isGuiding2);
     EXPECT_EQ(user().throneRes.food, 70);
     EXPECT_TRUE(mapOpened());
