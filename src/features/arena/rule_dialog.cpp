@@ -40,10 +40,11 @@ void RuleDialog::showTier(const Ui& row, std::size_t tier, std::size_t firstClos
     const bool isOpen = tier < firstClosed, isCounting = tier == firstClosed;
     row.label("lbl_band").setText(isOpen || isCounting ? std::string(shown.band) : "");
     row.label("lbl_band").setColor(isOpen ? color::gold : color::red);
-    row.node("img_box").setVisible(isOpen && shown.boxes > 0);
-    row.label("lbl_box").setText(!isOpen ? "" : shown.boxes > 0 ? "*" + toText(shown.boxes) : tr("无"));
-    row.node("img_reputation").setVisible(isOpen);
-    row.label("lbl_reputation").setText(isOpen ? "*" + toText(shown.reputation) : "");
+    row.node("pnl_box").setVisible(isOpen);
+    row.node("img_box").setVisible(shown.boxes > 0);
+    row.label("lbl_box").setText(shown.boxes > 0 ? "*" + toText(shown.boxes) : tr("无"));
+    row.node("pnl_reputation").setVisible(isOpen);
+    row.label("lbl_reputation").setText("*" + toText(shown.reputation));
     row.node("img_lock").setVisible(tier > firstClosed);
     row.label("lbl_opening").setVisible(isCounting);
     if (!isCounting) return;
