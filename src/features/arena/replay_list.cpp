@@ -82,7 +82,7 @@ void ReplayList::showEntry(const Ui& row, const ReplayEntry& entry) {
     row.rich("rich_replay").setRuns(describe(entry));
     // The cross-server list deletes nothing; its replay button closes up into the place.
     row.node("btn_delete").setVisible(!crossServer);
-    onClick(row.node("btn_replay"), [this, logid = entry.logid] { replay(logid); });
+    onClick(row.node("btn_watch"), [this, logid = entry.logid] { replay(logid); });
     onClick(row.node("btn_delete"),
             [this, logid = entry.logid, weak = weakOf(row.root())] { remove(logid, weak); });
     if (crossServer || entry.puid < arena::firstPlayerUid) return;

@@ -87,15 +87,15 @@ void noteDefence(Call& call, Standing& mine, const Player& attacker, const Fight
     const std::string logid = std::to_string(mine.nextLog++);
     mine.logs[logid] = singleFightReply("pvpReplay", fought);
     const int result = fought.outcome == Outcome::Won ? 1 : fought.outcome == Outcome::Lost ? 0 : 2;
-    mine.defences.insert(
-        mine.defences.begin(),
-        {{"uinfo",
-          {{"ulv", attacker.ulv}, {"ujob", attacker.ujob}, {"uname", attacker.uname}, {"sex", attacker.sex}}},
-         {"puid", attacker.uid},
-         {"result", result},
-         {"logid", logid},
-         {"time", timeText(call.realm.now())},
-         {"score", std::abs(change)}});
+    // Made apart: inserted as a brace list, its pairs would each become an entry.
+    Json entry = {{"uinfo",
+                   {{"ulv", attacker.ulv}, {"ujob", attacker.ujob}, {"uname", attacker.uname}, {"sex", attacker.sex}}},
+                  {"puid", attacker.uid},
+                  {"result", result},
+                  {"logid", logid},
+                  {"time", timeText(call.realm.now())},
+                  {"score", std::abs(change)}};
+    mine.defences.insert(mine.defences.begin(), std::move(entry));
     while (std::ssize(mine.defences) > keptDefences) {
         mine.logs.erase(mine.defences.back()["logid"].get<std::string>());
         mine.defences.pop_back();
