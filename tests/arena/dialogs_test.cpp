@@ -148,7 +148,8 @@ TEST_F(ArenaDialogs, CycleRewardsComeByMailAndAreClaimedIntoTheBag) {
     tap("btn_view#1");
     ASSERT_TRUE(isOpen("PvpMailReward"));
     const auto& stored = sandbox::stateOf<sandbox::Mailbox>(player()).mails;
-    const auto waiting = std::ranges::count_if(stored, [](const auto& mail) { return mail.at("mtype") == 6; });
+    const auto waiting =
+        std::ranges::count_if(stored, [](const auto& mail) { return mail.at("mtype") == 6; });
     EXPECT_EQ(text("lbl_count"), "可领邮件:" + std::to_string(waiting) + "封");
     EXPECT_THAT(all("rich_mail"), Contains(HasSubstr("竞技场周期奖励: 声望*")));
 

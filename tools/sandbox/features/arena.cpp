@@ -88,13 +88,14 @@ void noteDefence(Call& call, Standing& mine, const Player& attacker, const Fight
     mine.logs[logid] = singleFightReply("pvpReplay", fought);
     const int result = fought.outcome == Outcome::Won ? 1 : fought.outcome == Outcome::Lost ? 0 : 2;
     // Made apart: inserted as a brace list, its pairs would each become an entry.
-    Json entry = {{"uinfo",
-                   {{"ulv", attacker.ulv}, {"ujob", attacker.ujob}, {"uname", attacker.uname}, {"sex", attacker.sex}}},
-                  {"puid", attacker.uid},
-                  {"result", result},
-                  {"logid", logid},
-                  {"time", timeText(call.realm.now())},
-                  {"score", std::abs(change)}};
+    Json entry = {
+        {"uinfo",
+         {{"ulv", attacker.ulv}, {"ujob", attacker.ujob}, {"uname", attacker.uname}, {"sex", attacker.sex}}},
+        {"puid", attacker.uid},
+        {"result", result},
+        {"logid", logid},
+        {"time", timeText(call.realm.now())},
+        {"score", std::abs(change)}};
     mine.defences.insert(mine.defences.begin(), std::move(entry));
     while (std::ssize(mine.defences) > keptDefences) {
         mine.logs.erase(mine.defences.back()["logid"].get<std::string>());
