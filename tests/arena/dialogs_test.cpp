@@ -1,5 +1,7 @@
 #include "arena_test.h"
 #include "contracts/fight.h"
+#include "engine/widgets/list_view.h"
+#include "kit/view.h"
 #include "model/fixed_tables.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/mailbox.h"
@@ -15,7 +17,11 @@ protected:
         enterArena();
         tap("btn_tips");
     }
-    int shownTiers() { return static_cast<int>(all("lbl_band").size()); }
+    /// Also those that the list must scroll to.
+    std::size_t rowsOf(std::string_view dialog, std::string_view list) {
+        return Ui(kit().dialogs.built(dialog)->root()).list(list).rowCount();
+    }
+    int shownTiers() { return static_cast<int>(rowsOf("PvpRule", "list_tiers")); }
 
     static MailRecord arenaMail(Amount mid, const std::string& items) {
         return {.mid = mid, .mtype = 6, .mcontent = "周期奖励" + std::to_string(mid), .items = items};
@@ -195,6 +201,21 @@ TEST_F(ArenaDialogs, ALateClaimFindsItsMailInTheListShownSince) {
     wait(2);
     EXPECT_THAT(all("rich_mail"), ElementsAre(HasSubstr("周期奖励3")));
     EXPECT_EQ(text("lbl_count"), "可领邮件:1封");
+}
+
+TEST_F(ArenaDialogs, ASeasonEndsWithItsFinalRankingAndARewardMail) {
+    enterArena();
+    passTime(sandbox::arena::seasonSeconds);
+    tap("btn_refresh");
+    tap("btn_tips");
+    tap("btn_rank");
+    ASSERT_TRUE(isOpen("PvpLastSeason"));
+    EXPECT_GE(rowsOf("PvpLastSeason", "list_ranks"), 12u) << "the computer players of the data file";
+    EXPECT_EQ(text("lbl_score#1"), "积分:2560") << "the best score of the data file";
+    const auto& stored = sandbox::stateOf<sandbox::Mailbox>(player()).mails;
+    EXPECT_TRUE(std::ranges::any_of(stored, [](const auto& mail) {
+        return mail.at("mcontent").template get<std::string>().starts_with("竞技场赛季奖励");
+    }));
 }
 
 } // namespace
