@@ -1,6 +1,7 @@
 #include "arena_test.h"
 
 #include "contracts/fight.h"
+#include "kit/z_order.h"
 #include "model/fixed_tables.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/population.h"
@@ -114,6 +115,24 @@ TEST_F(ArenaTest, AWinPastTwelveHundredShowsThePlusAndRefreshesTheTasks) {
     EXPECT_THAT(toasts(), Contains("积分:+15"));
     EXPECT_EQ(text("lbm_score"), "1205");
     EXPECT_THAT(commands(), Contains("getGiftInfoNew"));
+}
+
+TEST_F(ArenaTest, AFightThatFailsCountsAsNotWonAndTheStandingIsReadAnew) {
+    replyWith("getPvp", threeOpponents);
+    enterArena();
+    replyWith("pvp", "[1]");
+    tap("btn_attack#1");
+    wait(1);
+    EXPECT_FALSE(problems().empty()) << "the unreadable log is reported";
+    engine().stage.scene().removeChildByTag(zorder::crash);
+    ASSERT_THAT(alert(), Contains("很抱歉，战斗错误"));
+    replyWith("getPvp", threeOpponents);
+    forgetRequests();
+    tap("btn_close");
+    settle();
+    EXPECT_EQ(sent("getPvp").size(), 1u);
+    EXPECT_THAT(toasts(), Contains("积分:0"));
+    EXPECT_TRUE(shows("lbm_score"));
 }
 
 } // namespace
