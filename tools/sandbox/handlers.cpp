@@ -50,6 +50,7 @@ Handlers allHandlers() {
     addFriends(handlers);
     addTerritory(handlers);
     addActivities(handlers);
+    addArena(handlers);
     return handlers;
 }
 

@@ -29,5 +29,6 @@ void addChatRecent(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addActivities(Handlers& handlers);
+void addArena(Handlers& handlers);
 
 } // namespace sandbox
