@@ -4,7 +4,9 @@
 
 #include "contracts/game.h"
 #include "drive/driver.h"
+#include "engine/engine.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/route_arrows.h"
 #include "features/territory/marches/route_book.h"
 #include "sandbox/rules/marches.h"
 
@@ -49,15 +51,23 @@ void dragWithRoutes(benchmark::State& state) {
     driver.tap("btn_throne");
     driver.wait(1);
     auto& routes = *driver.game().services.get<MarchState>().routes;
-    int step = 0;
+    // One frame an iteration, each a small step of the finger to and fro, so that the view stays within its
+    // window and no ring load is asked for; every frame is drawn.
+    Engine& engine = driver.engine();
+    const Vec2 start{320, 600};
+    engine.touches.begin(start);
+    int frame = 0;
     for ([[maybe_unused]] auto each : state) {
-        // Small steps to and fro, so that the view stays within its window and no ring load is asked for.
-        const double dx = (step++ % 2 == 0) ? 6 : -6;
-        driver.drag({320, 600}, {320 + dx, 600});
+        const double dx = (frame++ / 10) % 2 == 0 ? 12.0 * (frame % 10) : 12.0 * (10 - frame % 10);
+        engine.touches.move(start + Vec2{dx, 0});
+        engine.advance(drive::Driver::frameTime);
+        engine.draw();
     }
+    engine.touches.end(start);
     state.counters["cached"] = static_cast<double>(routes.cachedCount());
     state.counters["shown"] = static_cast<double>(routes.shownCount());
     state.counters["entryMB"] = loaded - before;
+    state.counters["nodeBytes"] = sizeof(RouteArrows);
 }
 
 BENCHMARK(dragWithRoutes)->Name("map/drag-routes")->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
