@@ -70,6 +70,7 @@ void SmallMineScreen::onShow(const route::MiningUI& route) {
     rich_ = route.mine.rich;
     poor_ = route.mine.poor;
     gem_ = route.mine.gems;
+    ui.label("lbl_time").setText(timeFormatNumber(static_cast<double>(time_)));
     drawMine(route.mine.deposits);
 }
 
