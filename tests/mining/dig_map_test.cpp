@@ -42,7 +42,8 @@ TEST(DigGrid, KeepsWhatLiesInACellAndDigsOnlyInsideTheGrid) {
 }
 
 TEST(MineRules, ShovelCapToolCostsAndRunEstimates) {
-    for (const auto& [level, cap] : {std::pair{1, 120}, {30, 120}, {35, 150}, {54, 240}, {60, 300}, {80, 300}})
+    for (const auto& [level, cap] :
+         {std::pair{1, 120}, {30, 120}, {35, 150}, {54, 240}, {60, 300}, {80, 300}})
         EXPECT_EQ(mining::shovelCap(level), cap) << level;
     EXPECT_EQ(mining::upgradeCost(1), 320);
     EXPECT_EQ(mining::upgradeCost(11), 10000);
@@ -199,7 +200,8 @@ TEST_F(MiningTest, TheResetButtonWaitsForADigUnderWay) {
 
 TEST_F(MiningTest, ShowingCorrectsTheBagsOreAndMarksARunToCollect) {
     holdItem(item::ore, 280);
-    replyWith("getGemInfo", R"([1,{"n":5,"timeleft":0,"autolv":1,"hour4":4,"hts4":-1,"hts2":-1,"hts8":-1},300,7])");
+    replyWith("getGemInfo",
+              R"([1,{"n":5,"timeleft":0,"autolv":1,"hour4":4,"hts4":-1,"hts2":-1,"hts8":-1},300,7])");
     openDigMap();
     EXPECT_THAT(toasts(), IsEmpty());
     EXPECT_EQ(game().items.getItemCount(item::ore), 300);

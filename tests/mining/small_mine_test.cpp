@@ -60,7 +60,8 @@ TEST_F(SmallMineTest, TheGemLocksTheMineUntilTheRestIsTaken) {
     digDeposit(10);
     wait(1);
     EXPECT_EQ(gems(), before + 1);
-    EXPECT_EQ(text("lbl_end"), "恭喜您挖到宝石矿,您可以选择花费1500000金币将剩余的15个矿藏全部挖走,是否全部挖走?");
+    EXPECT_EQ(text("lbl_end"),
+              "恭喜您挖到宝石矿,您可以选择花费1500000金币将剩余的15个矿藏全部挖走,是否全部挖走?");
     EXPECT_FALSE(deposit(11).isTouchable());
     EXPECT_FALSE(deposit(15).isTouchable());
 
@@ -79,7 +80,9 @@ TEST_F(SmallMineTest, TheGemLocksTheMineUntilTheRestIsTaken) {
 TEST_F(SmallMineTest, AMineWithEveryDepositDugIsReplacedAtOnce) {
     replyWith("getMineInfo", [] {
         std::string list = "[1,[";
-        for (int id = 0; id < 25; ++id) list += (id ? "," : "") + std::string(R"({"mineid":)") + std::to_string(id) + R"(,"isget":1,"rich":0})";
+        for (int id = 0; id < 25; ++id)
+            list += (id ? "," : "") + std::string(R"({"mineid":)") + std::to_string(id) +
+                    R"(,"isget":1,"rich":0})";
         return list + "],100,0,0,0,0]";
     }());
     open("MiningUI");
