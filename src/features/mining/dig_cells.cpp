@@ -5,7 +5,7 @@
 namespace ember::mining {
 namespace {
 
-constexpr int blockSide = 10;
+constexpr int blockSide = 5;
 constexpr int blocksPerRow = gridSide / blockSide;
 /// The icons come in many sizes; each is fitted into this much of its cell.
 constexpr double iconRoom = 56;
@@ -22,6 +22,16 @@ int roundedCell(double cells) {
     return static_cast<int>(std::floor(cells + 0.5));
 }
 
+/// The layer of the cells. A drag moves it across the whole window, so it does not walk its thousands of
+/// nodes to tell where it paints: the window is drawn anew.
+class CellLayer final : public NodeKind<CellLayer> {
+public:
+    using NodeKind::NodeKind;
+
+protected:
+    std::optional<Rect> ownInk() const override { return std::nullopt; }
+};
+
 } // namespace
 
 std::string cellPicture(CellLook look) {
@@ -32,7 +42,7 @@ std::string contentIcon(int content) {
     return "res/ui/images2/img_" + std::to_string(content + 67) + ".png";
 }
 
-DigCells::DigCells(Node& holder) : holder_(holder), layer_(share(holder.add<Node>())) {}
+DigCells::DigCells(Node& holder) : holder_(holder), layer_(share(holder.add<CellLayer>())) {}
 
 DigCells::~DigCells() {
     layer_->removeFromParent();

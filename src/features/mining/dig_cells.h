@@ -12,8 +12,8 @@ constexpr double cellSpacing = 90;
 /// How a cell with a node looks: seen, diggable or dug.
 enum class CellLook { Seen = 1, Diggable = 2, Dug = 3 };
 
-/// The nodes of the revealed cells, and only those. They hang in blocks of ten by ten cells under one layer,
-/// so a drag moves the layer alone, and blocks out of view are hidden rather than drawn.
+/// The nodes of the revealed cells, and only those. They hang in blocks of five by five cells under one
+/// layer, so a drag moves the layer alone, and blocks out of view are hidden rather than drawn.
 class DigCells {
 public:
     /// The nodes go into `holder`, whose lower left corner is that of the window.
