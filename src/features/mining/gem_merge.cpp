@@ -67,7 +67,7 @@ void MiningMerge::mixed(Amount oreSpent) {
 }
 
 MiningCompound::MiningCompound(Game& game)
-    : Dialog(game.kit, "res/ui/mining-compound.json"), game_(game), mixer_(game) {
+    : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game), mixer_(game) {
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/mining_item.json"));
 }
 
