@@ -125,10 +125,13 @@ TEST_F(MiningTest, ADragOfMoreThanTenPointsMovesTheMapAndDigsNothing) {
     openDigMap();
     const Vec2 top = digMap().cells().topPos();
     const Vec2 cell = cellPoint(50, 2);
+    const Node* node = digMap().cells().nodeOf({50, 2});
     drag(cell, cell + Vec2(11, 0));
     wait(1.2);
     EXPECT_THAT(commands(), IsEmpty());
     EXPECT_NEAR(digMap().cells().topPos().x, top.x + 11, 0.01);
+    // The drag moved the nodes that there were, and made none.
+    EXPECT_EQ(digMap().cells().nodeOf({50, 2}), node);
 
     const Vec2 moved = cellPoint(50, 2);
     drag(moved, moved + Vec2(-8, 0));

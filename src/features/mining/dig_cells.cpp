@@ -5,8 +5,8 @@
 namespace ember::mining {
 namespace {
 
-constexpr int blockSide = 5;
-constexpr int blocksPerRow = gridSide / blockSide;
+constexpr int blockSide = 5, regionSide = 20;
+constexpr int blocksPerRow = gridSide / blockSide, regionsPerRow = gridSide / regionSide;
 /// The icons come in many sizes; each is fitted into this much of its cell.
 constexpr double iconRoom = 56;
 
@@ -16,6 +16,10 @@ Vec2 offsetOf(CellPos cell) {
 
 int blockKey(CellPos cell) {
     return (cell.y - 1) / blockSide * blocksPerRow + (cell.x - 1) / blockSide;
+}
+
+int regionKey(CellPos cell) {
+    return (cell.y - 1) / regionSide * regionsPerRow + (cell.x - 1) / regionSide;
 }
 
 int roundedCell(double cells) {
@@ -49,7 +53,8 @@ DigCells::~DigCells() {
 }
 
 void DigCells::clear() {
-    for (auto& [key, block] : blocks_) block->removeFromParent();
+    for (auto& [key, region] : regions_) region.node->removeFromParent();
+    regions_.clear();
     blocks_.clear();
     cells_.clear();
 }
@@ -57,7 +62,12 @@ void DigCells::clear() {
 Node& DigCells::blockOf(CellPos cell) {
     auto& block = blocks_[blockKey(cell)];
     if (!block) {
-        block = share(layer_->add<Node>());
+        Region& region = regions_[regionKey(cell)];
+        if (!region.node) region.node = share(layer_->add<Node>());
+        block = share(region.node->add<Node>());
+        const int key = blockKey(cell);
+        region.blocks.push_back(
+            {{key % blocksPerRow * blockSide + 1, key / blocksPerRow * blockSide + 1}, block});
         showBlocksInView();
     }
     return *block;
@@ -93,16 +103,22 @@ void DigCells::moveTo(Vec2 topPos) {
     showBlocksInView();
 }
 
-void DigCells::showBlocksInView() {
+bool DigCells::isInView(CellPos first, int side) const {
     const Size view = holder_.size();
-    const Vec2 top = topPos();
+    const Vec2 corner = topPos() + offsetOf(first);
     const double half = cellSpacing / 2;
-    for (auto& [key, block] : blocks_) {
-        const CellPos first{key % blocksPerRow * blockSide + 1, key / blocksPerRow * blockSide + 1};
-        const Vec2 corner = top + offsetOf(first);
-        const double left = corner.x - half, right = corner.x + (blockSide - 1) * cellSpacing + half;
-        const double high = corner.y + half, low = corner.y - (blockSide - 1) * cellSpacing - half;
-        block->setVisible(right > 0 && left < view.width && high > 0 && low < view.height);
+    const double left = corner.x - half, right = corner.x + (side - 1) * cellSpacing + half;
+    const double high = corner.y + half, low = corner.y - (side - 1) * cellSpacing - half;
+    return right > 0 && left < view.width && high > 0 && low < view.height;
+}
+
+void DigCells::showBlocksInView() {
+    for (auto& [key, region] : regions_) {
+        const bool shown = isInView(
+            {key % regionsPerRow * regionSide + 1, key / regionsPerRow * regionSide + 1}, regionSide);
+        region.node->setVisible(shown);
+        if (!shown) continue;
+        for (auto& [first, block] : region.blocks) block->setVisible(isInView(first, blockSide));
     }
 }
 

@@ -12,8 +12,9 @@ constexpr double cellSpacing = 90;
 /// How a cell with a node looks: seen, diggable or dug.
 enum class CellLook { Seen = 1, Diggable = 2, Dug = 3 };
 
-/// The nodes of the revealed cells, and only those. They hang in blocks of five by five cells under one
-/// layer, so a drag moves the layer alone, and blocks out of view are hidden rather than drawn.
+/// The nodes of the revealed cells, and only those. They hang in blocks of five by five cells, and those in
+/// regions of twenty by twenty under one layer, so a drag moves the layer alone, and what is out of view is
+/// hidden rather than drawn.
 class DigCells {
 public:
     /// The nodes go into `holder`, whose lower left corner is that of the window.
@@ -39,11 +40,18 @@ private:
         Ptr<Sprite> item;
         CellLook look;
     };
+    /// Twenty by twenty cells, in blocks of five by five.
+    struct Region {
+        Ptr<Node> node;
+        std::vector<std::pair<CellPos, Ptr<Node>>> blocks;
+    };
     Node& blockOf(CellPos cell);
+    bool isInView(CellPos first, int side) const;
     void showBlocksInView();
 
     Node& holder_;
     Ptr<Node> layer_;
+    std::unordered_map<int, Region> regions_;
     std::unordered_map<int, Ptr<Node>> blocks_;
     std::unordered_map<int, Cell> cells_;
 };
