@@ -51,6 +51,7 @@ Handlers allHandlers() {
     addTerritory(handlers);
     addActivities(handlers);
     addArena(handlers);
+    addMining(handlers);
     return handlers;
 }
 

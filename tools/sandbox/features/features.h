@@ -30,5 +30,6 @@ void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
+void addMining(Handlers& handlers);
 
 } // namespace sandbox
