@@ -50,6 +50,8 @@ double WorldMap::viewHeight() const {
 
 void WorldMap::create() {
     view_ = {CellPoint{}, viewCentre()};
+    // The map reaches past the screen in every direction.
+    draw_->setPans({.horizontal = true, .vertical = true});
     addSpaceGround();
     listen();
     ui.node("btn_cancelBuild").setVisible(false);
