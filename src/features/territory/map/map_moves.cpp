@@ -6,15 +6,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/commands.h"
+#include "features/territory/map/ring.h"
 #include "features/territory/map/world_map.h"
 #include "kit/gestures.h"
 
 namespace ember::territory {
 namespace {
 
-constexpr int windowReach = 4;
-/// A ring load takes the cells at least this far from the old centre.
-constexpr int ringInner = 3;
 constexpr double scrollInterval = 0.05;
 constexpr int fewestScrollSteps = 10;
 const char* const boundaryRefusal = "无法在地图边界进行操作";
@@ -147,32 +145,17 @@ void WorldMap::checkRingLoad() {
 }
 
 void WorldMap::ringLoad(CellPos centre) {
-    const CellPos old = view_.centre.nearest();
-    std::string wanted;
+    const Ring ring = ringBetween(view_.centre.nearest(), centre);
     std::set<int> spots;
-    std::vector<CellPos> dropped;
-    for (int i = -windowReach; i <= windowReach; ++i) {
-        for (int j = -windowReach; j <= windowReach; ++j) {
-            const CellPos asked{centre.x + i, centre.y + j};
-            if (world::onMap(asked.x, asked.y) &&
-                (std::abs(asked.x - old.x) >= ringInner || std::abs(asked.y - old.y) >= ringInner)) {
-                wanted +=
-                    (wanted.empty() ? "" : ",") + std::to_string(asked.x) + "|" + std::to_string(asked.y);
-                spots.insert(world::cellKey(asked.x, asked.y));
-            }
-            const CellPos held{old.x + i, old.y + j};
-            if (std::abs(held.x - centre.x) > windowReach || std::abs(held.y - centre.y) > windowReach)
-                dropped.push_back(held);
-        }
-    }
-    for (const CellPos cell : dropped) {
+    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
+    for (const CellPos cell : ring.dropped) {
         cells_.clear(cell);
         cells_.clearTreasure(cell);
     }
     forEachPart([](MapPart& part) { part.onWindowChanged(); });
     ringFree_ = false;
     fetch<CellsByXy>(
-        {wanted}, Loading::AfterTwoSeconds,
+        {ring.request()}, Loading::AfterTwoSeconds,
         [this, spots](const CellsByXy& reply) {
             view_ = {view_.back(viewCentre()), viewCentre()};
             drawList(reply.cells, spots);
