@@ -22,6 +22,7 @@ Openers allOpeners() {
     addChatOpeners(openers);
     addFriendOpeners(openers);
     addArenaOpeners(openers);
+    addWorldMapOpeners(openers);
     return openers;
 }
 
