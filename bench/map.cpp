@@ -123,6 +123,18 @@ void ringLoad(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(out.wanted.size());
 }
 
+/// The same full window drawn whole without moving: what a drag adds to the drawing alone.
+void stillFrame(benchmark::State& state) {
+    drive::Driver driver;
+    openFullWindow(driver);
+    Engine& engine = driver.engine();
+    for ([[maybe_unused]] auto each : state) {
+        engine.stage.requestDrawing();
+        engine.advance(drive::Driver::frameTime);
+        engine.draw();
+    }
+}
+BENCHMARK(stillFrame)->Name("map/still")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrame)->Name("map/drag")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrameBare)->Name("map/drag-bare")->Unit(benchmark::kMillisecond);
 BENCHMARK(ringLoad)->Name("map/ring-load")->Unit(benchmark::kMicrosecond);
