@@ -25,6 +25,7 @@ WorldMap& openFullWindow(drive::Driver& driver) {
             sandbox::world::setCell(driver.server().realm,
                                     {.x = x, .y = y, .type = 1 + (x + y) % 3, .level = 1 + x % 8});
     }
+    // The march lines of the world join the window here.
     driver.open("ThroneMap");
     driver.wait(1);
     return driver.kit().screens.get<WorldMap>();
