@@ -4,6 +4,7 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "model/world_cell.h"
 
 namespace ember {
 namespace route {
@@ -11,9 +12,18 @@ namespace route {
 /// The world map.
 struct ThroneMap {
     static constexpr std::string_view name = "ThroneMap";
+    /// Where the guild's statue dialog sends the player to place a statue.
+    struct Placing {
+        /// The statue's order.
+        int id = 0;
+        CellPos pos;
+    };
     /// The reply to "getMoveLine", and the home of the reply to "getMyManor".
     Reply moveLines;
     Value manor;
+    /// The growth tasks lead the player to recruit mercenaries.
+    bool guideFlag = false;
+    std::optional<Placing> placing;
 };
 
 /// The home that is not yet built.

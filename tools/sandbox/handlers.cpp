@@ -49,6 +49,7 @@ Handlers allHandlers() {
     addChatRecent(handlers);
     addFriends(handlers);
     addTerritory(handlers);
+    addTerritoryWorld(handlers);
     addActivities(handlers);
     addArena(handlers);
     addMining(handlers);

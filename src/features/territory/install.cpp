@@ -4,6 +4,7 @@
 #include "contracts/game.h"
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
+#include "features/territory/map/world_map.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -76,6 +77,7 @@ private:
 
 void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
+    game.addScreen<territory::WorldMap>();
 }
 
 } // namespace ember

@@ -23,6 +23,7 @@ Openers allOpeners() {
     addFriendOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);
+    addWorldMapOpeners(openers);
     return openers;
 }
 

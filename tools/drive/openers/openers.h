@@ -32,5 +32,6 @@ void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);
+void addWorldMapOpeners(Openers& openers);
 
 } // namespace drive

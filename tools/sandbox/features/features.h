@@ -28,6 +28,7 @@ void addMail(Handlers& handlers);
 void addChatRecent(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
+void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
