@@ -35,6 +35,7 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
     const int picture = homePicture(state_.manorLv);
     const Size room = frame.size();
     auto& home = frame.add<Image>(pictureOfHome(picture));
+    home.setName("img_move_home");
     home.setPosition({room.width / 2, room.height / 2 + homePictureRaise(picture)});
 
     auto& bar = addFrame(frame, "res/ui/images2/img_256.png", {room.width / 2, 0});
@@ -49,6 +50,7 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
 
     auto& icon =
         bar.add<Image>(payment == MovePayment::token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
+    icon.setName("img_move_price");
     icon.setPosition({barRoom.width * 0.45, barRoom.height / 2});
     const std::string price = payment == MovePayment::free    ? tr("免费")
                               : payment == MovePayment::token ? Value(tokens).text()
