@@ -17,14 +17,17 @@ std::string pictureOfHome(int number) {
 
 } // namespace
 
-void CellMenus::askMove(Image& frame, const TappedCell& cell) {
+void CellMenus::askMove(Image& inner, const TappedCell& cell) {
     const Amount club = game_.user.clubid;
     requestAlert<CellContent>({cell.x, cell.y},
-                              [this, menu = weakOf(frame), cell, club](const CellContent& found) {
+                              [this, menu = weakOf(inner), cell, club](const CellContent& found) {
                                   if (found.type != cell::empty) return toast(tr("该点存在资源点或者家园"));
-                                  const auto frame = menu.lock();
+                                  // The buttons of empty ground stand on an inner frame, which the preview
+                                  // takes the place of.
+                                  const auto inner = menu.lock();
+                                  auto* frame = inner ? dynamic_cast<Image*>(inner->parent()) : nullptr;
                                   if (!frame) return;
-                                  if (Node* inner = frame->find("img_menu_inner")) inner->setVisible(false);
+                                  inner->setVisible(false);
                                   showMovePreview(*frame, cell, club != 0 && found.cascid == club);
                               });
 }
