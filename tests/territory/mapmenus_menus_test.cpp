@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "contracts/territory.h"
 #include "kit/z_order.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
@@ -107,6 +108,25 @@ TEST_F(MapMenus, AFailedStartToastsItsMessageAndOpensNoMarch) {
     wait(0.3);
     EXPECT_THAT(toasts(), Contains("传送门未开启"));
     EXPECT_FALSE(wasAskedFor("ThroneMarch"));
+}
+
+TEST_F(MapMenus, ABossIsOfferedForAttackUpToOneLevelAboveTheHighestBeaten) {
+    openMap(cellAt(homeX + 1, homeY - 1, 4, "\"bossid\":3,\"level\":3"));
+    replyWith("getMyBossId", "[1,2]");
+    tapCell(1, -1);
+    EXPECT_THAT(sent("getMyBossId"), ElementsAre("{}"));
+    EXPECT_EQ(mapState().myBossLv, 2);
+    EXPECT_TRUE(wasAskedFor("ThroneBoss"));
+
+    // The boss dialog launches through the territory's service.
+    forgetRequests();
+    replyWith("isActiveDoor", "[1,0,0]");
+    game().services.get<TerritoryService>().launchMarch(
+        Value::map({{"x", homeX + 1}, {"y", homeY - 1}, {"type", 4}, {"baozang", 1}}), "Boss");
+    settle();
+    EXPECT_THAT(sent("getIdlePratner"), ElementsAre("{}"));
+    EXPECT_THAT(sent("isActiveDoor"), ElementsAre("[65,117]"));
+    EXPECT_TRUE(wasAskedFor("ThroneMarch"));
 }
 
 TEST_F(MapMenus, AFieldInAHeldTerritoryShowsItsRaisedStock) {
