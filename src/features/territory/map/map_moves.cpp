@@ -6,15 +6,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/commands.h"
+#include "features/territory/map/ring.h"
 #include "features/territory/map/world_map.h"
 #include "kit/gestures.h"
 
 namespace ember::territory {
 namespace {
 
-constexpr int windowReach = 4;
-/// A ring load takes the cells at least this far from the old centre.
-constexpr int ringInner = 3;
 constexpr double scrollInterval = 0.05;
 constexpr int fewestScrollSteps = 10;
 const char* const boundaryRefusal = "无法在地图边界进行操作";
@@ -63,6 +61,8 @@ void WorldMap::listen() {
 }
 
 Callback WorldMap::pressAt(Vec2 point) {
+    // A first load that failed is asked for again when the player touches the map.
+    if (!firstLoaded_) refreshMapInfo();
     if (locked_) return {};
     return [this, record = recordUnder(point)] { tap(record); };
 }
@@ -147,45 +147,38 @@ void WorldMap::checkRingLoad() {
 }
 
 void WorldMap::ringLoad(CellPos centre) {
-    const CellPos old = view_.centre.nearest();
-    std::string wanted;
-    std::set<int> spots;
-    std::vector<CellPos> dropped;
-    for (int i = -windowReach; i <= windowReach; ++i) {
-        for (int j = -windowReach; j <= windowReach; ++j) {
-            const CellPos asked{centre.x + i, centre.y + j};
-            if (world::onMap(asked.x, asked.y) &&
-                (std::abs(asked.x - old.x) >= ringInner || std::abs(asked.y - old.y) >= ringInner)) {
-                wanted +=
-                    (wanted.empty() ? "" : ",") + std::to_string(asked.x) + "|" + std::to_string(asked.y);
-                spots.insert(world::cellKey(asked.x, asked.y));
-            }
-            const CellPos held{old.x + i, old.y + j};
-            if (std::abs(held.x - centre.x) > windowReach || std::abs(held.y - centre.y) > windowReach)
-                dropped.push_back(held);
-        }
-    }
-    for (const CellPos cell : dropped) {
-        cells_.clear(cell);
-        cells_.clearTreasure(cell);
-    }
-    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+    const Ring ring = ringBetween(view_.centre.nearest(), centre);
+    dropRing(ring);
     ringFree_ = false;
     fetch<CellsByXy>(
-        {wanted}, Loading::AfterTwoSeconds,
-        [this, spots](const CellsByXy& reply) {
-            view_ = {view_.back(viewCentre()), viewCentre()};
-            drawList(reply.cells, spots);
-            placeAll();
+        {ring.request()}, Loading::AfterTwoSeconds,
+        [this, ring](const CellsByXy& reply) {
+            mergeRing(ring, reply.cells);
             ringFree_ = true;
-            fillTerrain();
-            forEachPart([](MapPart& part) { part.onRecentred(); });
         },
         // The next drag asks again.
         [this](const Reply& reply) {
             ringFree_ = true;
             if (reply.isGiven()) toast(reply.message());
         });
+}
+
+void WorldMap::dropRing(const Ring& ring) {
+    for (const CellPos cell : ring.dropped) {
+        cells_.clear(cell);
+        cells_.clearTreasure(cell);
+    }
+    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+}
+
+void WorldMap::mergeRing(const Ring& ring, const Value& cells) {
+    std::set<int> spots;
+    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
+    view_ = {view_.back(viewCentre()), viewCentre()};
+    drawList(cells, spots);
+    placeAll();
+    fillTerrain();
+    forEachPart([](MapPart& part) { part.onRecentred(); });
 }
 
 void WorldMap::goMoveToPos(CellPos cell) {
