@@ -1,3 +1,4 @@
+#include "contracts/home.h"
 #include "contracts/territory.h"
 #include "features/territory/homes/home_site.h"
 #include "model/user.h"
@@ -19,6 +20,12 @@ protected:
     }
     bool mapOpened() { return screen() == "ThroneMap" || wasAskedFor("ThroneMap"); }
     User& user() { return game().user; }
+    /// What the world map itself draws is tested with it; here the home site alone counts.
+    void leaveTheMapsLookToItsTests() {
+        kit().screens.switchTo(route::MainUI{});
+        settle();
+        problems();
+    }
     void showSite(Value reply) { kit().screens.switchTo(route::ThroneMy{Reply(std::move(reply))}); }
     territory::HomeSite& site() { return kit().screens.get<territory::HomeSite>(); }
 };
@@ -47,6 +54,7 @@ TEST_F(HomeBuilding, BuildsAHomeThatOpensTheMapWhenItStandsWhereverThePlayerIs) 
     EXPECT_THAT(sent("getMoveLine"), ElementsAre("{}"));
     EXPECT_TRUE(mapOpened());
     EXPECT_TRUE(user().throneRes.isKnown);
+    leaveTheMapsLookToItsTests();
 }
 
 TEST_F(HomeBuilding, ACheckThatFindsItStillBuildingCountsOnFromTheNewSeconds) {
@@ -91,6 +99,7 @@ TEST_F(HomeBuilding, ABuiltHomeGoesStraightOnToTheMapAndEndsTheGuidedTask) {
     EXPECT_FALSE(user().isGuiding2);
     EXPECT_EQ(user().throneRes.food, 70);
     EXPECT_TRUE(mapOpened());
+    leaveTheMapsLookToItsTests();
 }
 
 TEST_F(HomeBuilding, RefusalsLeaveTheScreenAsItWas) {

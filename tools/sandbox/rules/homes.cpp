@@ -3,31 +3,27 @@
 #include <cmath>
 
 #include "sandbox/rules/marches.h"
+#include "sandbox/rules/world_map.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int noHome = 2, homeBuilding = 3;
 
-/// New homes go to the open land around the middle of the map, where the territories lie.
-constexpr int firstRow = 41, lastRow = 160;
+/// New homes go near the middle of the map, each player's start a little apart from the others'.
+constexpr int spread = 40;
 
-bool isCastleBlock(int x, int y) {
-    // The castles stand at cells whose coordinates are 4 more than a multiple of 24, two cells wide.
-    const auto inBlock = [](int v) { return (v - 4) % 24 == 0 || (v - 5) % 24 == 0; };
-    return inBlock(x) && inBlock(y);
+std::pair<int, int> freeCell(Realm& realm, const Player& player) {
+    const int x = 100 + static_cast<int>(player.uid % spread) - spread / 2;
+    const int y = 100 + static_cast<int>(player.uid / spread % spread) - spread / 2;
+    const auto found = world::nearestFreeCell(realm, x, y);
+    require(found.has_value(), "没有空地了");
+    return *found;
 }
 
-/// The first free cell along a walk that starts from the player's id, so that players spread out.
-std::pair<int, int> freeCell(Realm& realm, const Player& player) {
-    constexpr int span = lastRow - firstRow + 1;
-    for (Amount step = 0; step < Amount{span} * span; ++step) {
-        const Amount place = (player.uid * 7919 + step * 37) % (Amount{span} * span);
-        const int x = firstRow + static_cast<int>(place / span),
-                  y = firstRow + static_cast<int>(place % span);
-        if (!isCastleBlock(x, y) && !isHomeAt(realm, x, y)) return {x, y};
-    }
-    throw Refusal("没有空地了");
+void putOnMap(Realm& realm, const Player& player, const Manor& home) {
+    world::setCell(
+        realm, {.x = home.x, .y = home.y, .type = world::type::home, .level = home.mlv, .uid = player.uid});
 }
 
 Json homeRecord(Realm& realm, Player& player, const Manor& home) {
@@ -67,11 +63,8 @@ Manor* standingHome(Realm& realm, Player& player) {
 }
 
 bool isHomeAt(Realm& realm, int x, int y) {
-    for (auto& [uid, other] : realm.world.players) {
-        const Manor& home = stateOf<Manor>(other);
-        if (home.begun && home.x == x && home.y == y) return true;
-    }
-    return false;
+    const world::Cell* cell = world::cellAt(realm, x, y);
+    return cell && cell->type == world::type::home;
 }
 
 double beginHome(Realm& realm, Player& player) {
@@ -80,11 +73,16 @@ double beginHome(Realm& realm, Player& player) {
     require(!home.begun, "家园已经建造");
     const auto [x, y] = freeCell(realm, player);
     home = {.begun = true, .readyAt = realm.now() + homeBuildSeconds, .x = x, .y = y};
+    putOnMap(realm, player, home);
     return homeBuildSeconds;
 }
 
-void giveHome(Realm& realm, Player& player, int x, int y) {
-    stateOf<Manor>(player) = {.begun = true, .readyAt = realm.now(), .x = x, .y = y, .mlv = 3};
+void giveHome(Realm& realm, Player& player, int aroundX, int aroundY) {
+    const auto found = world::nearestFreeCell(realm, aroundX, aroundY);
+    if (!found) return;
+    Manor& home = stateOf<Manor>(player);
+    home = {.begun = true, .readyAt = realm.now(), .x = found->first, .y = found->second, .mlv = 3};
+    putOnMap(realm, player, home);
 }
 
 Json homeReply(Realm& realm, Player& player, Json warnings) {

@@ -25,17 +25,17 @@ SANDBOX_FIELDS(Manor, begun, readyAt, x, y, mlv, scout, protect, freeheal, pray,
 /// Bosses that must have fallen before a home may be built, and how long the building takes.
 constexpr int homeGate = 15;
 constexpr double homeBuildSeconds = 600;
-/// Where the ready-made account "late" has its home.
+/// Where the ready-made account "late" has its home, or the free cell nearest to it.
 constexpr Cell lateHome{64, 118};
 
 /// The player's home once it stands; null before.
 Manor* standingHome(Realm& realm, Player& player);
 /// Begins the building at a free cell; refuses below the gate or when one is begun already.
 double beginHome(Realm& realm, Player& player);
-/// A home that stands already, at that cell.
-void giveHome(Realm& realm, Player& player, int x, int y);
-/// Whether another player's home stands at that cell.
+/// Whether a player's home stands at that cell.
 bool isHomeAt(Realm& realm, int x, int y);
+/// A home that stands already, at the free cell nearest to that one.
+void giveHome(Realm& realm, Player& player, int aroundX, int aroundY);
 
 /// The reply of "getMyManor": [2] for none, [3, seconds left] while it is being built, else
 /// [1, the home's record, warnings, bounties].

@@ -12,10 +12,10 @@ constexpr int sidesOfTerritory = 4;
 void TerritoryBorders::draw(Node& panel, const CastleOwners& owners, Amount ownGuild,
                             const Projection& project) {
     remove();
-    for (const auto& castle : castleSites()) {
+    for (const auto& castle : world::castleSites) {
         const auto found = owners.find(castle.id);
         const Color color = borderColor(found == owners.end() ? 0 : found->second.cid, ownGuild);
-        const auto corners = castle.corners();
+        const auto corners = borderCorners(castle);
         for (int side = 0; side < sidesOfTerritory; ++side) {
             const Vec2 from = project(corners[side]);
             const Vec2 vector = project(corners[(side + 1) % sidesOfTerritory]) - from;
@@ -24,7 +24,7 @@ void TerritoryBorders::draw(Node& panel, const CastleOwners& owners, Amount ownG
             line.setPosition(from);
             line.setTint(color);
             line.setZOrder(0);
-            sides_[keyOf(castle.id, side + 1)] = {weakOf(line), vector};
+            sides_[keyOf(castle.id, side + 1)] = {weakOf(line), vector, corners[side]};
         }
     }
 }
@@ -43,6 +43,11 @@ void TerritoryBorders::paint(int castle, Color color) {
     for (int side = 1; side <= sidesOfTerritory; ++side)
         if (const auto found = sides_.find(keyOf(castle, side)); found != sides_.end())
             if (auto line = found->second.node.lock()) line->setTint(color);
+}
+
+void TerritoryBorders::place(const Projection& project) {
+    for (auto& [key, side] : sides_)
+        if (auto line = side.node.lock()) line->setPosition(project(side.start));
 }
 
 void TerritoryBorders::moveBy(Vec2 step) {

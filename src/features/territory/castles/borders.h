@@ -27,6 +27,8 @@ public:
     /// rival's colour, those of the new one to the player's own; the rest keep theirs.
     void recolour(const CastleOwners& owners, Amount before, Amount now);
     void moveBy(Vec2 step);
+    /// Every side at its cell again, as the projection has it now.
+    void place(const Projection& project);
     void remove();
 
     std::size_t size() const { return sides_.size(); }
@@ -40,6 +42,8 @@ private:
         Weak<Line> node;
         /// From the side's start to its end, in points.
         Vec2 vector;
+        /// The cell where it starts.
+        Vec2 start;
     };
     static int keyOf(int castle, int side) { return 10 * castle + side; }
     void paint(int castle, Color color);
