@@ -30,5 +30,6 @@ void addFightOpeners(Openers& openers);
 void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
+void addTerritoryHomeOpeners(Openers& openers);
 
 } // namespace drive
