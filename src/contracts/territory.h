@@ -4,6 +4,7 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "kit/runs.h"
 #include "model/world_cell.h"
 
 namespace ember {
@@ -43,6 +44,51 @@ struct ThroneState {
     static constexpr std::string_view name = "ThroneState";
     /// The reply to "getMyManor".
     Reply manor;
+};
+
+/// The war log: entries of "getAllLog", or the warnings of "getWarnning".
+struct ThroneBattleLog {
+    static constexpr std::string_view name = "ThroneBattleLog";
+    Value entries;
+};
+
+/// Typing the coordinates of a cell to go to.
+struct ThroneCoordinate {
+    static constexpr std::string_view name = "ThroneCoordinate";
+    int x = 0, y = 0;
+};
+
+/// The mercenaries: the replies to "getMyPartnerInfo" and "getNotUsePartner".
+struct ThroneDefense {
+    static constexpr std::string_view name = "ThroneDefense";
+    Reply mine, idle;
+    bool guiding = false;
+};
+
+/// Mercenaries held in the player's prison ("getRobbedInfo"), and the player's held by others
+/// ("getBeRobInfo").
+struct ThronePrison {
+    static constexpr std::string_view name = "ThronePrison";
+    Reply held;
+};
+struct ThroneLostMercenary {
+    static constexpr std::string_view name = "ThroneLostMercenary";
+    Reply lost;
+};
+
+/// The bounties ("getWantedInfo"), the ransom requests ("getWantBackList") and the world activities
+/// ("getWorldActive").
+struct ThroneWanted {
+    static constexpr std::string_view name = "ThroneWanted";
+    Reply bounties;
+};
+struct ThroneRedemption {
+    static constexpr std::string_view name = "ThroneRedemption";
+    Reply requests;
+};
+struct ThroneWorldActivity {
+    static constexpr std::string_view name = "ThroneWorldActivity";
+    Reply activities;
 };
 
 /// The wish pool.
@@ -143,7 +189,7 @@ struct ThroneWorship {
 
 class TerritoryService : public Service {
 public:
-    /// Fetches the march lines. `onLoaded` runs only after a success.
+    /// Fetches the march lines. `onLoaded` runs after the reply, and also when none came or it was refused.
     virtual void getAllLine(Owned<void()> onLoaded) { onLoaded(); }
     /// These two fetch the home first, and lead to its building site while it does not stand.
     virtual void openWorldMap(Owned<void()> /*onShown*/ = {}) {}
@@ -157,6 +203,8 @@ public:
     virtual void showTasks(const TaskSummary&) {}
     /// The world map's mark of a new entry in the war log, while that screen shows.
     virtual void setNewLog(bool) {}
+    /// The newest chat line, for the world map's ticker while that screen shows.
+    virtual void showChatLine(const Runs&) {}
 };
 
 } // namespace ember

@@ -5,6 +5,7 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/marches/route_book.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
@@ -21,12 +22,7 @@ public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        request<territory::MarchLines>(
-            {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const territory::MarchLines& reply) {
-                for (const auto& line : reply.lines.items())
-                    highestOrder_ = std::max(highestOrder_, line["order"].whole());
-                onLoaded();
-            });
+        game_.services.get<MarchState>().routes->loadAtEntry([onLoaded = std::move(onLoaded)] { onLoaded(); });
     }
 
     void openWorldMap(Owned<void()> onShown) override {
@@ -76,13 +72,12 @@ private:
     }
 
     Game& game_;
-    /// Of all the march lines seen; the server sends only later ones.
-    Amount highestOrder_ = 0;
 };
 
 } // namespace
 
 void installTerritory(Game& game) {
+    game.services.provide<MarchState, MarchState>().routes.emplace(game);
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
     territory::installMenus(game);

@@ -45,6 +45,8 @@ public:
     double viewHeight() const;
     /// True while the first load or a scroll runs: touches and `goMoveToPos` do nothing.
     bool isLocked() const { return locked_; }
+    /// The first load has drawn the window around the home.
+    bool isLoaded() const { return firstLoaded_; }
 
     // Loading
 
