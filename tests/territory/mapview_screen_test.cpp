@@ -251,3 +251,55 @@ TEST_F(MapViewTest, PlacingAStatueMarksTheFreeCellsAndTheNextShowingClearsThem) 
 
 } // namespace
 } // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+TEST_F(MapViewTest, BadCellRepliesBreakNothingAndLeaveNothingStale) {
+    const CellPos home{150, 180};
+    clearAround(home);
+    put({.x = 151, .y = 181, .type = type::food, .level = 3});
+    openAt(home);
+    ASSERT_TRUE(map().cells().recordAt({151, 181}));
+
+    const char* const bodies[] = {
+        R"([1, {}])",
+        R"([1, ""])",
+        R"([1, [{"x": "abc", "y": 3, "type": 1}, {"x": 300, "y": 5, "type": 1}, {"x": 151, "y": 181, "type": 99},
+                {"x": -1, "y": 181, "type": 6}, {"x": 150, "y": 181}, [], 7, "x"]])",
+        R"([1, [{"x": 150, "y": 181, "type": 4, "bossid": 12345, "level": 1e9, "temphp": -5},
+                {"x": 149, "y": 181, "type": 7, "castle": 77}, {"x": 148, "y": 181, "type": 12, "level": "a"}]])",
+        R"([1])",
+        R"([2, "忙"])",
+        R"("nonsense")",
+    };
+    for (const char* body : bodies) {
+        replyWith("getWorldInfo", body);
+        map().refreshMapInfo();
+        settle();
+        // A reply without cells leaves the map its own; any list, even of nothing usable, says what is there.
+        const bool brought = body != std::string_view("[1]") && body != std::string_view(R"("nonsense")");
+        EXPECT_NE(map().cells().recordAt({151, 181}) != nullptr, brought) << body;
+        put({.x = 151, .y = 181, .type = type::food, .level = 3});
+        map().refreshMapInfo();
+        settle();
+        ASSERT_TRUE(map().cells().recordAt({151, 181})) << body;
+        toasts();
+    }
+    for (const char* body : bodies) {
+        replyWith("getWorldByxy", body);
+        drag({400, 500}, {400 - 190.8, 500 + 95.4});
+        settle();
+        replyWith("getWorldInfo", body);
+        map().goMoveToPos({150, 180});
+        wait(1);
+        EXPECT_FALSE(map().isLocked()) << body;
+        toasts();
+    }
+    map().refreshMapInfo();
+    settle();
+    EXPECT_TRUE(map().cells().recordAt({151, 181}));
+}
+
+} // namespace
+} // namespace ember::territory

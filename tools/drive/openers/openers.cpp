@@ -22,6 +22,7 @@ Openers allOpeners() {
     addChatOpeners(openers);
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
+    addWorldMapOpeners(openers);
     return openers;
 }
 

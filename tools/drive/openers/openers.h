@@ -31,5 +31,6 @@ void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
+void addWorldMapOpeners(Openers& openers);
 
 } // namespace drive

@@ -146,29 +146,37 @@ void WorldMap::checkRingLoad() {
 
 void WorldMap::ringLoad(CellPos centre) {
     const Ring ring = ringBetween(view_.centre.nearest(), centre);
-    std::set<int> spots;
-    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
-    for (const CellPos cell : ring.dropped) {
-        cells_.clear(cell);
-        cells_.clearTreasure(cell);
-    }
-    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+    dropRing(ring);
     ringFree_ = false;
     fetch<CellsByXy>(
         {ring.request()}, Loading::AfterTwoSeconds,
-        [this, spots](const CellsByXy& reply) {
-            view_ = {view_.back(viewCentre()), viewCentre()};
-            drawList(reply.cells, spots);
-            placeAll();
+        [this, ring](const CellsByXy& reply) {
+            mergeRing(ring, reply.cells);
             ringFree_ = true;
-            fillTerrain();
-            forEachPart([](MapPart& part) { part.onRecentred(); });
         },
         // The next drag asks again.
         [this](const Reply& reply) {
             ringFree_ = true;
             if (reply.isGiven()) toast(reply.message());
         });
+}
+
+void WorldMap::dropRing(const Ring& ring) {
+    for (const CellPos cell : ring.dropped) {
+        cells_.clear(cell);
+        cells_.clearTreasure(cell);
+    }
+    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+}
+
+void WorldMap::mergeRing(const Ring& ring, const Value& cells) {
+    std::set<int> spots;
+    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
+    view_ = {view_.back(viewCentre()), viewCentre()};
+    drawList(cells, spots);
+    placeAll();
+    fillTerrain();
+    forEachPart([](MapPart& part) { part.onRecentred(); });
 }
 
 void WorldMap::goMoveToPos(CellPos cell) {

@@ -10,6 +10,7 @@
 #include "features/territory/map/map_part.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/projection.h"
+#include "features/territory/map/ring.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -52,6 +53,10 @@ public:
 
     /// Re-reads the window around the centre and merges it. The tick's polls pass `Loading::Never`.
     void refreshMapInfo(Loading loading = Loading::AfterTwoSeconds);
+    /// The two halves of a ring load: letting go of the cells that leave the window, and drawing the
+    /// reply that the view recentres on.
+    void dropRing(const Ring& ring);
+    void mergeRing(const Ring& ring, const Value& cells);
     /// Builds a cell's node anew from its record, as after a catapult is placed.
     void redrawCell(const WorldCell& record);
 
@@ -63,6 +68,8 @@ public:
     void moveToPos(CellPos cell);
     /// Jumps without animation.
     void dirMoveToMap(CellPos cell);
+    /// Moves the view as one step of a drag does, without its edge test and ring load.
+    void shiftView(Vec2 step) { moveView(step, true, true); }
     /// Removes the cell menu on the next frame.
     void removeParent();
     void directMyThrone();
