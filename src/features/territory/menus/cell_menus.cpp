@@ -97,7 +97,6 @@ void CellMenus::fill(Image& frame, MenuKind kind, const TappedCell& cell) {
         // The buttons of empty ground stand on an inner frame, which the move preview replaces.
         auto& inner =
             addFrame(frame, "res/ui/images2/img_255.png", {frame.size().width / 2, frame.size().height / 2});
-        inner.setName("img_menu_inner");
         return addButtons(inner, kind, cell, {});
     }
     default: return addButtons(frame, kind, cell, {});

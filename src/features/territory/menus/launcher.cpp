@@ -45,7 +45,6 @@ void Launcher::play(Amount fight) {
 void Launcher::playNext() {
     const Amount fight = watched_.next();
     if (fight == 0) return toast(tr("已查看全部战斗"));
-    beforeNextFight();
     after(0.5, [this, fight] { play(fight); });
 }
 
