@@ -22,7 +22,8 @@ WorldMap& openFullWindow(drive::Driver& driver) {
     constexpr int reach = 8;
     for (int x = middle.x - reach; x <= middle.x + reach; ++x) {
         for (int y = middle.y - reach; y <= middle.y + reach; ++y)
-            sandbox::world::setCell(driver.server().realm, {.x = x, .y = y, .type = 1 + (x + y) % 3, .level = 1 + x % 8});
+            sandbox::world::setCell(driver.server().realm,
+                                    {.x = x, .y = y, .type = 1 + (x + y) % 3, .level = 1 + x % 8});
     }
     driver.open("ThroneMap");
     driver.wait(1);
@@ -74,7 +75,8 @@ void dragFrameBare(benchmark::State& state) {
     openFullWindow(driver);
     SDL_Renderer* renderer = driver.display().renderer();
     std::vector<Drawn> drawn;
-    collectSprites(driver.engine().stage.window(), renderer, driver.engine().stage.windowSize().height, drawn);
+    collectSprites(driver.engine().stage.window(), renderer, driver.engine().stage.windowSize().height,
+                   drawn);
     for (const Drawn& each : drawn) SDL_SetTextureBlendMode(each.texture, SDL_BLENDMODE_BLEND);
     std::int64_t frame = 0;
     for ([[maybe_unused]] auto each : state) {

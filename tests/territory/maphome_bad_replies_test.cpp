@@ -61,9 +61,10 @@ TEST_P(BadTerritoryReplies, OfTheCastlesAndTheOverview) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Payloads, BadTerritoryReplies,
-                         testing::Values("[1]", "[1,{}]", R"([1,"abc"])", R"([1,[{"x":"abc","y":null,"cid":"7"}]])",
-                                         R"([1,[[1,2]],{"a":1},[{"x":1e18,"y":-5}]])", R"([3,"abc"])", "[7,[]]",
-                                         "{}", R"([1,[{"order":"x","level":1e300,"uname":[]}]])"));
+                         testing::Values("[1]", "[1,{}]", R"([1,"abc"])",
+                                         R"([1,[{"x":"abc","y":null,"cid":"7"}]])",
+                                         R"([1,[[1,2]],{"a":1},[{"x":1e18,"y":-5}]])", R"([3,"abc"])",
+                                         "[7,[]]", "{}", R"([1,[{"order":"x","level":1e300,"uname":[]}]])"));
 
 } // namespace
 } // namespace ember::territory

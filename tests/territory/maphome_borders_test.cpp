@@ -62,9 +62,8 @@ TEST_F(MapBorders, AreDrawnInTheHoldersColoursAndFollowTheView) {
     const auto* castle = castleById(501);
     const Vec2 corner = borderCorners(*castle)[0];
     const Vec2 expected = map().screenOf({corner.x, corner.y});
-    EXPECT_TRUE(std::ranges::any_of(lines(), [expected](const Line* line) {
-        return (line->position() - expected).length() < 1e-6;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        lines(), [expected](const Line* line) { return (line->position() - expected).length() < 1e-6; }));
 }
 
 TEST_F(MapBorders, ARefusalDrawsThemFreeAndTheNextShowingReplacesThatSet) {

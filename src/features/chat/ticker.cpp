@@ -1,8 +1,8 @@
 #include "features/chat/ticker.h"
 
 #include "contracts/campaign.h"
-#include "contracts/territory.h"
 #include "contracts/home.h"
+#include "contracts/territory.h"
 
 namespace ember::chat {
 

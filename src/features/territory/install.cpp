@@ -5,8 +5,8 @@
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
-#include "features/territory/marches/route_book.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/route_book.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
@@ -22,7 +22,8 @@ public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        game_.services.get<MarchState>().routes->loadAtEntry([onLoaded = std::move(onLoaded)] { onLoaded(); });
+        game_.services.get<MarchState>().routes->loadAtEntry(
+            [onLoaded = std::move(onLoaded)] { onLoaded(); });
     }
 
     void openWorldMap(Owned<void()> onShown) override {

@@ -7,9 +7,11 @@ namespace drive {
 using namespace ember;
 
 void addTerritoryHomeOpeners(Openers& openers) {
-    // With the player's home as the sandbox has it: none, being built, or standing.
+    // With the player's home as the sandbox has it. A home that stands would only lead on to the world map,
+    // so the site then shows as one where nothing is built yet.
     openers["ThroneMy"] = [](Driver& driver) {
-        driver.kit().screens.switchTo(route::ThroneMy{driver.ask("getMyManor")});
+        const Reply home = driver.ask("getMyManor");
+        driver.kit().screens.switchTo(route::ThroneMy{home.ok() ? Reply(Value::list({2})) : home});
     };
 }
 

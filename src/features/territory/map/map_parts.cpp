@@ -2,10 +2,10 @@
 
 #include "features/territory/castles/castle_lines.h"
 #include "features/territory/map/world_map.h"
-#include "features/territory/menus/cell_menus.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_lines.h"
+#include "features/territory/menus/cell_menus.h"
 
 namespace ember::territory {
 

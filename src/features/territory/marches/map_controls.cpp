@@ -71,8 +71,7 @@ void MapControls::addGlows() {
 
 void MapControls::readTasks() {
     request<GiftInfo>(
-        {},
-        [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.reply)); },
+        {}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.reply)); },
         {.onRefused = [this](const Reply&) { map_.layout().label("lbl_bossTask").setText(""); }});
 }
 
@@ -221,14 +220,18 @@ void MapControls::onQuery(std::string_view button, Callback query, bool guarded)
 }
 
 void MapControls::setUpButtons() {
-    onQuery("btn_vit", [this] { buyOrders(); }, false);
+    onQuery(
+        "btn_vit", [this] { buyOrders(); }, false);
     onQuery("btn_record", [this] { openLog(); });
     onQuery("btn_warm", [this] { openWarnings(); });
     onQuery("btn_mercenary", [this] { openMercenaries(); });
     onQuery("btn_head", [this] { createSmallMap(); });
-    onQuery("btn_unfold", [this] { toggleManagement(); }, false);
-    onQuery("btn_manage", [this] { toggleManagement(); }, false);
-    onQuery("img_chatback", [this] { map_.game().services.get<ChatService>().toggle(); }, false);
+    onQuery(
+        "btn_unfold", [this] { toggleManagement(); }, false);
+    onQuery(
+        "btn_manage", [this] { toggleManagement(); }, false);
+    onQuery(
+        "img_chatback", [this] { map_.game().services.get<ChatService>().toggle(); }, false);
     onQuery("btn_intxy", [this] {
         if (state_.editBoxXY == CellPos{}) return;
         map_.removeParent();

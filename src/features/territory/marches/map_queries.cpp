@@ -17,9 +17,8 @@ void MapControls::setUpQueries() {
     });
     onQuery("btn_technology", [this] {
         map_.removeParent();
-        requestAlert<Science>({}, [this](const Science& science) {
-            showDialog(route::ThroneTechnology{science.reply});
-        });
+        requestAlert<Science>(
+            {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
     });
     onQuery("btn_redeem", [this] {
         requestAlert<Listing<"getRobbedInfo">>({}, [this](const Listing<"getRobbedInfo">& held) {
@@ -34,23 +33,32 @@ void MapControls::setUpQueries() {
         });
     });
     onQuery("btn_want", [this] {
-        requestAlert<Bounties>({}, [this](const Bounties& bounties) {
-            showDialog(route::ThroneWanted{bounties.reply});
-        });
+        requestAlert<Bounties>(
+            {}, [this](const Bounties& bounties) { showDialog(route::ThroneWanted{bounties.reply}); });
     });
     onQuery("btn_vow", [this] {
-        requestAlert<Wishes>({}, [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+        requestAlert<Wishes>({},
+                             [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
     });
     onQuery("btn_ask", [this] {
-        request<Ransoms>({}, [this](const Ransoms& ransoms) { showDialog(route::ThroneRedemption{ransoms.reply}); });
+        request<Ransoms>(
+            {}, [this](const Ransoms& ransoms) { showDialog(route::ThroneRedemption{ransoms.reply}); });
     });
-    onQuery("btn_worldact", [this] {
-        request<WorldActivities>({}, [this](const WorldActivities& activities) {
-            showDialog(route::ThroneWorldActivity{activities.reply});
-        }); }, false);
-    onQuery("btn_growth", [this] {
-        request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
-    }, false);
+    onQuery(
+        "btn_worldact",
+        [this] {
+            request<WorldActivities>({}, [this](const WorldActivities& activities) {
+                showDialog(route::ThroneWorldActivity{activities.reply});
+            });
+        },
+        false);
+    onQuery(
+        "btn_growth",
+        [this] {
+            request<GiftInfo>({},
+                              [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
+        },
+        false);
 }
 
 } // namespace ember::territory

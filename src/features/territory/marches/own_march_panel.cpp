@@ -79,7 +79,8 @@ void OwnMarchPanel::draw(std::vector<OwnMarch> marches) {
 
 void OwnMarchPanel::showMainRow(const OwnMarch& first) {
     Ui& ui = map_.layout();
-    ui.label("lbl_xymian").setText(tr(marchKindOf(first.movetype).label) + tr(" X:{1} Y:{2}", first.tx, first.ty));
+    ui.label("lbl_xymian")
+        .setText(tr(marchKindOf(first.movetype).label) + tr(" X:{1} Y:{2}", first.tx, first.ty));
     ui.label("lbl_timemain").setText(timeText(first, first.tsleft));
     auto left = std::make_shared<Amount>(first.tsleft);
     mainCountdown_ = every(1, [this, left, first] {
@@ -110,13 +111,15 @@ OwnMarchPanel::Row OwnMarchPanel::makeRow(int index, const OwnMarch& march, doub
     row->setPosition({0, bottom});
     list.attach(row);
     const Color numberColour = index % 2 == 1 ? oddNumber : evenNumber;
-    auto& number = row->add<Label>(toText(index) + ".", TextStyle{.size = rowTextSize, .color = numberColour});
+    auto& number =
+        row->add<Label>(toText(index) + ".", TextStyle{.size = rowTextSize, .color = numberColour});
     number.setAnchor({0, 0.5});
     number.setPosition({4, rowHeight / 2});
     auto& where = row->add<Label>(placeText(tr, march), TextStyle{.size = rowTextSize, .color = place});
     where.setAnchor({0, 0.5});
     where.setPosition({40, rowHeight / 2});
-    auto& time = row->add<Label>(timeText(march, march.tsleft), TextStyle{.size = rowTextSize, .color = color::gold});
+    auto& time =
+        row->add<Label>(timeText(march, march.tsleft), TextStyle{.size = rowTextSize, .color = color::gold});
     time.setAnchor({1, 0.5});
     time.setPosition({rowWidth - 48, rowHeight / 2});
     auto& go = row->add<Button>(goPicture);
