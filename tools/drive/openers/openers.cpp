@@ -21,6 +21,7 @@ Openers allOpeners() {
     addMailOpeners(openers);
     addChatOpeners(openers);
     addFriendOpeners(openers);
+    addTerritoryHomeOpeners(openers);
     addWorldMapOpeners(openers);
     return openers;
 }

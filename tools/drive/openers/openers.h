@@ -30,6 +30,7 @@ void addFightOpeners(Openers& openers);
 void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
+void addTerritoryHomeOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 
 } // namespace drive
