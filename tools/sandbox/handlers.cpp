@@ -55,6 +55,7 @@ Handlers allHandlers() {
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addActivities(handlers);
+    addArena(handlers);
     return handlers;
 }
 
