@@ -115,3 +115,20 @@ TEST_F(MapRoutes, AFailedEntryLoadIsAskedAgainFromTheStartWhenTheMapOpens) {
 
 } // namespace
 } // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(MapRoutes, HiddenRoutesWakeNoFrame) {
+    march(rival, {homeX + 2, homeY}, {homeX, homeY});
+    start("late");
+    openMap();
+    ASSERT_EQ(routes().shownCount(), 1u);
+    EXPECT_EQ(engine().stage.restsFor(true), 0) << "the arrows flow while the map shows";
+    tap("btn_main");
+    wait(1);
+    EXPECT_GT(engine().stage.restsFor(true), 0);
+}
+
+} // namespace
+} // namespace ember
