@@ -31,6 +31,8 @@ public:
     /// For the `onStart` of a dialog: hides it, and lifts the fight above all dialogs. Both are undone
     /// however the fight ends.
     virtual void coverDialog(Node& /*dialog*/) {}
+    /// For the `onStart` of a fight watched over open dialogs: lifts it above them until it ends.
+    virtual void raiseAboveDialogs() {}
 
     /// Books a prize into the player record and the bag, and fetches the player information anew. The screen
     /// does that itself for the fights that it plays.

@@ -17,6 +17,10 @@ struct HelpDialog {
     static constexpr std::string_view name = "HelpDialog";
     /// "helpMain", "helpQianghua" ...
     std::string page;
+    /// With an empty page, one of the map's: 1 gateway, 2 catapult base, 3 flag, 4 resource flag, 5 super
+    /// point (of that cell).
+    int kind = 0;
+    Value cell;
 };
 
 } // namespace route

@@ -8,6 +8,8 @@ namespace ember {
 struct Asking {
     Loading loading = Loading::AfterTwoSeconds;
     ReplyHandler onRefused;
+    /// After the network alert, when no reply came at all.
+    std::function<void()> onUnanswered;
 };
 
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its
@@ -43,7 +45,11 @@ protected:
             if (!succeeded<T>(reply)) return refused(reply, onRefused);
             if (auto read = readReply<T>(command, reply); read && onSuccess) onSuccess(*read);
         };
-        send({std::move(command), std::move(params), std::move(onReply), asking.loading});
+        send({.name = std::move(command),
+              .params = std::move(params),
+              .onReply = std::move(onReply),
+              .loading = asking.loading,
+              .onUnanswered = std::move(asking.onUnanswered)});
     }
 
     // The way of the past, kept until the last callers have gone over to the typed commands above: these

@@ -112,6 +112,8 @@ struct User {
     /// 1 member, 100 vice leader, 1000 leader.
     int postid = 0;
     ThroneRes throneRes;
+    /// Army orders of the territory war, which marches spend.
+    Amount thronePower = 0;
     /// The cells of the dig map, as sent; absent until they have been fetched.
     Value mineInfo;
 

@@ -49,6 +49,10 @@ Handlers allHandlers() {
     addChatRecent(handlers);
     addFriends(handlers);
     addTerritory(handlers);
+    addTerritoryActions(handlers);
+    addTerritoryLaunches(handlers);
+    addTerritoryHomes(handlers);
+    addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addActivities(handlers);
     addArena(handlers);

@@ -70,6 +70,7 @@ void Sandbox::adopt(World world) {
     realm.world = std::move(world);
     seedPopulation(realm, resourceFolder_);
     seedGuilds(realm, resourceFolder_);
+    world::seed(realm, resourceFolder_);
     arena::seedArena(realm, resourceFolder_);
     seedMining(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);

@@ -2,6 +2,7 @@
 
 #include "contracts/campaign.h"
 #include "contracts/home.h"
+#include "contracts/territory.h"
 
 namespace ember::chat {
 
@@ -9,6 +10,7 @@ void ChatTicker::reveal(const Runs& line, double time) {
     newest_ = ChatTickerLine{line, time};
     game_.services.get<HomeService>().showChatLine(line);
     game_.services.get<CampaignService>().showChatLine(line);
+    game_.services.get<TerritoryService>().showChatLine(line);
 }
 
 } // namespace ember::chat

@@ -115,6 +115,10 @@ void GlobalFighting::coverDialog(Node& dialog) {
     coveredDialog_ = share(dialog);
 }
 
+void GlobalFighting::raiseAboveDialogs() {
+    setLocalZOrder(zorder::dialog + 1);
+}
+
 void GlobalFighting::setLocalZOrder(int zOrder) {
     if (layer_) layer_->setZOrder(zOrder);
 }

@@ -20,6 +20,7 @@ public:
     void start2(Owner owner, battle::BattleType type, int mapId, const Reply& reply,
                 FightCallbacks callbacks) override;
     void coverDialog(Node& dialog) override;
+    void raiseAboveDialogs() override;
     void bookPrize(const battle::Prize& prize) override;
     void setSpeed(int speed) override;
     void onLvChange(int from, int to) override;

@@ -1,11 +1,14 @@
 #include "features/shell/main_header.h"
 
+#include "contracts/chat.h"
 #include "contracts/home.h"
+#include "kit/animation.h"
 
 namespace ember {
 
 MainHeader::MainHeader(Game& game) : View(game.kit, "res/ui/main-header.json"), user_(game.user) {
     onClick(root(), [this] { showDialog(route::PlayerInfo{}); });
+    onClick(ui.node("btn_chat"), [&game] { game.services.get<ChatService>().toggle(); });
     refreshUinfoDisplay();
 }
 
@@ -14,6 +17,18 @@ void MainHeader::refreshUinfoDisplay() {
     ui.label("lbm_ug").setText(toText(user_.ug));
     ui.label("lbm_lv").setText(tr("等级：{1}级", user_.ulv));
     ui.label("bmf_vip").setText("V" + toText(user_.vip));
+}
+
+void MainHeader::setGuideIcon() {
+    badge::show(ui.node("btn_chat"));
+}
+
+void MainHeader::removeGuideIcon() {
+    badge::remove(ui.node("btn_chat"));
+}
+
+bool MainHeader::checkGuideIcon() const {
+    return badge::isOn(ui.node("btn_chat"));
 }
 
 } // namespace ember

@@ -12,6 +12,12 @@ public:
 
     void refreshUinfoDisplay();
 
+    /// The header's chat button carries the guide badge of the key "chat".
+    static bool carries(std::string_view key) { return key == "chat"; }
+    void setGuideIcon();
+    void removeGuideIcon();
+    bool checkGuideIcon() const;
+
 private:
     const User& user_;
 };

@@ -36,10 +36,19 @@ public:
     void setNewEquip(bool isNew) override { onBar(&BottomBar::setNewEquip, isNew); }
     void setNewPartnerEquip(bool isNew) override { onBar(&BottomBar::setNewPartnerEquip, isNew); }
     void setNewThrone(bool isNew) override { onBar(&BottomBar::setNewThrone, isNew); }
-    void setGuideIcon(std::string_view key) override { onBar(&BottomBar::setGuideIcon, key); }
-    void removeGuideIcon(std::string_view key) override { onBar(&BottomBar::removeGuideIcon, key); }
+    void setGuideIcon(std::string_view key) override {
+        if (header_ && header_->carries(key)) return header_->setGuideIcon();
+        onBar(&BottomBar::setGuideIcon, key);
+    }
+    void removeGuideIcon(std::string_view key) override {
+        if (header_ && header_->carries(key)) return header_->removeGuideIcon();
+        onBar(&BottomBar::removeGuideIcon, key);
+    }
     bool showsNewEquip() const override { return bar_ && bar_->showsNewEquip(); }
-    bool checkGuideIcon(std::string_view key) const override { return bar_ && bar_->checkGuideIcon(key); }
+    bool checkGuideIcon(std::string_view key) const override {
+        if (header_ && header_->carries(key)) return header_->checkGuideIcon();
+        return bar_ && bar_->checkGuideIcon(key);
+    }
 
     void setGuide(std::string_view key) override { guides_.setGuide(key); }
     void showGuide(std::string_view key, bool silent) override { guides_.showGuide(key, silent); }

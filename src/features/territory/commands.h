@@ -4,13 +4,6 @@
 
 namespace ember::territory {
 
-/// The march lines after the highest one seen.
-struct MarchLines {
-    static constexpr std::string_view name = "getAllLine";
-    Value lines;
-    static MarchLines read(const Reply& reply) { return {need(reply, 1)}; }
-};
-
 /// The player's home: 2 says that there is none yet, 3 that it is being built.
 struct Home {
     static constexpr std::string_view name = "getMyManor";

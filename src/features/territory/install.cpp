@@ -4,7 +4,14 @@
 #include "contracts/game.h"
 #include "contracts/territory.h"
 #include "features/territory/commands.h"
+#include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/map_controls.h"
+#include "features/territory/marches/own_march_panel.h"
+#include "features/territory/marches/route_book.h"
+#include "features/territory/marches/route_lines.h"
+#include "features/territory/menus/install.h"
+#include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -18,12 +25,8 @@ public:
     explicit Territory(Game& game) : Component(game.kit), game_(game) {}
 
     void getAllLine(Owned<void()> onLoaded) override {
-        request<territory::MarchLines>(
-            {highestOrder_}, [this, onLoaded = std::move(onLoaded)](const territory::MarchLines& reply) {
-                for (const auto& line : reply.lines.items())
-                    highestOrder_ = std::max(highestOrder_, line["order"].whole());
-                onLoaded();
-            });
+        game_.services.get<MarchState>().routes->loadAtEntry(
+            [onLoaded = std::move(onLoaded)] { onLoaded(); });
     }
 
     void openWorldMap(Owned<void()> onShown) override {
@@ -36,6 +39,14 @@ public:
                     onShown();
                 });
         });
+    }
+
+    void closeCellMenu() override {
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
+    }
+
+    void launchMarch(const Value& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
     }
 
     void openHomeState() override {
@@ -54,7 +65,32 @@ public:
             onRefused);
     }
 
+    void showTasks(const TaskSummary& tasks) override {
+        game_.services.get<MarchState>().lastTasks = tasks;
+        if (auto* controls = mapControls()) controls->showTasks(tasks);
+    }
+    void setNewLog(bool shown) override {
+        if (auto* controls = mapControls()) controls->setNewLog(shown);
+    }
+    void showChatLine(const Runs& line) override {
+        if (auto* controls = mapControls()) controls->showChatLine(line);
+    }
+    void toReavealMarch() override {
+        auto& marches = game_.services.get<MarchState>();
+        if (marches.panel) marches.panel->refresh();
+        if (marches.lines) marches.lines->loadNew();
+    }
+    void refreshPower() override {
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
+    }
+
 private:
+    /// The map's header and buttons, while the map is the current screen.
+    territory::MapControls* mapControls() {
+        if (kit.screens.getCurUIName() != route::ThroneMap::name) return nullptr;
+        return game_.services.get<MarchState>().controls;
+    }
+
     void fetchHome(std::function<void(const territory::Home&)> onBuilt) {
         requestAlert<territory::Home>({}, [this, onBuilt = std::move(onBuilt)](const territory::Home& home) {
             if (home.isBuilt) return onBuilt(home);
@@ -69,14 +105,15 @@ private:
     }
 
     Game& game_;
-    /// Of all the march lines seen; the server sends only later ones.
-    Amount highestOrder_ = 0;
 };
 
 } // namespace
 
 void installTerritory(Game& game) {
+    game.services.provide<MarchState, MarchState>().routes.emplace(game);
     game.services.provide<TerritoryService, Territory>(game);
+    territory::installHomes(game);
+    territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
 }
 

@@ -21,6 +21,8 @@ Openers allOpeners() {
     addMailOpeners(openers);
     addChatOpeners(openers);
     addFriendOpeners(openers);
+    addTerritoryHomeOpeners(openers);
+    addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);
     addWorldMapOpeners(openers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/rules.h"
+#include "sandbox/rules/homes.h"
 
 namespace sandbox {
 namespace {
@@ -181,6 +182,7 @@ void makeLate(Realm& realm, Player& player) {
     player.forgepoint = 60'000;
     addLateItems(realm, player);
     addRarities(realm, player);
+    giveHome(realm, player, lateHome.x, lateHome.y);
     for (int count = bagCount(player); count < player.bag; ++count)
         give(player, rollPiece(realm, 65 + 5 * (count % 4), count % (quality::orange + 1)));
 }

@@ -39,6 +39,10 @@ public:
     virtual bool onPlacingTap(Vec2 /*point*/, const WorldCell& /*record*/) { return false; }
     /// Another screen took over.
     virtual void onLeave() {}
+    /// The home's stores changed: the header shows them anew.
+    virtual void onStoresChanged() {}
+    /// The home moved: the lines drawn from the old place go.
+    virtual void onHomeMoved() {}
 };
 
 } // namespace ember::territory

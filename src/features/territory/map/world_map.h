@@ -46,6 +46,8 @@ public:
     double viewHeight() const;
     /// True while the first load or a scroll runs: touches and `goMoveToPos` do nothing.
     bool isLocked() const { return locked_; }
+    /// The first load has drawn the window around the home.
+    bool isLoaded() const { return firstLoaded_; }
 
     // Loading
 
@@ -71,6 +73,13 @@ public:
     /// Removes the cell menu on the next frame.
     void removeParent();
     void directMyThrone();
+    /// `refreshHeadInfo`, and the lines' `removeAllLine` after a move of the home.
+    void refreshHeadInfo() {
+        forEachPart([](MapPart& part) { part.onStoresChanged(); });
+    }
+    void homeMoved() {
+        forEachPart([](MapPart& part) { part.onHomeMoved(); });
+    }
     void showCentreXY();
 
     // Statue placing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "contracts/game.h"
+#include "contracts/territory.h"
+#include "kit/view.h"
+
+namespace ember::territory {
+
+/// Where the player builds a home in the territory, and waits for it to stand. Once it stands, it leads on to
+/// the world map, from whatever screen shows by then.
+class HomeSite final : public Screen<route::ThroneMy> {
+public:
+    explicit HomeSite(Game& game);
+
+    /// The states of a home, as "getMyManor" tells them.
+    enum State { Built = 1, Unbuilt = 2, Building = 3 };
+    /// Bosses that must have fallen before the building may begin; not the world's own gate.
+    static constexpr int buildGate = 15;
+    /// Smelting points that the building costs, and the time that it takes, as shown before it begins.
+    static constexpr Amount buildCost = 0;
+    static constexpr double buildSeconds = 60;
+
+    /// Seconds left of the building; −1 while no countdown runs.
+    double buildTime() const { return buildTime_; }
+
+private:
+    void onShow(const route::ThroneMy& args) override;
+    void showGate();
+    void showState(int state, const Value& data);
+    void showPanels(int state);
+    void showUnbuilt();
+    void showBuilding(double seconds);
+    void goToWorld(const Value& manor);
+    void showBuildEffect(bool on);
+    void build();
+    void tick();
+    void check();
+    void showLeft();
+
+    Game& game_;
+    double buildTime_ = -1;
+};
+
+} // namespace ember::territory

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/commands.h"
+#include "model/marches.h"
+
+namespace ember::territory {
+
+/// The march lines after the highest one seen. A reply without them brings none: game entry waits for this
+/// one, and must go on.
+struct MarchLines {
+    static constexpr std::string_view name = "getAllLine";
+    std::vector<MarchRoute> routes;
+    static MarchLines read(const Reply& reply) { return {readRoutes(reply[1])}; }
+};
+
+/// The player's own marches: those on their way, then those that stay.
+struct OwnMarches {
+    static constexpr std::string_view name = "getMoveLine";
+    std::vector<OwnMarch> marches;
+    static OwnMarches read(const Reply& reply) { return {readOwnMarches(need(reply, 1))}; }
+};
+
+/// Ten army orders bought.
+using BuyOrders = Done<"buyManorPower">;
+
+/// Whether the war log holds entries not yet read.
+struct LogNews {
+    static constexpr std::string_view name = "getNewinfo";
+    bool unread = false;
+    static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
+};
+
+/// The kinds 1 to 4 of the prison buttons that apply.
+struct PrisonKinds {
+    static constexpr std::string_view name = "getPrisonType";
+    std::vector<int> kinds;
+    static PrisonKinds read(const Reply& reply) {
+        PrisonKinds read;
+        for (const Value& kind : reply[1].items()) read.kinds.push_back(kind.integer());
+        return read;
+    }
+};
+
+/// The war log, and the warnings of armies on their way, for the log's dialog.
+struct WarLog {
+    static constexpr std::string_view name = "getAllLog";
+    Value entries;
+    static WarLog read(const Reply& reply) { return {need(reply, 1)}; }
+};
+struct Warnings {
+    static constexpr std::string_view name = "getWarnning";
+    Value entries;
+    static Warnings read(const Reply& reply) { return {reply[1]}; }
+};
+using MarkLogRead = Answered<"setNewInfo">;
+
+/// A list of the mercenaries' side of the war, which its dialog reads.
+template <CommandName Name>
+struct Listing {
+    static constexpr std::string_view name = Name;
+    Reply reply;
+    bool isEmpty = true;
+    static Listing read(const Reply& reply) { return {reply, reply[1].items().empty()}; }
+};
+
+using Science = Kept<"getMyScience">;
+using MyMercenaries = Kept<"getMyPartnerInfo">;
+using IdleMercenaries = Kept<"getNotUsePartner">;
+using Bounties = Kept<"getWantedInfo">;
+using Ransoms = Kept<"getWantBackList">;
+using WorldActivities = Kept<"getWorldActive">;
+
+} // namespace ember::territory

@@ -1,0 +1,205 @@
+#include <variant>
+
+#include "contracts/bag.h"
+#include "contracts/game.h"
+#include "contracts/tutorials.h"
+#include "features/territory/commands.h"
+#include "features/territory/map/world_map.h"
+#include "features/territory/menus/cell_menus.h"
+#include "features/territory/menus/commands.h"
+
+namespace ember::territory {
+namespace {
+
+/// The same record with one field more.
+Value withField(const Value& record, const std::string& field, Value value) {
+    auto fields = record.fields();
+    fields.emplace_back(field, std::move(value));
+    return Value::map(std::move(fields));
+}
+
+/// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
+std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const TappedCell& cell,
+                                                                        bool enemy, const Value& garrison) {
+    if (kind == MenuKind::resourceFlag) {
+        if (enemy) return route::ThroneScoutBuild{garrison, 4};
+        return route::ThroneCheckClub{garrison, 4};
+    }
+    const bool flag = kind == MenuKind::flag;
+    if (!enemy) return route::ThroneCheckClub{garrison, flag ? 2 : 3};
+    return route::ThroneScoutBuild{garrison, flag ? 1 : cell.level == 0 ? 2 : 3};
+}
+
+} // namespace
+
+void CellMenus::run(const MenuButton& button, MenuKind kind, const TappedCell& cell, Image& frame,
+                    const std::vector<Amount>& watchList) {
+    switch (button.action) {
+    case MenuAction::help:
+        return showDialog(route::HelpDialog{.kind = button.helpKind,
+                                            .cell = kind == MenuKind::superPoint ? cell.record() : Value{}});
+    case MenuAction::watch: return launcher_.watch(watchList);
+    case MenuAction::moveHome: return askMove(frame, cell);
+    default: break;
+    }
+    if (kind == MenuKind::statue) return runOnStatue(button.action, cell);
+    if (kind == MenuKind::castle) return runOnCastle(button.action, cell);
+    if (kind == MenuKind::flag || kind == MenuKind::catapultBase || kind == MenuKind::resourceFlag)
+        return runOnObject(button, kind, cell);
+    runOnCell(button.action, cell);
+}
+
+void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const TappedCell& cell) {
+    const bool resourceFlag = kind == MenuKind::resourceFlag;
+    switch (button.action) {
+    // The menu chose "侦查" for an enemy's object and "查看" for the guild's own.
+    case MenuAction::scout: return scoutObject(kind, cell, button.caption == "侦查");
+    case MenuAction::occupy: return occupy(cell, resourceFlag ? "attackSFlag" : "attackClub");
+    case MenuAction::guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
+    case MenuAction::killLog:
+        return requestAlert<CatapultKills>({cell.x, cell.y}, [this](const CatapultKills& kills) {
+            showDialog(route::ThroneKillLog{kills.reply});
+        });
+    case MenuAction::placeCatapult: return placeCatapult(cell);
+    default: return;
+    }
+}
+
+void CellMenus::runOnStatue(MenuAction action, const TappedCell& cell) {
+    switch (action) {
+    case MenuAction::worshipLog:
+        return requestAlert<WorshipLog>(
+            {cell.x, cell.y}, [this](const WorshipLog& log) { showDialog(route::ThroneWorship{log.reply}); });
+    case MenuAction::moveStatue: {
+        const CellPos anchor = statueBlockAnchor(cell.pos());
+        removeMenu();
+        map_.drawSculptureBlank(anchor.x, anchor.y);
+        return map_.sculptureOldPos(cell.x, cell.y);
+    }
+    case MenuAction::worship:
+        if (state_.pray != 0) return toast(tr("您已经膜拜过雕像"));
+        return launcher_.launch(cell, "worship");
+    case MenuAction::removeStatue:
+        return alertYesNo(
+            {.title = tr("拆除雕像"), .message = tr("确定拆除其他公会的该雕像吗?"), .onYes = [this, cell] {
+                 requestAlert<RemoveStatue>({cell.x, cell.y}, [this](const RemoveStatue&) {
+                     removeMenu();
+                     map_.refreshMapInfo();
+                 });
+             }});
+    default: return;
+    }
+}
+
+void CellMenus::runOnCastle(MenuAction action, const TappedCell& cell) {
+    switch (action) {
+    case MenuAction::castleScout: return scoutCastle(cell);
+    case MenuAction::castleMarch:
+        // A castle that the guild has taken but another still owns shows "驻守" yet is attacked.
+        if (viewer().isOwnClub(cell.cid)) return launcher_.launch(cell, "protectClub");
+        return occupy(cell, "attackClub");
+    case MenuAction::privilege: return showDialog(route::ThroneClubPrivilege{cell.level});
+    default: return;
+    }
+}
+
+void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
+    switch (action) {
+    case MenuAction::dig: return launcher_.launch(cell, "baozang");
+    case MenuAction::homeState: return showState();
+    case MenuAction::science:
+        return requestAlert<Science>(
+            {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
+    case MenuAction::activateGateway: return activateGateway(cell);
+    case MenuAction::collectState:
+        return request<CollectingAt>({cell.x, cell.y}, [this](const CollectingAt& collecting) {
+            showDialog(route::ThroneResState{collecting.reply});
+        });
+    case MenuAction::collectSuper: return collect(cell, "collectSuper");
+    case MenuAction::collect: return collect(cell, "collect");
+    case MenuAction::viewOwn:
+        return requestAlert<ViewOwnCell>({cell.x, cell.y}, [this](const ViewOwnCell& report) {
+            showDialog(route::ThroneReport{report.garrison, 3});
+        });
+    case MenuAction::recall:
+        return requestAlert<Recall>({cell.x, cell.y, 0}, [this](const Recall&) {
+            toast(tr("召回成功"));
+            map_.refreshMapInfo();
+            removeMenu();
+        });
+    case MenuAction::scoutEnemy: return scoutEnemy(cell);
+    case MenuAction::attackHome:
+        if (cell.protect == 1) return toast(tr("当前敌方家园处于安全状态"));
+        return launcher_.launch(cell, "attackM");
+    case MenuAction::occupyField: return launcher_.launch(cell, "attackS");
+    default: return;
+    }
+}
+
+void CellMenus::scoutObject(MenuKind kind, const TappedCell& cell, bool enemy) {
+    requestAs<ScoutObject>(kind == MenuKind::resourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
+                           [this, kind, cell, enemy](const ScoutObject& found) {
+                               std::visit([this](const auto& route) { showDialog(route); },
+                                          scoutedBy(kind, cell, enemy, found.garrison));
+                           },
+                           {Loading::AtOnce});
+}
+
+void CellMenus::scoutCastle(const TappedCell& cell) {
+    const CellPos anchor = cell.anchor();
+    const Viewer who = viewer();
+    requestAlert<ScoutCastle>({anchor.x, anchor.y}, [this, cell, who, anchor](const ScoutCastle& found) {
+        const Amount holder = found.garrison["castle"]["getcid"].whole();
+        if (who.inClub() && (cell.cid == who.clubid || holder == who.clubid))
+            return showDialog(route::ThroneCheckClub{found.garrison, 1, found.more});
+        showDialog(
+            route::ThroneReport{withField(found.garrison, "addr", Value::list({anchor.x, anchor.y})), 6});
+    });
+}
+
+void CellMenus::scoutEnemy(const TappedCell& cell) {
+    const Amount price = scoutPrice(state_.scout);
+    auto scout = [this, cell] {
+        requestAlert<ScoutCell>({cell.x, cell.y}, [this](const ScoutCell& found) {
+            ++state_.scout;
+            game_.user.throneRes.food -= found.food;
+            if (found.food > 0) toast(tr("粮食-{1}", found.food));
+            map_.refreshHeadInfo();
+            showDialog(route::ThroneReport{found.report, 3});
+        });
+    };
+    if (price == 0) return scout();
+    alertYesNo({.title = tr("侦查"),
+                .message = tr("确定消耗{1}粮食侦查X:{2} Y:{3}", price, cell.x, cell.y),
+                .onYes = scout});
+}
+
+void CellMenus::showState() {
+    requestAlert<territory::Home>({}, [this](const territory::Home& home) {
+        if (!home.isBuilt) return switchTo(route::ThroneMy{home.reply});
+        removeMenu();
+        showDialog(route::ThroneState{home.reply});
+    });
+}
+
+void CellMenus::collect(const TappedCell& cell, std::string kind) {
+    // The march dialog counts the items held, so they are fetched anew first.
+    game_.services.get<BagService>().doOpenNormal();
+    after(0, [this, cell, kind = std::move(kind)] { launcher_.launch(cell, kind); });
+}
+
+void CellMenus::occupy(const TappedCell& cell, std::string_view kind) {
+    if (!viewer().inClub()) return toast(tr("只有先加入公会才能攻打"));
+    launcher_.launch(cell, kind);
+}
+
+void CellMenus::placeCatapult(const TappedCell& cell) {
+    requestAlert<ClubCatapults>({}, [this, cell](const ClubCatapults& cars) {
+        showDialog(route::ThroneSetMangonel{cars.reply, cell.record(), {lifetime, [this, cell](int level) {
+                                                                            rebuildAt(cell, level);
+                                                                            removeMenu();
+                                                                        }}});
+    });
+}
+
+} // namespace ember::territory

@@ -1,0 +1,158 @@
+#include "features/territory/menus/cell_menus.h"
+
+#include "contracts/game.h"
+#include "features/territory/map/world_map.h"
+#include "features/territory/menus/commands.h"
+#include "features/territory/menus/menu_frame.h"
+
+namespace ember::territory {
+namespace {
+
+TappedCell tappedFrom(const WorldCell& record) {
+    TappedCell cell;
+    cell.x = record.x;
+    cell.y = record.y;
+    cell.type = record.type;
+    cell.level = record.level;
+    cell.uid = record.uid;
+    cell.cid = record.cid;
+    cell.cname = record.cname;
+    cell.clv = record.clv;
+    cell.bossid = record.bossid;
+    cell.protect = record.protect;
+    cell.store = record.store;
+    cell.cascid = record.cascid;
+    cell.castle = record.castle;
+    cell.buildcid = record.buildcid;
+    if (record.anchor) {
+        cell.x1 = record.anchor->x;
+        cell.y1 = record.anchor->y;
+    }
+    return cell;
+}
+
+} // namespace
+
+CellMenus::CellMenus(WorldMap& map)
+    : Component(map.game().kit),
+      map_(map),
+      game_(map.game()),
+      state_(map.state()),
+      launcher_(game_.services.get<MarchLaunch>()) {}
+
+Viewer CellMenus::viewer() const {
+    return {game_.user.uid, game_.user.clubid, game_.user.postid, state_.myPos};
+}
+
+bool CellMenus::onTap(Vec2 point, const WorldCell& record) {
+    open(point, tappedFrom(record));
+    return true;
+}
+
+void CellMenus::removeMenu() {
+    map_.touchPanel().removeChildByTag(mapPopupTag);
+}
+
+void CellMenus::open(Vec2 point, TappedCell cell) {
+    removeMenu();
+    if (cell.type == cell::castlePart) {
+        // A castle answers for all its cells through its anchor.
+        const WorldCell* anchor = map_.cells().recordAt({cell.x1, cell.y1});
+        if (cell.x1 == 0 || !anchor) return;
+        cell.cid = anchor->cid;
+        cell.cname = anchor->cname;
+        cell.clv = anchor->clv;
+    }
+    const MenuKind kind = menuKindOf(cell, viewer());
+    const bool emptyGround = kind == MenuKind::empty;
+    const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
+    auto& frame =
+        addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
+    frame.setTag(mapPopupTag);
+    frame.setOverlay(true);
+    addCoordinates(frame, cell.type == cell::castlePart ? CellPos{cell.x1, cell.y1} : cell.pos(),
+                   cell.type == cell::empty ? 30 : 0);
+    if (cell.isField() && cell.store != 0) {
+        const auto castle = state_.allCastle.find(cell.castle);
+        const auto level =
+            castle == state_.allCastle.end() ? std::nullopt : std::optional(castle->second.level);
+        addStock(frame, cell.type, stockShown(cell.store, cell.cascid, level));
+    }
+    popIn(frame);
+    fill(frame, kind, cell);
+}
+
+void CellMenus::fill(Image& frame, MenuKind kind, const TappedCell& cell) {
+    switch (kind) {
+    case MenuKind::boss:
+        return requestAlert<BossBeaten>({}, [this, cell](const BossBeaten& beaten) {
+            state_.myBossLv = beaten.level;
+            showDialog(route::ThroneBoss{cell.record(), beaten.level + 1 >= cell.bossid});
+        });
+    case MenuKind::flag:
+    case MenuKind::catapultBase:
+    case MenuKind::resourceFlag: return queryObject(frame, kind, cell);
+    case MenuKind::castle: return queryCastle(frame, cell);
+    case MenuKind::empty: {
+        // The buttons of empty ground stand on an inner frame, which the move preview replaces.
+        auto& inner =
+            addFrame(frame, "res/ui/images2/img_255.png", {frame.size().width / 2, frame.size().height / 2});
+        return addButtons(inner, kind, cell, {});
+    }
+    default: return addButtons(frame, kind, cell, {});
+    }
+}
+
+void CellMenus::queryObject(Image& frame, MenuKind kind, const TappedCell& cell) {
+    const Viewer who = viewer();
+    const Params at{cell.x, cell.y};
+    if (kind == MenuKind::resourceFlag) {
+        return requestAlert<ResourceFlagInfo>(
+            at, [this, menu = weakOf(frame), cell, who](const ResourceFlagInfo& info) {
+                if (const auto frame = menu.lock())
+                    addButtons(*frame, MenuKind::resourceFlag, cell,
+                               {.enemy = !isOwnResourceFlag(info.getcid, info.cid, who)});
+            });
+    }
+    requestAlert<ObjectInfo>(at, [this, menu = weakOf(frame), kind, cell, who](const ObjectInfo& info) {
+        const CellFacts facts{.enemy = isEnemyObject(info.getcid, info.cid, who),
+                              .castleClubOwn = info.castleCid == who.clubid};
+        if (const auto frame = menu.lock()) askWatchList(*frame, kind, cell, facts);
+    });
+}
+
+void CellMenus::queryCastle(Image& frame, const TappedCell& cell) {
+    const CellPos anchor = cell.anchor();
+    const Amount club = game_.user.clubid;
+    request<CastleInfo>({anchor.x, anchor.y},
+                        [this, menu = weakOf(frame), cell, club](const CastleInfo& info) {
+                            if (const auto frame = menu.lock())
+                                askWatchList(*frame, MenuKind::castle, cell,
+                                             {.takenByOwnClub = info.getcid != 0 && info.getcid == club});
+                        },
+                        {Loading::AtOnce});
+}
+
+void CellMenus::askWatchList(Image& frame, MenuKind kind, const TappedCell& cell, CellFacts facts) {
+    request<WatchList>({cell.x, cell.y},
+                       [this, menu = weakOf(frame), kind, cell, facts](const WatchList& list) mutable {
+                           facts.canWatch = !list.fights.empty();
+                           if (const auto frame = menu.lock())
+                               addButtons(*frame, kind, cell, facts, list.fights);
+                       },
+                       {Loading::AtOnce});
+}
+
+void CellMenus::addButtons(Image& frame, MenuKind kind, const TappedCell& cell, const CellFacts& facts,
+                           const std::vector<Amount>& watchList) {
+    for (const auto& shown : buttonsOf(kind, cell, viewer(), facts)) {
+        const auto nodes = addMenuButton(frame, shown, tr(shown.caption));
+        const auto press = [this, shown, kind, cell, watchList, menu = weakOf(frame)] {
+            if (const auto frame = menu.lock()) run(shown, kind, cell, *frame, watchList);
+        };
+        onClick(nodes.button, press);
+        onClick(nodes.plate, press);
+    }
+}
+
+} // namespace ember::territory

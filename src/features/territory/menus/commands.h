@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/command.h"
+
+namespace ember::territory {
+
+// What the cell menus ask and do. Coordinates go as numbers.
+
+/// The guild holding a flag or base and the one that keeps it, and the guild of its castle.
+struct ObjectInfo {
+    static constexpr std::string_view name = "getPaiTaiInfo";
+    Amount getcid = 0, cid = 0, castleCid = 0;
+    static ObjectInfo read(const Reply& reply) {
+        const auto& holders = need(reply, 1);
+        return {holders["getcid"].whole(), holders["cid"].whole(), reply[2]["cid"].whole()};
+    }
+};
+
+/// The ids of the fights fought at a cell. Never refused: any other answer is an empty list.
+struct WatchList {
+    static constexpr std::string_view name = "getIsGuanZhan";
+    static bool accepts(int) { return true; }
+    std::vector<Amount> fights;
+    static WatchList read(const Reply& reply) {
+        WatchList list;
+        if (!reply.ok()) return list;
+        for (const auto& fight : reply[1].items()) list.fights.push_back(fight.whole());
+        return list;
+    }
+};
+
+/// The guilds of a resource flag.
+struct ResourceFlagInfo {
+    static constexpr std::string_view name = "getHDQiZhiInfo";
+    Amount getcid = 0, cid = 0;
+    static ResourceFlagInfo read(const Reply& reply) {
+        const auto& holders = need(reply, 1);
+        return {holders["getcid"].whole(), holders["cid"].whole()};
+    }
+};
+
+/// The guild holding a castle. A refusal says only that it is not the player's.
+struct CastleInfo {
+    static constexpr std::string_view name = "getCastleInfo";
+    static bool accepts(int) { return true; }
+    Amount getcid = 0;
+    static CastleInfo read(const Reply& reply) { return {reply.ok() ? reply[1]["getcid"].whole() : 0}; }
+};
+
+/// A garrison, for the dialogs that show one.
+template <CommandName Name>
+struct Garrison {
+    static constexpr std::string_view name = Name;
+    Value garrison;
+    /// For a castle: what else its dialog shows.
+    Value more;
+    static Garrison read(const Reply& reply) { return {need(reply, 1), reply[2]}; }
+};
+using ScoutObject = Garrison<"scoutPaoTai">;
+using ScoutCastle = Garrison<"scoutClub">;
+using ViewOwnCell = Garrison<"doScoutClub">;
+
+/// A scout of an enemy's cell, and the food that it cost.
+struct ScoutCell {
+    static constexpr std::string_view name = "doScoutNew";
+    Value report;
+    Amount food = 0;
+    static ScoutCell read(const Reply& reply) { return {need(reply, 1), reply[2].whole()}; }
+};
+
+using CollectingAt = Kept<"getAllcollectInfo">;
+using ClubCatapults = Kept<"getMyClubCar">;
+using CatapultKills = Kept<"getLogPaoTai">;
+using WorshipLog = Kept<"getLogPray">;
+using Recall = Done<"reCall">;
+using RemoveStatue = Done<"removeStatue">;
+
+/// The highest boss level that the player has beaten.
+struct BossBeaten {
+    static constexpr std::string_view name = "getMyBossId";
+    int level = 0;
+    static BossBeaten read(const Reply& reply) { return {need(reply, 1).integer()}; }
+};
+
+/// The technologies and the home's upgrade.
+struct Science {
+    static constexpr std::string_view name = "getMyScience";
+    Reply reply;
+    static Science read(const Reply& reply) { return {reply}; }
+};
+
+/// What stands at a cell that the home may move to.
+struct CellContent {
+    static constexpr std::string_view name = "getXYInfo";
+    int type = 0;
+    Amount cascid = 0;
+    static CellContent read(const Reply& reply) {
+        const auto& found = need(reply, 1);
+        return {found["type"].integer(), found["cascid"].whole()};
+    }
+};
+
+// What the menus start.
+
+using ActivateGateway = Done<"activeDoor">;
+using FreeMove = Done<"freeMoveManor">;
+using PlaceStatue = Done<"setStatueByXY">;
+
+/// A paid move of the home, and the diamonds that it took.
+struct MoveHome {
+    static constexpr std::string_view name = "moveHouse";
+    Amount diamonds = 0;
+    static MoveHome read(const Reply& reply) { return {reply[1].whole()}; }
+};
+
+/// The units that may march. Only 0 is a refusal.
+struct IdleUnits {
+    static constexpr std::string_view name = "getIdlePratner";
+    static bool accepts(int result) { return result != 0; }
+    Reply reply;
+    static IdleUnits read(const Reply& reply) { return {reply}; }
+};
+
+/// The cell that a march starts from: a gateway of the player's guild, or 0, 0 for the home.
+struct MarchStart {
+    static constexpr std::string_view name = "isActiveDoor";
+    int x = 0, y = 0;
+    static MarchStart read(const Reply& reply) {
+        return {need(reply, 1).integer(), need(reply, 2).integer()};
+    }
+};
+
+} // namespace ember::territory

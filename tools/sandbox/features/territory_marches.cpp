@@ -1,0 +1,77 @@
+#include "sandbox/features/features.h"
+#include "sandbox/handlers.h"
+#include "sandbox/rules.h"
+#include "sandbox/rules/marches.h"
+
+namespace sandbox {
+
+namespace {
+
+/// Marches of other players on their way to the player's home.
+Json warningsFor(Call& call) {
+    Json warnings = Json::array();
+    const double now = call.realm.now();
+    for (const auto& [uid, other] : call.realm.world.players) {
+        if (uid == call.player.uid) continue;
+        for (const March* march : marchesOf(call.realm, uid)) {
+            if (march->touid != call.player.uid || march->movetype != leg::out) continue;
+            warnings.push_back({{"tx", march->from.x},
+                                {"ty", march->from.y},
+                                {"x", march->to.x},
+                                {"y", march->to.y},
+                                {"uname", other.uname},
+                                {"ujob", other.ujob},
+                                {"sex", other.sex},
+                                {"tsleft", static_cast<Amount>(march->until - now)},
+                                {"def", Json::array()},
+                                {"ts", static_cast<Amount>(march->since)},
+                                {"logid", march->id},
+                                {"order", march->order}});
+        }
+    }
+    return warnings;
+}
+
+} // namespace
+
+/// The armies on the world map, the army orders and the war log.
+void addTerritoryMarches(Handlers& handlers) {
+    handlers.player["getAllLine"] = [](Call& call) {
+        return success(marchLines(call.realm, call.args.amount(0)));
+    };
+    handlers.player["getMoveLine"] = [](Call& call) { return success(ownMarches(call.realm, call.player)); };
+    handlers.player["buyManorPower"] = [](Call& call) {
+        buyOrders(call.realm, call.player);
+        return success(ordersOf(call.realm, call.player).power);
+    };
+    handlers.player["getAllLog"] = [](Call& call) {
+        settleMarches(call.realm);
+        return success(stateOf<WarLog>(call.player).entries);
+    };
+    handlers.player["setNewInfo"] = [](Call& call) {
+        stateOf<WarLog>(call.player).unread = false;
+        return success();
+    };
+    handlers.player["getNewinfo"] = [](Call& call) {
+        settleMarches(call.realm);
+        return success(stateOf<WarLog>(call.player).unread ? 1 : 0);
+    };
+    handlers.player["getGuanZhan"] = [](Call& call) {
+        const Json* fight = watchableFight(call.realm, call.args.amount(0));
+        require(fight != nullptr, "战斗已结束");
+        return *fight;
+    };
+    handlers.player["getWarnning"] = [](Call& call) { return success(warningsFor(call)); };
+    // The prisons' kinds 1 to 3 belong to the mercenaries; 4 is a warning of an army on its way.
+    handlers.player["getPrisonType"] = [](Call& call) {
+        return warningsFor(call).empty() ? success(Json::array()) : success(Json::array({4}));
+    };
+    // The mercenaries' side of the war is not kept here: nobody holds, has lost or wants any.
+    for (const char* listing : {"getRobbedInfo", "getBeRobInfo", "getWantedInfo", "getWantBackList"})
+        handlers.player[listing] = [](Call&) { return success(Json::array()); };
+    for (const char* roster : {"getMyPartnerInfo", "getNotUsePartner"})
+        handlers.player[roster] = [](Call&) { return success(Json::array(), 0); };
+    handlers.player["getWorldActive"] = [](Call&) { return success(); };
+}
+
+} // namespace sandbox
