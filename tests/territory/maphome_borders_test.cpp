@@ -2,6 +2,7 @@
 #include "contracts/home.h"
 #include "engine/scene/line.h"
 #include "features/territory/castles/castle_table.h"
+#include "features/territory/homes/overview.h"
 #include "features/territory/map/world_map.h"
 #include "support/client_test.h"
 
@@ -101,6 +102,21 @@ TEST_F(MapBorders, AFailedFetchOfTheCastleRecordsKeepsThoseHeldAndStillLetsTheMa
     leaveAndReopen();
     EXPECT_EQ(state().allCastle.size(), 21u);
     EXPECT_THAT(toasts(), Not(Contains("城池数据错误")));
+}
+
+TEST_F(MapBorders, TheOverviewLeadsBackToTheWorldMapAtTheCellTapped) {
+    openMap();
+    kit().screens.switchTo(route::ThroneSmallMap{});
+    settle();
+    // The castle in the middle of the world takes the tap for its own cell.
+    touch(kit().screens.get<Overview>().centre());
+    settle();
+    EXPECT_THAT(alert(), ElementsAre("前往", "前往X:100,Y:100"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(screen(), "ThroneMap");
+    EXPECT_EQ(map().projection().centre.nearest(), (CellPos{100, 100}));
+    EXPECT_FALSE(state().needMovePos.has_value());
 }
 
 } // namespace

@@ -91,16 +91,22 @@ TEST_F(HomeBuilding, TheGateOfTheBuildingIsFifteenBossesNotTheWorldsOwn) {
 }
 
 TEST_F(HomeBuilding, ABuiltHomeGoesStraightOnToTheMapAndEndsTheGuidedTask) {
+    const Value built = Value::list({1, Value::map({{"x", 5}, {"y", 6}, {"food", 70}})});
+    const auto tasksRead = [this, &built] {
+        forgetRequests();
+        showSite(built);
+        settle();
+        EXPECT_TRUE(mapOpened());
+        leaveTheMapsLookToItsTests();
+        return sent("getGiftInfoNew").size();
+    };
+    // The world map's first showing reads the tasks once more than its later ones.
+    tasksRead();
+    const auto unguided = tasksRead();
     user().isGuiding2 = true;
-    forgetRequests();
-    showSite(Value::list({1, Value::map({{"x", 5}, {"y", 6}, {"food", 70}})}));
-    settle();
-    // The guided task's refresh, the opener's, and the map's task bar at its set-up.
-    EXPECT_THAT(sent("getGiftInfoNew"), testing::SizeIs(3));
+    EXPECT_EQ(tasksRead(), unguided + 1);
     EXPECT_FALSE(user().isGuiding2);
     EXPECT_EQ(user().throneRes.food, 70);
-    EXPECT_TRUE(mapOpened());
-    leaveTheMapsLookToItsTests();
 }
 
 TEST_F(HomeBuilding, RefusalsLeaveTheScreenAsItWas) {

@@ -1,6 +1,6 @@
 #include "contracts/home.h"
-#include "features/territory/homes/orders.h"
 #include "features/territory/homes/overview.h"
+#include "model/marches.h"
 #include "model/user.h"
 #include "sandbox/rules/homes.h"
 #include "support/client_test.h"
@@ -19,7 +19,7 @@ protected:
         game().user.clubid = ownGuild;
         game().user.postid = 1000;
         map().myPos = {50, 60};
-        map().oldPower = 50;
+        game().user.thronePower = 50;
         map().oldClubData =
             CastleOwners{{501, {ownGuild, {100, 100}}}, {101, {0, {28, 28}}}, {303, {rivalGuild, {124, 76}}}};
     }
@@ -133,16 +133,11 @@ TEST_F(Overview, BuysOrdersAtTheirPriceUntilTheyAreFull) {
     EXPECT_EQ(map().powerBuy, 4);
     EXPECT_EQ(text("lbl_vit"), "60/100");
 
-    map().oldPower = 100;
+    game().user.thronePower = 100;
     tap("btn_vit");
     settle();
     EXPECT_THAT(toasts(), Contains("当前军令充沛，无法购买"));
     EXPECT_THAT(alert(), IsEmpty());
-}
-
-TEST(OrderPrices, RiseWithThePurchasesMade) {
-    const std::pair<int, int> prices[] = {{0, 10}, {2, 10}, {3, 20}, {9, 30}, {14, 40}, {19, 50}, {20, 100}};
-    for (const auto& [made, price] : prices) EXPECT_EQ(orderPrice(made), price) << made;
 }
 
 TEST(OverviewProjection, MapsTheMiddleToTheCentreAndBack) {

@@ -1,3 +1,9 @@
+#include <algorithm>
+
+#include "contracts/territory.h"
+#include "kit/z_order.h"
+#include "sandbox/rules/marches.h"
+#include "sandbox/rules/world_map.h"
 #include "territory/mapmenus_fixture.h"
 
 namespace ember {
@@ -104,11 +110,34 @@ TEST_F(MapMenus, AFailedStartToastsItsMessageAndOpensNoMarch) {
     EXPECT_FALSE(wasAskedFor("ThroneMarch"));
 }
 
+TEST_F(MapMenus, ABossIsOfferedForAttackUpToOneLevelAboveTheHighestBeaten) {
+    openMap(cellAt(homeX + 1, homeY - 1, 4, "\"bossid\":3,\"level\":3"));
+    replyWith("getMyBossId", "[1,2]");
+    tapCell(1, -1);
+    EXPECT_THAT(sent("getMyBossId"), ElementsAre("{}"));
+    EXPECT_EQ(mapState().myBossLv, 2);
+    EXPECT_TRUE(wasAskedFor("ThroneBoss"));
+
+    // The boss dialog launches through the territory's service.
+    forgetRequests();
+    replyWith("isActiveDoor", "[1,0,0]");
+    game().services.get<TerritoryService>().launchMarch(
+        Value::map({{"x", homeX + 1}, {"y", homeY - 1}, {"type", 4}, {"baozang", 1}}), "Boss");
+    settle();
+    EXPECT_THAT(sent("getIdlePratner"), ElementsAre("{}"));
+    EXPECT_THAT(sent("isActiveDoor"), ElementsAre("[65,117]"));
+    EXPECT_TRUE(wasAskedFor("ThroneMarch"));
+}
+
 TEST_F(MapMenus, AFieldInAHeldTerritoryShowsItsRaisedStock) {
     openMap(cellAt(homeX + 1, homeY - 1, 1, owner(rival) + ",\"store\":100,\"cascid\":3,\"castle\":7"));
     mapState().allCastle[7] = {2, 3, "城"};
     tapCell(1, -1);
     EXPECT_TRUE(shows("160"));
+    // An errand that leads elsewhere closes it.
+    game().services.get<TerritoryService>().closeCellMenu();
+    settle();
+    EXPECT_FALSE(shows("160"));
 }
 
 TEST_F(MapMenus, AnOccupiedFieldIsRecalled) {
@@ -197,6 +226,49 @@ TEST_F(MapMenus, StatuesAreWorshippedOnceAndPulledDownByTheHoldingLeader) {
     settle();
     EXPECT_THAT(sent("removeStatue"), ElementsAre("[65,117]"));
     EXPECT_FALSE(shows("拆除"));
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(MapMenus, WatchingFollowsTheFightsOfAFlagOneAfterTheOtherAboveTheDialogs) {
+    openMap(cellAt(homeX + 1, homeY - 1, 10, club(999)));
+    sandbox::Realm& realm = server().realm;
+    sandbox::world::setCell(realm,
+                            {.x = homeX + 1, .y = homeY - 1, .type = sandbox::world::type::flag, .cid = 999});
+    for (int fights = 0; fights < 2; ++fights) {
+        sandbox::settleMarches(realm);
+        sandbox::launchMarch(realm, {.uid = me(),
+                                     .action = sandbox::action::attackClub,
+                                     .from = {homeX, homeY},
+                                     .to = {homeX + 1, homeY - 1},
+                                     .type2 = 10,
+                                     .tocid = 999});
+        passTime(60);
+    }
+    tapCell(1, -1);
+    ASSERT_TRUE(shows("观战"));
+    tap("观战");
+    settle();
+    const Texts first = sent("getGuanZhan");
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_TRUE(std::ranges::any_of(kit().stage.scene().children(), [](const Ptr<Node>& layer) {
+        return layer->isVisible() && layer->zOrder() == zorder::dialog + 1;
+    })) << "the fight covers the dialogs";
+    bool toldAllSeen = false;
+    for (int second = 0; second < 240 && !toldAllSeen; ++second) {
+        wait(1);
+        toldAllSeen = std::ranges::count(toasts(), "已查看全部战斗") > 0;
+    }
+    // The earlier fight follows the later one by itself.
+    const Texts both = sent("getGuanZhan");
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_EQ(both[0], first[0]);
+    EXPECT_LT(std::stoi(both[1].substr(1)), std::stoi(first[0].substr(1)));
+    EXPECT_TRUE(toldAllSeen);
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST(WatchedFights, PlayEachFightOnceFromTheEndOfTheList) {
     EXPECT_EQ(watched.start({}), 0);
 }
 
-TEST(HomeMoves, AreFreeInOwnTerritoryAfterTheWaitElseTakeATokenOrDiamonds) {
+TEST(HomeMovePayment, IsFreeInOwnTerritoryAfterTheWaitElseTakeATokenOrDiamonds) {
     EXPECT_EQ(movePaymentOf(true, 0, 3), MovePayment::free);
     EXPECT_EQ(movePaymentOf(true, 10, 3), MovePayment::token);
     EXPECT_EQ(movePaymentOf(false, 0, 0), MovePayment::diamonds);

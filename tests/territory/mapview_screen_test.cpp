@@ -23,6 +23,12 @@ private:
     CellPos cell_;
 };
 
+class TickCounter final : public MapPart {
+public:
+    void onTick() override { ++ticks; }
+    int ticks = 0;
+};
+
 class MapViewTest : public ClientTest {
 protected:
     void SetUp() override { start("late"); }
@@ -247,6 +253,125 @@ TEST_F(MapViewTest, PlacingAStatueMarksTheFreeCellsAndTheNextShowingClearsThem) 
     settle();
     EXPECT_FALSE(map().isPlacing());
     EXPECT_FALSE(shows("btn_cancelBuild"));
+}
+
+} // namespace
+} // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+TEST_F(MapViewTest, BadCellRepliesBreakNothingAndLeaveNothingStale) {
+    const CellPos home{150, 180};
+    clearAround(home);
+    put({.x = 151, .y = 181, .type = type::food, .level = 3});
+    openAt(home);
+    ASSERT_TRUE(map().cells().recordAt({151, 181}));
+
+    const char* const bodies[] = {
+        R"([1, {}])",
+        R"([1, ""])",
+        R"([1, [{"x": "abc", "y": 3, "type": 1}, {"x": 300, "y": 5, "type": 1}, {"x": 151, "y": 181, "type": 99},
+                {"x": -1, "y": 181, "type": 6}, {"x": 150, "y": 181}, [], 7, "x"]])",
+        R"([1, [{"x": 150, "y": 181, "type": 4, "bossid": 12345, "level": 1e9, "temphp": -5},
+                {"x": 149, "y": 181, "type": 7, "castle": 77}, {"x": 148, "y": 181, "type": 12, "level": "a"}]])",
+        R"([1])",
+        R"([2, "忙"])",
+        R"("nonsense")",
+    };
+    for (const char* body : bodies) {
+        replyWith("getWorldInfo", body);
+        map().refreshMapInfo();
+        settle();
+        // A reply without cells leaves the map its own; any list, even of nothing usable, says what is there.
+        const bool brought = body != std::string_view("[1]") && body != std::string_view(R"("nonsense")");
+        EXPECT_NE(map().cells().recordAt({151, 181}) != nullptr, brought) << body;
+        put({.x = 151, .y = 181, .type = type::food, .level = 3});
+        map().refreshMapInfo();
+        settle();
+        ASSERT_TRUE(map().cells().recordAt({151, 181})) << body;
+        toasts();
+    }
+    for (const char* body : bodies) {
+        replyWith("getWorldByxy", body);
+        drag({400, 500}, {400 - 190.8, 500 + 95.4});
+        settle();
+        replyWith("getWorldInfo", body);
+        map().goMoveToPos({150, 180});
+        wait(1);
+        EXPECT_FALSE(map().isLocked()) << body;
+        toasts();
+    }
+    map().refreshMapInfo();
+    settle();
+    EXPECT_TRUE(map().cells().recordAt({151, 181}));
+}
+
+} // namespace
+} // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+TEST_F(MapViewTest, TheHiddenMapCostsTheOtherScreensNothing) {
+    const CellPos home{60, 60};
+    clearAround(home);
+    put({.x = 60, .y = 60, .type = type::gateway, .level = 1});
+    put({.x = 61, .y = 60, .type = type::home, .level = 2, .uid = 5000001, .fire = 1, .rob = 1});
+    put({.x = 60, .y = 61, .type = type::catapult, .level = 1});
+    openAt(home);
+    ASSERT_EQ(screen(), "ThroneMap");
+    auto counter = std::make_unique<TickCounter>();
+    const int& ticks = counter->ticks;
+    map().addPart(std::move(counter));
+    wait(3);
+    EXPECT_GE(ticks, 2);
+    tap("btn_main");
+    const int shown = ticks;
+    wait(20);
+    EXPECT_EQ(ticks, shown);
+    EXPECT_FALSE(map().root().isShown());
+    openAt(home);
+    wait(2);
+    EXPECT_GT(ticks, shown);
+}
+
+} // namespace
+} // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+class TapRecorder final : public MapPart {
+public:
+    bool onTap(Vec2, const WorldCell& record) override {
+        taps.push_back(record);
+        return true;
+    }
+    std::vector<WorldCell> taps;
+};
+
+TEST_F(MapViewTest, ATapHandsTheCellToTheMenusWithItsCastleOrTreasure) {
+    sandbox::world::clearCell(realm(), 30, 31);
+    put({.x = 29, .y = 31, .type = type::treasure, .uid = 77});
+    openAt({29, 30});
+    auto recorder = std::make_unique<TapRecorder>();
+    const auto& taps = recorder->taps;
+    map().addPart(std::move(recorder), true);
+    for (const CellPos cell : {CellPos{29, 29}, {29, 31}, {30, 31}})
+        touch(map().drawPanel().toWorld(map().screenOf(cell)));
+    ASSERT_THAT(taps, SizeIs(3));
+    EXPECT_EQ(taps[0].type, type::castlePart);
+    EXPECT_EQ(taps[0].anchor, (CellPos{28, 28}));
+    EXPECT_EQ(taps[1].type, type::treasure);
+    EXPECT_EQ(taps[1].uid, 77);
+    EXPECT_EQ(taps[2].type, type::empty);
+    EXPECT_EQ(taps[2].pos(), (CellPos{30, 31}));
+
+    showFightingTransition(map().root());
+    const std::size_t withPassage = map().root().children().size();
+    wait(3);
+    EXPECT_EQ(map().root().children().size(), withPassage - 1);
 }
 
 } // namespace

@@ -50,11 +50,13 @@ Handlers allHandlers() {
     addFriends(handlers);
     addTerritory(handlers);
     addTerritoryActions(handlers);
+    addTerritoryLaunches(handlers);
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addActivities(handlers);
     addArena(handlers);
+    addMining(handlers);
     return handlers;
 }
 

@@ -21,7 +21,11 @@ Openers allOpeners() {
     addMailOpeners(openers);
     addChatOpeners(openers);
     addFriendOpeners(openers);
+    addTerritoryHomeOpeners(openers);
+    addWorldMapOpeners(openers);
     addArenaOpeners(openers);
+    addMiningOpeners(openers);
+    addWorldMapOpeners(openers);
     return openers;
 }
 

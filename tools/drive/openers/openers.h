@@ -30,6 +30,10 @@ void addFightOpeners(Openers& openers);
 void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
+void addTerritoryHomeOpeners(Openers& openers);
+void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
+void addMiningOpeners(Openers& openers);
+void addWorldMapOpeners(Openers& openers);
 
 } // namespace drive

@@ -29,10 +29,12 @@ void addChatRecent(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addTerritoryActions(Handlers& handlers);
+void addTerritoryLaunches(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
+void addMining(Handlers& handlers);
 
 } // namespace sandbox

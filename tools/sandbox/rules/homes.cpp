@@ -83,6 +83,8 @@ void giveHome(Realm& realm, Player& player, int aroundX, int aroundY) {
     Manor& home = stateOf<Manor>(player);
     home = {.begun = true, .readyAt = realm.now(), .x = found->first, .y = found->second, .mlv = 3};
     putOnMap(realm, player, home);
+    constexpr Amount stocked = 30'000;
+    stateOf<Stores>(player) = {stocked, stocked, stocked};
 }
 
 Json homeReply(Realm& realm, Player& player, Json warnings) {

@@ -34,7 +34,7 @@ Manor* standingHome(Realm& realm, Player& player);
 double beginHome(Realm& realm, Player& player);
 /// Whether a player's home stands at that cell.
 bool isHomeAt(Realm& realm, int x, int y);
-/// A home that stands already, at the free cell nearest to that one.
+/// A home that stands already, grown and stocked, at the free cell nearest to that one.
 void giveHome(Realm& realm, Player& player, int aroundX, int aroundY);
 
 /// The reply of "getMyManor": [2] for none, [3, seconds left] while it is being built, else

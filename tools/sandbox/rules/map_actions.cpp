@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
@@ -29,11 +30,18 @@ int postOf(Realm& realm, const Player& player) {
 
 Json fightsAt(Realm& realm, Cell cell) {
     settleMarches(realm);
-    Json fights = Json::array();
-    for (const March& march : stateOf<MarchBook>(realm.world).marches)
-        if (march.to == cell && march.fightId != 0 && watchableFight(realm, march.fightId))
-            fights.push_back(march.fightId);
-    return fights;
+    // The war logs remember where each fight was fought, also after the armies have gone home.
+    std::set<Amount> fights;
+    for (auto& [uid, player] : realm.world.players) {
+        if (!player.states.contains(WarLog::key) && !player.savedStates.contains(WarLog::key)) continue;
+        for (const Json& entry : stateOf<WarLog>(player).entries) {
+            const Amount fight = entry.value("fightid", Amount{0});
+            if (entry.value("x", 0) == cell.x && entry.value("y", 0) == cell.y && fight != 0 &&
+                watchableFight(realm, fight))
+                fights.insert(fight);
+        }
+    }
+    return Json(fights);
 }
 
 Json guardsAt(Realm& realm, Cell cell) {

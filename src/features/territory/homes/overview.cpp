@@ -7,7 +7,8 @@
 #include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "features/territory/commands.h"
-#include "features/territory/homes/orders.h"
+#include "features/territory/marches/commands.h"
+#include "features/territory/marches/map_controls.h"
 #include "kit/chat_ticker.h"
 
 namespace ember::territory {
@@ -20,6 +21,7 @@ constexpr int leaderPost = 1000;
 constexpr int worldTaskLevel = 20;
 constexpr double frameScale = 0.34;
 constexpr int frameSteps = 10;
+constexpr int ordersBought = 10;
 
 Vec2 wholeCell(Vec2 cell) {
     return {static_cast<double>(toWhole(cell.x)), static_cast<double>(toWhole(cell.y))};
@@ -63,7 +65,7 @@ void Overview::showHeader() {
     ui.label("lbl_wheat").setText(tr("{1}", res.food));
     ui.label("lbl_wood").setText(tr("{1}", res.wood));
     ui.label("lbl_Fe").setText(tr("{1}", res.iron));
-    ui.label("lbl_vit").setText(tr("{1}/100", map_.oldPower));
+    ui.label("lbl_vit").setText(tr("{1}/100", game_.user.thronePower));
 }
 
 void Overview::createMap() {
@@ -250,14 +252,14 @@ void Overview::goToMoveMap(bool jump, CellPos cell) {
 }
 
 void Overview::buyOrders() {
-    if (map_.oldPower >= fullOrders) return toast(tr("当前军令充沛，无法购买"));
+    if (game_.user.thronePower >= MapControls::fullOrders) return toast(tr("当前军令充沛，无法购买"));
     const int price = orderPrice(map_.powerBuy);
     alertYesNo(
         {.title = tr("购买军令"), .message = tr("确定消耗{1}钻石购买10点军令", price), .onYes = [this] {
              requestAlert<BuyOrders>({}, [this](const BuyOrders&) {
-                 map_.powerBuy += 1;
-                 map_.oldPower += ordersBought;
-                 ui.label("lbl_vit").setText(tr("{1}/100", map_.oldPower));
+                 ++map_.powerBuy;
+                 game_.user.thronePower += ordersBought;
+                 ui.label("lbl_vit").setText(tr("{1}/100", game_.user.thronePower));
              });
          }});
 }

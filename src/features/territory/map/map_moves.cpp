@@ -61,6 +61,8 @@ void WorldMap::listen() {
 }
 
 Callback WorldMap::pressAt(Vec2 point) {
+    // A first load that failed is asked for again when the player touches the map.
+    if (!firstLoaded_) refreshMapInfo();
     if (locked_) return {};
     return [this, record = recordUnder(point)] { tap(record); };
 }
@@ -125,6 +127,8 @@ bool WorldMap::drag(Vec2 step) {
 }
 
 void WorldMap::moveView(Vec2 step, bool withGround, bool withArrow) {
+    // Everything on the map moves, so the frame is drawn whole in one pass rather than area by area.
+    kit.stage.requestDrawing();
     forEachPart([step](MapPart& part) { part.onMoved(step); });
     for (const auto& [key, blank] : blanks_) blank.node->setPosition(blank.node->position() + step);
     view_.screen = view_.screen + step;
@@ -146,29 +150,37 @@ void WorldMap::checkRingLoad() {
 
 void WorldMap::ringLoad(CellPos centre) {
     const Ring ring = ringBetween(view_.centre.nearest(), centre);
-    std::set<int> spots;
-    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
-    for (const CellPos cell : ring.dropped) {
-        cells_.clear(cell);
-        cells_.clearTreasure(cell);
-    }
-    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+    dropRing(ring);
     ringFree_ = false;
     fetch<CellsByXy>(
         {ring.request()}, Loading::AfterTwoSeconds,
-        [this, spots](const CellsByXy& reply) {
-            view_ = {view_.back(viewCentre()), viewCentre()};
-            drawList(reply.cells, spots);
-            placeAll();
+        [this, ring](const CellsByXy& reply) {
+            mergeRing(ring, reply.cells);
             ringFree_ = true;
-            fillTerrain();
-            forEachPart([](MapPart& part) { part.onRecentred(); });
         },
         // The next drag asks again.
         [this](const Reply& reply) {
             ringFree_ = true;
             if (reply.isGiven()) toast(reply.message());
         });
+}
+
+void WorldMap::dropRing(const Ring& ring) {
+    for (const CellPos cell : ring.dropped) {
+        cells_.clear(cell);
+        cells_.clearTreasure(cell);
+    }
+    forEachPart([](MapPart& part) { part.onWindowChanged(); });
+}
+
+void WorldMap::mergeRing(const Ring& ring, const Value& cells) {
+    std::set<int> spots;
+    for (const CellPos cell : ring.wanted) spots.insert(world::cellKey(cell.x, cell.y));
+    view_ = {view_.back(viewCentre()), viewCentre()};
+    drawList(cells, spots);
+    placeAll();
+    fillTerrain();
+    forEachPart([](MapPart& part) { part.onRecentred(); });
 }
 
 void WorldMap::goMoveToPos(CellPos cell) {

@@ -64,13 +64,13 @@ std::string worldPicture(int number) {
 }
 
 int decorationAt(int x, int y) {
-    // A fixed scatter: about one free cell in eleven carries a tree, rock or ruin.
+    // A fixed scatter: about one free cell in six carries a tree, rock or ruin.
     std::uint32_t mixed =
         static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     mixed ^= mixed >> 13;
     mixed *= 0x5bd1e995u;
     mixed ^= mixed >> 15;
-    constexpr std::uint32_t oneIn = 11;
+    constexpr std::uint32_t oneIn = 6;
     if (mixed % oneIn != 0) return 0;
     return static_cast<int>((mixed / oneIn) % decorationKinds) + 1;
 }

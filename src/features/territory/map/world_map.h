@@ -10,6 +10,7 @@
 #include "features/territory/map/map_part.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/projection.h"
+#include "features/territory/map/ring.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -33,7 +34,9 @@ public:
     Node& drawPanel() const { return *draw_; }
     /// Takes the map's touches; the cell menu is its child with `mapPopupTag`.
     Node& touchPanel() const { return *touch_; }
-    void addPart(std::unique_ptr<MapPart> part);
+    /// Parts see taps in the order they were added, and the first that takes one keeps it; `ahead` puts a
+    /// part before all others.
+    void addPart(std::unique_ptr<MapPart> part, bool ahead = false);
 
     // The view
 
@@ -52,6 +55,10 @@ public:
 
     /// Re-reads the window around the centre and merges it. The tick's polls pass `Loading::Never`.
     void refreshMapInfo(Loading loading = Loading::AfterTwoSeconds);
+    /// The two halves of a ring load: letting go of the cells that leave the window, and drawing the
+    /// reply that the view recentres on.
+    void dropRing(const Ring& ring);
+    void mergeRing(const Ring& ring, const Value& cells);
     /// Builds a cell's node anew from its record, as after a catapult is placed.
     void redrawCell(const WorldCell& record);
 
@@ -63,6 +70,8 @@ public:
     void moveToPos(CellPos cell);
     /// Jumps without animation.
     void dirMoveToMap(CellPos cell);
+    /// Moves the view as one step of a drag does, without its edge test and ring load.
+    void shiftView(Vec2 step) { moveView(step, true, true); }
     /// Removes the cell menu on the next frame.
     void removeParent();
     void directMyThrone();

@@ -17,14 +17,17 @@ std::string pictureOfHome(int number) {
 
 } // namespace
 
-void CellMenus::askMove(Image& frame, const TappedCell& cell) {
+void CellMenus::askMove(Image& inner, const TappedCell& cell) {
     const Amount club = game_.user.clubid;
     requestAlert<CellContent>({cell.x, cell.y},
-                              [this, menu = weakOf(frame), cell, club](const CellContent& found) {
+                              [this, menu = weakOf(inner), cell, club](const CellContent& found) {
                                   if (found.type != cell::empty) return toast(tr("该点存在资源点或者家园"));
-                                  const auto frame = menu.lock();
+                                  // The buttons of empty ground stand on an inner frame, which the preview
+                                  // takes the place of.
+                                  const auto inner = menu.lock();
+                                  auto* frame = inner ? dynamic_cast<Image*>(inner->parent()) : nullptr;
                                   if (!frame) return;
-                                  if (Node* inner = frame->find("img_menu_inner")) inner->setVisible(false);
+                                  inner->setVisible(false);
                                   showMovePreview(*frame, cell, club != 0 && found.cascid == club);
                               });
 }
@@ -35,6 +38,7 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
     const int picture = homePicture(state_.manorLv);
     const Size room = frame.size();
     auto& home = frame.add<Image>(pictureOfHome(picture));
+    home.setName("img_move_home");
     home.setPosition({room.width / 2, room.height / 2 + homePictureRaise(picture)});
 
     auto& bar = addFrame(frame, "res/ui/images2/img_256.png", {room.width / 2, 0});
@@ -49,6 +53,7 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
 
     auto& icon =
         bar.add<Image>(payment == MovePayment::token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
+    icon.setName("img_move_price");
     icon.setPosition({barRoom.width * 0.45, barRoom.height / 2});
     const std::string price = payment == MovePayment::free    ? tr("免费")
                               : payment == MovePayment::token ? Value(tokens).text()
@@ -117,7 +122,7 @@ void CellMenus::rebuildAt(const TappedCell& cell, int level) {
 bool CellMenus::onPlacingTap(Vec2 point, const WorldCell& record) {
     removeMenu();
     auto& statue = addFrame(map_.touchPanel(), "res/ui/world/25.png", point + Vec2(0, 50));
-    statue.setTag(cellMenuTag);
+    statue.setTag(mapPopupTag);
     statue.setOverlay(true);
     const Size room = statue.size();
     auto& bar = addFrame(statue, "res/ui/images2/img_256.png", {room.width / 2, room.height / 2 - 100});

@@ -19,9 +19,6 @@ public:
     virtual void launch(const TappedCell& /*cell*/, std::string_view /*kind*/) {}
     /// Plays the fights of the list that were not watched yet, from its end, one after the other.
     virtual void watch(std::vector<Amount> /*fights*/) {}
-
-    /// The map's passage into the next of the fights watched, half a second before it.
-    Owned<void()> beforeNextFight;
 };
 
 /// It lasts as long as the game, so the fights watched are remembered until the player leaves.

@@ -1,0 +1,18 @@
+#include "contracts/territory.h"
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+void addTerritoryHomeOpeners(Openers& openers) {
+    // With the player's home as the sandbox has it. A home that stands would only lead on to the world map,
+    // so the site then shows as one where nothing is built yet.
+    openers["ThroneMy"] = [](Driver& driver) {
+        const Reply home = driver.ask("getMyManor");
+        driver.kit().screens.switchTo(route::ThroneMy{home.ok() ? Reply(Value::list({2})) : home});
+    };
+}
+
+} // namespace drive
