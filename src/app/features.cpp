@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "features/advice/install.h"
+#include "features/arena/install.h"
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
 #include "features/chat/install.h"
@@ -51,6 +52,7 @@ void installFeatures(Game& game) {
     installMail(game);
     installGuild(game);
     installFriends(game);
+    installArena(game);
 }
 
 } // namespace ember

@@ -56,6 +56,12 @@ struct ShopBuyCoin {
     static constexpr std::string_view name = "ShopBuyCoin";
 };
 
+/// Goods for a currency of a mode: "PvP" the arena's reputation, "Club" the guild's contribution.
+struct ShopExchange {
+    static constexpr std::string_view name = "ShopExchange";
+    std::string catalogue;
+};
+
 /// Redeems a gift code.
 struct CDkey {
     static constexpr std::string_view name = "CDkey";

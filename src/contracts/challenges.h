@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
+#include "model/arena.h"
 #include "model/mail.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
@@ -10,8 +11,19 @@ namespace ember::route {
 /// The arena.
 struct PvpUI {
     static constexpr std::string_view name = "pvpUI";
-    /// The reply to "getPvp".
-    Reply arena;
+    Arena arena;
+};
+
+/// The arena's reward tiers and the season's countdown. The dialog counts down in the arena's own record.
+struct PvpRule {
+    static constexpr std::string_view name = "PvpRule";
+    std::shared_ptr<ArenaSeason> season;
+};
+
+/// The final ranking of the last season.
+struct PvpLastSeason {
+    static constexpr std::string_view name = "PvpLastSeason";
+    std::vector<LastSeasonEntry> entries;
 };
 
 /// The arena's reward mails, to be claimed.
@@ -36,10 +48,10 @@ struct PvpRank {
     Reply ranking;
 };
 
-/// The fights in which the player was attacked in a contest.
+/// The fights in which the player was attacked in a contest: "pvp", "petvpet" or "CrossWar".
 struct PvpReplayList {
     static constexpr std::string_view name = "PvpReplayList";
-    Reply history;
+    std::vector<ReplayEntry> entries;
     std::string contest;
 };
 
@@ -103,6 +115,8 @@ class ChallengeService : public Service {
 public:
     /// Fetches the elite dungeon's ranking and the player's record anew.
     virtual void getTowerInfo() {}
+    /// Asks for the card of that player, and shows it when the server sends it.
+    virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
 };
 
 } // namespace ember

@@ -57,9 +57,8 @@ struct Wishes {
     static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
-/// The player's friends, and the arena, for their screens.
+/// The player's friends, for their screen.
 using Friends = Kept<"friendList">;
-using Arena = Kept<"getPvp">;
 
 /// A command whose reply is one piece of equipment, new or changed: [1, its record].
 template <CommandName Name>

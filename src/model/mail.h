@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/value.h"
+#include <algorithm>
+
+#include "core/command.h"
 
 namespace ember {
 
@@ -47,5 +49,35 @@ struct MailRecord {
                 mail["count"].whole(),   mail["items"].text(),     mail["ts"].number()};
     }
 };
+
+namespace mail {
+
+/// One thing that a claim granted. For `item::equipment` the count is the piece's template, whose record the
+/// reply carries beside the list.
+struct Granted {
+    int itemid = 0;
+    Amount count = 0;
+    static Granted from(const Value& entry) { return {entry["itemid"].integer(), entry["count"].whole()}; }
+};
+
+/// What the attachments of a mail brought.
+struct Claimed {
+    static constexpr std::string_view name = "getMailReward";
+    Amount diamonds = 0;
+    Amount coins = 0;
+    Amount stones = 0;
+    /// The equipment record, absent when no piece was attached.
+    Value piece;
+    std::vector<Granted> items;
+    static Claimed read(const Reply& reply) {
+        Claimed claimed{need(reply, 1).whole(), need(reply, 2).whole(), need(reply, 3).whole(), reply[4],
+                        reply[5].listOf<Granted>()};
+        if (std::ranges::any_of(claimed.items, [](const Granted& each) { return each.itemid == 6; }))
+            need(reply, 4);
+        return claimed;
+    }
+};
+
+} // namespace mail
 
 } // namespace ember

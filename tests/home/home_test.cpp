@@ -106,6 +106,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         EXPECT_EQ(commands(), asked) << target;
         EXPECT_TRUE(wasOpened(route)) << target;
         kit().dialogs.closeDialog(route);
+        if (screen() != "mainUI") tap("主城");
     }
     refuse("getPvp", "赛季已结束");
     visit("img_pk");

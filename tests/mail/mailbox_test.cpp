@@ -113,10 +113,9 @@ TEST_F(Mailbox, GathersTheArenaMailsIntoTheFirstRow) {
     openMailbox();
     EXPECT_THAT(rowTexts(), ElementsAre("有竞技场奖励可以领取\n", HasSubstr("甲"), HasSubstr("乙")));
     tap("btn_view");
-    // The arena's reward list is not built yet.
     EXPECT_FALSE(isOpen("Mail"));
-    EXPECT_TRUE(wasAskedFor("PvpMailReward"));
-    EXPECT_THAT(toasts(), ElementsAre("功能尚未开放"));
+    EXPECT_TRUE(isOpen("PvpMailReward"));
+    EXPECT_EQ(text("lbl_count"), "可领邮件:3封");
 }
 
 TEST_F(Mailbox, AnEmptyMailboxSaysSo) {

@@ -143,7 +143,7 @@ TEST_F(PartnerDialogsTest, SixRowsOfPointsAreSentBeforeTheArenaOpens) {
     EXPECT_EQ(text("lbl_left"), "剩余点数：65");
     tap("btn_accept");
     EXPECT_THAT(sent("getpvpshuxin"), ElementsAre("[30,0,0,0,0,5]"));
-    EXPECT_TRUE(wasAskedFor("pvpUI"));
+    EXPECT_EQ(screen(), "pvpUI");
     EXPECT_FALSE(isOpen("PartnerSelectTrain"));
 }
 

@@ -54,6 +54,7 @@ Handlers allHandlers() {
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addActivities(handlers);
+    addArena(handlers);
     return handlers;
 }
 

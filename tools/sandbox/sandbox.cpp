@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/chat/server.h"
+#include "sandbox/rules/arena.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/world_map.h"
@@ -69,6 +70,7 @@ void Sandbox::adopt(World world) {
     seedPopulation(realm, resourceFolder_);
     seedGuilds(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);
+    arena::seedArena(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -69,7 +69,7 @@ HorseRecord& PetUpgrade::mount() {
 }
 
 void PetUpgrade::redraw() {
-    const Value& row = game_.tables.cfgHorse[mount().key()];
+    const Value& row = game_.tables.cfgHorse.checked(mount().key());
     ui.label("lbl_name").setText(tr("{1}阶{2}", row["hlv"], row["hname"]));
     ui.image("img_horse").setPicture(mountPicture(row["hlv"].integer()));
     ui.button("btn_auto").setTitle(auto_ ? tr("停止进阶") : tr("自动进阶"));

@@ -146,7 +146,7 @@ void City::enterDarkTower() {
 }
 
 void City::enterArena() {
-    requestAlert("getPvp", {}, [this](const Reply& arena) {
+    requestAlert<Arena>({}, [this](const Arena& arena) {
         sendCommandAlert("getAllItem", {}, [this, arena](const Reply& stacks) {
             takeItemCounts(game_.items, stacks);
             game_.services.get<BagService>().refreshUI();

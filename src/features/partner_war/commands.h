@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/arena.h"
 
 namespace ember::partner_war {
 
@@ -21,7 +22,7 @@ struct ChallengesBought {
 // Replies that the screens they open read whole.
 using War = Kept<"getPetWars">;
 using WarRanking = Kept<"getPetWarsRank">;
-using WarReplays = Kept<"getPetHistoryList">;
+using WarReplays = ReplayHistory<"getPetHistoryList">;
 using OpponentDetail = Kept<"getPvpDetail">;
 using OwnLineUp = Kept<"LookMyPet">;
 using OpponentLineUp = Kept<"LookOtherPet">;

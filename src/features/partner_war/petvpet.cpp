@@ -58,7 +58,7 @@ Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(ga
     });
     onClick("btn_replay", [this] {
         requestAlert<partner_war::WarReplays>({}, [this](const partner_war::WarReplays& replays) {
-            showDialog(route::PvpReplayList{replays.reply, contest});
+            showDialog(route::PvpReplayList{replays.entries, contest});
         });
     });
     onClick("btn_lineup", [this] {

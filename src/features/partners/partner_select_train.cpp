@@ -56,7 +56,7 @@ void PartnerSelectTrain::accept() {
     requestAlert<partners::ArenaTraining>(entries, [this](const auto&) {
         requestAlert<Arena>({}, [this](const Arena& arena) {
             close();
-            switchTo(route::PvpUI{arena.reply});
+            switchTo(route::PvpUI{arena});
         });
     });
 }

@@ -23,6 +23,7 @@ Openers allOpeners() {
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
     addWorldMapOpeners(openers);
+    addArenaOpeners(openers);
     return openers;
 }
 

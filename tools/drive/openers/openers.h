@@ -32,5 +32,6 @@ void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
+void addArenaOpeners(Openers& openers);
 
 } // namespace drive

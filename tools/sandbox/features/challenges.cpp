@@ -6,10 +6,6 @@ namespace sandbox {
 // These contests are not played here yet: each answers that nobody has taken part.
 void addChallenges(Handlers& handlers) {
     handlers.player["TopTop"] = [](Call&) { return success(Json::array()); };
-    handlers.player["getPvp"] = [](Call&) {
-        return success(Json::array(), Json{{"times", 5}, {"honor", 0}, {"score", 0}},
-                       Json{{"tsleft", 86400}});
-    };
     handlers.player["getDarkTowerInfo"] = [](Call&) { return Json::array({2}); };
     handlers.player["getGemInfo"] = [](Call&) { return success(Json{{"autolv", 1}}); };
     handlers.player["getGemInfo2"] = [](Call&) { return success(Json::array()); };

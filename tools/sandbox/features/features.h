@@ -33,5 +33,6 @@ void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
+void addArena(Handlers& handlers);
 
 } // namespace sandbox

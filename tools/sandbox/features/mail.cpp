@@ -9,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int newTitle = 2;
+constexpr int newTitle = 2, arenaReward = 6;
 
 std::vector<Json>& mailsOf(Call& call) {
     return stateOf<Mailbox>(call.player).mails;
@@ -51,7 +51,7 @@ Json claimMail(Call& call) {
     const auto found = mailOf(call);
     const Json mail = *found;
     const int mtype = mail.value("mtype", 0);
-    require(mtype == mail::reward || mtype == newTitle, "该邮件没有奖励");
+    require(mtype == mail::reward || mtype == newTitle || mtype == arenaReward, "该邮件没有奖励");
     const Amount ug = mail.value("ug", Amount{0}), ucoin = mail.value("ucoin", Amount{0});
     const Amount us = mail.value("us", Amount{0});
     Goods goods{{item::diamonds, ug}, {item::coins, ucoin}, {item::stones, us}};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/command.h"
+#include "model/arena.h"
+
+namespace ember::arena {
+
+/// The final ranking of the season before.
+struct LastSeason {
+    static constexpr std::string_view name = "getoldIndexInfo";
+    std::vector<LastSeasonEntry> entries;
+    static LastSeason read(const Reply& reply) { return {need(reply, 1).listOf<LastSeasonEntry>()}; }
+};
+
+using Ranking = Kept<"getPvprank">;
+using Replays = ReplayHistory<"getPvpHistoryList">;
+/// A defence's log deleted; the command is the contest's.
+using ReplayDeleted = Done<"delPvpReplay">;
+
+} // namespace ember::arena
