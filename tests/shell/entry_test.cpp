@@ -38,15 +38,12 @@ TEST_F(EntryTest, RunsItsStepsInOrder) {
     EXPECT_FALSE(shows("lbm_coin"));
 }
 
-TEST_F(EntryTest, StaysOnTheLoadingScreenWhenTheMarchLinesAreRefused) {
+TEST_F(EntryTest, GoesOnWithoutRoutesWhenTheMarchLinesAreRefused) {
     refuse("getAllLine", "地图维护中");
-    startAndGetStuck();
+    Driver::start("mid");
 
-    EXPECT_EQ(text("lbl_msg"), "正在绘制地图信息...");
-    EXPECT_DOUBLE_EQ(widget("bar_process").box.width, 239);
     EXPECT_THAT(sent("getAllLine"), testing::SizeIs(1));
-    EXPECT_THAT(calls(), Not(Contains("mainUI")));
-    EXPECT_THROW(Driver::tap("btn_battle"), Error);
+    EXPECT_THAT(calls(), Contains("mainUI"));
 }
 
 TEST_F(EntryTest, OnlyTheLanguageReplyLeadsOn) {

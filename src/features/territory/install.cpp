@@ -6,6 +6,7 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/route_book.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
@@ -58,7 +59,24 @@ public:
             onRefused);
     }
 
+    void showTasks(const TaskSummary& tasks) override {
+        game_.services.get<MarchState>().lastTasks = tasks;
+        if (auto* controls = mapControls()) controls->showTasks(tasks);
+    }
+    void setNewLog(bool shown) override {
+        if (auto* controls = mapControls()) controls->setNewLog(shown);
+    }
+    void showChatLine(const Runs& line) override {
+        if (auto* controls = mapControls()) controls->showChatLine(line);
+    }
+
 private:
+    /// The map's header and buttons, while the map is the current screen.
+    territory::MapControls* mapControls() {
+        if (kit.screens.getCurUIName() != route::ThroneMap::name) return nullptr;
+        return game_.services.get<MarchState>().controls;
+    }
+
     void fetchHome(std::function<void(const territory::Home&)> onBuilt) {
         requestAlert<territory::Home>({}, [this, onBuilt = std::move(onBuilt)](const territory::Home& home) {
             if (home.isBuilt) return onBuilt(home);

@@ -10,11 +10,11 @@
 namespace ember::territory {
 
 void addMapParts(WorldMap& map) {
-    map.addPart(std::make_unique<CastleLines>(map));
-    map.addPart(std::make_unique<CellMenus>(map));
     map.addPart(std::make_unique<RouteLines>(map));
     map.addPart(std::make_unique<OwnMarchPanel>(map));
     map.addPart(std::make_unique<MapControls>(map));
+    map.addPart(std::make_unique<CastleLines>(map));
+    map.addPart(std::make_unique<CellMenus>(map));
 }
 
 } // namespace ember::territory

@@ -5,11 +5,12 @@
 
 namespace ember::territory {
 
-/// The march lines after the highest one seen.
+/// The march lines after the highest one seen. A reply without them brings none: game entry waits for this
+/// one, and must go on.
 struct MarchLines {
     static constexpr std::string_view name = "getAllLine";
     std::vector<MarchRoute> routes;
-    static MarchLines read(const Reply& reply) { return {readRoutes(need(reply, 1))}; }
+    static MarchLines read(const Reply& reply) { return {readRoutes(reply[1])}; }
 };
 
 /// The player's own marches: those on their way, then those that stay.
@@ -26,7 +27,7 @@ using BuyOrders = Done<"buyManorPower">;
 struct LogNews {
     static constexpr std::string_view name = "getNewinfo";
     bool unread = false;
-    static LogNews read(const Reply& reply) { return {reply[2].integer() == 1}; }
+    static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
 };
 
 /// The kinds 1 to 4 of the prison buttons that apply.
@@ -35,7 +36,7 @@ struct PrisonKinds {
     std::vector<int> kinds;
     static PrisonKinds read(const Reply& reply) {
         PrisonKinds read;
-        for (const Value& kind : reply[2].items()) read.kinds.push_back(kind.integer());
+        for (const Value& kind : reply[1].items()) read.kinds.push_back(kind.integer());
         return read;
     }
 };
@@ -49,7 +50,7 @@ struct WarLog {
 struct Warnings {
     static constexpr std::string_view name = "getWarnning";
     Value entries;
-    static Warnings read(const Reply& reply) { return {reply[2]}; }
+    static Warnings read(const Reply& reply) { return {reply[1]}; }
 };
 using MarkLogRead = Answered<"setNewInfo">;
 
@@ -59,7 +60,7 @@ struct Listing {
     static constexpr std::string_view name = Name;
     Reply reply;
     bool isEmpty = true;
-    static Listing read(const Reply& reply) { return {reply, reply[2].items().empty()}; }
+    static Listing read(const Reply& reply) { return {reply, reply[1].items().empty()}; }
 };
 
 using Science = Kept<"getMyScience">;

@@ -20,11 +20,17 @@ RouteArrows::RouteArrows(Stage& stage, std::shared_ptr<Texture> arrow, Vec2 span
       span_(span),
       length_(std::hypot(span.x, span.y)),
       count_(ember::arrowCount(length_)),
-      turn_(90 - std::atan2(span.y, span.x) * degrees) {
+      turn_(90 - std::atan2(span.y, span.x) * degrees) {}
+
+Ptr<RouteArrows> RouteArrows::make(Stage& stage, std::shared_ptr<Texture> arrow, Vec2 span) {
+    auto arrows = std::make_shared<RouteArrows>(stage, std::move(arrow), span);
     // A route to its own cell has nowhere to flow: its one arrow stands still.
-    if (length_ <= 0) return;
-    run(act::forever(
-        act::tween(length_ / pointsPerSecond, [this](double done) { setTravelled(done * length_); })));
+    if (arrows->length_ > 0)
+        arrows->run(
+            act::forever(act::tween(arrows->length_ / pointsPerSecond, [raw = arrows.get()](double done) {
+                raw->setTravelled(done * raw->length_);
+            })));
+    return arrows;
 }
 
 Vec2 RouteArrows::arrowAt(int index) const {

@@ -13,6 +13,8 @@ public:
     static constexpr double pointsPerSecond = 20;
 
     RouteArrows(Stage& stage, std::shared_ptr<Texture> arrow, Vec2 span);
+    /// A route whose arrows flow from now on.
+    static Ptr<RouteArrows> make(Stage& stage, std::shared_ptr<Texture> arrow, Vec2 span);
 
     int arrowCount() const { return count_; }
     Vec2 span() const { return span_; }

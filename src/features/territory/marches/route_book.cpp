@@ -94,8 +94,8 @@ void RouteBook::buildArrows(const Stored& stored) {
     if (cache_.contains(key)) return;
     const char* colour = routeColour(stored.route, game_.user.uid, game_.user.clubid);
     const MapPoint begin = stored.route.startPoint(), end = stored.route.endPoint();
-    auto arrows = std::make_shared<RouteArrows>(kit.stage, kit.stage.assets.texture(arrowPicture(colour)),
-                                                spanOf(begin, end));
+    auto arrows =
+        RouteArrows::make(kit.stage, kit.stage.assets.texture(arrowPicture(colour)), spanOf(begin, end));
     cache_[key] = {begin, end, std::move(arrows), stored.ends};
 }
 
