@@ -134,6 +134,10 @@ TEST_F(MapMenus, AFieldInAHeldTerritoryShowsItsRaisedStock) {
     mapState().allCastle[7] = {2, 3, "城"};
     tapCell(1, -1);
     EXPECT_TRUE(shows("160"));
+    // An errand that leads elsewhere closes it.
+    game().services.get<TerritoryService>().closeCellMenu();
+    settle();
+    EXPECT_FALSE(shows("160"));
 }
 
 TEST_F(MapMenus, AnOccupiedFieldIsRecalled) {

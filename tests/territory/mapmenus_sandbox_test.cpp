@@ -1,5 +1,7 @@
+#include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/homes.h"
+#include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
 #include "territory/mapmenus_fixture.h"
 
@@ -76,6 +78,59 @@ TEST_F(MapMenusOnTheSandbox, RefusesAScoutWithoutTheFood) {
     settle();
     EXPECT_THAT(toasts(), Contains("粮食不足"));
     EXPECT_EQ(mapState().scout, 60);
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+/// The march dialog's commands, sent as it will send them.
+class Launches : public MapMenusOnTheSandbox {
+protected:
+    sandbox::Json send(const std::string& command, sandbox::Json args) {
+        sandbox::Call call{realm(), player(), {std::move(args)}};
+        return sandbox::allHandlers().player.at(command)(call);
+    }
+};
+
+TEST_F(Launches, AnAttackOnAHomeTakesOrdersEndsTheProtectionAndSetsOut) {
+    place({.x = 65, .y = 117, .type = sandbox::world::type::home, .level = 1, .uid = 5000003});
+    sandbox::standingHome(realm(), player())->protect = 1;
+    const int orders = sandbox::ordersOf(realm(), player()).power;
+    EXPECT_EQ(send("doAttackManor", {65, 117, "1"})[0], 1);
+    EXPECT_EQ(sandbox::ordersOf(realm(), player()).power, orders - 20);
+    EXPECT_EQ(sandbox::standingHome(realm(), player())->protect, 0);
+    const auto marches = sandbox::marchesOf(realm(), player().uid);
+    ASSERT_EQ(marches.size(), 1U);
+    EXPECT_EQ(marches[0]->touid, 5000003);
+    EXPECT_EQ(marches[0]->action, sandbox::action::attack);
+}
+
+TEST_F(Launches, AGuildsOwnCastleIsGuardedAndAnotherIsAttackedFromItsCorner) {
+    const auto& castle = sandbox::world::castles(realm()).front();
+    sandbox::world::Cell anchor = *sandbox::world::cellAt(realm(), castle.x, castle.y);
+    anchor.cid = myClub();
+    sandbox::world::setCell(realm(), anchor);
+    send("doAttackClub", {castle.x + 0.5, castle.y + 0.5, "1"});
+    anchor.cid = 999;
+    sandbox::world::setCell(realm(), anchor);
+    send("doAttackClub", {castle.x + 0.5, castle.y + 0.5, "2"});
+    const auto marches = sandbox::marchesOf(realm(), player().uid);
+    ASSERT_EQ(marches.size(), 2U);
+    EXPECT_EQ(marches[0]->action, sandbox::action::guardCastle);
+    EXPECT_EQ(marches[1]->action, sandbox::action::attackClub);
+    EXPECT_EQ(marches[1]->to, (sandbox::Cell{castle.x, castle.y}));
+}
+
+TEST_F(Launches, CollectingTakesATool) {
+    place({.x = 65, .y = 117, .type = sandbox::world::type::food, .level = 2});
+    sandbox::grant(realm(), player(), {{81, 1}});
+    EXPECT_EQ(send("iscollect", {65, 117})[0], 1);
+    EXPECT_EQ(send("doCollect", {65, 117, 1, 81})[0], 1);
+    EXPECT_EQ(sandbox::countOf(player(), 81), 0);
+    EXPECT_THROW(send("doCollect", {65, 117, 1, 81}), sandbox::Refusal);
 }
 
 } // namespace

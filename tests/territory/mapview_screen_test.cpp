@@ -23,6 +23,12 @@ private:
     CellPos cell_;
 };
 
+class TickCounter final : public MapPart {
+public:
+    void onTick() override { ++ticks; }
+    int ticks = 0;
+};
+
 class MapViewTest : public ClientTest {
 protected:
     void SetUp() override { start("late"); }
@@ -299,6 +305,35 @@ TEST_F(MapViewTest, BadCellRepliesBreakNothingAndLeaveNothingStale) {
     map().refreshMapInfo();
     settle();
     EXPECT_TRUE(map().cells().recordAt({151, 181}));
+}
+
+} // namespace
+} // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+TEST_F(MapViewTest, TheHiddenMapCostsTheOtherScreensNothing) {
+    const CellPos home{60, 60};
+    clearAround(home);
+    put({.x = 60, .y = 60, .type = type::gateway, .level = 1});
+    put({.x = 61, .y = 60, .type = type::home, .level = 2, .uid = 5000001, .fire = 1, .rob = 1});
+    put({.x = 60, .y = 61, .type = type::catapult, .level = 1});
+    openAt(home);
+    ASSERT_EQ(screen(), "ThroneMap");
+    auto counter = std::make_unique<TickCounter>();
+    const int& ticks = counter->ticks;
+    map().addPart(std::move(counter));
+    wait(3);
+    EXPECT_GE(ticks, 2);
+    tap("btn_main");
+    const int shown = ticks;
+    wait(20);
+    EXPECT_EQ(ticks, shown);
+    EXPECT_FALSE(map().root().isShown());
+    openAt(home);
+    wait(2);
+    EXPECT_GT(ticks, shown);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ Handlers allHandlers() {
     addFriends(handlers);
     addTerritory(handlers);
     addTerritoryActions(handlers);
+    addTerritoryLaunches(handlers);
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);

@@ -39,6 +39,10 @@ public:
         });
     }
 
+    void closeCellMenu() override {
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
+    }
+
     void launchMarch(const Value& cell, std::string_view kind) override {
         game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
     }

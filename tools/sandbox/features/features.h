@@ -29,6 +29,7 @@ void addChatRecent(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addTerritory(Handlers& handlers);
 void addTerritoryActions(Handlers& handlers);
+void addTerritoryLaunches(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);

@@ -61,6 +61,8 @@ void WorldMap::listen() {
 }
 
 Callback WorldMap::pressAt(Vec2 point) {
+    // A first load that failed is asked for again when the player touches the map.
+    if (!firstLoaded_) refreshMapInfo();
     if (locked_) return {};
     return [this, record = recordUnder(point)] { tap(record); };
 }

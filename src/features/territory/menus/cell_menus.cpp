@@ -50,7 +50,7 @@ bool CellMenus::onTap(Vec2 point, const WorldCell& record) {
 }
 
 void CellMenus::removeMenu() {
-    map_.touchPanel().removeChildByTag(cellMenuTag);
+    map_.touchPanel().removeChildByTag(mapPopupTag);
 }
 
 void CellMenus::open(Vec2 point, TappedCell cell) {
@@ -68,7 +68,7 @@ void CellMenus::open(Vec2 point, TappedCell cell) {
     const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
     auto& frame =
         addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
-    frame.setTag(cellMenuTag);
+    frame.setTag(mapPopupTag);
     frame.setOverlay(true);
     addCoordinates(frame, cell.type == cell::castlePart ? CellPos{cell.x1, cell.y1} : cell.pos(),
                    cell.type == cell::empty ? 30 : 0);

@@ -122,7 +122,7 @@ void CellMenus::rebuildAt(const TappedCell& cell, int level) {
 bool CellMenus::onPlacingTap(Vec2 point, const WorldCell& record) {
     removeMenu();
     auto& statue = addFrame(map_.touchPanel(), "res/ui/world/25.png", point + Vec2(0, 50));
-    statue.setTag(cellMenuTag);
+    statue.setTag(mapPopupTag);
     statue.setOverlay(true);
     const Size room = statue.size();
     auto& bar = addFrame(statue, "res/ui/images2/img_256.png", {room.width / 2, room.height / 2 - 100});

@@ -4,11 +4,9 @@
 
 #include "engine/widgets/button.h"
 #include "features/territory/menus/rules.h"
+#include "kit/gestures.h"
 
 namespace ember::territory {
-
-/// The menu node's tag on the map's touch panel: there is at most one.
-constexpr int cellMenuTag = 9999;
 
 // Pieces of the cell menus, drawn without behaviour.
 

@@ -256,10 +256,6 @@ CellPos statueBlockAnchor(CellPos statue) {
     return {block(statue.x), block(statue.y)};
 }
 
-} // namespace ember::territory
-
-namespace ember::territory {
-
 MovePayment movePaymentOf(bool inOwnTerritory, double freemoveleft, Amount tokens) {
     if (inOwnTerritory && freemoveleft <= 0) return MovePayment::free;
     return tokens > 0 ? MovePayment::token : MovePayment::diamonds;

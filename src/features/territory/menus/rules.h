@@ -123,10 +123,6 @@ Vec2 frameOffset(const TappedCell& cell);
 /// The centre of the statue's 8 × 8 block, around which the placing mode marks free cells.
 CellPos statueBlockAnchor(CellPos statue);
 
-} // namespace ember::territory
-
-namespace ember::territory {
-
 /// How a move of the home is paid.
 enum class MovePayment { free, diamonds, token };
 constexpr Amount homeMoveDiamonds = 500, gatewayDiamonds = 500;
