@@ -25,6 +25,7 @@ WorldMap& openFullWindow(drive::Driver& driver) {
             sandbox::world::setCell(driver.server().realm,
                                     {.x = x, .y = y, .type = 1 + (x + y) % 3, .level = 1 + x % 8});
     }
+    // The march lines of the world join the window here.
     driver.open("ThroneMap");
     driver.wait(1);
     return driver.kit().screens.get<WorldMap>();
@@ -123,6 +124,18 @@ void ringLoad(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(out.wanted.size());
 }
 
+/// The same full window drawn whole without moving: what a drag adds to the drawing alone.
+void stillFrame(benchmark::State& state) {
+    drive::Driver driver;
+    openFullWindow(driver);
+    Engine& engine = driver.engine();
+    for ([[maybe_unused]] auto each : state) {
+        engine.stage.requestDrawing();
+        engine.advance(drive::Driver::frameTime);
+        engine.draw();
+    }
+}
+BENCHMARK(stillFrame)->Name("map/still")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrame)->Name("map/drag")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrameBare)->Name("map/drag-bare")->Unit(benchmark::kMillisecond);
 BENCHMARK(ringLoad)->Name("map/ring-load")->Unit(benchmark::kMicrosecond);

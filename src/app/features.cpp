@@ -13,6 +13,7 @@
 #include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/mail/install.h"
+#include "features/mining/install.h"
 #include "features/partner_war/install.h"
 #include "features/partners/install.h"
 #include "features/profile/install.h"
@@ -53,6 +54,7 @@ void installFeatures(Game& game) {
     installGuild(game);
     installFriends(game);
     installArena(game);
+    installMining(game);
 }
 
 } // namespace ember

@@ -4,6 +4,7 @@
 #include "core/command.h"
 #include "model/arena.h"
 #include "model/mail.h"
+#include "model/mine.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -85,15 +86,13 @@ struct WorldBoss {
 /// The older, small mine.
 struct MiningUI {
     static constexpr std::string_view name = "MiningUI";
-    /// The reply to "getMineInfo".
-    Reply mine;
+    SmallMine mine;
 };
 
-/// The dig map. It needs `User::mineInfo`.
+/// The dig map. It needs `User::mineInfo`: `MiningService::openDigMap` fetches it first.
 struct MineMap {
     static constexpr std::string_view name = "MineMap";
-    /// The reply to "getGemInfo".
-    Reply mine;
+    GemInfo mine;
 };
 
 /// Merges ore into gems.
@@ -101,9 +100,10 @@ struct MiningMerge {
     static constexpr std::string_view name = "MiningMerge";
 };
 
+/// Raises the auto-mining tool from `level`.
 struct MiningToolUpgrade {
     static constexpr std::string_view name = "MiningToolUpgrade";
-    int level = 0;
+    int level = 1;
     bool fromBag = false;
 };
 
@@ -117,6 +117,16 @@ public:
     virtual void getTowerInfo() {}
     /// Asks for the card of that player, and shows it when the server sends it.
     virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
+};
+
+} // namespace ember
+
+namespace ember {
+
+class MiningService : public Service {
+public:
+    /// Behind the level gate, fetches the mine, and its map once per entry, and switches to the dig map.
+    virtual void openDigMap() {}
 };
 
 } // namespace ember

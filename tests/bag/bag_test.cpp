@@ -11,6 +11,7 @@
 #include "contracts/skills.h"
 #include "contracts/territory.h"
 #include "features/bag/install.h"
+#include "features/mining/opening.h"
 #include "features/shell/install.h"
 #include "features/territory/install.h"
 #include "kit/view.h"
@@ -98,6 +99,7 @@ BagTest::BagTest() {
         installBag(game);
         game.services.provide<EquipmentService, Equipment>(journal);
         game.services.provide<PartnerService, Partners>(journal);
+        game.services.provide<MiningService, MineOpening>(game);
         addNoting<Screen, MainUI, EquipUI, EquipRonglian, SkyTower, DarkTower, MineMap, ThroneMap, ThroneMy>(
             game.kit.screens, game, journal);
         addNoting<Dialog, EquipDetail, GemEmbed, EquipChuancheng, EquipTunshi, GemUp, PetUpgrade, SkillNew,

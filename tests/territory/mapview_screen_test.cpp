@@ -338,3 +338,41 @@ TEST_F(MapViewTest, TheHiddenMapCostsTheOtherScreensNothing) {
 
 } // namespace
 } // namespace ember::territory
+
+namespace ember::territory {
+namespace {
+
+class TapRecorder final : public MapPart {
+public:
+    bool onTap(Vec2, const WorldCell& record) override {
+        taps.push_back(record);
+        return true;
+    }
+    std::vector<WorldCell> taps;
+};
+
+TEST_F(MapViewTest, ATapHandsTheCellToTheMenusWithItsCastleOrTreasure) {
+    sandbox::world::clearCell(realm(), 30, 31);
+    put({.x = 29, .y = 31, .type = type::treasure, .uid = 77});
+    openAt({29, 30});
+    auto recorder = std::make_unique<TapRecorder>();
+    const auto& taps = recorder->taps;
+    map().addPart(std::move(recorder));
+    for (const CellPos cell : {CellPos{29, 29}, {29, 31}, {30, 31}})
+        touch(map().drawPanel().toWorld(map().screenOf(cell)));
+    ASSERT_THAT(taps, SizeIs(3));
+    EXPECT_EQ(taps[0].type, type::castlePart);
+    EXPECT_EQ(taps[0].anchor, (CellPos{28, 28}));
+    EXPECT_EQ(taps[1].type, type::treasure);
+    EXPECT_EQ(taps[1].uid, 77);
+    EXPECT_EQ(taps[2].type, type::empty);
+    EXPECT_EQ(taps[2].pos(), (CellPos{30, 31}));
+
+    showFightingTransition(map().root());
+    const std::size_t withPassage = map().root().children().size();
+    wait(3);
+    EXPECT_EQ(map().root().children().size(), withPassage - 1);
+}
+
+} // namespace
+} // namespace ember::territory

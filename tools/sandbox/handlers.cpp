@@ -56,6 +56,7 @@ Handlers allHandlers() {
     addTerritoryWorld(handlers);
     addActivities(handlers);
     addArena(handlers);
+    addMining(handlers);
     return handlers;
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/chat/server.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/mining.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/world_map.h"
 
@@ -71,6 +72,8 @@ void Sandbox::adopt(World world) {
     seedGuilds(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);
     arena::seedArena(realm, resourceFolder_);
+    seedMining(realm, resourceFolder_);
+    world::seed(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -35,6 +35,5 @@ using MonthCards = Kept<"getMcardInfo">;
 using CaravanInfo = Kept<"getCarInfo">;
 using CaravanTargets = Kept<"getRobcarList">;
 using MedalPrayers = Kept<"getpetHtime">;
-using MineInfo = Kept<"getMineInfo">;
 
 } // namespace ember::advice

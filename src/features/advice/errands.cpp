@@ -173,7 +173,7 @@ void Errands::openPartners() {
 void Errands::findGems() {
     if (game_.items.getItemCount(item::ore) < oreForGem) return openCharacter();
     if (!game_.passes(gate::mining.saying("人物等级{1}级开启挖矿"))) return;
-    requestAlert<advice::MineInfo>({}, [this](const auto& mine) { switchTo(route::MiningUI{mine.reply}); });
+    requestAlert<SmallMine>({}, [this](const SmallMine& mine) { switchTo(route::MiningUI{mine}); });
 }
 
 void Errands::mergeGems() {

@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "features/advice/commands.h"
 #include "kit/component.h"
+#include "model/mine.h"
 
 namespace ember {
 
@@ -46,7 +47,7 @@ private:
 using Errand = void (Errands::*)();
 
 namespace item {
-constexpr int medalToken = 54, ore = 56;
+constexpr int medalToken = 54;
 } // namespace item
 
 constexpr Amount oreForGem = 60, fragmentsForAura = 20;

@@ -75,19 +75,4 @@ struct DarkTower {
     static DarkTower read(const Reply& reply) { return {reply.ok() ? std::optional(reply) : std::nullopt}; }
 };
 
-/// The player's mine, for its screens.
-struct Mine {
-    static constexpr std::string_view name = "getGemInfo";
-    int toolLevel = 0;
-    Reply reply;
-    static Mine read(const Reply& reply) { return {need(reply, 1)["autolv"].integer(), reply}; }
-};
-
-/// The cells of the mine's map.
-struct MineCells {
-    static constexpr std::string_view name = "getGemInfo2";
-    Value cells;
-    static MineCells read(const Reply& reply) { return {need(reply, 1)}; }
-};
-
 } // namespace ember::bag

@@ -217,21 +217,14 @@ void ItemActions::mergeOre(int) {
 void ItemActions::upgradeTool(int) {
     closeCard();
     if (!game_.passes(gate::mining)) return;
-    requestAlert<bag::Mine>({}, [this](const bag::Mine& mine) {
-        showDialog(route::MiningToolUpgrade{.level = mine.toolLevel, .fromBag = true});
+    requestAlert<GemInfo>({}, [this](const GemInfo& mine) {
+        showDialog(route::MiningToolUpgrade{.level = mine.state.autolv, .fromBag = true});
     });
 }
 
 void ItemActions::goMining(int) {
     closeCard();
-    if (!game_.passes(gate::mining)) return;
-    requestAlert<bag::Mine>({}, [this](const bag::Mine& mine) {
-        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine.reply});
-        requestAlert<bag::MineCells>({}, [this, mine = mine.reply](const bag::MineCells& reply) {
-            game_.user.mineInfo = reply.cells;
-            switchTo(route::MineMap{mine});
-        });
-    });
+    game_.services.get<MiningService>().openDigMap();
 }
 
 void ItemActions::wishForFragments(int) {

@@ -156,13 +156,7 @@ void City::enterArena() {
 }
 
 void City::enterMine() {
-    requestAlert("getGemInfo", {}, [this](const Reply& mine) {
-        if (!game_.user.mineInfo.isAbsent()) return switchTo(route::MineMap{mine});
-        requestAlert("getGemInfo2", {}, [this, mine](const Reply& cells) {
-            game_.user.mineInfo = cells[1];
-            switchTo(route::MineMap{mine});
-        });
-    });
+    game_.services.get<MiningService>().openDigMap();
 }
 
 } // namespace ember

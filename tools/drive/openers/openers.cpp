@@ -24,6 +24,8 @@ Openers allOpeners() {
     addTerritoryHomeOpeners(openers);
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
+    addMiningOpeners(openers);
+    addWorldMapOpeners(openers);
     return openers;
 }
 

@@ -33,5 +33,7 @@ void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
+void addMiningOpeners(Openers& openers);
+void addWorldMapOpeners(Openers& openers);
 
 } // namespace drive

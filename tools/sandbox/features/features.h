@@ -35,5 +35,6 @@ void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
+void addMining(Handlers& handlers);
 
 } // namespace sandbox

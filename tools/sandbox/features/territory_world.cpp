@@ -8,8 +8,8 @@
 namespace sandbox {
 namespace {
 
-/// "getWorldInfo" answers a little more than the 9 × 9 window around the asked cell.
-constexpr int answeredReach = 5;
+/// "getWorldInfo" answers the 9 × 9 window around the asked cell.
+constexpr int answeredReach = 4;
 
 Json cellList(Realm& realm, const std::vector<world::Cell>& cells) {
     Json list = Json::array();

@@ -189,14 +189,28 @@ void CellNodes::addMarks(Node& node, const WorldCell& cell) const {
     }
 }
 
+void showFightingTransition(Node& root) {
+    // The frames were drawn for a window of 320 × 568.
+    constexpr Size drawnFor{320, 568};
+    const Size window = root.stage().sceneArea().size();
+    Sprite& effect =
+        ember::addAnimation(root, {"res/battle/effect2/effect_1001.plist", "effect_1001/%d", 16, 1});
+    effect.setAnchor({0, 0});
+    effect.setPosition({0, 0});
+    effect.setScale(Vec2(window.width / drawnFor.width, window.height / drawnFor.height));
+}
+
+std::shared_ptr<battle::Role> createRole(Stage& stage, const Value* bossRow) {
+    if (!bossRow) return nullptr;
+    battle::RoleData data{
+        .name = (*bossRow)["name"].text(), .isBoss = true, .picIndex = (*bossRow)["picindex"].integer()};
+    return std::make_shared<battle::Role>(stage, battle::Side::Player, data);
+}
+
 CellNode CellNodes::makeBoss(const WorldCell& cell) const {
     auto node = std::make_shared<Node>(game_.kit.stage);
-    const Value* row = game_.tables.cfgWBoss.find(cell.bossid);
-    std::shared_ptr<battle::Role> role;
-    if (row) {
-        battle::RoleData data{
-            .name = (*row)["name"].text(), .isBoss = true, .picIndex = (*row)["picindex"].integer()};
-        role = std::make_shared<battle::Role>(game_.kit.stage, battle::Side::Player, data);
+    auto role = createRole(game_.kit.stage, game_.tables.cfgWBoss.find(cell.bossid));
+    if (role) {
         role->addToScene(*node);
         role->setPosition({0, -40});
         const double facing = bossMirrored(cell.x, cell.y) ? -1 : 1;

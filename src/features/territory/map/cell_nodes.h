@@ -8,7 +8,11 @@
 
 namespace ember {
 class Game;
+class Value;
+namespace battle {
+class Role;
 }
+} // namespace ember
 
 namespace ember::territory {
 
@@ -41,6 +45,12 @@ std::pair<Amount, Amount> bossHitPoints(int level, Amount temphp);
 bool bossMirrored(int x, int y);
 /// The name that a statue carries, from the castle records.
 std::string statueName(const MapState& state, const WorldCell& statue);
+
+/// Plays the full-screen passage between two watched fights over a screen's root, and takes itself away.
+void showFightingTransition(Node& root);
+/// A boss of the world-boss table as a figure on the player's side, for the map and the boss dialog; null
+/// for a row that the table lacks.
+std::shared_ptr<battle::Role> createRole(Stage& stage, const Value* bossRow);
 
 /// Builds what the world map draws for one cell: objects, terrain, ground tiles and placing markers. The map
 /// sets the tag, position and depth.

@@ -127,6 +127,8 @@ bool WorldMap::drag(Vec2 step) {
 }
 
 void WorldMap::moveView(Vec2 step, bool withGround, bool withArrow) {
+    // Everything on the map moves, so the frame is drawn whole in one pass rather than area by area.
+    kit.stage.requestDrawing();
     forEachPart([step](MapPart& part) { part.onMoved(step); });
     for (const auto& [key, blank] : blanks_) blank.node->setPosition(blank.node->position() + step);
     view_.screen = view_.screen + step;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "contracts/challenges.h"
+#include "contracts/game.h"
+#include "kit/view.h"
+
+namespace ember {
+
+class SmallMineScreen;
+
+namespace route {
+
+/// Gem merging for the small mine, which it redraws when closed.
+struct MiningCompound {
+    static constexpr std::string_view name = "miningCompound";
+};
+
+} // namespace route
+
+namespace mining {
+
+/// One of the six gems that 100 ore make: kind 1 to 6.
+struct GemOffer {
+    int kind = 0;
+    std::string name, desc, picture;
+};
+std::vector<GemOffer> gemOffers(const ConfigData& tables);
+
+/// Sends the merge and books it: the ore leaves the bag, the gem enters it with its toast.
+class GemMixer : public Component {
+public:
+    GemMixer(Game& game) : Component(game.kit), game_(game) {}
+    void mix(int kind, std::function<void(Amount oreSpent)> onMixed);
+
+private:
+    Game& game_;
+};
+
+} // namespace mining
+
+/// Merges ore into gems, from the dig map or from the ore's item card.
+class MiningMerge final : public Dialog<route::MiningMerge> {
+public:
+    explicit MiningMerge(Game& game);
+
+private:
+    void onShow(const route::MiningMerge&) override;
+    void showOre();
+    void mixed(Amount oreSpent);
+
+    Game& game_;
+    mining::GemMixer mixer_;
+};
+
+/// The same for the small mine, in its own look.
+class MiningCompound final : public Dialog<route::MiningCompound> {
+public:
+    explicit MiningCompound(Game& game);
+    void close() override;
+
+private:
+    void onShow(const route::MiningCompound&) override;
+    void showOre();
+
+    Game& game_;
+    mining::GemMixer mixer_;
+};
+
+} // namespace ember
