@@ -205,6 +205,10 @@ public:
     virtual void setNewLog(bool) {}
     /// The newest chat line, for the world map's ticker while that screen shows.
     virtual void showChatLine(const Runs&) {}
+    /// After a march was sent: the own marches and the routes are read again.
+    virtual void toReavealMarch() {}
+    /// After army orders were spent or bought elsewhere, the map's header shows them.
+    virtual void refreshPower() {}
 };
 
 } // namespace ember

@@ -1,3 +1,4 @@
+#include "contracts/territory.h"
 #include "maplines_fixture.h"
 #include "model/marches.h"
 
@@ -76,6 +77,23 @@ TEST_F(OwnMarches, ARowLeadsTheViewToItsTarget) {
 TEST_F(OwnMarches, WithoutMarchesThereIsNoPanel) {
     openMap();
     EXPECT_FALSE(shows("img_march"));
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(OwnMarches, ASentMarchIsReadAgainWithItsRoute) {
+    openMap();
+    march(me(), {homeX, homeY}, {homeX + 2, homeY + 1}, sandbox::action::attack, 30);
+    forgetRequests();
+    game().services.get<TerritoryService>().toReavealMarch();
+    settle();
+    EXPECT_THAT(commands(), ElementsAre("getMoveLine", "getAllLine"));
+    EXPECT_TRUE(shows("img_march"));
+    EXPECT_EQ(routes().shownCount(), 1u);
 }
 
 } // namespace

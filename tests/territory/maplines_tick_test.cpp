@@ -1,3 +1,4 @@
+#include "contracts/territory.h"
 #include "maplines_fixture.h"
 #include "model/marches.h"
 
@@ -24,7 +25,7 @@ protected:
     Amount& orders() { return game().user.thronePower; }
     void spend(int count) {
         orders() -= count;
-        game().services.get<MarchState>().controls->refreshPower();
+        game().services.get<TerritoryService>().refreshPower();
     }
 };
 

@@ -357,7 +357,7 @@ TEST_F(MapViewTest, ATapHandsTheCellToTheMenusWithItsCastleOrTreasure) {
     openAt({29, 30});
     auto recorder = std::make_unique<TapRecorder>();
     const auto& taps = recorder->taps;
-    map().addPart(std::move(recorder));
+    map().addPart(std::move(recorder), true);
     for (const CellPos cell : {CellPos{29, 29}, {29, 31}, {30, 31}})
         touch(map().drawPanel().toWorld(map().screenOf(cell)));
     ASSERT_THAT(taps, SizeIs(3));

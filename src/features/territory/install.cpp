@@ -7,7 +7,9 @@
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/map_controls.h"
+#include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_book.h"
+#include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
@@ -72,6 +74,14 @@ public:
     }
     void showChatLine(const Runs& line) override {
         if (auto* controls = mapControls()) controls->showChatLine(line);
+    }
+    void toReavealMarch() override {
+        auto& marches = game_.services.get<MarchState>();
+        if (marches.panel) marches.panel->refresh();
+        if (marches.lines) marches.lines->loadNew();
+    }
+    void refreshPower() override {
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
     }
 
 private:

@@ -31,8 +31,8 @@ WorldMap::WorldMap(Game& game)
 
 WorldMap::~WorldMap() = default;
 
-void WorldMap::addPart(std::unique_ptr<MapPart> part) {
-    parts_.push_back(std::move(part));
+void WorldMap::addPart(std::unique_ptr<MapPart> part, bool ahead) {
+    parts_.insert(ahead ? parts_.begin() : parts_.end(), std::move(part));
 }
 
 void WorldMap::forEachPart(const std::function<void(MapPart&)>& visit) {

@@ -34,7 +34,9 @@ public:
     Node& drawPanel() const { return *draw_; }
     /// Takes the map's touches; the cell menu is its child with `mapPopupTag`.
     Node& touchPanel() const { return *touch_; }
-    void addPart(std::unique_ptr<MapPart> part);
+    /// Parts see taps in the order they were added, and the first that takes one keeps it; `ahead` puts a
+    /// part before all others.
+    void addPart(std::unique_ptr<MapPart> part, bool ahead = false);
 
     // The view
 

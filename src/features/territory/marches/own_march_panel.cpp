@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
+#include "features/territory/marches/route_book.h"
 #include "kit/time_format.h"
 
 namespace ember::territory {
@@ -34,6 +35,11 @@ OwnMarchPanel::OwnMarchPanel(WorldMap& map) : Component(map.game().kit), map_(ma
     ui.node("pnl_marchmain").setVisible(false);
     onClick(ui.node("btn_manageMain"), [this] { toggleList(); });
     onClick(ui.node("img_march"), [this] { toggleList(); });
+    map.game().services.get<MarchState>().panel = this;
+}
+
+OwnMarchPanel::~OwnMarchPanel() {
+    if (auto& state = map_.game().services.get<MarchState>(); state.panel == this) state.panel = nullptr;
 }
 
 void OwnMarchPanel::onShow(const route::ThroneMap& args, bool /*first*/) {

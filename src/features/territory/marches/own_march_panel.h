@@ -17,6 +17,7 @@ public:
     static constexpr double rowHeight = 30, rowWidth = 336, shortestList = 90;
 
     explicit OwnMarchPanel(WorldMap& map);
+    ~OwnMarchPanel() override;
 
     void onShow(const route::ThroneMap& args, bool first) override;
     void onFirstLoad() override;

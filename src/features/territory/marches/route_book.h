@@ -14,7 +14,9 @@ class Game;
 class RouteArrows;
 namespace territory {
 class MapControls;
-}
+class OwnMarchPanel;
+class RouteLines;
+} // namespace territory
 
 /// What the routes need of the world map's view.
 class RouteView {
@@ -102,8 +104,10 @@ private:
 class MarchState : public Service {
 public:
     std::optional<RouteBook> routes;
-    /// The map's header and buttons, while its screen exists.
+    /// The map's header and buttons, its own marches and its routes, while its screen exists.
     territory::MapControls* controls = nullptr;
+    territory::OwnMarchPanel* panel = nullptr;
+    territory::RouteLines* lines = nullptr;
     /// The task bar's last news, which every showing of the map repeats.
     TaskSummary lastTasks;
 };

@@ -16,9 +16,11 @@ RouteLines::RouteLines(WorldMap& map) : map_(map), routes_(*map.game().services.
     routes_.restart();
     routes_.setView(this);
     routes_.onLoadStarted([this] { sinceLoad_ = 0; });
+    map.game().services.get<MarchState>().lines = this;
 }
 
 RouteLines::~RouteLines() {
+    if (auto& state = map_.game().services.get<MarchState>(); state.lines == this) state.lines = nullptr;
     routes_.setView(nullptr);
     routes_.onLoadStarted({});
 }

@@ -3,7 +3,9 @@
 #include "contracts/fight.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
+#include "features/territory/map/cell_nodes.h"
 #include "features/territory/map/map_state.h"
+#include "features/territory/map/world_map.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/rules.h"
 
@@ -45,6 +47,7 @@ void Launcher::play(Amount fight) {
 void Launcher::playNext() {
     const Amount fight = watched_.next();
     if (fight == 0) return toast(tr("已查看全部战斗"));
+    if (auto* map = game_.kit.screens.find<WorldMap>()) showFightingTransition(map->root());
     after(0.5, [this, fight] { play(fight); });
 }
 
