@@ -8,8 +8,8 @@ namespace ember {
 struct Asking {
     Loading loading = Loading::AfterTwoSeconds;
     ReplyHandler onRefused;
-    /// After the network alert, when no reply came at all.
-    std::function<void()> onUnanswered;
+    /// When no reply came at all, after the network alert.
+    Callback onUnanswered;
 };
 
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its
