@@ -1,9 +1,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "contracts/game.h"
 #include "drive/driver.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/sprite.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/marches/route_arrows.h"
+#include "features/territory/marches/route_book.h"
+#include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/wire.h"
@@ -14,6 +19,7 @@ namespace {
 using territory::WorldMap;
 
 constexpr CellPos middle{100, 96};
+constexpr int liveRoutes = 1000;
 
 /// Every cell of the window around the middle of the world holds a field, and the map is open on it.
 WorldMap& openFullWindow(drive::Driver& driver) {
@@ -25,7 +31,18 @@ WorldMap& openFullWindow(drive::Driver& driver) {
             sandbox::world::setCell(driver.server().realm,
                                     {.x = x, .y = y, .type = 1 + (x + y) % 3, .level = 1 + x % 8});
     }
-    // The march lines of the world join the window here.
+    // A thousand live march routes, each from a cell of its own within 40 cells of the middle to a few cells
+    // off: some pass the view, the rest wait in the cache.
+    for (int i = 0; i < liveRoutes; ++i) {
+        const sandbox::Cell from{middle.x - 40 + i % 81, middle.y - 40 + (i / 81) * 6};
+        const int sign = i % 2 == 0 ? 1 : -1;
+        const sandbox::Cell to{from.x + sign * (5 + i % 9), from.y - sign * (3 + i % 7)};
+        sandbox::launchMarch(driver.server().realm, {.uid = 5000001 + i % 50,
+                                                     .action = sandbox::action::attack,
+                                                     .from = from,
+                                                     .to = to,
+                                                     .secondsPerCell = 600});
+    }
     driver.open("ThroneMap");
     driver.wait(1);
     return driver.kit().screens.get<WorldMap>();
@@ -47,6 +64,10 @@ void dragFrame(benchmark::State& state) {
         engine.draw();
     }
     engine.touches.end(start);
+    const RouteBook& routes = *driver.game().services.get<MarchState>().routes;
+    state.counters["routes"] = static_cast<double>(routes.cachedCount());
+    state.counters["shownRoutes"] = static_cast<double>(routes.shownCount());
+    state.counters["routeNodeBytes"] = sizeof(RouteArrows);
 }
 
 struct Drawn {
@@ -66,6 +87,21 @@ void collectSprites(const Node& node, SDL_Renderer* renderer, double height, std
                               static_cast<int>(cut.height)},
                              {static_cast<int>(box.x), static_cast<int>(height - box.top()),
                               static_cast<int>(box.width), static_cast<int>(box.height)}});
+    }
+    if (const auto* route = dynamic_cast<const RouteArrows*>(&node); route && route->arrow()) {
+        Texture& arrow = *route->arrow();
+        const Size size = arrow.size();
+        for (int index = 0; index < route->arrowCount(); ++index) {
+            const Vec2 at = route->toWorld(route->arrowAt(index));
+            if (at.x < -size.width || at.x > 640 + size.width || at.y < -size.height ||
+                at.y > height + size.height)
+                continue;
+            drawn.push_back(
+                {arrow.pixels(renderer, 0),
+                 {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)},
+                 {static_cast<int>(at.x - size.width / 2), static_cast<int>(height - at.y - size.height / 2),
+                  static_cast<int>(size.width), static_cast<int>(size.height)}});
+        }
     }
     for (const auto& child : node.children()) collectSprites(*child, renderer, height, drawn);
 }

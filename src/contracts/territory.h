@@ -209,6 +209,8 @@ public:
     virtual void toReavealMarch() {}
     /// After army orders were spent or bought elsewhere, the map's header shows them.
     virtual void refreshPower() {}
+    /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
+    virtual void goToSmallMap() {}
 };
 
 } // namespace ember

@@ -99,6 +99,18 @@ TEST_F(MapButtons, InThePlacingModeTheGuardedButtonsOnlySaySo) {
 TEST_F(MapButtons, TheOverviewOpensOnceTheCastleOwnersAreKnown) {
     tap("btn_head");
     EXPECT_EQ(screen(), "ThroneSmallMap");
+    tap("btn_throne");
+    wait(1);
+    // As an activity asks for it right after switching to the map, before the owners have come.
+    const auto owners = std::exchange(mapState().oldClubData, std::nullopt);
+    tap("btn_head");
+    EXPECT_THAT(toasts(), Contains("正在加载数据,请重新点击"));
+    game().services.get<TerritoryService>().goToSmallMap();
+    wait(2);
+    EXPECT_EQ(screen(), "ThroneMap");
+    mapState().oldClubData = owners;
+    wait(1.5);
+    EXPECT_EQ(screen(), "ThroneSmallMap");
 }
 
 TEST_F(MapButtons, TheTaskBarAndTheTickerFollowWhatTheyAreTold) {

@@ -80,6 +80,9 @@ public:
         if (marches.panel) marches.panel->refresh();
         if (marches.lines) marches.lines->loadNew();
     }
+    void goToSmallMap() override {
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
+    }
     void refreshPower() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
     }

@@ -17,6 +17,7 @@ public:
     static Ptr<RouteArrows> make(Stage& stage, std::shared_ptr<Texture> arrow, Vec2 span);
 
     int arrowCount() const { return count_; }
+    const std::shared_ptr<Texture>& arrow() const { return arrow_; }
     Vec2 span() const { return span_; }
     /// Where arrow `index` stands now, along the route from the origin.
     Vec2 arrowAt(int index) const;
