@@ -12,7 +12,7 @@ constexpr Amount firstPlayerUid = 10000;
 
 } // namespace
 
-DarkRevenge::DarkRevenge(Game& game) : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game) {
+DarkRevenge::DarkRevenge(Game& game) : Dialog(game.kit, "res/ui/dark-revenge.json"), game_(game) {
     ui.label("lbl_title").setText(tr("复仇列表"));
     ui.label("Label_30").setText(tr("宝贝都被他们抢走了,勇敢地抢回来吧!"));
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/dark-tower-item.json"));
@@ -61,10 +61,19 @@ void DarkRevenge::afterFight(const std::optional<battle::ResultData>& result) {
                                 {Loading::AtOnce});
     towers::TowerCounters* screen = screen_.get();
     if (!result || !screen) return; // after a fight error only the list is read again
-    const Amount keys = result->prize.darkKey;
-    screen->addKeys(keys);
-    if (keys > 0) toast(tr("复仇成功，获得{1}把钥匙", keys));
-    if (result->result == battle::BattleResult::Lost) screen->losePower();
+    if (const auto told = towers::bookRevenge(tr, *screen, *result)) toast(*told);
 }
+
+namespace towers {
+
+std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen, const battle::ResultData& result) {
+    const Amount keys = result.prize.darkKey;
+    screen.addKeys(keys);
+    if (result.result == battle::BattleResult::Lost) screen.losePower();
+    if (keys > 0) return tr("复仇成功，获得{1}把钥匙", keys);
+    return std::nullopt;
+}
+
+} // namespace towers
 
 } // namespace ember

@@ -6,6 +6,12 @@
 #include "kit/view.h"
 
 namespace ember {
+namespace towers {
+
+/// Books what a revenge fight has brought on the tower's counters, and tells what the toast says.
+std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen, const battle::ResultData& result);
+
+} // namespace towers
 
 /// Those who robbed the player in the Dark Tower; each can be fought to take keys back.
 class DarkRevenge final : public Dialog<route::DarkRevenge> {

@@ -6,43 +6,14 @@
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/towers.h"
 
-// The Dark Tower: events dealt by lot, stamina that never grows back, and computer players who rob keys.
+// The Dark DarkTowerRecord: events dealt by lot, stamina that never grows back, and computer players who rob keys.
 namespace sandbox {
 namespace {
 
 enum Event { enemies = 1, merchant = 2, chest = 3 };
-constexpr int slots = 3, chestKeys = 10, merchantKeys = 3, potion = 75, potionPower = 5;
+constexpr int chestKeys = 10, merchantKeys = 3, potion = 75, potionPower = 5;
 constexpr Amount keyPricePerLevel = 5000, coinPoints = 15, coinsPerPoint = 3000, diamondsPerPoint = 10;
 constexpr Amount firstMonsterWave = 1001, lastMonsterWave = 10000, firstPlayer = 10001;
-
-struct Robbery {
-    Amount puid = 0;
-    Amount count = 0;
-    double at = 0;
-};
-SANDBOX_FIELDS(Robbery, puid, count, at)
-
-struct Tower {
-    static constexpr const char* key = "darkTower";
-    bool created = false;
-    int type = enemies, iswin = 0;
-    Amount power = 0, keys = 0;
-    int buytimes = 0, isopen = 0, place = 0;
-    std::array<Amount, slots> enemy{};
-    std::array<int, slots> show{};
-    Amount searchid = 0;
-    double lastRobbery = 0;
-    std::vector<Robbery> robberies;
-};
-SANDBOX_FIELDS(Tower, created, type, iswin, power, keys, buytimes, isopen, place, enemy, show, searchid,
-               lastRobbery, robberies)
-
-/// The keys that each computer player carries from their robberies.
-struct Loot {
-    static constexpr const char* key = "darkTowerLoot";
-    std::map<Amount, Amount> carried;
-};
-SANDBOX_FIELDS(Loot, carried)
 
 int allowance(int vip) {
     constexpr int byVip[] = {0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
@@ -73,7 +44,7 @@ std::vector<Amount> robbersOf(Realm& realm) {
 }
 
 /// While the player was away, the computer players took what keys they could.
-void robberiesSince(Realm& realm, Tower& tower) {
+void robberiesSince(Realm& realm, DarkTowerRecord& tower) {
     const TowerRules& rules = towerRules(realm);
     const double now = realm.now();
     if (tower.lastRobbery == 0 || rules.robEvery <= 0) tower.lastRobbery = now;
@@ -88,8 +59,8 @@ void robberiesSince(Realm& realm, Tower& tower) {
     }
 }
 
-Tower& towerOf(Call& call) {
-    Tower& tower = stateOf<Tower>(call.player);
+DarkTowerRecord& towerOf(Call& call) {
+    DarkTowerRecord& tower = stateOf<DarkTowerRecord>(call.player);
     require(tower.created, "尚未进入黑暗之塔");
     robberiesSince(call.realm, tower);
     return tower;
@@ -108,7 +79,7 @@ Amount enemyOfKind(Call& call, int kind) {
     return dice.between(1, std::max(1, towerRules(call.realm).bossesDealt));
 }
 
-void dealEvent(Call& call, Tower& tower) {
+void dealEvent(Call& call, DarkTowerRecord& tower) {
     const auto& weights = towerRules(call.realm).events;
     int roll = call.realm.world.dice.between(1, std::max(1, std::accumulate(weights.begin(), weights.end(), 0)));
     tower.type = enemies;
@@ -127,25 +98,25 @@ void dealEvent(Call& call, Tower& tower) {
     for (Amount& enemy : tower.enemy) enemy = enemyOfKind(call, call.realm.world.dice.between(0, 2));
 }
 
-Json stateJson(const Player& player, const Tower& tower) {
+Json stateJson(const Player& player, const DarkTowerRecord& tower) {
     Json state = {{"type", tower.type},         {"iswin", tower.iswin},       {"power", tower.power},
                   {"buypower", player.today.contains("darkpower") ? player.today.at("darkpower") : 0},
                   {"keys", tower.keys},         {"buytimes", tower.buytimes}, {"leftid", tower.enemy[0]},
                   {"middleid", tower.enemy[1]}, {"rightid", tower.enemy[2]},  {"isopen", tower.isopen},
                   {"searchid", tower.searchid}, {"place", tower.place}};
-    for (int slot = 1; slot <= slots; ++slot) state["show" + std::to_string(slot)] = tower.show[slot - 1];
+    for (int slot = 1; slot <= DarkTowerRecord::slots; ++slot) state["show" + std::to_string(slot)] = tower.show[slot - 1];
     return state;
 }
 
 Json info(Call& call) {
-    Tower& tower = stateOf<Tower>(call.player);
+    DarkTowerRecord& tower = stateOf<DarkTowerRecord>(call.player);
     if (!tower.created) return Json::array({2});
     robberiesSince(call.realm, tower);
     return success(stateJson(call.player, tower));
 }
 
 Json create(Call& call) {
-    Tower& tower = stateOf<Tower>(call.player);
+    DarkTowerRecord& tower = stateOf<DarkTowerRecord>(call.player);
     require(!tower.created, "你已经进入过黑暗之塔");
     tower.created = true;
     tower.power = towerRules(call.realm).startPower;
@@ -155,7 +126,7 @@ Json create(Call& call) {
 }
 
 Json explore(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     require(tower.power > 0, "体力不足");
     --tower.power;
     dealEvent(call, tower);
@@ -181,9 +152,9 @@ Side enemySide(Call& call, Amount id) {
 }
 
 Json challenge(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     const int slot = call.args.integer(0);
-    require(slot >= 1 && slot <= slots, "没有这个敌人");
+    require(slot >= 1 && slot <= DarkTowerRecord::slots, "没有这个敌人");
     require(tower.type == enemies && tower.iswin == 0, "当前没有可以挑战的敌人");
     require(tower.power > 0, "体力不足");
     const Amount id = tower.enemy[slot - 1];
@@ -206,7 +177,7 @@ Json playerInfo(Call& call) {
     require(other, "玩家不存在");
     const auto& carried = stateOf<Loot>(call.realm.world).carried;
     const Amount keys = other->account.empty() ? (carried.contains(uid) ? carried.at(uid) : 0)
-                                               : stateOf<Tower>(*other).keys;
+                                               : stateOf<DarkTowerRecord>(*other).keys;
     return success(Json{{"ulv", other->ulv},
                         {"uname", other->uname},
                         {"zhanli", power(call.realm, *other)},
@@ -216,7 +187,7 @@ Json playerInfo(Call& call) {
 }
 
 Json buyKey(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     require(tower.type == merchant && tower.iswin == 0, "这里没有神秘商人");
     require(tower.buytimes < merchantKeys, "当前神秘商人的钥匙都被您买了");
     const Amount price = call.player.ulv * keyPricePerLevel;
@@ -227,7 +198,7 @@ Json buyKey(Call& call) {
 }
 
 Json openChest(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     require(tower.type == chest && tower.iswin == 0, "这里没有宝箱");
     require(tower.isopen == 0, "您已经打开过宝箱");
     require(tower.keys >= chestKeys, "钥匙不足10把");
@@ -240,7 +211,7 @@ Json openChest(Call& call) {
 }
 
 Json search(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     require(tower.iswin > 0 && tower.searchid > 0, "没有可以搜身的敌人");
     Amount keys = call.realm.world.dice.between(0, 1);
     if (tower.searchid >= firstPlayer) {
@@ -257,7 +228,7 @@ Json search(Call& call) {
 }
 
 Json avengers(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     const auto& carried = stateOf<Loot>(call.realm.world).carried;
     Json list = Json::array();
     for (const Robbery& robbery : tower.robberies) {
@@ -278,7 +249,7 @@ Json avengers(Call& call) {
 }
 
 Json revenge(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     const Amount puid = call.args.amount(0);
     const auto robbery = std::ranges::find(tower.robberies, puid, &Robbery::puid);
     require(robbery != tower.robberies.end(), "此人没有抢过你的钥匙");
@@ -301,7 +272,7 @@ Json revenge(Call& call) {
 }
 
 Json buyPower(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     const Amount points = call.args.amount(0);
     require(points >= 1, "购买数量错误");
     int& bought = call.player.today["darkpower"];
@@ -321,7 +292,7 @@ Json buyPower(Call& call) {
 }
 
 Json drinkPotion(Call& call) {
-    Tower& tower = towerOf(call);
+    DarkTowerRecord& tower = towerOf(call);
     charge(call.realm, call.player, {{potion, 1}});
     tower.power += potionPower;
     return success();

@@ -9,47 +9,31 @@ namespace {
 
 constexpr int eliteGate = 40;
 
-struct Climb {
-    static constexpr const char* key = "skyTower";
-    bool begun = false;
-    /// Floors beaten, by difficulty from 0.
-    std::array<int, difficulties> cleared{};
-};
-SANDBOX_FIELDS(Climb, begun, cleared)
-
-/// Who beat each floor first, by tid.
-struct FirstKills {
-    static constexpr const char* key = "skyFirstKills";
-    bool seeded = false;
-    std::map<std::string, std::string> names;
-};
-SANDBOX_FIELDS(FirstKills, seeded, names)
-
 /// A player who climbed before the tower kept records counts every second campaign boss as a floor.
-Climb& climbOf(Player& player) {
-    Climb& climb = stateOf<Climb>(player);
+SkyClimb& climbOf(Player& player) {
+    SkyClimb& climb = stateOf<SkyClimb>(player);
     if (std::exchange(climb.begun, true)) return climb;
     int floors = std::clamp((player.umid - eliteGate) / 2, 0, difficulties * floorsOfDifficulty);
     for (int& cleared : climb.cleared) floors -= cleared = std::min(floors, floorsOfDifficulty);
     return climb;
 }
 
-FirstKills& firstKills(Realm& realm) {
-    FirstKills& kills = stateOf<FirstKills>(realm.world);
+SkyFirstKills& firstKills(Realm& realm) {
+    SkyFirstKills& kills = stateOf<SkyFirstKills>(realm.world);
     if (!std::exchange(kills.seeded, true)) kills.names = towerRules(realm).firstKills;
     return kills;
 }
 
-bool isOpen(const Climb& climb, int difficulty) {
+bool isOpen(const SkyClimb& climb, int difficulty) {
     return difficulty == 1 || climb.cleared[difficulty - 2] >= floorsOfDifficulty;
 }
 
-int totalCleared(const Climb& climb) {
+int totalCleared(const SkyClimb& climb) {
     return std::accumulate(climb.cleared.begin(), climb.cleared.end(), 0);
 }
 
 Json record(Call& call) {
-    const Climb& climb = climbOf(call.player);
+    const SkyClimb& climb = climbOf(call.player);
     auto& today = call.player.today;
     Json info = {{"pvtquick", freeEliteSweeps - today["pvtquick"]}, {"saodang", today["saodang"]}};
     for (int difficulty = 1; difficulty <= difficulties; ++difficulty) {
@@ -71,7 +55,7 @@ Json challenge(Call& call) {
     require(difficulty >= 1 && difficulty <= std::min(difficulties, towerRules(realm).skyDifficulties) &&
                 realm.tables.find("cfg_tower", "tid", tid),
             "该层不存在");
-    Climb& climb = climbOf(player);
+    SkyClimb& climb = climbOf(player);
     require(isOpen(climb, difficulty) && floor == climb.cleared[difficulty - 1] + 1, "需先挑战上层");
     const Row& row = realm.tables.row("cfg_tower", "tid", tid);
     const int level = 40 + 2 * ((difficulty - 1) * floorsOfDifficulty + floor);
@@ -104,7 +88,7 @@ Amount payForSweep(Call& call) {
 
 Json sweep(Call& call) {
     auto& [realm, player, args] = call;
-    const Climb& climb = climbOf(player);
+    const SkyClimb& climb = climbOf(player);
     require(totalCleared(climb) > 0, "还没有可以扫荡的BOSS");
     const Amount price = payForSweep(call);
     Json log = Json::array();
