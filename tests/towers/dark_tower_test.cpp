@@ -74,7 +74,8 @@ TEST_F(DarkTowerTest, EachEventShowsItsOwnPanel) {
     const std::tuple<const char*, const char*, const char*, std::string> events[] = {
         {R"([1, {"type": 2, "buytimes": 1}])", "pnl_explore3", "lbl_hasbuykey", "2/3"},
         {R"([1, {"type": 3, "isopen": 1}])", "pnl_explore4", "lbl_openbox", "10把钥匙"},
-        {R"([1, {"type": 1, "iswin": 1, "searchid": 1500, "place": 2}])", "pnl_explore2", "lbl_enemylv", "一大波小怪尸体"},
+        {R"([1, {"type": 1, "iswin": 1, "searchid": 1500, "place": 2}])", "pnl_explore2", "lbl_enemylv",
+         "一大波小怪尸体"},
         {R"([1, {"type": 4, "searchid": 0, "place": 3}])", "pnl_explore2", "lbl_getItem2", "钥匙"}};
     for (const auto& [state, panel, label, shown] : events) {
         replyWith("refreshTower", state);

@@ -66,7 +66,8 @@ void DarkRevenge::afterFight(const std::optional<battle::ResultData>& result) {
 
 namespace towers {
 
-std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen, const battle::ResultData& result) {
+std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen,
+                                       const battle::ResultData& result) {
     const Amount keys = result.prize.darkKey;
     screen.addKeys(keys);
     if (result.result == battle::BattleResult::Lost) screen.losePower();

@@ -9,7 +9,8 @@ namespace ember {
 namespace towers {
 
 /// Books what a revenge fight has brought on the tower's counters, and tells what the toast says.
-std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen, const battle::ResultData& result);
+std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen,
+                                       const battle::ResultData& result);
 
 } // namespace towers
 

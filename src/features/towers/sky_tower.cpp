@@ -118,6 +118,8 @@ void SkyTowerScreen::showFloor(Amount tid) {
 }
 
 void SkyTowerScreen::showArrows(Amount tid) {
+    for (int difficulty = 1; difficulty <= PvtInfo::difficulties; ++difficulty)
+        ui.button("btn_difficulty_" + toText(difficulty)).setSelected(difficulty == tlv_);
     ui.node("btn_left").setVisible(floorOf(tid) > 1);
     ui.node("btn_right").setVisible(floorOf(tid) < maxtid);
 }

@@ -6,7 +6,8 @@
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/towers.h"
 
-// The Dark DarkTowerRecord: events dealt by lot, stamina that never grows back, and computer players who rob keys.
+// The Dark DarkTowerRecord: events dealt by lot, stamina that never grows back, and computer players who rob
+// keys.
 namespace sandbox {
 namespace {
 
@@ -81,7 +82,8 @@ Amount enemyOfKind(Call& call, int kind) {
 
 void dealEvent(Call& call, DarkTowerRecord& tower) {
     const auto& weights = towerRules(call.realm).events;
-    int roll = call.realm.world.dice.between(1, std::max(1, std::accumulate(weights.begin(), weights.end(), 0)));
+    int roll =
+        call.realm.world.dice.between(1, std::max(1, std::accumulate(weights.begin(), weights.end(), 0)));
     tower.type = enemies;
     for (std::size_t event = 0; event < weights.size(); ++event) {
         if ((roll -= weights[event]) <= 0) {
@@ -99,12 +101,20 @@ void dealEvent(Call& call, DarkTowerRecord& tower) {
 }
 
 Json stateJson(const Player& player, const DarkTowerRecord& tower) {
-    Json state = {{"type", tower.type},         {"iswin", tower.iswin},       {"power", tower.power},
+    Json state = {{"type", tower.type},
+                  {"iswin", tower.iswin},
+                  {"power", tower.power},
                   {"buypower", player.today.contains("darkpower") ? player.today.at("darkpower") : 0},
-                  {"keys", tower.keys},         {"buytimes", tower.buytimes}, {"leftid", tower.enemy[0]},
-                  {"middleid", tower.enemy[1]}, {"rightid", tower.enemy[2]},  {"isopen", tower.isopen},
-                  {"searchid", tower.searchid}, {"place", tower.place}};
-    for (int slot = 1; slot <= DarkTowerRecord::slots; ++slot) state["show" + std::to_string(slot)] = tower.show[slot - 1];
+                  {"keys", tower.keys},
+                  {"buytimes", tower.buytimes},
+                  {"leftid", tower.enemy[0]},
+                  {"middleid", tower.enemy[1]},
+                  {"rightid", tower.enemy[2]},
+                  {"isopen", tower.isopen},
+                  {"searchid", tower.searchid},
+                  {"place", tower.place}};
+    for (int slot = 1; slot <= DarkTowerRecord::slots; ++slot)
+        state["show" + std::to_string(slot)] = tower.show[slot - 1];
     return state;
 }
 
@@ -205,7 +215,8 @@ Json openChest(Call& call) {
     tower.keys -= chestKeys;
     tower.isopen = 1;
     Goods rewards;
-    for (const auto& [itemid, count] : towerRules(call.realm).chest) rewards.push_back({static_cast<int>(itemid), count});
+    for (const auto& [itemid, count] : towerRules(call.realm).chest)
+        rewards.push_back({static_cast<int>(itemid), count});
     grant(call.realm, call.player, rewards);
     return success(goodsList(rewards));
 }

@@ -45,7 +45,8 @@ Json record(Call& call) {
 
 Json ranking(Call& call) {
     Json list = Json::array();
-    for (const auto& [tid, uname] : firstKills(call.realm).names) list.push_back({{"tid", tid}, {"uname", uname}});
+    for (const auto& [tid, uname] : firstKills(call.realm).names)
+        list.push_back({{"tid", tid}, {"uname", uname}});
     return success(list);
 }
 
@@ -66,7 +67,8 @@ Json challenge(Call& call) {
         ++climb.cleared[difficulty - 1];
         firstKills(realm).names.try_emplace(std::to_string(tid), player.uname);
         const int fragment = row.integer("item" + std::to_string(realm.world.dice.between(1, 3)));
-        prize.award(realm, player, {{item::experience, 300 + 30 * floor}, {item::coins, 2000 + 400 * floor}, {fragment, 1}});
+        prize.award(realm, player,
+                    {{item::experience, 300 + 30 * floor}, {item::coins, 2000 + 400 * floor}, {fragment, 1}});
     }
     return singleFightReply("pvt", fought, prize);
 }

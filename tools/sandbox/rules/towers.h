@@ -55,8 +55,8 @@ struct DarkTowerRecord {
     double lastRobbery = 0;
     std::vector<Robbery> robberies;
 };
-SANDBOX_FIELDS(DarkTowerRecord, created, type, iswin, power, keys, buytimes, isopen, place, enemy, show, searchid,
-               lastRobbery, robberies)
+SANDBOX_FIELDS(DarkTowerRecord, created, type, iswin, power, keys, buytimes, isopen, place, enemy, show,
+               searchid, lastRobbery, robberies)
 
 /// The keys that each computer player carries from their robberies.
 struct Loot {
