@@ -169,7 +169,7 @@ TEST_F(DarkTowerTest, RobbersTakeKeysAndARevengeTakesThemBack) {
 
 class Counters final : public towers::TowerCounters {
 public:
-    Counters() : TowerCounters(lifetime) {}
+    explicit Counters(const Lifetime& owner) : TowerCounters(owner) {}
     Amount nowPower() const override { return power; }
     void autoToBuy() override {}
     void sendBuyPower(Amount, Callback) override {}
@@ -177,7 +177,6 @@ public:
     void addKeys(Amount more) override { keys += more; }
     void losePower() override { --power; }
 
-    Lifetime lifetime;
     Amount power = 5, keys = 1;
 };
 
@@ -192,7 +191,8 @@ TEST(Revenge, BooksTheKeysTakenBackOrThePointThatALossCosts) {
                 {battle::BattleResult::Win, 0, 1, 5, std::nullopt},
                 {battle::BattleResult::Lost, 0, 1, 4, std::nullopt}};
     for (const auto& end : ends) {
-        Counters counters;
+        const Lifetime lifetime;
+        Counters counters(lifetime);
         const auto told =
             towers::bookRevenge(tr, counters, {.result = end.result, .prize = {.darkKey = end.darkKey}});
         EXPECT_EQ(counters.keys, end.keys);
