@@ -74,7 +74,15 @@ TEST_F(SkyTowerTest, TheSweepWaitsForABeatenFloor) {
     climbed({3, 0, 0});
     open("SkyTower");
     tap("btn_saodang");
-    EXPECT_TRUE(isOpen("QuickBattle"));
+    ASSERT_TRUE(isOpen("QuickBattle"));
+    const Amount fragments = player().items[51] + player().items[52] + player().items[53];
+    forgetRequests();
+    tap("btn_ok");
+    if (shows("btn_yes")) tap("btn_yes");
+    wait(0.5);
+    // The three beaten floors are swept, and the tower read again behind the report.
+    EXPECT_THAT(commands(), IsSupersetOf({"pvtQuickZK", "getPvtRank", "getMyPvtInfo"}));
+    EXPECT_EQ(player().items[51] + player().items[52] + player().items[53], fragments + 3);
 }
 
 TEST_F(SkyTowerTest, AChallengeRecordsTheFirstKillAndReadsTheTowerAgain) {
