@@ -89,6 +89,20 @@ TEST_F(DarkTowerTest, EachEventShowsItsOwnPanel) {
     EXPECT_FALSE(shows("btn_find"));
 }
 
+// The enemy of a slot comes a moment later; by then another event may stand on the screen.
+TEST_F(DarkTowerTest, ALateEnemyStaysOutOfTheEventAfterIt) {
+    enterWith({.type = 1, .power = 5, .enemy = {1, 1, 1}});
+    replyWith("refreshTower", R"([1, {"type": 1, "power": 4, "leftid": 5000001, "show1": 1}])");
+    wire().hold("getInfoById");
+    tap("btn_explore");
+    replyWith("refreshTower", R"([1, {"type": 1, "power": 3, "leftid": 1500, "show1": 1}])");
+    tap("btn_explore");
+    wire().release("getInfoById");
+    settle();
+    EXPECT_EQ(text("lbl_playerinfo1"), "一大波小怪向你袭来");
+    EXPECT_EQ(text("lbl_playerzhanli1"), "");
+}
+
 TEST_F(DarkTowerTest, AFightIsPlayedAndTheStateReadAgain) {
     enterWith({.type = 1, .power = 3, .enemy = {1, 1, 1}});
     forgetRequests();
