@@ -114,8 +114,8 @@ namespace ember {
 
 class ChallengeService : public Service {
 public:
-    /// Fetches the card of another player and opens it; a refusal is a toast.
-    virtual void showPlayerCard(Amount /*uid*/, const std::string& /*mode*/) {}
+    /// Asks for the card of that player, and shows it when the server sends it.
+    virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
 };
 
 /// The elite dungeon's screen, for the sweep that it opens.
@@ -123,8 +123,6 @@ class TowerService : public Service {
 public:
     /// Fetches the elite dungeon's ranking and the player's record anew.
     virtual void getTowerInfo() {}
-    /// Asks for the card of that player, and shows it when the server sends it.
-    virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
 };
 
 } // namespace ember
