@@ -21,6 +21,7 @@
 #include "features/skills/install.h"
 #include "features/suits/install.h"
 #include "features/territory/install.h"
+#include "features/towers/install.h"
 #include "features/trial/install.h"
 #include "features/upgrades/install.h"
 
@@ -55,6 +56,7 @@ void installFeatures(Game& game) {
     installFriends(game);
     installArena(game);
     installMining(game);
+    installTowers(game);
 }
 
 } // namespace ember

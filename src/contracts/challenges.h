@@ -5,6 +5,7 @@
 #include "model/arena.h"
 #include "model/mail.h"
 #include "model/mine.h"
+#include "model/towers.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -65,15 +66,15 @@ struct RankingUI {
 /// The elite dungeon.
 struct SkyTower {
     static constexpr std::string_view name = "SkyTower";
-    /// The replies to "getSysPvtOpen" and "getMyPvtInfo".
-    Reply opening;
-    Reply progress;
+    TowerOpening opening;
+    /// None when the opener did not ask; the screen then reads it itself.
+    std::optional<PvtInfo> progress;
 };
 
 struct DarkTower {
     static constexpr std::string_view name = "DarkTower";
-    /// The reply to "getDarkTowerInfo"; none before the first climb.
-    std::optional<Reply> tower;
+    /// None before the first climb.
+    std::optional<DarkTowerState> tower;
     /// Starts the purchase of stamina at once.
     bool buyStamina = false;
 };
@@ -113,10 +114,15 @@ namespace ember {
 
 class ChallengeService : public Service {
 public:
-    /// Fetches the elite dungeon's ranking and the player's record anew.
-    virtual void getTowerInfo() {}
     /// Asks for the card of that player, and shows it when the server sends it.
     virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
+};
+
+/// The elite dungeon's screen, for the sweep that it opens.
+class TowerService : public Service {
+public:
+    /// Fetches the elite dungeon's ranking and the player's record anew.
+    virtual void getTowerInfo() {}
 };
 
 } // namespace ember

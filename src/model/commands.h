@@ -2,6 +2,7 @@
 
 #include "core/command.h"
 #include "model/equipment.h"
+#include "model/towers.h"
 
 namespace ember {
 
@@ -45,10 +46,6 @@ struct SkillsLearned {
 
 /// The shop's offers, for its screen.
 using ShopOffers = Kept<"getShopZK">;
-
-/// Whether the sky tower is open, and the player's progress in it, for its screen.
-using TowerOpening = Kept<"getSysPvtOpen">;
-using TowerProgress = Kept<"getMyPvtInfo">;
 
 /// The wishes of the territory, for its dialog.
 struct Wishes {

@@ -32,7 +32,8 @@ TEST_F(CampaignTest, TheButtonsKeepTheirGatesAndLeadOn) {
     EXPECT_THAT(commands(), ElementsAre("getSysPvtOpen"));
     setProgress(41);
     tap("Button_battleChat");
-    EXPECT_TRUE(wasAskedFor("SkyTower"));
+    EXPECT_EQ(screen(), "SkyTower");
+    open("battleUI");
     tap("Button_growth");
     EXPECT_TRUE(wasAskedFor("TaskGrow"));
     tap("Button_battleSetting");

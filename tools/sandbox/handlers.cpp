@@ -41,6 +41,8 @@ Handlers allHandlers() {
     addAdvice(handlers);
     addProfile(handlers);
     addChallenges(handlers);
+    addDarkTower(handlers);
+    addSkyTower(handlers);
     addTrial(handlers);
     addPartnerWar(handlers);
     addGuild(handlers);

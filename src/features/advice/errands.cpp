@@ -75,7 +75,7 @@ void Errands::climbTower() {
     requestAlert<TowerOpening>({}, [this](const TowerOpening& opening) {
         if (!game_.passes(gate::sky)) return;
         requestAlert<TowerProgress>({}, [this, opening](const TowerProgress& progress) {
-            switchTo(route::SkyTower{opening.reply, progress.reply});
+            switchTo(route::SkyTower{opening, progress.info});
         });
     });
 }

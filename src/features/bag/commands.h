@@ -67,12 +67,4 @@ using ArenaBoxesOpened = Opened<"openPvpBox">;
 using ItemUsed = Opened<"useItem">;
 using TreasureDug = Opened<"openBaoZangBox">;
 
-/// The dark tower, or none when the player has never climbed it (result 2).
-struct DarkTower {
-    static constexpr std::string_view name = "getDarkTowerInfo";
-    static constexpr std::array success{1, 2};
-    std::optional<Reply> tower;
-    static DarkTower read(const Reply& reply) { return {reply.ok() ? std::optional(reply) : std::nullopt}; }
-};
-
 } // namespace ember::bag

@@ -178,35 +178,34 @@ void ItemActions::forge(int) {
 
 void ItemActions::enterDungeon(int) {
     closeCard();
-    fetchDungeon([this](const Reply& opening, const Reply& progress) {
+    fetchDungeon([this](const TowerOpening& opening, const PvtInfo& progress) {
         switchTo(route::SkyTower{opening, progress});
     });
 }
 
 void ItemActions::sweepDungeon(int) {
     closeCard();
-    fetchDungeon([this](const Reply&, const Reply& progress) {
-        if (!hasBeatenEliteBoss(progress[1])) return toast(tr("击败至少一个BOSS后才可扫荡"));
-        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress[1]});
+    fetchDungeon([this](const TowerOpening&, const PvtInfo& progress) {
+        if (!hasBeatenEliteBoss(progress.record)) return toast(tr("击败至少一个BOSS后才可扫荡"));
+        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress.record});
     });
 }
 
-void ItemActions::fetchDungeon(std::function<void(const Reply&, const Reply&)> onFetched) {
+void ItemActions::fetchDungeon(std::function<void(const TowerOpening&, const PvtInfo&)> onFetched) {
     requestAlert<TowerOpening>({}, [this, onFetched = std::move(onFetched)](const TowerOpening& opening) {
         if (!game_.passes(gate::sky)) return;
-        requestAlert<TowerProgress>({}, [onFetched, opening](const TowerProgress& progress) {
-            onFetched(opening.reply, progress.reply);
-        });
+        requestAlert<TowerProgress>(
+            {}, [onFetched, opening](const TowerProgress& progress) { onFetched(opening, progress.info); });
     });
 }
 
 void ItemActions::buyStamina(int) {
     if (!game_.passes(gate::darktower)) return;
     closeCard();
-    const auto onTower = [this](const bag::DarkTower& reply) {
+    const auto onTower = [this](const DarkTowerInfo& reply) {
         switchTo(route::DarkTower{.tower = reply.tower, .buyStamina = true});
     };
-    requestAlert<bag::DarkTower>({}, onTower, [this](const Reply& reply) { toast(reply.message()); });
+    requestAlert<DarkTowerInfo>({}, onTower);
 }
 
 void ItemActions::mergeOre(int) {

@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "kit/component.h"
+#include "model/towers.h"
 
 namespace ember {
 
@@ -46,7 +47,7 @@ private:
     void forge(int);
     void enterDungeon(int);
     void sweepDungeon(int);
-    void fetchDungeon(std::function<void(const Reply& opening, const Reply& progress)> onFetched);
+    void fetchDungeon(std::function<void(const TowerOpening& opening, const PvtInfo& progress)> onFetched);
     void buyStamina(int);
     void mergeOre(int);
     void upgradeTool(int);

@@ -138,7 +138,7 @@ void BattleScreen::openEliteDungeon() {
     requestAlert<TowerOpening>({}, [this](const TowerOpening& opening) {
         if (!game_.passes(gate::sky)) return;
         requestAlert<TowerProgress>({}, [this, opening](const TowerProgress& record) {
-            switchTo(route::SkyTower{opening.reply, record.reply});
+            switchTo(route::SkyTower{opening, record.info});
         });
     });
 }

@@ -89,7 +89,7 @@ void EliteSweep::saodangAll() {
 
 void EliteSweep::refreshTower() {
     if (kit.screens.getCurUIName() == route::SkyTower::name)
-        game_.services.get<ChallengeService>().getTowerInfo();
+        game_.services.get<TowerService>().getTowerInfo();
 }
 
 void EliteSweep::onSaodangAll(const campaign::EliteSwept& reply, std::vector<Runs> pages) {

@@ -39,9 +39,6 @@ constexpr const char* decorations[] = {"background_yun", "background_Shoot_the_l
 /// Where the ground stands at first, and when a guide points at the shop or the furnace.
 constexpr double startX = -200, shopX = -170, furnaceX = -520;
 
-/// The result of "getDarkTowerInfo" before the first climb.
-constexpr int noneYet = 2;
-
 const Site& siteOf(Building building) {
     return sites[static_cast<std::size_t>(building)];
 }
@@ -139,10 +136,8 @@ void City::enterGuild() {
 }
 
 void City::enterDarkTower() {
-    sendCommandAlert("getDarkTowerInfo", {}, [this](const Reply& reply) {
-        if (reply.result() == noneYet) return switchTo(route::DarkTower{});
-        reply.ok() ? switchTo(route::DarkTower{reply}) : toast(reply.message());
-    });
+    requestAlert<DarkTowerInfo>(
+        {}, [this](const DarkTowerInfo& reply) { switchTo(route::DarkTower{reply.tower}); });
 }
 
 void City::enterArena() {

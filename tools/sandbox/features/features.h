@@ -21,6 +21,8 @@ void addPartners(Handlers& handlers);
 void addAdvice(Handlers& handlers);
 void addProfile(Handlers& handlers);
 void addChallenges(Handlers& handlers);
+void addDarkTower(Handlers& handlers);
+void addSkyTower(Handlers& handlers);
 void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
 void addChat(Handlers& handlers);

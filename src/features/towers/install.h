@@ -1,0 +1,9 @@
+#pragma once
+
+#include "contracts/game.h"
+
+namespace ember {
+
+void installTowers(Game& game);
+
+} // namespace ember
