@@ -17,6 +17,7 @@
 #include "features/partner_war/install.h"
 #include "features/partners/install.h"
 #include "features/profile/install.h"
+#include "features/rankings/install.h"
 #include "features/shell/install.h"
 #include "features/skills/install.h"
 #include "features/suits/install.h"
@@ -55,6 +56,7 @@ void installFeatures(Game& game) {
     installFriends(game);
     installArena(game);
     installMining(game);
+    installRankings(game);
 }
 
 } // namespace ember

@@ -3,8 +3,11 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "model/arena.h"
+#include "engine/base/lifetime.h"
+#include "model/guild.h"
 #include "model/mail.h"
 #include "model/mine.h"
+#include "model/player_detail.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -33,13 +36,16 @@ struct PvpMailReward {
     std::vector<MailRecord> mails;
 };
 
-/// The card of another player.
+/// The card of another player. Its mode, "", "chat", "club" or "CvcSteal", gives its buttons.
 struct PvpDetail {
     static constexpr std::string_view name = "PvpDetail";
     Amount uid = 0;
     std::string mode;
-    /// The reply to "getPvpDetail".
-    Reply detail;
+    PlayerDetail detail;
+    /// In "club": the member shown, whose post gives the leaders' actions.
+    std::optional<ClubMemberEntry> member;
+    /// In "CvcSteal": the attack, once the card has closed.
+    Owned<void()> onAttack;
 };
 
 /// The best twenty of a contest, such as "petvpet".

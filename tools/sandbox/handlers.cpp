@@ -57,6 +57,7 @@ Handlers allHandlers() {
     addActivities(handlers);
     addArena(handlers);
     addMining(handlers);
+    addRankings(handlers);
     return handlers;
 }
 

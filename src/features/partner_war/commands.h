@@ -23,7 +23,6 @@ struct ChallengesBought {
 using War = Kept<"getPetWars">;
 using WarRanking = Kept<"getPetWarsRank">;
 using WarReplays = ReplayHistory<"getPetHistoryList">;
-using OpponentDetail = Kept<"getPvpDetail">;
 using OwnLineUp = Kept<"LookMyPet">;
 using OpponentLineUp = Kept<"LookOtherPet">;
 

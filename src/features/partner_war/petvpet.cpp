@@ -126,10 +126,7 @@ void Petvpet::reload() {
 
 void Petvpet::showCard(const WarOpponent& opponent) {
     if (opponent.isNpc()) return toast(tr("我是NPC,请不要点我"));
-    requestAlert<partner_war::OpponentDetail>(
-        {opponent.uid}, [this, uid = opponent.uid](const partner_war::OpponentDetail& detail) {
-            showDialog(route::PvpDetail{uid, "", detail.reply});
-        });
+    game_.services.get<ChallengeService>().showPlayerCard(opponent.uid, "");
 }
 
 void Petvpet::scout(Amount uid) {

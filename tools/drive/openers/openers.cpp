@@ -26,6 +26,7 @@ Openers allOpeners() {
     addArenaOpeners(openers);
     addMiningOpeners(openers);
     addWorldMapOpeners(openers);
+    addRankingOpeners(openers);
     return openers;
 }
 

@@ -35,5 +35,6 @@ void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
+void addRankingOpeners(Openers& openers);
 
 } // namespace drive

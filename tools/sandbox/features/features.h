@@ -36,5 +36,6 @@ void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
+void addRankings(Handlers& handlers);
 
 } // namespace sandbox
