@@ -8,6 +8,8 @@
 #include "model/mail.h"
 #include "model/mine.h"
 #include "model/player_detail.h"
+#include "model/rank_entry.h"
+#include "model/world_boss.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -62,10 +64,10 @@ struct PvpReplayList {
     std::string contest;
 };
 
+/// The number ones of the six rankings.
 struct RankingUI {
     static constexpr std::string_view name = "RankingUI";
-    /// The reply to "TopTop".
-    Reply rankings;
+    TopRankings rankings;
 };
 
 /// The elite dungeon.
@@ -86,7 +88,14 @@ struct DarkTower {
 
 struct WorldBoss {
     static constexpr std::string_view name = "WorldBoss";
-    Reply boss;
+    MyBossInfo boss;
+};
+
+/// The fights of a contest, by kind; the world boss's are kind 6. No screen of this game shows them.
+struct CvcReplay {
+    static constexpr std::string_view name = "CvcReplay";
+    Reply fights;
+    int kind = 0;
 };
 
 /// The older, small mine.

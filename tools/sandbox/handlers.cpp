@@ -57,7 +57,9 @@ Handlers allHandlers() {
     addActivities(handlers);
     addArena(handlers);
     addMining(handlers);
+    addPlayerCard(handlers);
     addRankings(handlers);
+    addWorldBoss(handlers);
     return handlers;
 }
 

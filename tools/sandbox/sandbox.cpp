@@ -6,6 +6,7 @@
 #include "sandbox/rules/mining.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/world_map.h"
+#include "sandbox/rules/standings.h"
 
 #include <charconv>
 
@@ -74,6 +75,7 @@ void Sandbox::adopt(World world) {
     arena::seedArena(realm, resourceFolder_);
     seedMining(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);
+    seedStandings(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

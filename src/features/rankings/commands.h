@@ -6,6 +6,13 @@
 /// The commands of the rankings, the player card and the world boss.
 namespace ember::rankings {
 
+/// Any ranking list, for the list dialog; the kinds differ in the command's name alone.
+struct RankingList {
+    static constexpr std::string_view name = "TopZhanLi";
+    Reply reply;
+    static RankingList read(const Reply& reply) { return {reply}; }
+};
+
 using AskFriend = Done<"reqFriend">;
 /// The leaders' actions on a member: each takes the member's id and the guild's.
 using Kick = Done<"delMember">;

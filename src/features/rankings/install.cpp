@@ -2,12 +2,14 @@
 
 #include "features/rankings/player_card.h"
 #include "features/rankings/player_cards.h"
+#include "features/rankings/ranking_screen.h"
 
 namespace ember {
 
 void installRankings(Game& game) {
     game.services.provide<ChallengeService, PlayerCards>(game);
     game.addDialog<PlayerCard>();
+    game.addScreen<RankingScreen>();
 }
 
 } // namespace ember

@@ -5,7 +5,6 @@ namespace sandbox {
 
 // These contests are not played here yet: each answers that nobody has taken part.
 void addChallenges(Handlers& handlers) {
-    handlers.player["TopTop"] = [](Call&) { return success(Json::array()); };
     handlers.player["getDarkTowerInfo"] = [](Call&) { return Json::array({2}); };
 }
 

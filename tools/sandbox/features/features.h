@@ -36,6 +36,8 @@ void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
+void addPlayerCard(Handlers& handlers);
 void addRankings(Handlers& handlers);
+void addWorldBoss(Handlers& handlers);
 
 } // namespace sandbox

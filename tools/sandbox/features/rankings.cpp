@@ -1,43 +1,108 @@
+#include <algorithm>
+
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/standings.h"
 
 namespace sandbox {
 namespace {
 
-Player& playerOf(Realm& realm, Amount uid) {
-    const auto found = realm.world.players.find(uid);
-    require(found != realm.world.players.end(), "玩家不存在");
-    return found->second;
+constexpr std::size_t listLength = 20;
+constexpr int leader = 1000;
+
+Json playerEntry(Realm& realm, const Player& player) {
+    const Guild* guild = guildOf(realm, player);
+    Json entry = {{"uid", player.uid},
+                  {"ujob", player.ujob},
+                  {"sex", player.sex},
+                  {"ulv", player.ulv},
+                  {"uname", player.uname},
+                  {"cname", guild ? guild->cname : ""},
+                  {"zhanli", power(realm, player)}};
+    const auto& signatures = stateOf<RankingData>(realm.world).signatures;
+    if (const auto sig = signatures.find(player.uname); sig != signatures.end()) entry["sig"] = sig->second;
+    return entry;
 }
 
-/// Any player's card: who they are, their looks and bonuses, and what they wear.
-Json playerDetail(Call& call) {
-    Player& player = playerOf(call.realm, call.args.amount(0));
-    const Guild* guild = guildOf(call.realm, player);
-    const Json who = {{"uid", player.uid},
-                      {"ujob", player.ujob},
-                      {"sex", player.sex},
-                      {"ulv", player.ulv},
-                      {"uname", player.uname},
-                      {"cname", guild ? guild->cname : ""},
-                      {"zhanli", power(call.realm, player)},
-                      {"nowchid", player.nowchid}};
-    const bool rides = player.horse.ridden != 0;
-    const Json looks = {{"horse", player.horse.ridden},
-                        {"ep", statsText(wornStats(call.realm, player, 0))},
-                        {"horseep", rides ? statsText(horseStats(player)) : ""},
-                        {"partneraura", ""}};
-    Json worn = Json::array();
-    for (const Piece* piece : wornBy(player, 0)) worn.push_back(*piece);
-    return success(who, looks, worn);
+/// The strongest heroes, of one job or of all (0), strongest first.
+Json strongest(Realm& realm, int job) {
+    std::vector<std::pair<Amount, const Player*>> heroes;
+    for (const auto& [uid, player] : realm.world.players) {
+        if (player.ujob != 0 && (job == 0 || player.ujob == job))
+            heroes.emplace_back(power(realm, player), &player);
+    }
+    std::ranges::stable_sort(heroes, std::greater{}, &std::pair<Amount, const Player*>::first);
+    Json list = Json::array();
+    for (const auto& [strength, player] : heroes) {
+        if (list.size() == listLength) break;
+        list.push_back(playerEntry(realm, *player));
+    }
+    return list;
+}
+
+/// The arena's best, by the scores of the data file.
+Json arenaBest(Realm& realm) {
+    std::vector<std::pair<Amount, const Player*>> fighters;
+    const auto& scores = stateOf<RankingData>(realm.world).arenaScores;
+    for (const auto& [uid, player] : realm.world.players) {
+        if (const auto score = scores.find(player.uname); score != scores.end() && player.account.empty())
+            fighters.emplace_back(score->second, &player);
+    }
+    std::ranges::stable_sort(fighters, std::greater{}, &std::pair<Amount, const Player*>::first);
+    Json list = Json::array();
+    for (const auto& [score, player] : fighters) {
+        if (list.size() == listLength) break;
+        Json entry = playerEntry(realm, *player);
+        entry["score"] = score;
+        entry["index"] = list.size() + 1;
+        list.push_back(entry);
+    }
+    return list;
+}
+
+/// The guilds by the power of all their members, each named with its leader.
+Json strongestGuilds(Realm& realm) {
+    std::vector<Json> guilds;
+    for (const Guild& guild : allGuilds(realm)) {
+        Amount strength = 0;
+        Json entry = {{"uid", 0}, {"cname", guild.cname}, {"cid", guild.cid}, {"clv", guild.clv}};
+        for (const Player* member : membersOf(realm, guild)) {
+            strength += power(realm, *member);
+            if (postIn(guild, *member) != leader) continue;
+            entry.update(Json{{"uid", member->uid},
+                              {"ujob", member->ujob},
+                              {"sex", member->sex},
+                              {"ulv", member->ulv},
+                              {"uname", member->uname}});
+        }
+        entry["zhanli"] = strength;
+        guilds.push_back(entry);
+    }
+    std::ranges::stable_sort(guilds, std::greater{},
+                             [](const Json& entry) { return entry["zhanli"].get<Amount>(); });
+    if (guilds.size() > listLength) guilds.resize(listLength);
+    return guilds;
+}
+
+/// Every list of the rankings screen, in the order of its kinds.
+Json lists(Realm& realm) {
+    return Json::array({strongest(realm, 0), strongest(realm, 1), strongest(realm, 2), strongest(realm, 3),
+                        arenaBest(realm), strongestGuilds(realm)});
 }
 
 } // namespace
 
 void addRankings(Handlers& handlers) {
-    handlers.player["getPvpDetail"] = playerDetail;
+    handlers.player["TopTop"] = [](Call& call) { return success(lists(call.realm)); };
+    handlers.player["TopZhanLi"] = [](Call& call) { return success(strongest(call.realm, 0)); };
+    handlers.player["TopZhanShi"] = [](Call& call) { return success(strongest(call.realm, 1)); };
+    handlers.player["TopLieRen"] = [](Call& call) { return success(strongest(call.realm, 2)); };
+    handlers.player["TopFaShi"] = [](Call& call) { return success(strongest(call.realm, 3)); };
+    handlers.player["TopClub"] = [](Call& call) { return success(strongestGuilds(call.realm)); };
+    // The arena's own list, until the arena keeps its scores.
+    handlers.player.try_emplace("getPvprank", [](Call& call) { return success(arenaBest(call.realm)); });
 }
 
 } // namespace sandbox
