@@ -13,6 +13,10 @@ struct RankingList {
     static RankingList read(const Reply& reply) { return {reply}; }
 };
 
+/// The world boss's damage ranking, and its fights, for dialogs that read them.
+using DamageRanking = Kept<"getPvwbRand">;
+using BossFights = Kept<"getPvwbList">;
+
 using AskFriend = Done<"reqFriend">;
 /// The leaders' actions on a member: each takes the member's id and the guild's.
 using Kick = Done<"delMember">;

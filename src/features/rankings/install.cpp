@@ -3,6 +3,7 @@
 #include "features/rankings/player_card.h"
 #include "features/rankings/player_cards.h"
 #include "features/rankings/ranking_screen.h"
+#include "features/rankings/world_boss.h"
 
 namespace ember {
 
@@ -10,6 +11,7 @@ void installRankings(Game& game) {
     game.services.provide<ChallengeService, PlayerCards>(game);
     game.addDialog<PlayerCard>();
     game.addScreen<RankingScreen>();
+    game.addScreen<WorldBossScreen>();
 }
 
 } // namespace ember

@@ -19,6 +19,12 @@ void addRankingOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(
             route::PvpDetail{.uid = firstComputerPlayer, .detail = PlayerDetail::read(detail)});
     };
+    openers["RankingUI"] = [](Driver& driver) {
+        driver.kit().screens.switchTo(route::RankingUI{TopRankings::read(driver.ask("TopTop"))});
+    };
+    openers["WorldBoss"] = [](Driver& driver) {
+        driver.kit().screens.switchTo(route::WorldBoss{MyBossInfo::read(driver.ask("getMyBossInfo"))});
+    };
 }
 
 } // namespace drive
