@@ -131,7 +131,9 @@ void PlayerCard::showTitle() {
     Label& name = ui.label("lbl_chenghao");
     name.setText((*title)["name"].text());
     name.setColor(look.color);
-    if (!look.frame.empty()) ui.image("img_chenghao").setPicture(look.frame);
+    Image& frame = ui.image("img_title_frame");
+    frame.setVisible(!look.frame.empty());
+    if (!look.frame.empty()) frame.setPicture(look.frame);
 }
 
 void PlayerCard::openPiece(int slot) {
