@@ -132,6 +132,8 @@ public:
     virtual void getTowerInfo() {}
     /// Asks for the card of that player, and shows it when the server sends it.
     virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
+    /// The way into the world boss, for a hub that leads there: a level gate, then the chain as it stands.
+    virtual void openWorldBoss() {}
 };
 
 } // namespace ember

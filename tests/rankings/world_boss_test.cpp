@@ -41,6 +41,18 @@ TEST_F(WorldBossTest, ShowsTheBossThatStandsAndTheEndOfTheChain) {
     EXPECT_EQ(text("lbl_bosszhanli"), "??????");
 }
 
+TEST_F(WorldBossTest, TheWayInIsShutBelowLevel35) {
+    game().user.ulv = 34;
+    forgetRequests();
+    open("WorldBoss");
+    EXPECT_THAT(toasts(), Contains("人物等级35级开启世界BOSS"));
+    EXPECT_THAT(commands(), IsEmpty());
+    game().user.ulv = 35;
+    open("WorldBoss");
+    EXPECT_THAT(commands(), ElementsAre("getMyBossInfo"));
+    EXPECT_EQ(screen(), "WorldBoss");
+}
+
 TEST_F(WorldBossTest, BeatingTheLastBossNamesItAndEndsTheChain) {
     boss().id = 10;
     boss().bosses.at(9).zhanli = 1000;

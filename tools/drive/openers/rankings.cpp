@@ -22,8 +22,9 @@ void addRankingOpeners(Openers& openers) {
     openers["RankingUI"] = [](Driver& driver) {
         driver.kit().screens.switchTo(route::RankingUI{TopRankings::read(driver.ask("TopTop"))});
     };
+    // As a hub would open it.
     openers["WorldBoss"] = [](Driver& driver) {
-        driver.kit().screens.switchTo(route::WorldBoss{MyBossInfo::read(driver.ask("getMyBossInfo"))});
+        driver.game().services.get<ChallengeService>().openWorldBoss();
     };
 }
 
