@@ -95,6 +95,7 @@ TEST_F(PlayerCardTest, ARefusedCardKeepsThePlayerShownBefore) {
     EXPECT_FALSE(isOpen("PvpDetail"));
 }
 
+/// Also: a player who wears nothing shows empty slots, which open nothing.
 TEST_F(PlayerCardTest, ShowsTitlesOneToNineOnly) {
     const std::pair<int, bool> titles[] = {{1, true}, {9, true}, {10, false}, {0, false}};
     for (const auto& [title, shown] : titles) {
@@ -106,6 +107,8 @@ TEST_F(PlayerCardTest, ShowsTitlesOneToNineOnly) {
             EXPECT_EQ(text("lbl_chenghao"), game().tables.cfgChenghao[title]["name"].text());
         }
     }
+    tap("equip_3");
+    EXPECT_FALSE(isOpen("EquipDetail"));
 }
 
 TEST_F(PlayerCardTest, TheLeadersActionsFollowThePosts) {
