@@ -2,8 +2,8 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
-#include "model/arena.h"
 #include "engine/base/lifetime.h"
+#include "model/arena.h"
 #include "model/guild.h"
 #include "model/mail.h"
 #include "model/mine.h"

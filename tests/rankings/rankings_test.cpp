@@ -81,7 +81,10 @@ TEST_F(RankingsTest, TheSandboxListsAreInOrderAndOfTheirJob) {
         }
     }
     EXPECT_EQ(ask("TopClub")[1][0]["cname"].text(), "烈焰军团");
-    EXPECT_EQ(ask("TopTop")[1].items().size(), 6u);
+    const Reply top = ask("TopTop");
+    EXPECT_EQ(top[1].items().size(), 6u);
+    EXPECT_EQ(top[1][4][0]["uid"].whole(), ask("getPvprank")[1][0]["uid"].whole())
+        << "the arena's own leader";
 }
 
 } // namespace

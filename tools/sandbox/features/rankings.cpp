@@ -3,6 +3,7 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
+#include "sandbox/rules/arena.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/standings.h"
 
@@ -42,20 +43,15 @@ Json strongest(Realm& realm, int job) {
     return list;
 }
 
-/// The arena's best, by the scores of the data file.
+/// The arena's best, from its ladder.
 Json arenaBest(Realm& realm) {
-    std::vector<std::pair<Amount, const Player*>> fighters;
-    const auto& scores = stateOf<RankingData>(realm.world).arenaScores;
-    for (const auto& [uid, player] : realm.world.players) {
-        if (const auto score = scores.find(player.uname); score != scores.end() && player.account.empty())
-            fighters.emplace_back(score->second, &player);
-    }
-    std::ranges::stable_sort(fighters, std::greater{}, &std::pair<Amount, const Player*>::first);
     Json list = Json::array();
-    for (const auto& [score, player] : fighters) {
+    for (const Amount uid : arena::ladderOrder(realm)) {
+        const auto player = realm.world.players.find(uid);
+        if (player == realm.world.players.end()) continue;
         if (list.size() == listLength) break;
-        Json entry = playerEntry(realm, *player);
-        entry["score"] = score;
+        Json entry = playerEntry(realm, player->second);
+        entry["score"] = arena::scoreOf(realm, uid);
         entry["index"] = list.size() + 1;
         list.push_back(entry);
     }
@@ -101,8 +97,6 @@ void addRankings(Handlers& handlers) {
     handlers.player["TopLieRen"] = [](Call& call) { return success(strongest(call.realm, 2)); };
     handlers.player["TopFaShi"] = [](Call& call) { return success(strongest(call.realm, 3)); };
     handlers.player["TopClub"] = [](Call& call) { return success(strongestGuilds(call.realm)); };
-    // The arena's own list, until the arena keeps its scores.
-    handlers.player.try_emplace("getPvprank", [](Call& call) { return success(arenaBest(call.realm)); });
 }
 
 } // namespace sandbox

@@ -11,7 +11,6 @@ void seedStandings(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/rankings.json");
     const Json data = file ? Json::parse(file) : Json::object();
     rankings.signatures = data.value("signatures", std::map<std::string, std::string>{});
-    rankings.arenaScores = data.value("arenaScores", std::map<std::string, Amount>{});
     const Json chain = data.value("worldBoss", Json::object());
     for (const Json& each : chain.value("bosses", Json::array()))
         boss.bosses.push_back({each.value("name", ""), each.value("lv", 1), each.value("zhanli", Amount{0})});

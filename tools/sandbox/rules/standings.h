@@ -11,9 +11,8 @@ struct RankingData {
     bool seeded = false;
     /// By player name.
     std::map<std::string, std::string> signatures;
-    std::map<std::string, Amount> arenaScores;
 };
-SANDBOX_FIELDS(RankingData, seeded, signatures, arenaScores)
+SANDBOX_FIELDS(RankingData, seeded, signatures)
 
 /// The world boss: ten bosses that the whole server fights one after another.
 struct WorldBossState {
@@ -46,7 +45,7 @@ SANDBOX_FIELDS(WorldBossState::Boss, name, lv, zhanli)
 SANDBOX_FIELDS(WorldBossState::Fought, uid, uname, boss, damage, ts)
 SANDBOX_FIELDS(WorldBossState, bosses, id, damageTaken, best, fights, fightEvery, lastComputerFight)
 
-/// Reads the signatures, the arena scores and the world boss's chain from the data file, once for a world.
+/// Reads the signatures and the world boss's chain from the data file, once for a world.
 void seedStandings(Realm& realm, const std::string& resourceFolder);
 
 } // namespace sandbox
