@@ -54,7 +54,7 @@ struct PvpDetail {
 struct PvpRank {
     static constexpr std::string_view name = "PvpRank";
     std::string contest;
-    Reply ranking;
+    std::vector<RankEntry> entries;
 };
 
 /// The fights in which the player was attacked in a contest: "pvp", "petvpet" or "CrossWar".

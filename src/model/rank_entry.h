@@ -40,6 +40,14 @@ struct RankEntry {
 /// The rows of a list, in order, up to the first gap.
 std::vector<RankEntry> rankEntries(const Value& list);
 
+/// The reply to a ranking list: [1, the rows in rank order].
+template <CommandName Name>
+struct RankingReply {
+    static constexpr std::string_view name = Name;
+    std::vector<RankEntry> entries;
+    static RankingReply read(const Reply& reply) { return {rankEntries(need(reply, 1))}; }
+};
+
 /// The six rankings of the rankings screen: power, the three jobs, the arena and the guilds.
 constexpr int rankingKinds = 6;
 

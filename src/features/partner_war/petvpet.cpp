@@ -53,7 +53,7 @@ Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(ga
     onClick("btn_buy", [this] { buyPet(std::nullopt); });
     onClick("btn_rank", [this] {
         requestAlert<partner_war::WarRanking>({}, [this](const partner_war::WarRanking& ranking) {
-            showDialog(route::PvpRank{contest, ranking.reply});
+            showDialog(route::PvpRank{contest, ranking.entries});
         });
     });
     onClick("btn_replay", [this] {

@@ -6,15 +6,11 @@
 /// The commands of the rankings, the player card and the world boss.
 namespace ember::rankings {
 
-/// Any ranking list, for the list dialog; the kinds differ in the command's name alone.
-struct RankingList {
-    static constexpr std::string_view name = "TopZhanLi";
-    Reply reply;
-    static RankingList read(const Reply& reply) { return {reply}; }
-};
+/// Any of the rankings' lists; they differ in the command's name alone.
+using RankingList = RankingReply<"TopZhanLi">;
 
-/// The world boss's damage ranking, and its fights, for dialogs that read them.
-using DamageRanking = Kept<"getPvwbRand">;
+using DamageRanking = RankingReply<"getPvwbRand">;
+/// The world boss's fights, for a dialog that reads them.
 using BossFights = Kept<"getPvwbList">;
 
 using AskFriend = Done<"reqFriend">;

@@ -55,7 +55,7 @@ void RankingScreen::openList(int kind) {
     const RankingKind row = *rankings::rankingKind(kind);
     requestAs<rankings::RankingList>(std::string(row.command), {},
                                      [this, kind](const rankings::RankingList& list) {
-                                         showDialog(route::PvpRank{toText(kind), list.reply});
+                                         showDialog(route::PvpRank{toText(kind), list.entries});
                                      },
                                      {Loading::AtOnce});
 }

@@ -22,7 +22,7 @@ std::string worldBossName(int id) {
 WorldBossScreen::WorldBossScreen(Game& game) : Screen(game.kit, "res/ui/world_boss.json"), game_(game) {
     onClick("btn_rank", [this] {
         requestAlert<rankings::DamageRanking>({}, [this](const rankings::DamageRanking& list) {
-            showDialog(route::PvpRank{"worldboss", list.reply});
+            showDialog(route::PvpRank{"worldboss", list.entries});
         });
     });
     onClick("btn_hero", [this] {
