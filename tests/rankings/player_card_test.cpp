@@ -170,6 +170,21 @@ TEST_F(PlayerCardTest, ALeaderHandsTheGuildOverAndBecomesViceLeader) {
     EXPECT_EQ(guild().accounts.at("late"), 100);
 }
 
+TEST_F(PlayerCardTest, TheCountryRaidsAttackClosesTheCardFirst) {
+    const Amount uid = uidOf("风起云涌");
+    bool attacked = false;
+    kit().dialogs.showDialog(
+        route::PvpDetail{.uid = uid,
+                         .mode = "CvcSteal",
+                         .detail = PlayerDetail::read(ask("getPvpDetail", {uid})),
+                         .onAttack = {lifetime, [this, &attacked] { attacked = !isOpen("PvpDetail"); }}});
+    settle();
+    EXPECT_EQ(text("btn_ignore"), "攻击");
+    EXPECT_FALSE(shows("btn_give"));
+    tap("btn_ignore");
+    EXPECT_TRUE(attacked);
+}
+
 TEST_F(PlayerCardTest, IgnoresAChatterForThisLogin) {
     const Amount uid = uidOf("风起云涌");
     showCard(uid, "chat");
