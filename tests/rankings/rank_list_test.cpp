@@ -68,7 +68,7 @@ TEST_F(RankListTest, ShowsTheTitlesMedalsAndHeadsOfItsKind) {
                {.uid = 20002, .ujob = 3, .sex = 2},
                {.uid = 20003, .ujob = 1, .sex = 2}});
     EXPECT_EQ(text("lbl_title"), "战力排行榜");
-    EXPECT_EQ(text("lbl_subtitle"), "全服战力前20名英雄");
+    EXPECT_EQ(text("Label_30"), "全服战力前20名英雄");
     EXPECT_EQ(picture("img_badge#1"), "res/ui/images/img_178.png");
     EXPECT_EQ(picture("img_badge#3"), "res/ui/images/img_180.png");
     EXPECT_FALSE(shows("img_badge#4"));

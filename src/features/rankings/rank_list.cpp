@@ -17,16 +17,16 @@ std::string badgePicture(Amount rank) {
 } // namespace
 
 RankList::RankList(Game& game) : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game) {
-    ui.list("list_rows").setModel(kit.engine.layouts.load("res/ui/pvp_item.json"));
+    ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/pvp_item.json"));
 }
 
 void RankList::onShow(const route::PvpRank& args) {
     // A kind that the table lacks keeps the titles of the last one.
     if (const auto kind = rankings::listKind(args.contest)) {
         ui.label("lbl_title").setText(tr(kind->title));
-        ui.label("lbl_subtitle").setText(tr(kind->subtitle));
+        ui.label("Label_30").setText(tr(kind->subtitle));
     }
-    auto& list = ui.list("list_rows");
+    auto& list = ui.list("pvp_rank_list");
     list.clear();
     int place = 0;
     for (const RankEntry& entry : args.entries) drawRow(list.addRow(), args.contest, entry, ++place);
