@@ -172,9 +172,9 @@ void PetUpgrade::applySuccess(const Attempt& attempt) {
         {}, [this](const equipment::Mount&) { game_.services.get<CampaignService>().refreshtask(); },
         unmentioned);
     const HorseRecord& grown = attempt.mount;
-    toast(grown.hlv == mount().hlv
-              ? tr("坐骑升星成功")
-              : tr("进阶成功，当前坐骑为{1}阶{2}", grown.hlv, game_.tables.cfgHorse[grown.key()]["hname"]));
+    toast(grown.hlv == mount().hlv ? tr("坐骑升星成功")
+                                   : tr("进阶成功，当前坐骑为{1}阶{2}", grown.hlv,
+                                        game_.tables.cfgHorse.checked(grown.key())["hname"]));
     game_.items.addItem(item::mountStone, attempt.stonesReturned);
     if (attempt.stonesReturned > 0) toast(tr("返还坐骑进阶石*{1}", attempt.stonesReturned));
 }
