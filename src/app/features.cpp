@@ -17,6 +17,7 @@
 #include "features/partner_war/install.h"
 #include "features/partners/install.h"
 #include "features/profile/install.h"
+#include "features/rankings/install.h"
 #include "features/shell/install.h"
 #include "features/skills/install.h"
 #include "features/suits/install.h"
@@ -57,6 +58,7 @@ void installFeatures(Game& game) {
     installArena(game);
     installMining(game);
     installTowers(game);
+    installRankings(game);
 }
 
 } // namespace ember

@@ -2,10 +2,15 @@
 
 #include "contracts/contract.h"
 #include "core/command.h"
+#include "engine/base/lifetime.h"
 #include "model/arena.h"
+#include "model/guild.h"
 #include "model/mail.h"
 #include "model/mine.h"
 #include "model/towers.h"
+#include "model/player_detail.h"
+#include "model/rank_entry.h"
+#include "model/world_boss.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.
 namespace ember::route {
@@ -34,20 +39,23 @@ struct PvpMailReward {
     std::vector<MailRecord> mails;
 };
 
-/// The card of another player.
+/// The card of another player. Its mode, "", "chat", "club" or "CvcSteal", gives its buttons.
 struct PvpDetail {
     static constexpr std::string_view name = "PvpDetail";
     Amount uid = 0;
     std::string mode;
-    /// The reply to "getPvpDetail".
-    Reply detail;
+    PlayerDetail detail;
+    /// In "club": the member shown, whose post gives the leaders' actions.
+    std::optional<ClubMemberEntry> member;
+    /// In "CvcSteal": the attack, once the card has closed.
+    Owned<void()> onAttack;
 };
 
 /// The best twenty of a contest, such as "petvpet".
 struct PvpRank {
     static constexpr std::string_view name = "PvpRank";
     std::string contest;
-    Reply ranking;
+    std::vector<RankEntry> entries;
 };
 
 /// The fights in which the player was attacked in a contest: "pvp", "petvpet" or "CrossWar".
@@ -57,10 +65,10 @@ struct PvpReplayList {
     std::string contest;
 };
 
+/// The number ones of the six rankings.
 struct RankingUI {
     static constexpr std::string_view name = "RankingUI";
-    /// The reply to "TopTop".
-    Reply rankings;
+    TopRankings rankings;
 };
 
 /// The elite dungeon.
@@ -81,7 +89,14 @@ struct DarkTower {
 
 struct WorldBoss {
     static constexpr std::string_view name = "WorldBoss";
-    Reply boss;
+    MyBossInfo boss;
+};
+
+/// The fights of a contest, by kind; the world boss's are kind 6. No screen of this game shows them.
+struct CvcReplay {
+    static constexpr std::string_view name = "CvcReplay";
+    Reply fights;
+    int kind = 0;
 };
 
 /// The older, small mine.
@@ -116,6 +131,8 @@ class ChallengeService : public Service {
 public:
     /// Asks for the card of that player, and shows it when the server sends it.
     virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
+    /// The way into the world boss, for a hub that leads there: a level gate, then the chain as it stands.
+    virtual void openWorldBoss() {}
 };
 
 /// The elite dungeon's screen, for the sweep that it opens.

@@ -61,6 +61,8 @@ public:
     virtual void updateCvc(int /*countryId*/, int /*memberClass*/) {}
     /// Drops the player's lines until leaving.
     virtual void addToIgnoreList(Amount /*uid*/) {}
+    /// Whether the player's lines are dropped in this login.
+    virtual bool isIgnored(Amount /*uid*/) const { return false; }
 
     /// The stored settings, as the settings dialog saves them. Chat: 1 on, 0 off.
     virtual void chatSetup(int /*flag*/) {}

@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "model/guild.h"
 
 namespace ember {
 
@@ -18,6 +19,13 @@ struct ClubMember {
     static constexpr std::string_view name = "clubMember";
     /// Opens the member list at once.
     bool openMembers = false;
+};
+
+/// The guild's members, as "getClubMember" lists them, on a page of the list.
+struct ClubMemberView {
+    static constexpr std::string_view name = "ClubMemberView";
+    std::vector<ClubMemberEntry> members;
+    int page = 1;
 };
 
 /// The guild's friendship blessings.

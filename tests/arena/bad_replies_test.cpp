@@ -92,7 +92,8 @@ TEST_F(ArenaBadReplies, NoCommandOfTheArenaCrashesOnAReplyOfTheWrongShape) {
             EXPECT_THAT(commands(), Contains(command)) << body;
             engine().stage.scene().removeChildByTag(zorder::crash);
             calmDown();
-            for (const char* dialog : {"PvpRule", "PvpLastSeason", "PvpReplayList", "PvpMailReward"})
+            for (const char* dialog :
+                 {"PvpRule", "PvpLastSeason", "PvpReplayList", "PvpMailReward", "PvpRank"})
                 kit().dialogs.closeDialog(dialog);
         }
     }

@@ -254,7 +254,7 @@ TEST_F(ChatLog, AvatarsOfTheGameAnswerAToastAndThoseOfPlayersAskForTheCard) {
     tap("img_chat_head#2");
     settle();
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[20001]"));
-    EXPECT_TRUE(wasAskedFor("PvpDetail")); // the player card is still to come
+    EXPECT_TRUE(shows("btn_friend")); // the player card
 }
 
 /// Voice clips as the log sees them: the icon, one clip that plays, and what was asked.

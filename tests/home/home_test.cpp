@@ -85,7 +85,7 @@ TEST_F(HomeScreen, ANewHerosNameShowsAtOnceAndTheBonusCountsDown) {
 TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
     start("late");
     const std::tuple<std::string, Texts, const char*> ways[] = {
-        {"img_pvm", {"TopTop"}, "RankingUI"},
+        {"img_pvm", {"TopTop", "TopTop"}, "RankingUI"}, // the screen asks once more when it is built
         {"img_cvc", {"getMyClub"}, "clubMember"},
         {"img_sky", {"getDarkTowerInfo"}, "DarkTower"},
         {"img_pk", {"getPvp", "getAllItem"}, "pvpUI"},

@@ -52,7 +52,7 @@ TEST_F(PartnerWarTest, ShowsTheStandingAndTellsPlayersFromComputerMadeOpponents)
     replyWith("getPvpDetail", "[1,{}]");
     tap("img_head#2");
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[10000]"));
-    EXPECT_TRUE(wasAskedFor("PvpDetail"));
+    EXPECT_TRUE(shows("btn_friend")); // the player card
 }
 
 TEST_F(PartnerWarTest, ScoutingCostsDiamondsAndShowsJobNames) {

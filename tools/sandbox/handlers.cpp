@@ -40,7 +40,6 @@ Handlers allHandlers() {
     addBosses(handlers);
     addAdvice(handlers);
     addProfile(handlers);
-    addChallenges(handlers);
     addDarkTower(handlers);
     addSkyTower(handlers);
     addTrial(handlers);
@@ -59,6 +58,9 @@ Handlers allHandlers() {
     addActivities(handlers);
     addArena(handlers);
     addMining(handlers);
+    addPlayerCard(handlers);
+    addRankings(handlers);
+    addWorldBoss(handlers);
     return handlers;
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/rules/mining.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/rules/towers.h"
+#include "sandbox/rules/standings.h"
 #include "sandbox/rules/world_map.h"
 
 #include <charconv>
@@ -76,6 +77,7 @@ void Sandbox::adopt(World world) {
     seedMining(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);
     seedTowers(realm, resourceFolder_);
+    seedStandings(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -101,7 +101,7 @@ void ArenaScreen::refresh() {
 
 void ArenaScreen::openRanking() {
     requestAlert<arena::Ranking>({}, [this](const arena::Ranking& ranking) {
-        showDialog(route::PvpRank{contest, ranking.reply});
+        showDialog(route::PvpRank{contest, ranking.entries});
     });
 }
 

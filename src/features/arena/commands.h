@@ -2,6 +2,7 @@
 
 #include "core/command.h"
 #include "model/arena.h"
+#include "model/rank_entry.h"
 
 namespace ember::arena {
 
@@ -12,7 +13,7 @@ struct LastSeason {
     static LastSeason read(const Reply& reply) { return {need(reply, 1).listOf<LastSeasonEntry>()}; }
 };
 
-using Ranking = Kept<"getPvprank">;
+using Ranking = RankingReply<"getPvprank">;
 using Replays = ReplayHistory<"getPvpHistoryList">;
 /// A defence's log deleted; the command is the contest's.
 using ReplayDeleted = Done<"delPvpReplay">;

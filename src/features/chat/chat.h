@@ -33,7 +33,7 @@ public:
     Gotye* voice() const { return gotye_.get(); }
 
     /// The system is never ignored.
-    bool isIgnored(Amount uid) const;
+    bool isIgnored(Amount uid) const override;
     ChatWindow* window() const { return window_.get(); }
     ChatConnection* connection() const { return connection_.get(); }
 

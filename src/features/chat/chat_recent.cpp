@@ -21,8 +21,6 @@ struct GetChatRecent {
     }
 };
 
-using GetPvpDetail = Kept<"getPvpDetail">;
-
 } // namespace
 
 ChatRecent::ChatRecent(Game& game) : Dialog(game.kit, "res/ui/chat-recent.json"), game_(game) {
@@ -46,9 +44,7 @@ void ChatRecent::showSpeakers(const std::vector<RecentSpeaker>& speakers) {
 }
 
 void ChatRecent::openCard(Amount uid) {
-    requestAlert<GetPvpDetail>({uid}, [this, uid](const GetPvpDetail& detail) {
-        kit.dialogs.showDialog(route::PvpDetail{uid, "chat", detail.reply});
-    });
+    game_.services.get<ChallengeService>().showPlayerCard(uid, "chat");
 }
 
 } // namespace ember

@@ -16,7 +16,6 @@ constexpr double iconSide = 42;
 constexpr int voiceIconFrame = 3;
 
 using EquipInfo = EquipReply<"getEquipInfo">;
-using PlayerDetail = Kept<"getPvpDetail">;
 
 /// The equipment link's icon, in the place of the blank behind the link text.
 Ptr<Node> equipIcon(Stage& stage) {
@@ -158,10 +157,7 @@ void RichTextScroll::placeAvatar(Node& row, const LineData& data) {
 
 void RichTextScroll::showCard(Amount uid) {
     if (uid < firstPlayerId) return toast(tr("我是NPC,请不要点我"));
-    requestAlert<PlayerDetail>({uid}, [this, uid](const PlayerDetail& detail) {
-        if (detail.reply[1].isAbsent()) return;
-        showDialog(route::PvpDetail{uid, "", detail.reply});
-    });
+    game_.services.get<ChallengeService>().showPlayerCard(uid, "");
 }
 
 void RichTextScroll::setTouchTarget(Vec2 point, std::vector<Amount> recentIds) {

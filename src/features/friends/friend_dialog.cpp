@@ -304,9 +304,7 @@ void FriendDialog::deleteSelected() {
 void FriendDialog::openCard() {
     const Amount uid = book_.selected();
     if (uid == 0) return toast(tr("请选择好友"));
-    requestAlert<PlayerCard>({uid}, [this, uid](const PlayerCard& card) {
-        showDialog(route::PvpDetail{uid, "", card.reply});
-    });
+    game_.services.get<ChallengeService>().showPlayerCard(uid, "");
 }
 
 double FriendDialog::now() const {

@@ -80,6 +80,5 @@ using RefuseFriend = Done<"delReqFriend">;
 using DeleteFriend = Done<"delFriend">;
 using RecruitCode = Done<"zhaomuFriend">;
 using Letter = Done<"mailToFriend">;
-using PlayerCard = Kept<"getPvpDetail">;
 
 } // namespace ember::friends

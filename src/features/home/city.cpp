@@ -108,8 +108,8 @@ void City::visit(Building building) {
         switchTo(route::ActivityList{});
         return game_.services.get<HomeService>().hideActivityMark();
     case Building::Rankings:
-        return requestAlert<home::Rankings>(
-            {}, [this](const auto& ranks) { switchTo(route::RankingUI{ranks.reply}); });
+        return requestAlert<TopRankings>(
+            {}, [this](const TopRankings& ranks) { switchTo(route::RankingUI{ranks}); });
     case Building::Guild: return enterGuild();
     case Building::DarkTower: return enterDarkTower();
     case Building::Arena: return enterArena();

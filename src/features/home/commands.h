@@ -11,7 +11,6 @@ struct ForgeInfo {
     static ForgeInfo read(const Reply& reply) { return {need(need(reply, 1), "forgepoint").whole()}; }
 };
 
-using Rankings = Kept<"TopTop">;
 using Mail = Kept<"getMail">;
 
 } // namespace ember::home

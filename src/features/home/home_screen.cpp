@@ -67,8 +67,8 @@ void HomeScreen::bindButtons() {
     bindQuery<route::PlayerInfo>("img_header", "getUserSig");
     bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
     onClick("btn_rank", [this] {
-        requestAlert<home::Rankings>({},
-                                     [this](const auto& ranks) { switchTo(route::RankingUI{ranks.reply}); });
+        requestAlert<TopRankings>({},
+                                  [this](const TopRankings& ranks) { switchTo(route::RankingUI{ranks}); });
     });
     onClick("btn_task", [this] {
         showMark("img_new_gift", false);

@@ -2,6 +2,7 @@
 
 #include "core/command.h"
 #include "model/arena.h"
+#include "model/rank_entry.h"
 
 namespace ember::partner_war {
 
@@ -21,9 +22,8 @@ struct ChallengesBought {
 
 // Replies that the screens they open read whole.
 using War = Kept<"getPetWars">;
-using WarRanking = Kept<"getPetWarsRank">;
+using WarRanking = RankingReply<"getPetWarsRank">;
 using WarReplays = ReplayHistory<"getPetHistoryList">;
-using OpponentDetail = Kept<"getPvpDetail">;
 using OwnLineUp = Kept<"LookMyPet">;
 using OpponentLineUp = Kept<"LookOtherPet">;
 

@@ -53,7 +53,7 @@ Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(ga
     onClick("btn_buy", [this] { buyPet(std::nullopt); });
     onClick("btn_rank", [this] {
         requestAlert<partner_war::WarRanking>({}, [this](const partner_war::WarRanking& ranking) {
-            showDialog(route::PvpRank{contest, ranking.reply});
+            showDialog(route::PvpRank{contest, ranking.entries});
         });
     });
     onClick("btn_replay", [this] {
@@ -126,10 +126,7 @@ void Petvpet::reload() {
 
 void Petvpet::showCard(const WarOpponent& opponent) {
     if (opponent.isNpc()) return toast(tr("我是NPC,请不要点我"));
-    requestAlert<partner_war::OpponentDetail>(
-        {opponent.uid}, [this, uid = opponent.uid](const partner_war::OpponentDetail& detail) {
-            showDialog(route::PvpDetail{uid, "", detail.reply});
-        });
+    game_.services.get<ChallengeService>().showPlayerCard(opponent.uid, "");
 }
 
 void Petvpet::scout(Amount uid) {

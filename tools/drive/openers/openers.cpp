@@ -27,6 +27,7 @@ Openers allOpeners() {
     addMiningOpeners(openers);
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
+    addRankingOpeners(openers);
     return openers;
 }
 

@@ -36,5 +36,6 @@ void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
+void addRankingOpeners(Openers& openers);
 
 } // namespace drive

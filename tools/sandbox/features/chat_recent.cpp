@@ -16,14 +16,8 @@ Json speakerOf(const Player& player) {
 
 } // namespace
 
-/// The recent speakers of the chat: those of the ids that play in this world, in the order asked. A tap on
-/// one, or on an avatar of the chat, asks for that player's card.
+/// The recent speakers of the chat: those of the ids that play in this world, in the order asked.
 void addChatRecent(Handlers& handlers) {
-    handlers.player["getPvpDetail"] = [](Call& call) {
-        const auto found = call.realm.world.players.find(call.args.amount(0));
-        require(found != call.realm.world.players.end(), "玩家不存在");
-        return success(speakerOf(found->second));
-    };
     handlers.player["getChatRecent"] = [](Call& call) {
         Json speakers = Json::array();
         for (const Amount uid : call.args.ids(0)) {

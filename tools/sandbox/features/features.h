@@ -20,7 +20,6 @@ void addSkills(Handlers& handlers);
 void addPartners(Handlers& handlers);
 void addAdvice(Handlers& handlers);
 void addProfile(Handlers& handlers);
-void addChallenges(Handlers& handlers);
 void addDarkTower(Handlers& handlers);
 void addSkyTower(Handlers& handlers);
 void addTrial(Handlers& handlers);
@@ -38,5 +37,8 @@ void addTerritoryWorld(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
+void addPlayerCard(Handlers& handlers);
+void addRankings(Handlers& handlers);
+void addWorldBoss(Handlers& handlers);
 
 } // namespace sandbox

@@ -66,6 +66,28 @@ int postIn(const Guild& guild, const Player& player) {
     return post == guild.accounts.end() || player.account.empty() ? 0 : post->second;
 }
 
+void setPost(Guild& guild, const Player& player, int post) {
+    const bool byAccount = !player.account.empty() && guild.accounts.contains(player.account);
+    if (post == 0) {
+        guild.posts.erase(player.uid);
+        if (byAccount) guild.accounts.erase(player.account);
+        return;
+    }
+    if (byAccount) {
+        guild.accounts[player.account] = post;
+    } else {
+        guild.posts[player.uid] = post;
+    }
+}
+
+std::vector<const Player*> membersOf(const Realm& realm, const Guild& guild) {
+    std::vector<const Player*> members;
+    for (const auto& [uid, player] : realm.world.players) {
+        if (postIn(guild, player) != 0) members.push_back(&player);
+    }
+    return members;
+}
+
 Guild* guildOf(Realm& realm, const Player& player) {
     for (Guild& guild : allGuilds(realm)) {
         if (postIn(guild, player) != 0) return &guild;

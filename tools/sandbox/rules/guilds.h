@@ -30,5 +30,9 @@ Guild* guildOf(Realm& realm, const Player& player);
 /// The post of the player in that guild.
 int postIn(const Guild& guild, const Player& player);
 std::vector<Guild>& allGuilds(Realm& realm);
+/// Gives the player that post in the guild; 0 takes them out of it.
+void setPost(Guild& guild, const Player& player, int post);
+/// The players of the guild who play in this world.
+std::vector<const Player*> membersOf(const Realm& realm, const Guild& guild);
 
 } // namespace sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/command.h"
+#include "model/guild.h"
+
+/// The commands of the rankings, the player card and the world boss.
+namespace ember::rankings {
+
+/// Any of the rankings' lists; they differ in the command's name alone.
+using RankingList = RankingReply<"TopZhanLi">;
+
+using DamageRanking = RankingReply<"getPvwbRand">;
+/// The world boss's fights, for a dialog that reads them.
+using BossFights = Kept<"getPvwbList">;
+
+using AskFriend = Done<"reqFriend">;
+/// The leaders' actions on a member: each takes the member's id and the guild's.
+using Kick = Done<"delMember">;
+using Appoint = Done<"upMember">;
+using Demote = Done<"downMember">;
+using Transfer = Done<"changeClub">;
+
+/// The members of the guild, for the list that a member's card goes back to.
+struct GuildMembers {
+    static constexpr std::string_view name = "getClubMember";
+    std::vector<ClubMemberEntry> members;
+    static GuildMembers read(const Reply& reply) { return {need(reply, 1).listOf<ClubMemberEntry>()}; }
+};
+
+} // namespace ember::rankings

@@ -1,0 +1,31 @@
+#include "contracts/challenges.h"
+#include "drive/driver.h"
+#include "drive/openers/openers.h"
+
+namespace drive {
+
+using namespace ember;
+
+namespace {
+
+/// The first of the computer players, whom every world has.
+constexpr Amount firstComputerPlayer = 5000001;
+
+} // namespace
+
+void addRankingOpeners(Openers& openers) {
+    openers["PvpDetail"] = [](Driver& driver) {
+        const Reply detail = driver.ask("getPvpDetail", {firstComputerPlayer});
+        driver.kit().dialogs.showDialog(
+            route::PvpDetail{.uid = firstComputerPlayer, .detail = PlayerDetail::read(detail)});
+    };
+    openers["RankingUI"] = [](Driver& driver) {
+        driver.kit().screens.switchTo(route::RankingUI{TopRankings::read(driver.ask("TopTop"))});
+    };
+    // As a hub would open it.
+    openers["WorldBoss"] = [](Driver& driver) {
+        driver.game().services.get<ChallengeService>().openWorldBoss();
+    };
+}
+
+} // namespace drive
