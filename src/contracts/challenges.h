@@ -7,9 +7,9 @@
 #include "model/guild.h"
 #include "model/mail.h"
 #include "model/mine.h"
-#include "model/towers.h"
 #include "model/player_detail.h"
 #include "model/rank_entry.h"
+#include "model/towers.h"
 #include "model/world_boss.h"
 
 /// The arena, the rankings, the towers, the world boss and mining.

@@ -5,8 +5,8 @@
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/mining.h"
 #include "sandbox/rules/population.h"
-#include "sandbox/rules/towers.h"
 #include "sandbox/rules/standings.h"
+#include "sandbox/rules/towers.h"
 #include "sandbox/rules/world_map.h"
 
 #include <charconv>
