@@ -71,17 +71,22 @@ void DialogBuy::fillPotionRow(const Ui& row) {
         .setRuns({rte(potion["desc"].text() + ":" + toText(game_.items.getItemCount(towers::staminaPotion)),
                       18, costInk)});
     dress(row.button("btn_buy"), face::green, tr("使用"));
-    onClick(row.node("btn_buy"), [this, row] { usePotion(row); });
+    // The row's own button holds this handler, so it may hold the row only weakly.
+    onClick(row.node("btn_buy"), [this, row = weakOf(row.root())] {
+        if (const auto shown = row.lock()) usePotion(*shown);
+    });
 }
 
 void DialogBuy::usePotion(const Ui& row) {
-    requestAlert<towers::PotionUsed>({towers::staminaPotion}, [this, row](const towers::PotionUsed&) {
-        toast(tr("使用成功"));
-        game_.items.reduceItem(towers::staminaPotion, 1);
-        game_.items.setNeedRefresh();
-        fillPotionRow(row);
-        if (towers::TowerCounters* screen = screen_.get()) screen->usePowerBag(potionPoints);
-    });
+    requestAlert<towers::PotionUsed>({towers::staminaPotion},
+                                     [this, row = weakOf(row.root())](const towers::PotionUsed&) {
+                                         toast(tr("使用成功"));
+                                         game_.items.reduceItem(towers::staminaPotion, 1);
+                                         game_.items.setNeedRefresh();
+                                         if (const auto shown = row.lock()) fillPotionRow(*shown);
+                                         if (towers::TowerCounters* screen = screen_.get())
+                                             screen->usePowerBag(potionPoints);
+                                     });
 }
 
 } // namespace ember

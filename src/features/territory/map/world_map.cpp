@@ -106,9 +106,10 @@ void WorldMap::onShow(const route::ThroneMap& args) {
 void WorldMap::firstShow(const route::ThroneMap& args) {
     // Every part that must be ready first (the castle records) gets its turn, then the load.
     auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [this, next](std::size_t index) {
+    // The step holds itself only weakly; the continuation that a part keeps holds it while that part waits.
+    *next = [this, weak = std::weak_ptr(next)](std::size_t index) {
         if (index == parts_.size()) return firstLoad(state_.myPos);
-        parts_[index]->beforeFirstLoad([next, index] { (*next)(index + 1); });
+        parts_[index]->beforeFirstLoad([next = weak.lock(), index] { (*next)(index + 1); });
     };
     placingAfterLoad_ = args.placing;
     (*next)(0);
