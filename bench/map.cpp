@@ -4,7 +4,6 @@
 #include "contracts/game.h"
 #include "drive/driver.h"
 #include "engine/graphics/texture.h"
-#include "engine/scene/sprite.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/route_arrows.h"
 #include "features/territory/marches/route_book.h"
@@ -70,63 +69,43 @@ void dragFrame(benchmark::State& state) {
     state.counters["routeNodeBytes"] = sizeof(RouteArrows);
 }
 
-struct Drawn {
-    SDL_Texture* texture;
-    SDL_Rect source;
-    SDL_Rect target;
-};
-
-void collectSprites(const Node& node, SDL_Renderer* renderer, double height, std::vector<Drawn>& drawn) {
-    if (!node.isVisible()) return;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame().texture) {
-        const Rect box = sprite->worldBox();
-        const Rect& cut = sprite->frame().rect;
-        if (box.right() > 0 && box.x < 640 && box.top() > 0 && box.y < height)
-            drawn.push_back({sprite->frame().texture->pixels(renderer, 0),
-                             {static_cast<int>(cut.x), static_cast<int>(cut.y), static_cast<int>(cut.width),
-                              static_cast<int>(cut.height)},
-                             {static_cast<int>(box.x), static_cast<int>(height - box.top()),
-                              static_cast<int>(box.width), static_cast<int>(box.height)}});
-    }
-    if (const auto* route = dynamic_cast<const RouteArrows*>(&node); route && route->arrow()) {
-        Texture& arrow = *route->arrow();
-        const Size size = arrow.size();
-        for (int index = 0; index < route->arrowCount(); ++index) {
-            const Vec2 at = route->toWorld(route->arrowAt(index));
-            if (at.x < -size.width || at.x > 640 + size.width || at.y < -size.height ||
-                at.y > height + size.height)
-                continue;
-            drawn.push_back(
-                {arrow.pixels(renderer, 0),
-                 {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)},
-                 {static_cast<int>(at.x - size.width / 2), static_cast<int>(height - at.y - size.height / 2),
-                  static_cast<int>(size.width), static_cast<int>(size.height)}});
-        }
-    }
-    for (const auto& child : node.children()) collectSprites(*child, renderer, height, drawn);
-}
-
-/// The same frame's sprites through bare renderer calls, where they stand at the start of the drag.
+/// The same frame through bare renderer calls: one frame of the drag is recorded as the engine's painter asks
+/// the renderer for it (every picture, glyph and route arrow that it copies, and the strands of the borders),
+/// and is then drawn again and again with nothing of the engine between.
 void dragFrameBare(benchmark::State& state) {
     drive::Driver driver;
     openFullWindow(driver);
+    Engine& engine = driver.engine();
+    const Vec2 start{320, 500};
+    engine.touches.begin(start);
+    engine.touches.move(start + Vec2(6, 3));
+    engine.advance(drive::Driver::frameTime);
+    std::vector<DrawnCopy> drawn;
+    engine.drawnCopies = &drawn;
+    engine.draw();
+    engine.drawnCopies = nullptr;
+    engine.touches.end(start);
     SDL_Renderer* renderer = driver.display().renderer();
-    std::vector<Drawn> drawn;
-    collectSprites(driver.engine().stage.window(), renderer, driver.engine().stage.windowSize().height,
-                   drawn);
-    for (const Drawn& each : drawn) SDL_SetTextureBlendMode(each.texture, SDL_BLENDMODE_BLEND);
-    std::int64_t frame = 0;
+    const auto rect = [](const std::array<int, 4>& r) { return SDL_Rect{r[0], r[1], r[2], r[3]}; };
     for ([[maybe_unused]] auto each : state) {
-        ++frame;
         SDL_RenderClear(renderer);
-        for (const Drawn& sprite : drawn) {
-            SDL_Rect target = sprite.target;
-            target.x += static_cast<int>(frame % 8);
-            SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+        for (const DrawnCopy& copy : drawn) {
+            if (!copy.texture) {
+                SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(copy.blend));
+                SDL_SetRenderDrawColor(renderer, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
+                SDL_RenderDrawLine(renderer, copy.from[0], copy.from[1], copy.from[2], copy.from[3]);
+                continue;
+            }
+            SDL_SetTextureBlendMode(copy.texture, static_cast<SDL_BlendMode>(copy.blend));
+            SDL_SetTextureColorMod(copy.texture, copy.tint.r, copy.tint.g, copy.tint.b);
+            SDL_SetTextureAlphaMod(copy.texture, copy.tint.a);
+            const SDL_Rect from = rect(copy.from), to = rect(copy.to);
+            SDL_RenderCopyEx(renderer, copy.texture, &from, &to, copy.angle, nullptr,
+                             static_cast<SDL_RendererFlip>(copy.flip));
         }
         SDL_RenderFlush(renderer);
     }
-    state.counters["sprites"] = static_cast<double>(drawn.size());
+    state.counters["copies"] = static_cast<double>(drawn.size());
 }
 
 /// The reply of a ring load merged into a full window, one cell across and back.

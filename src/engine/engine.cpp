@@ -63,11 +63,13 @@ void Engine::draw() {
         const bool partly = stale && !stale->empty() && !coversMost(*stale, display.points());
         if (!display.beginFrame(partly) || !partly) {
             Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
+            painter.record(drawnCopies);
             return stage.draw(painter, toPixels);
         }
         std::vector<Rect> areas;
         for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
         Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, false);
+        painter.record(drawnCopies);
         stage.draw(painter, toPixels, areas);
     });
     display.present();

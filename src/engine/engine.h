@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/display.h"
 #include "engine/graphics/assets.h"
+#include "engine/graphics/painter.h"
 #include "engine/io/audio.h"
 #include "engine/io/credential_store.h"
 #include "engine/io/http.h"
@@ -64,6 +65,8 @@ public:
     Stage stage;
     Layouts layouts;
     TouchRouter touches;
+    /// For measuring: while set, each frame's plain copies are written down there.
+    std::vector<DrawnCopy>* drawnCopies = nullptr;
 
 private:
     Lifetime lifetime_;

@@ -7,6 +7,11 @@
 namespace ember {
 namespace {
 
+DrawnCopy drawn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, double angle, int flip,
+                int blend, Color tint) {
+    return {texture, {from.x, from.y, from.w, from.h}, {to.x, to.y, to.w, to.h}, angle, flip, blend, tint};
+}
+
 int nearestPixel(double coordinate) {
     return static_cast<int>(std::floor(std::clamp(coordinate, -1e6, 1e6) + 0.5));
 }
@@ -127,8 +132,10 @@ void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target,
     if (t.isUpright()) {
         const SDL_Rect to = snapped(t.bounds(target));
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (to.w > 0 && to.h > 0)
+        if (to.w > 0 && to.h > 0) {
+            if (recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
             SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     const Vec2 middle = t.apply(target.center());
@@ -137,8 +144,10 @@ void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target,
         snapped({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height});
     const bool mirrored = t.a * t.d - t.b * t.c > 0; // the screen's y axis points down
     if (to.w <= 0 || to.h <= 0) return;
-    SDL_RenderCopyEx(renderer_, texture, &from, &to, std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr,
-                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+    const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (recorded_) recorded_->push_back(drawn(texture, from, to, angle, flip, blendMode, brush.tint));
+    SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {
@@ -182,11 +191,29 @@ void Painter::fill(const Rect& target, Color color, const Brush& brush) {
 }
 
 void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush) {
-    const double length = (to - from).length();
-    if (length == 0) return;
-    const Vec2 along = (to - from) * (1 / length);
-    const Transform turned{along.x, along.y, -along.y, along.x, from.x, from.y};
-    fill({0, -thickness / 2, length, thickness}, color, {brush.transform * turned, brush.tint});
+    const Color tinted = color * brush.tint;
+    if ((to - from).length() == 0 || tinted.a == 0 || probed_) return;
+    const Transform& t = brush.transform;
+    const Vec2 start = t.apply(from), end = t.apply(to);
+    const double width = thickness * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+    const Rect box(std::min(start.x, end.x) - width, std::min(start.y, end.y) - width,
+                   std::abs(end.x - start.x) + 2 * width, std::abs(end.y - start.y) + 2 * width);
+    if (box.intersection(clip_).empty()) return;
+    // Strands of one pixel side by side, across the line's main direction: the software renderer draws them
+    // many times faster than a turned rectangle of triangles.
+    const bool flat = std::abs(end.x - start.x) >= std::abs(end.y - start.y);
+    const Vec2 across = flat ? Vec2(0, 1) : Vec2(1, 0);
+    const int strands = std::max(1, static_cast<int>(std::lround(width)));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
+    for (int strand = 0; strand < strands; ++strand) {
+        const Vec2 shift = across * (strand - (strands - 1) / 2.0);
+        const std::array<int, 4> ends{static_cast<int>(start.x + shift.x),
+                                      static_cast<int>(start.y + shift.y), static_cast<int>(end.x + shift.x),
+                                      static_cast<int>(end.y + shift.y)};
+        if (recorded_) recorded_->push_back({.from = ends, .blend = SDL_BLENDMODE_BLEND, .tint = tinted});
+        SDL_RenderDrawLine(renderer_, ends[0], ends[1], ends[2], ends[3]);
+    }
 }
 
 void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/lifetime.h"
@@ -8,6 +10,7 @@
 #include "engine/graphics/texture.h"
 
 struct SDL_Rect;
+struct SDL_Texture;
 
 namespace ember {
 
@@ -19,6 +22,16 @@ struct Brush {
     Transform transform;
     /// Multiplies every colour; its alpha is the opacity.
     Color tint = color::white;
+};
+
+/// One plain copy of a frame, as the renderer was asked for it: for measuring the engine against bare calls.
+/// Without a texture it is a line of one pixel between the two points of `from`.
+struct DrawnCopy {
+    SDL_Texture* texture = nullptr;
+    std::array<int, 4> from{}, to{};
+    double angle = 0;
+    int flip = 0, blend = 0;
+    Color tint;
 };
 
 /// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
@@ -55,6 +68,8 @@ public:
     /// In pixels.
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& pixels);
+    /// While set, every plain copy is also written down there.
+    void record(std::vector<DrawnCopy>* into) { recorded_ = into; }
 
 private:
     void copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,
@@ -65,6 +80,7 @@ private:
 
     SDL_Renderer* renderer_;
     Rect* probed_ = nullptr;
+    std::vector<DrawnCopy>* recorded_ = nullptr;
     Rect clip_;
     double pixelsPerPoint_;
     std::uint64_t frame_;
