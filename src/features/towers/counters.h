@@ -45,7 +45,7 @@ struct DarkRevenge {
 /// The purchase of the Dark Tower's stamina in one currency.
 struct DialogBuy {
     static constexpr std::string_view name = "DialogBuy";
-    towers::PurchaseSpec spec;
+    towers::PurchaseOffer offer;
     std::string mainType = "DarkTower";
     WeakRef<towers::TowerCounters> screen;
 };

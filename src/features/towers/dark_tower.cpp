@@ -184,13 +184,13 @@ void DarkTowerScreen::goforPower() {
 
 void DarkTowerScreen::autoToBuy() {
     if (nowPower_ != 0) return;
-    using Currency = towers::PurchaseSpec::Currency;
+    using Currency = towers::PurchaseOffer::Currency;
     const bool coins = buypower_ < towers::coinPoints;
-    const towers::PurchaseSpec spec =
+    const towers::PurchaseOffer offer =
         coins ? towers::coinPurchase(buypower_) : towers::diamondPurchase(buypower_, game_.user.vip);
     alertYesNo({tr("购买体力"),
-                towers::purchaseQuestion(tr, coins ? Currency::Coin : Currency::Diamond, spec.list.front(),
-                                         game_.user.vip, spec.num),
+                towers::purchaseQuestion(tr, coins ? Currency::Coin : Currency::Diamond, offer.list.front(),
+                                         game_.user.vip, offer.num),
                 [this] { sendBuyPower(1); }});
 }
 

@@ -20,16 +20,16 @@ DialogBuy::DialogBuy(Game& game) : Dialog(game.kit, "res/ui/dialog_buy.json"), g
 
 void DialogBuy::onShow(const route::DialogBuy& args) {
     ++showing_;
-    spec_ = args.spec;
+    offer_ = args.offer;
     screen_ = args.screen;
-    maxNum_ = spec_.num;
+    maxNum_ = offer_.num;
     ui.label("lbl_buyName")
         .setText(inCoins() ? tr("{1}(使用金币)", tr("体力")) : tr("{1}(使用钻石)", tr("体力")));
     showLeft();
     const bool hasPotions = game_.items.getItemCount(towers::staminaPotion) != 0;
     const std::size_t first = hasPotions ? 1 : 0;
-    ui.list("list_buy").setRows(first + spec_.list.size(), [this, first](Node& row, std::size_t at) {
-        at < first ? fillPotionRow(row) : fillPackRow(row, spec_.list[at - first]);
+    ui.list("list_buy").setRows(first + offer_.list.size(), [this, first](Node& row, std::size_t at) {
+        at < first ? fillPotionRow(row) : fillPackRow(row, offer_.list[at - first]);
     });
 }
 
@@ -60,7 +60,7 @@ void DialogBuy::buy(const towers::StaminaPack& pack) {
         });
     };
     alertYesNo(
-        {tr("购买体力"), towers::purchaseQuestion(tr, spec_.type, pack, game_.user.vip, maxNum_), onYes});
+        {tr("购买体力"), towers::purchaseQuestion(tr, offer_.type, pack, game_.user.vip, maxNum_), onYes});
 }
 
 void DialogBuy::fillPotionRow(const Ui& row) {

@@ -18,13 +18,13 @@ private:
     void fillPackRow(const Ui& row, const towers::StaminaPack& pack);
     void buy(const towers::StaminaPack& pack);
     void usePotion(const Ui& row);
-    bool inCoins() const { return spec_.type == towers::PurchaseSpec::Currency::Coin; }
+    bool inCoins() const { return offer_.type == towers::PurchaseOffer::Currency::Coin; }
 
     Game& game_;
-    towers::PurchaseSpec spec_;
+    towers::PurchaseOffer offer_;
     WeakRef<towers::TowerCounters> screen_;
     Amount maxNum_ = 0;
-    /// Counts the showings, so that a late purchase does not count against another spec.
+    /// Counts the showings, so that a late purchase does not count against another offer.
     int showing_ = 0;
 };
 

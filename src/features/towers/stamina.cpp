@@ -20,21 +20,21 @@ int getVipBuyNum(int vip) {
     return 5;
 }
 
-PurchaseSpec coinPurchase(Amount boughtToday) {
+PurchaseOffer coinPurchase(Amount boughtToday) {
     return {std::max<Amount>(0, coinPoints - boughtToday),
             {{1, coinsPerPoint}, {5, 5 * coinsPerPoint}},
-            PurchaseSpec::Currency::Coin};
+            PurchaseOffer::Currency::Coin};
 }
 
-PurchaseSpec diamondPurchase(Amount boughtToday, int vip) {
+PurchaseOffer diamondPurchase(Amount boughtToday, int vip) {
     return {std::max<Amount>(0, coinPoints + getVipBuyNum(vip) - boughtToday),
             {{1, diamondsPerPoint}, {5, 5 * diamondsPerPoint}},
-            PurchaseSpec::Currency::Diamond};
+            PurchaseOffer::Currency::Diamond};
 }
 
-AlertText purchaseQuestion(const Lang& tr, PurchaseSpec::Currency currency, const StaminaPack& pack, int vip,
+AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack, int vip,
                            Amount left) {
-    if (currency == PurchaseSpec::Currency::Coin)
+    if (currency == PurchaseOffer::Currency::Coin)
         return Runs{rte(tr("确定消耗{1}金币购买{2}", pack.cost, pack.num), 25, color::white),
                     pictureRun(staminaIcon, iconSide)};
     return Runs{rte(tr("你的体力不足，要花费"), 25, color::white),

@@ -27,18 +27,18 @@ struct StaminaPack {
 };
 
 /// What the purchase dialog offers: the points still to be bought today in one currency, and its packs.
-struct PurchaseSpec {
+struct PurchaseOffer {
     enum class Currency { Coin, Diamond };
     Amount num = 0;
     std::vector<StaminaPack> list;
     Currency type = Currency::Coin;
 };
 
-PurchaseSpec coinPurchase(Amount boughtToday);
-PurchaseSpec diamondPurchase(Amount boughtToday, int vip);
+PurchaseOffer coinPurchase(Amount boughtToday);
+PurchaseOffer diamondPurchase(Amount boughtToday, int vip);
 
 /// The question before a purchase: for diamonds it tells the points still to be bought.
-AlertText purchaseQuestion(const Lang& tr, PurchaseSpec::Currency currency, const StaminaPack& pack, int vip,
+AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack, int vip,
                            Amount left);
 
 } // namespace ember::towers
