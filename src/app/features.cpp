@@ -5,6 +5,7 @@
 #include "features/bag/install.h"
 #include "features/campaign/install.h"
 #include "features/chat/install.h"
+#include "features/countries/install.h"
 #include "features/equipment/install.h"
 #include "features/fight/install.h"
 #include "features/friends/install.h"
@@ -57,6 +58,7 @@ void installFeatures(Game& game) {
     installFriends(game);
     installArena(game);
     installMining(game);
+    installCountries(game);
     installTowers(game);
     installRankings(game);
 }

@@ -25,6 +25,7 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);
+    addCountryOpeners(openers);
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);

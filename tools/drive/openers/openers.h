@@ -34,6 +34,7 @@ void addTerritoryHomeOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);
+void addCountryOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Game;
+
+void installCountries(Game& game);
+
+} // namespace ember
