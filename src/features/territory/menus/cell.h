@@ -38,7 +38,7 @@ struct TappedCell {
     /// The castle's anchor for its cells, else the cell itself.
     CellPos anchor() const { return type == cell::castlePart ? CellPos{x1, y1} : pos(); }
     /// The cell key of the map's stores.
-    int key() const { return 200 * (x - 1) + (y - 1); }
+    int key() const { return world::cellKey(x, y); }
 };
 
 } // namespace ember::territory
