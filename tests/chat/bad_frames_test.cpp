@@ -57,6 +57,13 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
+/// For a long run, EMBERWATCH_FRAMES sets the frames of each seed and EMBERWATCH_SEED the first of the four
+/// seeds, as for the random walks.
+int setting(const char* variable, int usual) {
+    const char* given = std::getenv(variable);
+    return given ? static_cast<int>(Value(given).integer()) : usual;
+}
+
 class BadFrames : public ClientTest {};
 
 TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
@@ -73,11 +80,13 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
                                .onBroadcast = [&](const Value&) { ++shown; }});
     connection.connectChat();
     wait(0.2);
-    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        Mangler mangler(seed);
-        for (int frame = 0; frame < 150; ++frame) {
+    const int first = setting("EMBERWATCH_SEED", 1), frames = setting("EMBERWATCH_FRAMES", 150);
+    for (int seed = first; seed < first + 4; ++seed) {
+        Mangler mangler(static_cast<std::uint64_t>(seed));
+        for (int frame = 0; frame < frames; ++frame) {
             drive::chat::sendRaw(*this, hex(mangler.next()));
             if (frame % 10 == 0) wait(0.1);
+            if (frame % 1000 == 999) problems();
         }
         wait(6); // a stream that could not be read is begun anew
         problems();
