@@ -11,7 +11,8 @@ protected:
 
 TEST_P(CloseButtons, CloseTheirDialog) {
     start("late");
-    for (const char* name : {"TrainFriend", "GemEmbed", "ChengHaoManage", "EquipSuitForge", "PartnerSelectTrain"}) {
+    for (const char* name :
+         {"TrainFriend", "GemEmbed", "ChengHaoManage", "EquipSuitForge", "PartnerSelectTrain"}) {
         SCOPED_TRACE(name);
         open(name);
         ASSERT_TRUE(isOpen(name));
@@ -24,7 +25,8 @@ TEST_P(CloseButtons, CloseTheirDialog) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CloseButtons, testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+INSTANTIATE_TEST_SUITE_P(Sizes, CloseButtons,
+                         testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& size) {
                              return toText(size.param.width) + "x" + toText(size.param.height);
                          });

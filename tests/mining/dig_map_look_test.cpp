@@ -29,7 +29,8 @@ TEST_P(DigMapLook, RockStillCoveredFillsTheMineAroundTheCellsAlreadySeen) {
                 const Vec2 point{x, y};
                 const auto cell = digMap().cells().cellAt(point - Vec2(touch.x, touch.y));
                 const bool seen = digMap().cells().lookOf(cell).has_value();
-                const bool covered = std::ranges::any_of(rock, [&](const Rect& box) { return box.contains(point); });
+                const bool covered =
+                    std::ranges::any_of(rock, [&](const Rect& box) { return box.contains(point); });
                 bare += !seen && !covered;
                 hidden += seen && covered;
             }

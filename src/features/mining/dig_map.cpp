@@ -30,7 +30,8 @@ constexpr Color digCountdownColor{0, 191, 255};
 /// what lies in the cell in sight.
 constexpr const char* countdownPlate = "res/ui/mining/countdown.png";
 constexpr double countdownDrop = 26;
-constexpr Color countdownOutline{11, 16, 28};
+constexpr TextStyle countdownStyle{
+    .size = 20, .color = digCountdownColor, .outline = 2, .outlineColor = {11, 16, 28}, .bold = true};
 constexpr int digAnimationTag = 4101;
 
 const FrameAnimation digAnimation{"res/effects/shouhuo.plist", "shouhuo1_%03d.png", 10};
@@ -154,12 +155,7 @@ void DigMap::miningNow(CellPos cell) {
     animation.run(createAnimate(kit.engine.assets, digAnimation));
     Sprite& plate = animation.add<Sprite>(countdownPlate);
     plate.setPosition(animation.size().center() - Vec2(0, countdownDrop));
-    auto& countdown = plate.add<Label>("00:0" + std::to_string(seconds),
-                                       TextStyle{.size = 20,
-                                                 .color = digCountdownColor,
-                                                 .outline = 2,
-                                                 .outlineColor = countdownOutline,
-                                                 .bold = true});
+    auto& countdown = plate.add<Label>("00:0" + std::to_string(seconds), countdownStyle);
     countdown.setPosition(plate.size().center());
     digTicker_ = every(1, [left = seconds, label = weakOf(countdown)]() mutable {
         left = std::max(0, left - 1);
