@@ -91,6 +91,10 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
         wait(6); // a stream that could not be read is begun anew
         problems();
     }
+    // A frame cut short leaves the stream waiting for the rest of it. The service's regular check hears
+    // nothing, and connects anew.
+    connection.checkMyServer();
+    wait(ChatConnection::probeWait + 2);
     EXPECT_TRUE(connection.connected());
     const int before = shown;
     drive::chat::send(*this, 1022, R"([20001,"阿强",{"channel":"world","content":[{"msg":"好"}]},1])");
