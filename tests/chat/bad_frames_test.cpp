@@ -72,12 +72,12 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     game().services.get<ChatService>().chatSetup(0);
     ChatMemory memory;
     Texts lines;
-    int shown = 0;
+    Texts speakers;
     ChatConnection connection(kit(), game().user, memory,
                               {.toWorldLog = [&](const std::string& text) { lines.push_back(text); },
                                .toCurrentLog = [&](const std::string& text) { lines.push_back(text); },
-                               .onLine = [&](const chat::Message&) { ++shown; },
-                               .onBroadcast = [&](const Value&) { ++shown; }});
+                               .onLine = [&](const chat::Message& line) { speakers.push_back(line.name); },
+                               .onBroadcast = [](const Value&) {}});
     connection.connectChat();
     wait(0.2);
     const int first = setting("EMBERWATCH_SEED", 1), frames = setting("EMBERWATCH_FRAMES", 150);
@@ -96,10 +96,10 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     connection.checkMyServer();
     wait(ChatConnection::probeWait + 2);
     EXPECT_TRUE(connection.connected());
-    const int before = shown;
+    speakers.clear();
     drive::chat::send(*this, 1022, R"([20001,"阿强",{"channel":"world","content":[{"msg":"好"}]},1])");
     wait(0.2);
-    EXPECT_EQ(shown, before + 1);
+    EXPECT_THAT(speakers, Contains("阿强")) << "the computer players may speak too";
     EXPECT_THAT(texts(), Not(Contains(HasSubstr("错误"))));
     problems();
 }
