@@ -6,6 +6,16 @@
 
 namespace ember::partners {
 
+/// The partners, and the one who fights beside the hero.
+struct Roster {
+    static constexpr std::string_view name = "getPartner";
+    std::vector<PartnerRecord> partners;
+    Amount fighting = 0;
+    static Roster read(const Reply& reply) {
+        return {need(reply, 1).listOf<PartnerRecord>(), reply[2].whole()};
+    }
+};
+
 /// The partners' loyalty, the pearls held and the size of the roster; the screen reads the reply whole.
 struct Loyalty {
     static constexpr std::string_view name = "getPartnerLoyalty";

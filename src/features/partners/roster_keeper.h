@@ -6,7 +6,8 @@
 namespace ember {
 namespace partners {
 struct Dismissed;
-}
+struct Roster;
+} // namespace partners
 
 /// Keeps `Game::roster` in step with the server: who is on it, and who fights.
 class RosterKeeper final : Component {
@@ -30,7 +31,7 @@ public:
     Signal<> fighterChanged;
 
 private:
-    void store(const Reply& reply);
+    void store(const partners::Roster& read);
     void dismiss(PartnerId id);
     void bookDismissal(PartnerId id, const partners::Dismissed& dismissed);
 
