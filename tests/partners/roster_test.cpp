@@ -122,6 +122,16 @@ TEST_F(RosterTest, FetchesFromLevel15WhenForcedOrStaleAndListsNobodyTwice) {
     EXPECT_EQ(text("lbl_name"), "-- --");
     open("partnerUI");
     EXPECT_EQ(text("lbl_level"), "Lv.15");
+    // A reply without the partners is as good as a refusal: the next opening asks again.
+    game().user.ulv = 16;
+    replyWith("getPartner", "[1]");
+    open("partnerUI");
+    EXPECT_EQ(text("lbl_name"), "-- --");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to getPartner does not fit")));
+    forgetRequests();
+    open("partnerUI");
+    EXPECT_THAT(sent("getPartner"), testing::SizeIs(1));
+    EXPECT_EQ(text("lbl_level"), "Lv.16");
 
     tap("btn_right");
     game().services.get<PartnerService>().getNewPartner();
