@@ -108,9 +108,7 @@ TEST_F(RosterTest, DismissalGivesFragmentsAndReturnsTheGear) {
 
 TEST_F(RosterTest, FetchesFromLevel15WhenForcedOrStaleAndListsNobodyTwice) {
     startOnRoster("late");
-    const auto loyalty =
-        Value::parse(R"([1,[{"partnerid":5},{"loyalty":7,"partnerid":)" + toText(idOf(0)) + "}]]");
-    kit().screens.switchTo(route::PartnerUI{false, Reply(*loyalty)});
+    kit().screens.switchTo(route::PartnerUI{false, {{.partnerid = 5}, {.partnerid = idOf(0), .loyalty = 7}}});
     EXPECT_EQ(text("lbl_loyalty"), "7");
     game().user.ulv = 14;
     reload();

@@ -16,15 +16,14 @@ struct Roster {
     }
 };
 
-/// The partners' loyalty, the pearls held and the size of the roster; the screen reads the reply whole.
+/// The partners' loyalty, the pearls held and the size of the roster.
 struct Loyalty {
     static constexpr std::string_view name = "getPartnerLoyalty";
-    Value partners;
+    std::vector<PartnerLoyalty> partners;
     Amount pearls = 0;
     int count = 0;
-    Reply reply;
     static Loyalty read(const Reply& reply) {
-        return {reply[1], reply[2].whole(), reply[3].integer(), reply};
+        return {reply[1].listOf<PartnerLoyalty>(), reply[2].whole(), reply[3].integer()};
     }
 };
 

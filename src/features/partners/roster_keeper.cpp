@@ -40,12 +40,12 @@ void RosterKeeper::store(const partners::Roster& read) {
     game_.items.setNeedRefresh();
 }
 
-void RosterKeeper::updateLoyalty(const Value& entries) {
-    for (const Value& entry : entries.items()) {
-        const Partner partner = game_.roster.find(entry["partnerid"].whole());
+void RosterKeeper::updateLoyalty(const std::vector<PartnerLoyalty>& entries) {
+    for (const PartnerLoyalty& entry : entries) {
+        const Partner partner = game_.roster.find(entry.partnerid);
         if (!partner) continue;
-        partner->loyalty = entry["loyalty"].whole();
-        partner->loyaltyMax = entry["loyalty_max"].whole();
+        partner->loyalty = entry.loyalty;
+        partner->loyaltyMax = entry.loyaltyMax;
     }
 }
 

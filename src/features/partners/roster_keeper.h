@@ -21,7 +21,7 @@ public:
     /// Empties the roster and fetches it. Does nothing below `firstLevel`.
     void reload();
     /// Takes the entries of the reply to "getPartnerLoyalty".
-    void updateLoyalty(const Value& entries);
+    void updateLoyalty(const std::vector<PartnerLoyalty>& entries);
     void toggleFighting(PartnerId id);
     /// Asks first.
     void offerDismissal(const PartnerRecord& partner);
