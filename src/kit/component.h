@@ -53,16 +53,13 @@ protected:
             }
             if (onSuccess) onSuccess(*read);
         };
-        send({.name = std::move(command),
-              .params = std::move(params),
-              .onReply = std::move(onReply),
-              .loading = asking.loading,
-              .onUnanswered = std::move(asking.onUnanswered),
-              .accountLevel = asking.accountLevel});
+        kit.channel.send(lifetime, {.name = std::move(command),
+                                    .params = std::move(params),
+                                    .onReply = std::move(onReply),
+                                    .loading = asking.loading,
+                                    .onUnanswered = std::move(asking.onUnanswered),
+                                    .accountLevel = asking.accountLevel});
     }
-
-    /// A command that the road cannot carry: one that speaks for the account, or reaches a lower layer.
-    void send(Command command) { kit.channel.send(lifetime, std::move(command)); }
 
     /// Global timers; 0 seconds is the next frame.
     Timer after(double seconds, Callback callback);
