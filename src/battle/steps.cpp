@@ -26,7 +26,9 @@ enum class Reach { Unknown, Single, Multi, TwoHits };
 
 Reach reachOf(const ConfigData& tables, int skill) {
     using enum SkillTarget;
-    switch (static_cast<SkillTarget>(tables.cfgSkill[skill]["starget"].integer())) {
+    const Value* row = tables.cfgSkill.lookup(skill);
+    if (!row) return Reach::Unknown; // dropped, as an aimless skill is
+    switch (static_cast<SkillTarget>((*row)["starget"].integer())) {
     case MinHpOfUs:
     case MinMpOfUs:
     case Me:
