@@ -126,7 +126,7 @@ void BattleField::play(const ActionStep& step) {
 void BattleField::perform(const Attack& attack) {
     Role& attacker = *fighter(attack.attacker).role;
     const Effect effect = Effect::ofSkill(context_.tables, attack.skill);
-    if (!attack.mpFree) attacker.addMp(-context_.tables.cfgSkill.checked(attack.skill)["mp"].whole());
+    if (!attack.mpFree) attacker.addMp(-context_.tables.cfgSkill[attack.skill]["mp"].whole());
     attacker.showAttackAnimation();
     if (isWatched()) tips_.showSkillTips(attacker, attack.skill);
 
@@ -157,7 +157,7 @@ void BattleField::perform(const BuffEffect& effect) {
     if (!find(effect.caster)) throw Error("dobuff, attacker == nil");
     if (!find(effect.target)) throw Error("dobuff, defender == nil");
     auto& [target, state] = fighter(effect.target);
-    const Value& row = context_.tables.cfgBuff.checked(effect.buff);
+    const Value& row = context_.tables.cfgBuff[effect.buff];
     const std::string name = row["bname"].text();
     const std::string label = name.empty() ? "" : "[" + name + "]";
     const auto changeHp = [&, &role = *target](Amount change, const std::string& prefix) {

@@ -109,13 +109,13 @@ void BattleTips::showMpTips(const Role& role, Amount change, const std::string& 
 }
 
 void BattleTips::showCantFightTips(const Role& role, int buff) {
-    showText({tipRun(tables_.cfgBuff.checked(buff)["bname"].text(), 25, {74, 255, 74}),
+    showText({tipRun(tables_.cfgBuff[buff]["bname"].text(), 25, {74, 255, 74}),
               tipRun(tables_.tr("中，跳过战斗"), 25, {200, 200, 200})},
              tipPoint(role), act::delay(1.5));
 }
 
 void BattleTips::showBuffTips(const Role& role, int buff) {
-    const Value& row = tables_.cfgBuff.checked(buff);
+    const Value& row = tables_.cfgBuff[buff];
     if (isBadBuff(row))
         showText({tipRun(tables_.tr("免疫{1}", row["bname"]), 35, pureBlue)}, headPoint(role), act::delay(1));
 }

@@ -85,7 +85,7 @@ Effect Effect::withId(int id) {
 }
 
 Effect Effect::ofSkill(const ConfigData& tables, int skill) {
-    const Value& id = tables.cfgSkill.checked(skill)["effect"];
+    const Value& id = tables.cfgSkill[skill]["effect"];
     if (id.integer() == 0 || withId(id.integer()).type == AniType::Color)
         throw Error("error skill effect, skillId: " + toText(skill));
     return withId(id.integer());

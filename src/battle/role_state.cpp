@@ -136,7 +136,7 @@ void RoleState::showBuffState() {
     if (detail_ == Detail::Crowd) return;
     double height = detail_ == Detail::Team ? 30 : 60;
     for (const auto& [buff, rounds] : buffs_) {
-        const Value& row = tables_.cfgBuff.checked(buff);
+        const Value& row = tables_.cfgBuff[buff];
         const std::string text = "[" + row["bname"].text() + toText(rounds) + "]";
         addLabel(buffLayer_, "role_buff", outlinedRte(text, 16, isBadBuff(row) ? color::red : color::green),
                  height);

@@ -26,9 +26,7 @@ enum class Reach { Unknown, Single, Multi, TwoHits };
 
 Reach reachOf(const ConfigData& tables, int skill) {
     using enum SkillTarget;
-    const Value* row = tables.cfgSkill.lookup(skill);
-    if (!row) return Reach::Unknown; // dropped, as an aimless skill is
-    switch (static_cast<SkillTarget>((*row)["starget"].integer())) {
+    switch (static_cast<SkillTarget>(tables.cfgSkill[skill]["starget"].integer())) {
     case MinHpOfUs:
     case MinMpOfUs:
     case Me:
