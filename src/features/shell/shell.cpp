@@ -7,6 +7,7 @@
 #include "contracts/login.h"
 #include "features/shell/commands.h"
 #include "kit/z_order.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -52,7 +53,7 @@ void Shell::doEnterGame() {
 }
 
 void Shell::doExitGame(const Leaving& leaving) {
-    request<shell::Logout>({}, [this, leaving](const shell::Logout&) {
+    request<Logout>({}, [this, leaving](const Logout&) {
         kit.scheduler.unscheduleAllGlobal();
         Client& client = game_.client; // which outlives the game, and this
         client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});
