@@ -19,6 +19,24 @@ Amount toWhole(double number);
 /// The whole number at or below, within the same bounds.
 Amount floorWhole(double number);
 
+/// A number that the server sent to name a row of a table: an id, a kind, a level. A table finds its row
+/// only with the lookups that tell a missing row as a problem (`Table::lookup`, `checked`, `find`): its
+/// `[]`, which throws, does not compile with one. A number of the client's own becomes a key freely; a key
+/// gives its number only when asked.
+class ServerKey {
+public:
+    constexpr ServerKey() = default;
+    constexpr ServerKey(std::integral auto number) : number_(static_cast<Amount>(number)) {}
+    ServerKey(double) = delete;
+
+    constexpr Amount number() const { return number_; }
+    friend constexpr bool operator==(ServerKey, ServerKey) = default;
+    friend constexpr auto operator<=>(ServerKey, ServerKey) = default;
+
+private:
+    Amount number_ = 0;
+};
+
 /// Data from outside, read leniently: numbers may be texts, an empty list may be `{}` or "", and whatever is
 /// not there is absent, so reading never fails. Copies share their lists and maps, which never change.
 class Value {
@@ -37,6 +55,7 @@ public:
         }
     }
     Value(double number) : held_(number) {}
+    Value(ServerKey key) : Value(key.number()) {}
     Value(std::string text) : held_(std::move(text)) {}
     Value(std::string_view text) : held_(std::string(text)) {}
     Value(const char* text) : held_(std::string(text)) {}
@@ -59,8 +78,10 @@ public:
     std::optional<double> strictNumber() const;
     double number() const { return strictNumber().value_or(0); }
     Amount whole() const { return toWhole(number()); }
-    /// For levels, kinds and table keys. It is held within a thousand million, so that sums cannot overflow.
+    /// For levels and kinds. It is held within a thousand million, so that sums cannot overflow.
     int integer() const;
+    /// For the key of a table's row, or the id of a record.
+    ServerKey key() const { return whole(); }
     /// A whole number prints without ".0", another with 14 significant digits; absent is empty.
     std::string text() const;
 

@@ -42,25 +42,25 @@ PropRow readProp(const Value& row) {
 
 } // namespace
 
-const Value* Table::find(Amount key) const {
-    const auto found = rows_.find(key);
+const Value* Table::find(ServerKey key) const {
+    const auto found = rows_.find(key.number());
     return found == rows_.end() ? nullptr : &found->second;
 }
 
-const Value* Table::lookup(Amount key) const {
+const Value* Table::lookup(ServerKey key) const {
     const Value* row = find(key);
     if (!row && missing_) (*missing_)(std::string(name_) + " has no row " + toText(key));
     return row;
 }
 
-const Value& Table::checked(Amount key) const {
+const Value& Table::checked(ServerKey key) const {
     static const Value absent;
     const Value* row = lookup(key);
     return row ? *row : absent;
 }
 
 const Value& Table::operator[](Amount key) const {
-    if (const Value* row = find(key)) return *row;
+    if (const Value* row = find(ServerKey(key))) return *row;
     throw Error(std::string(name_) + " has no row " + toText(key));
 }
 
@@ -100,16 +100,17 @@ int ConfigData::getMaxPveMapId() const {
     return last;
 }
 
-std::string ConfigData::getItemName(int itemid) const {
-    return cfgItem.has(itemid) ? cfgItem[itemid]["name"].text() : tr("错误的道具名称");
+std::string ConfigData::getItemName(ServerKey itemid) const {
+    const Value* row = cfgItem.find(itemid);
+    return row ? (*row)["name"].text() : tr("错误的道具名称");
 }
 
-std::string ConfigData::getItemPicIndex(int itemid) const {
-    if (!cfgItem.has(itemid)) throw Error("faild to get item picindex, itemId: " + toText(itemid));
-    return cfgItem[itemid]["picindex"].text();
+std::string ConfigData::itemPicture(ServerKey itemid) const {
+    const Value* row = cfgItem.lookup(itemid);
+    return row ? "res/item/" + (*row)["picindex"].text() + ".png" : "";
 }
 
-std::string ConfigData::equipPicture(int ceid) const {
+std::string ConfigData::equipPicture(ServerKey ceid) const {
     const Value* row = cfgEquip.lookup(ceid);
     return row ? "res/equip/" + (*row)["picindex"].text() + ".png" : "";
 }

@@ -15,14 +15,16 @@ public:
 
     /// Throws when there is no such row: for keys that the client itself holds.
     const Value& operator[](Amount key) const;
-    const Value* find(Amount key) const;
+    /// A key from the server may name no row: it is found with `lookup` or `checked`.
+    const Value& operator[](ServerKey key) const = delete;
+    const Value* find(ServerKey key) const;
     /// For a key from the server: null when there is no such row, which is then a problem told to `missing`.
-    const Value* lookup(Amount key) const;
+    const Value* lookup(ServerKey key) const;
     /// The same, for a reader of columns: an absent row, whose columns all read as empty or 0, when there is
     /// no such row.
-    const Value& checked(Amount key) const;
+    const Value& checked(ServerKey key) const;
     void reportTo(const Signal<const std::string&>& missing) { missing_ = &missing; }
-    bool has(Amount key) const { return rows_.contains(key); }
+    bool has(ServerKey key) const { return rows_.contains(key.number()); }
     std::size_t size() const { return rows_.size(); }
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
@@ -65,15 +67,15 @@ public:
 
     /// The maps counted from 1 without a gap.
     int getMaxPveMapId() const;
-    /// These three answer empty, or 0, for a key that the tables lack, which is a problem.
-    std::string getMapName(int mid) const { return cfgMap.checked(mid)["mname"].text(); }
-    std::string getItemName(int itemid) const;
-    /// Throws for an unknown item.
-    std::string getItemPicIndex(int itemid) const;
-    std::string itemPicture(int itemid) const { return "res/item/" + getItemPicIndex(itemid) + ".png"; }
+    /// These answer empty, or 0, for a key that the tables lack, which is a problem; an empty picture is left
+    /// out.
+    std::string getMapName(ServerKey mid) const { return cfgMap.checked(mid)["mname"].text(); }
+    /// "错误的道具名称" for an unknown item.
+    std::string getItemName(ServerKey itemid) const;
+    std::string itemPicture(ServerKey itemid) const;
     /// The level of an equipment template, which sets its prices and what it may be forged into.
-    int equipLevel(int ceid) const { return cfgEquip.checked(ceid)["lv"].integer(); }
-    std::string equipPicture(int ceid) const;
+    int equipLevel(ServerKey ceid) const { return cfgEquip.checked(ceid)["lv"].integer(); }
+    std::string equipPicture(ServerKey ceid) const;
     /// Empty for what is no job.
     std::string getJobName(int job) const;
     /// Throws for an unknown attribute.

@@ -28,7 +28,7 @@ EquipRecord EquipRecord::from(const Value& record) {
     const auto integer = [&record](const char* field) { return record[field].integer(); };
     constexpr int mostSockets = 8;
     return {.eid = record["eid"].whole(),
-            .ceid = integer("ceid"),
+            .ceid = record["ceid"].key(),
             .uid = record["uid"].whole(),
             .etype = integer("etype"),
             .ejob = integer("ejob"),

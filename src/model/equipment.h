@@ -21,7 +21,7 @@ constexpr int special = 9;
 struct EquipRecord {
     EquipId eid = 0;
     /// Its row of `cfgEquip`.
-    int ceid = 0;
+    ServerKey ceid;
     /// The player who owns it.
     Amount uid = 0;
     int etype = 0;

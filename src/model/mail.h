@@ -30,7 +30,7 @@ struct MailRecord {
     Amount us = 0;
     /// 0 for none; `item::equipment` for the piece of the template `ceid`.
     int itemid = 0;
-    int ceid = 0;
+    ServerKey ceid;
     /// The item's count; for a team-battle report its battle, for a title notice the title, for a letter the
     /// sender's uid.
     Amount count = 0;
@@ -45,7 +45,7 @@ struct MailRecord {
     static MailRecord from(const Value& mail) {
         return {mail["mid"].whole(),     mail["mtype"].integer(),  mail["mtitle"].text(),
                 mail["mcontent"].text(), mail["ucoin"].whole(),    mail["ug"].whole(),
-                mail["us"].whole(),      mail["itemid"].integer(), mail["ceid"].integer(),
+                mail["us"].whole(),      mail["itemid"].integer(), mail["ceid"].key(),
                 mail["count"].whole(),   mail["items"].text(),     mail["ts"].number()};
     }
 };

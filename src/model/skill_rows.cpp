@@ -21,7 +21,10 @@ LearnedSkill LearnedSkill::from(const Value& row) {
 }
 
 LearnedSkills learnedSkills(const ConfigData& tables, const Value& rows) {
-    LearnedSkills skills = rows.listOf<LearnedSkill>();
+    LearnedSkills skills;
+    for (const auto& row : rows.items()) {
+        if (row.isMap()) skills.push_back(LearnedSkill::from(row));
+    }
     std::ranges::stable_sort(skills, {}, [&tables](const LearnedSkill& skill) {
         const Value* row = tables.cfgSkill.find(skill.id);
         return row ? (*row)["slv"].integer() : 0;

@@ -54,7 +54,8 @@ struct LearnedSkill {
 };
 using LearnedSkills = std::vector<LearnedSkill>;
 
-/// The rows of a reply to "getskill", by the level at which each skill opens. Unknown skills come first.
+/// The rows of a reply to "getskill", by the level at which each skill opens. Unknown skills come first; what
+/// is no record is no skill.
 LearnedSkills learnedSkills(const ConfigData& tables, const Value& rows);
 
 /// Puts a skill's present id into every place of the three loadouts that holds any level of its family.

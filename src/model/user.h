@@ -51,7 +51,8 @@ struct User {
     Amount uexp = 0, ulvExpMin = 0, ulvExpMax = 0;
     /// Combat power.
     Amount zhanli = 0;
-    int vip = 0;
+    /// The VIP level, a row of `cfgVip`.
+    ServerKey vip;
     Amount vippay = 0;
     /// The title worn; 0 for none.
     int uCheng = 0;

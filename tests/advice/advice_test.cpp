@@ -90,6 +90,18 @@ TEST_F(Advice, NoLevelRewardIsClaimedEarlyOrWithoutItsState) {
     EXPECT_THAT(sent("getAct9award"), IsEmpty());
 }
 
+TEST_F(Advice, ALevelRewardThatTheTablesLackIsLeftOut) {
+    start("fresh");
+    for (const char* reward : {R"({"itemid":6,"count":{"eid":0}})", R"({"itemid":6,"count":"abc"})"}) {
+        replyWith("Act9Info", std::string("[1,1,1,[") + reward + "],[0,1,2,3]]");
+        open("NewFeatures");
+        EXPECT_TRUE(shows("Lv.2奖励")) << reward;
+        EXPECT_FALSE(shows("lbl_error")) << reward;
+        EXPECT_THAT(problems(), Contains("error: cfg_equip has no row 0")) << reward;
+        kit().dialogs.closeDialog("NewFeatures");
+    }
+}
+
 TEST_F(Advice, AllowancesAreOrderedByWhatIsLeft) {
     start("late");
     replyWith("dailyHelper",

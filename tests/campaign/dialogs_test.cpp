@@ -208,6 +208,12 @@ TEST_F(CampaignTest, PricesRiseWithUseUntilTheAllowanceEnds) {
         EXPECT_EQ(eliteSweepOffer(tables, {.vip = 15}, 0, bought).price, price) << bought;
     EXPECT_EQ(quickBattleOffer(tables, {.vip = 15, .pvequick = 99}).kind, Offer::Kind::UsedUp);
     EXPECT_EQ(eliteSweepOffer(tables, {.vip = 2}, 0, 1).vipNeeded, 5);
+    // A level that the table lacks allows nothing more, and is a problem.
+    problems();
+    for (const Amount vip : {Amount{-999'999'999}, Amount{99}})
+        EXPECT_EQ(quickBattleOffer(tables, {.vip = vip, .pvequick = 99}).kind, Offer::Kind::UsedUp) << vip;
+    EXPECT_THAT(problems(),
+                ElementsAre(HasSubstr("cfg_vip has no row -999999999"), HasSubstr("cfg_vip has no row 99")));
 }
 
 TEST_F(CampaignTest, AQuickBattleIsForecastAndReported) {

@@ -111,17 +111,16 @@ TEST_F(IdleLoopTest, AFightThatCannotStartWaitsForItsAlert) {
     EXPECT_NEAR(awaitRequest(), 4, 0.7);
 }
 
-TEST_F(IdleLoopTest, AnErrorWhileFinishingEndsInARestWithThePrizeBooked) {
+TEST_F(IdleLoopTest, APrizeThatTheTablesLackIsBookedAndShownWithoutItsPicture) {
     const Amount before = stones();
     std::string unknownItem = fight(1);
     unknownItem.replace(unknownItem.rfind("[]"), 2, R"([{"itemid":987654,"count":1}])");
     answer(unknownItem);
-    ASSERT_TRUE(waitUntil([&] { return !sent("logreport").empty(); }));
-    EXPECT_THAT(problems(), Not(IsEmpty()));
-    EXPECT_EQ(stones(), before + 7);
+    ASSERT_TRUE(waitUntil([&] { return stones() == before + 7; }));
+    EXPECT_THAT(problems(), Contains("error: cfg_item has no row 987654"));
     game().items.setItemCount(987654, 0);
     forgetRequests();
-    EXPECT_NEAR(awaitRequest(), 30.5, 0.7);
+    EXPECT_LT(awaitRequest(), 10) << "the loop rests as after any fight, not as after an error";
 }
 
 TEST_F(IdleLoopTest, BooksEachFightOnceWheneverTheAppReturns) {

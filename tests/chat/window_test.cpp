@@ -64,7 +64,7 @@ TEST_F(ChatWindowTest, AWorldLineGoesOutWithTheRecordAndShowsOnItsEcho) {
     EXPECT_EQ(records[0]["channel"], "world");
     EXPECT_EQ(records[0]["content"], sandbox::Json::parse(R"([{"msg":"大家好"}])"));
     EXPECT_EQ(records[0]["ujob"], game().user.ujob);
-    EXPECT_EQ(records[0]["vip"], game().user.vip);
+    EXPECT_EQ(records[0]["vip"], game().user.vip.number());
     EXPECT_FALSE(records[0].contains("cid"));
     EXPECT_FALSE(records[0].contains("equipinfo"));
     EXPECT_EQ(input(), "");

@@ -27,7 +27,7 @@ protected:
         return piece;
     }
     std::string record(EquipId eid, int kind, int advp = 0) {
-        return Json{{"eid", eid},    {"ceid", game().items.worn(hero, kind)->ceid},
+        return Json{{"eid", eid},    {"ceid", game().items.worn(hero, kind)->ceid.number()},
                     {"etype", kind}, {"ejob", game().user.ujob},
                     {"lv", 60},      {"star", 4},
                     {"advp", advp},  {"score", 9'000'000}}
@@ -148,6 +148,15 @@ TEST_F(FurnaceTest, AGuidedSmeltAsksNothingAndMarksWhatItBrings) {
     EXPECT_TRUE(game().services.get<FurnaceService>().isGuidedSmeltDone());
     EXPECT_TRUE(game().items.find(7)->isguiding);
     EXPECT_FALSE(isOpen("NewEquipWarm"));
+}
+
+TEST_F(FurnaceTest, AForgeOfferOfAKindThatTheTablesLackIsShownWithoutIt) {
+    kit().dialogs.showDialog(
+        route::EquipRonglianBriefDetail{readEquip(*Value::parse(R"({"eid":7,"ceid":0})"))});
+    settle();
+    EXPECT_TRUE(isOpen("EquipRonglianBriefDetail"));
+    EXPECT_FALSE(shows("lbl_error"));
+    EXPECT_THAT(problems(), Contains("error: cfg_equip has no row 0"));
 }
 
 TEST_F(FurnaceTest, ForgingNeedsTheLevelAndTheOffers) {

@@ -43,8 +43,13 @@ void Monkey::tapSomething() {
 }
 
 void Monkey::openSomething() {
-    // The openers are the driver's, and give up when the player lacks what the route shows.
-    const auto meddler = std::exchange(wire().meddle, nullptr);
+    // The openers are the driver's, and give up when the player lacks what the route shows. What they ask
+    // for the route's arguments is answered as it stands; the route's own commands meet the faults.
+    const auto meddler = wire().meddle;
+    wire().meddle = [this, meddler](const drive::SentRequest& request, HttpResponse& response,
+                                    double& delay) {
+        if (meddler && !isAsking()) meddler(request, response, delay);
+    };
     try {
         Driver::open(pick(routes()));
     } catch (const std::exception&) {

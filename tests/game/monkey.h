@@ -5,12 +5,13 @@
 namespace ember {
 
 /// A player who taps at random. The parameter is the seed, so a failing test's name says how to repeat it.
-/// For a long run, EMBERWATCH_STEPS sets the number of steps and EMBERWATCH_SEED the first seed.
+/// For a long run, EMBERWATCH_STEPS sets the number of steps, EMBERWATCH_SEED the first seed and
+/// EMBERWATCH_SEEDS how many.
 class Monkey : public ClientTest, public testing::WithParamInterface<int> {
 public:
     static auto seeds(int count) {
         const int first = setting("EMBERWATCH_SEED", 1);
-        return testing::Range(first, first + count);
+        return testing::Range(first, first + setting("EMBERWATCH_SEEDS", count));
     }
 
 protected:

@@ -18,10 +18,12 @@ TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
         if (chance(0.02)) response.body = R"([0,"服务器繁忙"])";
         if (chance(0.03)) response.body = R"([1,[0,"请稍后再试"]])";
     };
-    for (int done = 0; done < setting("EMBERWATCH_STEPS", 600); ++done) {
+    const int steps = setting("EMBERWATCH_STEPS", 600);
+    for (int done = 0; done < steps; ++done) {
         step();
         ASSERT_THAT(errors(), IsEmpty()) << "at step " << done << " of seed " << GetParam();
     }
+    RecordProperty("steps", steps);
     calmDown();
     expectAPlayableGame();
 }
@@ -85,7 +87,8 @@ TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
         response.body = chance(0.04) ? response.body.substr(0, response.body.size() / 2)
                                      : Value::list({1, payload}).dump();
     };
-    for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted;) {
+    int steps = 0;
+    for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted; ++steps) {
         step();
         // A reply that cannot be shown reaches the error report, which the test build shows; nothing else
         // may put up the crash screen, nor leave a question or the loading alert standing for ever.
@@ -98,6 +101,8 @@ TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
                 << GetParam();
         }
     }
+    RecordProperty("steps", steps);
+    RecordProperty("replies", mangledReplies);
     calmDown();
     expectAPlayableGame();
 }

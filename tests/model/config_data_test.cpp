@@ -35,13 +35,29 @@ TEST_F(StaticTables, LoadAgainAfterAFailureButNotAfterASuccess) {
     EXPECT_EQ(tables.cfgEquipSuit.size(), 1);
 }
 
+template <class Key>
+concept indexes = requires(const Table& table, Key key) {
+    table[key];
+};
+// A number that the server sent reaches a row only through a lookup that tells a missing row.
+static_assert(indexes<int> && indexes<Amount> && !indexes<ServerKey>);
+
 TEST_F(StaticTables, AnswerForMissingRows) {
+    Texts missing;
+    const Lifetime listening;
+    tables.missingRow.connect(listening, [&missing](const std::string& row) { missing.push_back(row); });
     load(R"({"cfg_item": [{"itemid": "19", "name": "Pearl", "picindex": "21"}]})");
     EXPECT_EQ(tables.getItemName(19), "Pearl");
-    EXPECT_EQ(tables.itemPicture(19), "res/item/21.png");
+    EXPECT_EQ(tables.itemPicture(Value("19").key()), "res/item/21.png");
     EXPECT_EQ(tables.getItemName(20), "错误的道具名称");
-    EXPECT_EQ(errorOf([this] { tables.getItemPicIndex(20); }), "faild to get item picindex, itemId: 20");
-    EXPECT_EQ(tables.getMapName(1), ""); // a map that the server names, which is a problem, not a crash
+    EXPECT_THAT(missing, IsEmpty());
+    // Ids that the server names, which are problems, not crashes; the picture is left out.
+    EXPECT_EQ(tables.itemPicture(Value(20).key()), "");
+    EXPECT_EQ(tables.getMapName(1), "");
+    EXPECT_EQ(tables.cfgItem.checked(Value(-1e9).key())["name"].text(), "");
+    EXPECT_EQ(errorOf([this] { tables.cfgItem[20]; }), "cfg_item has no row 20"); // the client's own key
+    EXPECT_THAT(missing, ElementsAre("cfg_item has no row 20", "cfg_map has no row 1",
+                                     "cfg_item has no row -1000000000"));
 }
 
 TEST_F(StaticTables, BuildTheAttributeRows) {

@@ -10,7 +10,8 @@ protected:
     SuitTest() {
         start("mid");
         catchDialog(offered);
-        client().tables.cfgVip.put(game().user.vip, *Value::parse(R"({"tzfree": "2", "tzbuy": "5"})"));
+        client().tables.cfgVip.put(game().user.vip.number(),
+                                   *Value::parse(R"({"tzfree": "2", "tzbuy": "5"})"));
         for (const int slot : suitSlots) wear(slot, 3);
     }
 

@@ -45,7 +45,7 @@ protected:
     }
 
     const Equip orange = findOrange();
-    const int suitId = 10 * orange->ceid + 1;
+    const Amount suitId = 10 * orange->ceid.number() + 1;
 };
 
 TEST(Recipes, SuitsAreThoseOfTheJobWithinTenLevelsHighestFirst) {
@@ -146,7 +146,7 @@ TEST_F(WornMaterialTest, TheSlotIsEmptiedWhenItComesBackInTheBag) {
 
 TEST_F(ForgingTest, TheActivationQuestionShowsTheCountersAndGivesOneAnswer) {
     User& user = game().user;
-    client().tables.cfgVip.put(user.vip, *Value::parse(R"({"tzbuy": "9"})"));
+    client().tables.cfgVip.put(user.vip.number(), *Value::parse(R"({"tzbuy": "9"})"));
     user.userSuitActivated = 5;
     user.userSuitFreeActivate = 1;
     user.userSuitBuyActivate = 2;

@@ -60,11 +60,12 @@ TEST_P(BadTerritoryReplies, OfTheCastlesAndTheOverview) {
     expectThePlayerPlaysOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Payloads, BadTerritoryReplies,
-                         testing::Values("[1]", "[1,{}]", R"([1,"abc"])",
-                                         R"([1,[{"x":"abc","y":null,"cid":"7"}]])",
-                                         R"([1,[[1,2]],{"a":1},[{"x":1e18,"y":-5}]])", R"([3,"abc"])",
-                                         "[7,[]]", "{}", R"([1,[{"order":"x","level":1e300,"uname":[]}]])"));
+INSTANTIATE_TEST_SUITE_P(
+    Payloads, BadTerritoryReplies,
+    testing::Values("[1]", "[1,{}]", R"([1,"abc"])", R"([1,[{"x":"abc","y":null,"cid":"7"}]])",
+                    R"([1,[[1,2]],{"a":1},[{"x":1e18,"y":-5}]])", R"([3,"abc"])", "[7,[]]", "{}",
+                    R"([1,[{"order":"x","level":1e300,"uname":[]}]])",
+                    R"([1,[{"x":1,"y":-1000000001}],[{"x":-1e300,"y":200}],[{"x":201,"y":5}]])"));
 
 } // namespace
 } // namespace ember::territory

@@ -238,7 +238,8 @@ TEST_F(DarkTowerTest, WithoutStaminaAChallengeOffersOnePoint) {
     EXPECT_THAT(toasts(), Contains("购买体力消耗3000金币"));
 
     player().today["darkpower"] = 15;
-    player().vip = game().user.vip = 15;
+    player().vip = 15;
+    game().user.vip = 15;
     enterWith({.type = 1, .power = 0});
     tap("btn_challenge1");
     EXPECT_THAT(alert(), ElementsAre("购买体力", "你的体力不足，要花费10钻石购买1\n您是VIP15,还可以购买5次"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "sandbox/rules/towers.h"
 #include "support/client_test.h"
@@ -62,6 +63,18 @@ TEST_F(SkyTowerTest, FloorsAboveTheFrontierWaitAndLockedDifficultiesSayTheServer
     EXPECT_FALSE(shows("btn_began"));
     tap("btn_difficulty_2");
     EXPECT_THAT(toasts(), Contains("本服暂未开放"));
+}
+
+TEST_F(SkyTowerTest, TheArrowsWaitForTheProgress) {
+    climbed({2, 0, 0});
+    wire().drop("getMyPvtInfo");
+    kit().screens.switchTo(route::SkyTower{});
+    settle();
+    EXPECT_THAT(alert(), Contains("网络错误"));
+    tap("btn_close");
+    tap("btn_right");
+    EXPECT_THAT(problems(), testing::IsEmpty());
+    EXPECT_EQ(text("Label_name"), "");
 }
 
 TEST_F(SkyTowerTest, TheSweepWaitsForABeatenFloor) {

@@ -265,7 +265,16 @@ Reply Driver::ask(const std::string& command, Params params) {
     const Lifetime waiting;
     kit().channel.send(waiting,
                        {command, std::move(params), [&answer](const Reply& reply) { answer = reply; }});
-    if (!waitUntil([&answer] { return answer.has_value(); })) throw Error("no reply to " + command);
+    const bool before = std::exchange(asking_, true);
+    bool answered = false;
+    try {
+        answered = waitUntil([&answer] { return answer.has_value(); });
+    } catch (...) {
+        asking_ = before;
+        throw;
+    }
+    asking_ = before;
+    if (!answered) throw Error("no reply to " + command);
     return *answer;
 }
 

@@ -63,6 +63,8 @@ public:
     void open(const std::string& name);
     /// Sends a command as the player and waits for its reply.
     ember::Reply ask(const std::string& command, ember::Params params = {});
+    /// An opener waits for a reply that it asked for.
+    bool isAsking() const { return asking_; }
 
     WireTap& wire();
     ember::Engine& engine();
@@ -83,6 +85,7 @@ private:
     void runFrames(double count);
 
     std::unique_ptr<Rig> rig_;
+    bool asking_ = false;
 };
 
 } // namespace drive

@@ -50,9 +50,9 @@ void LevelReward::showReward(const Value& reward) {
         return;
     }
     // The piece does not exist yet, so its "eid" names its template.
-    const int kind = reward["count"]["eid"].integer();
+    const ServerKey kind = reward["count"]["eid"].key();
     ui.image("item").setPicture(tables.equipPicture(kind));
-    ui.label("lbl_reward").setText(tables.cfgEquip[kind]["ename"].text());
+    ui.label("lbl_reward").setText(tables.cfgEquip.checked(kind)["ename"].text());
     if (const EquipRecord piece{.advp = reward["count"]["advp"].integer()};
         piece.isAdvEquip() && !piece.isAdv2Equip())
         addAnimation(glow, {"res/effects/main-equip.plist", "_%03d.png"}).setScale(0.9);

@@ -43,7 +43,7 @@ bool canActivateArtifact(const Pieces& worn, Amount stones) {
 
 bool canBecomeSuit(const Party& party, const EquipRecord& piece) {
     const int band = levelBand(piece.lv);
-    const Value* cost = party.tables.cfgTz.find(Amount{piece.ceid} * 10 + 1);
+    const Value* cost = party.tables.cfgTz.find(piece.ceid.number() * 10 + 1);
     if (!cost || std::ranges::count(suitSlots, piece.etype) == 0 || piece.isSuit() || !piece.isOrangeEquip())
         return false;
     const auto covers = [&](int itemid, const char* colour) {

@@ -5,15 +5,21 @@
 namespace ember {
 namespace {
 
-/// The offer to a player who has had `used` of what that column of the VIP table allows.
-Offer withinAllowance(const ConfigData& tables, int vip, std::string_view column, int used, Amount price) {
-    const int allowed = tables.cfgVip.checked(vip)[column].integer();
+/// The offer to a player who has had `used` of what that column of the VIP table allows. A level that the
+/// table lacks allows nothing more.
+Offer withinAllowance(const ConfigData& tables, ServerKey vip, std::string_view column, int used,
+                      Amount price) {
+    const Value* row = tables.cfgVip.lookup(vip);
+    if (!row) return {Offer::Kind::UsedUp};
+    const int allowed = (*row)[column].integer();
     if (used < allowed) return {price == 0 ? Offer::Kind::Free : Offer::Kind::Paid, price};
     if (vip >= topVip) return {Offer::Kind::UsedUp};
-    for (int higher = vip + 1; higher <= topVip; ++higher) {
-        if (tables.cfgVip[higher][column].integer() > allowed) return {Offer::Kind::NeedsVip, 0, higher};
+    const int level = static_cast<int>(vip.number());
+    for (int higher = level + 1; higher <= topVip; ++higher) {
+        if (tables.cfgVip.checked(higher)[column].integer() > allowed)
+            return {Offer::Kind::NeedsVip, 0, higher};
     }
-    return {Offer::Kind::NeedsVip, 0, vip + 1};
+    return {Offer::Kind::NeedsVip, 0, level + 1};
 }
 
 Amount quickBattlePrice(int used) {

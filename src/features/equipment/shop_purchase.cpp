@@ -51,7 +51,8 @@ void ShopPurchase::takeSoldOut(const Order& order, const equipment::Purchase& pu
 }
 
 void ShopPurchase::announce(const RewardItem& goods) {
-    if (goods.piece) return toast(tr("购买{1}成功", game_.tables.cfgEquip[goods.piece->ceid]["ename"]));
+    if (goods.piece)
+        return toast(tr("购买{1}成功", game_.tables.cfgEquip.checked(goods.piece->ceid)["ename"]));
     toast(tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
 }
 

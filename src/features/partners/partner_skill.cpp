@@ -38,7 +38,7 @@ void PartnerSkill::onShow(const route::PartnerSkill& args) {
     ui.label("lbl_talents").setText(talentLine(tr, partner));
     for (int index = 0; index < placeCount; ++index) {
         const int id = index < std::ssize(partner.skills) ? partner.skills[index] : firstPlaceholder;
-        const Value& skill = tables_.cfgSkill[id];
+        const Value& skill = tables_.cfgSkill.checked(id);
         const Ui cell = place(index);
         cell.image("img_skill").setPicture("res/skill/" + toText(skill["picindex"].integer()) + ".png");
         cell.label("lbl_skill")

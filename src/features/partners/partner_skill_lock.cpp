@@ -19,7 +19,7 @@ PartnerSkillLock::PartnerSkillLock(Game& game)
 
 void PartnerSkillLock::onShow(const route::PartnerSkillLock& args) {
     args_ = args;
-    const Value& skill = tables_.cfgSkill[args.skill];
+    const Value& skill = tables_.cfgSkill.checked(args.skill);
     const int picture = args.skill == plainAttack ? plainAttack : skill["picindex"].integer();
     ui.check("chk_lock").setSelected(args.isLocked);
     ui.image("img_skill").setPicture("res/skill/" + toText(picture) + ".png");

@@ -55,7 +55,7 @@ void MapScreen::setItemInfo(const Ui& item, int map) {
     if (map < bossMap) return onClick(item.node("btn_sweep"), [this, map] { sweep_.start(map); });
 
     lamps_ = share(item.node("pnl_lamps"));
-    item.label("lbl_power").setText(tr("BOSS战力:{1}", game_.tables.cfgBoss[map]["zhanli"]));
+    item.label("lbl_power").setText(tr("BOSS战力:{1}", game_.tables.cfgBoss.checked(map)["zhanli"]));
     item.node("img_glow").run(act::forever(act::sequence({act::fadeTo(0.6, 0.3), act::fadeIn(0.6)})));
     onClick(item.node("btn_boss"), [this, map] {
         game_.services.get<ShellService>().tryActiveSuit(lifetime, [this, map](bool) { pkBoss(map); });

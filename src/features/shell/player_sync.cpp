@@ -32,7 +32,6 @@ constexpr Field<int> integerFields[] = {{"guideIndex", &User::guideIndex},
                                         {"pvb", &User::pvb},
                                         {"pvbbuy", &User::pvbbuy},
                                         {"pvequick", &User::pvequick},
-                                        {"vip", &User::vip},
                                         {"buycoin", &User::buycoin},
                                         {"mail", &User::mail},
                                         {"nowchid", &User::uCheng},
@@ -45,6 +44,7 @@ constexpr int partnerLevel = 15;
 void copyFields(const Value& uinfo, User& user) {
     for (const auto& [name, member] : amountFields) user.*member = uinfo[name].whole();
     for (const auto& [name, member] : integerFields) user.*member = uinfo[name].integer();
+    user.vip = uinfo["vip"].key();
     user.uname = uinfo["uname"].text();
     user.rename = uinfo["rename"].integer() == 1;
     user.sellstar2 = uinfo["sellstar2"].text();

@@ -49,7 +49,7 @@ void SkillUpgrade::drawSkill() {
 }
 
 bool SkillUpgrade::drawProgress() {
-    const Value& bounds = game_.tables.cfgSkillExp[skill_.level];
+    const Value& bounds = game_.tables.cfgSkillExp.checked(skill_.level);
     const Amount least = bounds["minexp"].whole(), gathered = skill_.exp - least;
     const Amount span = std::max<Amount>(1, bounds["maxexp"].whole() - std::max<Amount>(least, 1) + 1);
     ui.label("lbl_progress").setText(toText(gathered) + "/" + toText(span));

@@ -4,7 +4,7 @@ namespace ember {
 
 void EquipSuitActivate::onShow(const route::EquipSuitActivate& args) {
     const User& user = game_.user;
-    const Amount purchases = game_.tables.cfgVip[user.vip]["tzbuy"].whole();
+    const Amount purchases = game_.tables.cfgVip.checked(user.vip)["tzbuy"].whole();
     ui.label("lbl_message").setText(tr("您身上已装备齐Lv{1}{2}，是否激活？", args.level, args.suitName));
     ui.label("lbl_activated").setText(toText(user.userSuitActivated));
     ui.label("lbl_free").setText(toText(user.userSuitFreeActivate));

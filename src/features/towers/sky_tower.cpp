@@ -125,6 +125,7 @@ void SkyTowerScreen::showArrows(Amount tid) {
 }
 
 void SkyTowerScreen::step(int floors) {
+    if (tid_ == 0) return; // no floor is shown until the progress has come
     if (floors < 0 && floorOf(tid_) <= 1) return toast(tr("没有比当前Boss更低的Boss了"));
     if (floors > 0 && floorOf(tid_) >= maxtid) return toast(tr("你已经看到了人生的巅峰(￣д￣;)"));
     tid_ += floors;

@@ -11,7 +11,7 @@ constexpr Color diamondInk{255, 0, 255}, pointsInk{255, 215, 0}, allowanceInk{0,
 
 } // namespace
 
-int getVipBuyNum(int vip) {
+int getVipBuyNum(ServerKey vip) {
     if (vip <= 1) return 0;
     if (vip <= 4) return 1;
     if (vip <= 8) return 2;
@@ -26,14 +26,14 @@ PurchaseOffer coinPurchase(Amount boughtToday) {
             PurchaseOffer::Currency::Coin};
 }
 
-PurchaseOffer diamondPurchase(Amount boughtToday, int vip) {
+PurchaseOffer diamondPurchase(Amount boughtToday, ServerKey vip) {
     return {std::max<Amount>(0, coinPoints + getVipBuyNum(vip) - boughtToday),
             {{1, diamondsPerPoint}, {5, 5 * diamondsPerPoint}},
             PurchaseOffer::Currency::Diamond};
 }
 
-AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack, int vip,
-                           Amount left) {
+AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack,
+                           ServerKey vip, Amount left) {
     if (currency == PurchaseOffer::Currency::Coin)
         return Runs{rte(tr("确定消耗{1}金币购买{2}", pack.cost, pack.num), 25, color::white),
                     pictureRun(staminaIcon, iconSide)};

@@ -19,7 +19,7 @@ constexpr Amount keyPricePerLevel = 5000;
 constexpr int keyItem = 60, staminaItem = 70, staminaPotion = 75;
 
 /// Further diamond points a day by VIP level.
-int getVipBuyNum(int vip);
+int getVipBuyNum(ServerKey vip);
 
 struct StaminaPack {
     Amount num = 0;
@@ -35,10 +35,10 @@ struct PurchaseOffer {
 };
 
 PurchaseOffer coinPurchase(Amount boughtToday);
-PurchaseOffer diamondPurchase(Amount boughtToday, int vip);
+PurchaseOffer diamondPurchase(Amount boughtToday, ServerKey vip);
 
 /// The question before a purchase: for diamonds it tells the points still to be bought.
-AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack, int vip,
-                           Amount left);
+AlertText purchaseQuestion(const Lang& tr, PurchaseOffer::Currency currency, const StaminaPack& pack,
+                           ServerKey vip, Amount left);
 
 } // namespace ember::towers

@@ -75,7 +75,7 @@ void TrainFriend::fight(const route::TrainFriend& trial) {
             if (onAttempts) onAttempts(attempts.reply);
         });
     };
-    const int picture = game_.tables.cfgDaily[trial.mid]["picindex"].integer();
+    const int picture = game_.tables.cfgDaily.checked(trial.mid)["picindex"].integer();
     game_.services.get<FightService>().start(
         lifetime, {.type = battle::BattleType::Pet, .mapId = picture, .zoneId = trial.mid},
         {onStart, [](const auto&) {}});

@@ -105,7 +105,7 @@ Runs TrainPartner::historyPage(const Value& entries) const {
         add(tr("挑战"));
         add(tr(trialKind(trialKindOfMap(mid)).name), color::tlOrange1);
         add(tr("试炼-"), color::tlOrange1);
-        add(game_.tables.cfgDaily[mid]["mname"].text(), color::tlOrange1);
+        add(game_.tables.cfgDaily.checked(mid)["mname"].text(), color::tlOrange1);
         add(tr("。\n"));
     }
     return page;

@@ -51,7 +51,7 @@ void GemEmbed::redraw() {
     const int gem = gemOf(piece);
     ui.label("lbl_name")
         .setText("Lv " + toText(levelBand(piece.lv)) + " " +
-                 game_.tables.cfgEquip[piece.ceid]["ename"].text() +
+                 game_.tables.cfgEquip.checked(piece.ceid)["ename"].text() +
                  (piece.uplv > 0 ? " + " + toText(piece.uplv) : ""));
     game_.slots.setEquipImg(ui.panel("img_equip"), piece_);
 
@@ -77,7 +77,7 @@ void GemEmbed::drawTexts(int gem) {
 
     if (gem != 0) {
         kind.setText(game_.tables.getItemName(gem));
-        cost.setText(game_.tables.cfgItem[gem]["desc"].text());
+        cost.setText(game_.tables.cfgItem.checked(gem)["desc"].text());
     } else if (piece_->sock > 0) {
         kind.setText(tr("可镶嵌{1}宝石", tr(socket.name)));
         cost.setText(tr(hasHammer() ? "需消耗1个小铜锤换孔" : "需消耗20钻石换孔"));

@@ -25,7 +25,7 @@ void GemUp::close() {
 void GemUp::choose(int gem) {
     gem_ = gem;
     ui.node("pnl_props").setVisible(gem != 0);
-    if (gem != 0) return describe(game_.tables.cfgGem[gem]);
+    if (gem != 0) return describe(game_.tables.cfgGem.checked(gem));
     game_.slots.setEquipImg(ui.panel("img_gem"), nullptr);
     ui.label("lbl_name").setText("");
     ui.label("lbl_cost").setText(tr("请先选择要升级的宝石"));
@@ -41,7 +41,7 @@ void GemUp::describe(const Value& row) {
     ui.label("lbl_cost").setColor(held >= needed ? color::purple : color::red);
 
     const Value* next = game_.tables.cfgItem.find(gem_ + 1);
-    ui.label("lbl_current").setText(tr("当前属性：{1}", game_.tables.cfgItem[gem_]["desc"]));
+    ui.label("lbl_current").setText(tr("当前属性：{1}", game_.tables.cfgItem.checked(gem_)["desc"]));
     ui.label("lbl_next").setText(next ? tr("下一级属性：{1}", (*next)["desc"]) : tr("当前宝石为最高等级"));
 }
 
@@ -52,7 +52,7 @@ void GemUp::combine() {
     }
     requestAlert<upgrades::GemUpgraded>({gem_}, [this, used = gem_](const upgrades::GemUpgraded& upgraded) {
         const int made = upgraded.made;
-        game_.items.reduceItem(used, game_.tables.cfgGem[used]["count"].whole());
+        game_.items.reduceItem(used, game_.tables.cfgGem.checked(used)["count"].whole());
         toast(tr("升级成功,{1} +1", game_.tables.getItemName(made)));
         game_.items.addItem(made, 1);
         choose(gem_);

@@ -14,8 +14,9 @@ void addSkillOpeners(Openers& openers) {
                                .current = driver.game().user.userSkill.front()});
     };
     openers["SkillUpgrade"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(
-            route::SkillUpgrade{LearnedSkill::from(driver.ask("getskill")[1][0])});
+        const Value first = driver.ask("getskill")[1][0];
+        if (!first.isMap()) throw Error("the player has learnt no skill");
+        driver.kit().dialogs.showDialog(route::SkillUpgrade{LearnedSkill::from(first)});
     };
 }
 

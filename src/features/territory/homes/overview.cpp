@@ -10,13 +10,13 @@
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/map_controls.h"
 #include "kit/chat_ticker.h"
+#include "model/guild.h"
 
 namespace ember::territory {
 namespace {
 
 /// Beyond this many points a touch is a drag and no longer a tap.
 constexpr double tapSlop = 10;
-constexpr int leaderPost = 1000;
 /// Below this level, a visit to the world may finish a task.
 constexpr int worldTaskLevel = 20;
 constexpr double frameScale = 0.34;
@@ -144,7 +144,7 @@ void Overview::readHomes(bool first) {
     request<GuildHomes>({},
                         [this, first](const GuildHomes& homes) {
                             const auto marks = overviewMarks(homes, map_.myPos.x, map_.myPos.y,
-                                                             game_.user.postid == leaderPost);
+                                                             postOf(game_.user.postid) == Post::leader);
                             if (first) {
                                 for (auto& [key, mark] : homeMarks_)
                                     if (auto node = mark.lock()) node->removeFromParent();

@@ -10,10 +10,15 @@ constexpr double leftmost = -200, rightmost = 840;
 constexpr double reachDown = 520, reachUp = 560;
 constexpr int mapSize = 200;
 
+/// The server's coordinates are checked before any key is made of them.
+bool onMap(int x, int y) {
+    return x >= 1 && x <= mapSize && y >= 1 && y <= mapSize;
+}
+
 void addMarks(OverviewMarks& marks, const Value& cells, HomeMark kind) {
     for (const auto& cell : cells.items()) {
         const int x = cell["x"].integer(), y = cell["y"].integer();
-        marks[overviewKey(x, y)] = {kind, x, y};
+        if (onMap(x, y)) marks[overviewKey(x, y)] = {kind, x, y};
     }
 }
 
@@ -46,7 +51,9 @@ OverviewMarks overviewMarks(const GuildHomes& homes, int homeX, int homeY, bool 
     addMarks(marks, homes.others, HomeMark::Other);
     addMarks(marks, homes.members, HomeMark::Member);
     addMarks(marks, homes.leaders, HomeMark::Leader);
-    marks[overviewKey(homeX, homeY)] = {isLeader ? HomeMark::Leader : HomeMark::Member, homeX, homeY, true};
+    if (onMap(homeX, homeY))
+        marks[overviewKey(homeX, homeY)] = {isLeader ? HomeMark::Leader : HomeMark::Member, homeX, homeY,
+                                            true};
     return marks;
 }
 

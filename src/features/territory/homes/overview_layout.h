@@ -52,7 +52,8 @@ struct GuildHomes {
 };
 
 /// The markers of the listed homes and the player's own, a later one at a cell taking the place of an
-/// earlier: the third group first, then the members, the leaders, and last the own home.
+/// earlier: the third group first, then the members, the leaders, and last the own home. A home off the
+/// map is left out.
 OverviewMarks overviewMarks(const GuildHomes& homes, int homeX, int homeY, bool isLeader);
 
 std::string castleMarkPicture(Amount owner, Amount ownGuild);

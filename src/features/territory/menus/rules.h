@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "features/territory/menus/cell.h"
+#include "model/guild.h"
 
 namespace ember::territory {
 
@@ -20,8 +21,8 @@ struct Viewer {
 
     bool inClub() const { return clubid != 0; }
     bool isOwnClub(Amount cid) const { return cid != 0 && cid == clubid; }
-    bool leads() const { return postid == 1000; }
-    bool leadsOrDeputises() const { return postid == 1000 || postid == 100; }
+    bool leads() const { return postOf(postid) == Post::leader; }
+    bool leadsOrDeputises() const { return manages(postOf(postid)); }
 };
 
 enum class MenuKind {
