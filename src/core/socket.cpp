@@ -2,15 +2,20 @@
 
 namespace ember {
 
-Socket::Socket(Scheduler& scheduler, Owner owner, std::string host, int port, bool retry, Events events)
+Socket::Socket(Scheduler& scheduler, Watches& watches, Owner owner, std::string host, int port, bool retry,
+               Events events)
     : scheduler_(scheduler),
       owner_(std::move(owner)),
       host_(std::move(host)),
       port_(port),
       retry_(retry),
-      events_(std::move(events)) {}
+      events_(std::move(events)) {
+    watches.watch(
+        lifetime_, [this] { return connection_.waiting(); }, [this] { onReady(); });
+}
 
 Socket::~Socket() {
+    lifetime_.end();
     stopTimers();
 }
 
@@ -18,9 +23,19 @@ void Socket::connect() {
     stopTimers();
     connection_.close();
     connected_ = false;
-    elapsed_ = 0;
     connection_.open(host_, port_);
-    poller_ = scheduler_.scheduleGlobal(lifetime_, pollSeconds, [this] { poll(); });
+    giveUp_ = scheduler_.performWithDelayGlobal(lifetime_, giveUpSeconds, [this] {
+        if (!connected_) drop(events_.onConnectFailed);
+    });
+    if (connection_.state() == TcpConnection::State::Closed) attemptSoon();
+}
+
+void Socket::attemptSoon() {
+    if (attempt_.isRunning()) return;
+    attempt_ = scheduler_.performWithDelayGlobal(lifetime_, pollSeconds, [this] {
+        connection_.open(host_, port_);
+        if (connection_.state() == TcpConnection::State::Closed) attemptSoon();
+    });
 }
 
 void Socket::close() {
@@ -34,20 +49,16 @@ bool Socket::send(std::string_view bytes) {
     return connected_ && connection_.send(bytes);
 }
 
-void Socket::poll() {
+void Socket::onReady() {
     const Owner alive = lifetime_;
     if (!connected_) {
-        elapsed_ += pollSeconds;
-        if (connection_.poll() == TcpConnection::State::Open) {
-            connected_ = true;
-            emit(events_.onConnected);
-        } else if (elapsed_ >= giveUpSeconds) {
-            drop(events_.onConnectFailed);
-            return;
-        } else if (connection_.state() == TcpConnection::State::Closed) {
-            connection_.open(host_, port_); // refused: the next tick tries again
-            return;
-        }
+        const TcpConnection::State state = connection_.poll();
+        if (state == TcpConnection::State::Closed) return attemptSoon(); // refused
+        if (state != TcpConnection::State::Open) return;
+        connected_ = true;
+        giveUp_.cancel();
+        attempt_.cancel();
+        emit(events_.onConnected);
         if (alive.expired() || !connected_) return;
     }
     const bool open = connection_.poll() == TcpConnection::State::Open;
@@ -71,7 +82,8 @@ void Socket::drop(const Callback& reason) {
 }
 
 void Socket::stopTimers() {
-    poller_.cancel();
+    attempt_.cancel();
+    giveUp_.cancel();
     reconnect_.cancel();
 }
 

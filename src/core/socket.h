@@ -7,11 +7,12 @@
 
 namespace ember {
 
-/// A TCP client socket on the global timers. It keeps trying to connect for a few seconds, polls for bytes
-/// while connected, and with `retry` on connects again some seconds after a failure or a loss. Leaving the
-/// game, which cancels every global timer, stops it.
+/// A TCP client socket on the global timers. It keeps trying to connect for a few seconds, hears of bytes as
+/// the loop wakes for them, and with `retry` on connects again some seconds after a failure or a loss.
+/// Leaving the game, which cancels every global timer, stops its attempts.
 class Socket {
 public:
+    /// Between two attempts at a connect that was refused.
     static constexpr double pollSeconds = 0.05;
     static constexpr double giveUpSeconds = 3;
     static constexpr double retrySeconds = 5;
@@ -25,7 +26,8 @@ public:
     };
 
     /// The events end with `owner`.
-    Socket(Scheduler& scheduler, Owner owner, std::string host, int port, bool retry, Events events);
+    Socket(Scheduler& scheduler, Watches& watches, Owner owner, std::string host, int port, bool retry,
+           Events events);
     Socket(const Socket&) = delete;
     ~Socket();
 
@@ -37,8 +39,10 @@ public:
     bool isConnected() const { return connected_; }
 
 private:
-    void attempt(double startedAt);
-    void poll();
+    /// The descriptor is ready: the connect has come through or failed, or bytes have come.
+    void onReady();
+    /// A refused connect is tried again a moment later.
+    void attemptSoon();
     void drop(const Callback& reason);
     void stopTimers();
     void emit(const Callback& event) const;
@@ -51,8 +55,8 @@ private:
     Events events_;
     TcpConnection connection_;
     bool connected_ = false;
-    double elapsed_ = 0;
-    Timer poller_;
+    Timer attempt_;
+    Timer giveUp_;
     Timer reconnect_;
     Lifetime lifetime_;
 };

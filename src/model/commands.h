@@ -54,9 +54,6 @@ struct Wishes {
     static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
-/// The player's friends, for their screen.
-using Friends = Kept<"friendList">;
-
 /// A command whose reply is one piece of equipment, new or changed: [1, its record].
 template <CommandName Name>
 struct EquipReply {

@@ -64,13 +64,12 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     // Only the connection under test talks to the server.
     game().services.get<ChatService>().chatSetup(0);
     ChatMemory memory;
-    Texts lines;
+    ChatStream stream;
+    Lifetime listening;
     int shown = 0;
-    ChatConnection connection(kit(), game().user, memory,
-                              {.toWorldLog = [&](const std::string& text) { lines.push_back(text); },
-                               .toCurrentLog = [&](const std::string& text) { lines.push_back(text); },
-                               .onLine = [&](const chat::Message&) { ++shown; },
-                               .onBroadcast = [&](const Value&) { ++shown; }});
+    ChatConnection connection(kit(), game().user, memory, stream);
+    stream.lines.connect(listening, [&](const ChatLine&) { ++shown; });
+    stream.broadcasts.connect(listening, [&](const Runs&) { ++shown; });
     connection.connectChat();
     wait(0.2);
     for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {

@@ -149,7 +149,7 @@ TEST_F(ChatWindowTest, TheCardsLinkGoesWithTheLineOnceAndEditingItAwaySendsPlain
 }
 
 TEST(HoldsLink, OnlyWhenTheWholeLinkTextStandsInTheLine) {
-    const chat::EquipLink link{5, "[破军]", 3};
+    const EquipLink link{5, "[破军]", 3};
     EXPECT_TRUE(holdsLink(link, "看[破军]好"));
     EXPECT_FALSE(holdsLink(link, "看[破军好"));
     EXPECT_FALSE(holdsLink({0, "[破军]", 3}, "[破军]"));
@@ -171,7 +171,9 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     // The sandbox puts this player in a guild, which the chat server names at the login.
     tap("Button_clubChat");
     EXPECT_THAT(toasts(), Not(Contains("聊天未连接或您尚未加入公会")));
+    EXPECT_EQ(text("Label_title"), "公会聊天") << "the title names the channel shown";
     tap("Button_worldChat");
+    EXPECT_EQ(text("Label_title"), "聊天");
     tap("Button_close");
     drive::chat::close(*this);
     wait(5.5);
@@ -180,7 +182,7 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     lineFrom(20001, "club", "兄弟们好");
     openWindow();
     EXPECT_TRUE(logShows("[公会]阿强:"));
-    EXPECT_GT(chat().connection()->memory().clubRecentChatTs, 0);
+    EXPECT_GT(chat().connection().memory().clubRecentChatTs, 0);
     EXPECT_EQ(chat().window()->clubLog().rowCount(), 1);
     EXPECT_THAT(chat().window()->worldLog().rowCount(), testing::Gt(1));
 
@@ -233,7 +235,7 @@ TEST_F(ChatWindowTest, TheSettingsStoreOnlyWhenSavedAndTurnChatOff) {
     settle();
     EXPECT_EQ(store.get("disableChat"), "0");
     EXPECT_TRUE(logShows("正在关闭聊天..."));
-    EXPECT_FALSE(chat().connection()->hasSocket());
+    EXPECT_FALSE(chat().connection().hasSocket());
     wait(6);
     EXPECT_FALSE(chat().connected()) << "no reconnect follows";
 }

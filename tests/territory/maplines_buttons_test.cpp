@@ -117,7 +117,7 @@ TEST_F(MapButtons, TheTaskBarAndTheTickerFollowWhatTheyAreTold) {
     game().services.get<TerritoryService>().showTasks({"击杀第99个BOSS", true});
     EXPECT_EQ(text("lbl_bossTask"), "击杀第99个BOSS");
     EXPECT_TRUE(shows("img_redpoint"));
-    game().services.get<TerritoryService>().showChatLine({rte("世界:你好", 20, color::white)});
+    game().services.get<ChatStream>().showOnTickers({{rte("世界:你好", 20, color::white)}, 5});
     settle();
     EXPECT_TRUE(shows("世界:你好"));
 }

@@ -40,6 +40,8 @@ HomeScreen::HomeScreen(Game& game)
     bindButtons();
     refreshTime();
     scheduleNode(root(), 1, [this] { refreshTime(); });
+    game.services.get<ChatStream>().tickerLines.connect(
+        lifetime, [this](const ChatTickerLine& line) { showChatLine(line.line); });
 }
 
 template <Route R>
@@ -63,7 +65,9 @@ void HomeScreen::bindButtons() {
     onClick("btn_benefits", [this] {
         openActivity(benefits, {game_.client.platform.bridge.system() == DeviceSystem::Ios ? 1 : 0});
     });
-    bindQuery<route::Friend>("btn_gift", "friendList");
+    onClick("btn_gift", [this] {
+        requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });
+    });
     bindQuery<route::PlayerInfo>("img_header", "getUserSig");
     bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
     onClick("btn_rank", [this] {
@@ -75,9 +79,9 @@ void HomeScreen::bindButtons() {
         request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
     });
     onClick("btn_mail", [this] {
-        requestAlert<home::Mail>({}, [this](const auto& mail) {
+        requestAlert<MailList>({}, [this](const MailList& mail) {
             showMark("img_new", false);
-            showDialog(route::Mail{mail.reply});
+            showDialog(route::Mail{mail.mails});
         });
     });
 }
