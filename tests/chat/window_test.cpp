@@ -1,3 +1,4 @@
+#include "contracts/shell.h"
 #include "drive/chat_tap.h"
 #include "engine/engine.h"
 #include "engine/widgets/edit_box.h"
@@ -194,6 +195,17 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["channel"], "club");
     EXPECT_EQ(records[0]["cid"], 555);
+}
+
+TEST_F(ChatWindowTest, ANewEntryOfTheWarLogMarksTheBottomBarAwayFromTheMap) {
+    auto& shell = game().services.get<ShellService>();
+    shell.setNewThrone(false);
+    drive::chat::send(*this, 1028, R"([0,"","0"])");
+    wait(0.2);
+    EXPECT_FALSE(shows("img_new_throne"));
+    drive::chat::send(*this, 1028, R"([0,"","1"])");
+    wait(0.2);
+    EXPECT_TRUE(shows("img_new_throne"));
 }
 
 TEST_F(ChatWindowTest, AnIgnoredPlayerIsNotHeardUntilTheNextLogin) {
