@@ -2,14 +2,8 @@
 
 namespace ember {
 
-Socket::Socket(Scheduler& scheduler, Watches& watches, Owner owner, std::string host, int port, bool retry,
-               Events events)
-    : scheduler_(scheduler),
-      owner_(std::move(owner)),
-      host_(std::move(host)),
-      port_(port),
-      retry_(retry),
-      events_(std::move(events)) {
+Socket::Socket(Scheduler& scheduler, Watches& watches, std::string host, int port, bool retry, Events events)
+    : scheduler_(scheduler), host_(std::move(host)), port_(port), retry_(retry), events_(std::move(events)) {
     watches.watch(
         lifetime_, [this] { return connection_.waiting(); }, [this] { onReady(); });
 }
@@ -42,7 +36,7 @@ void Socket::close() {
     stopTimers();
     connection_.close();
     connected_ = false;
-    emit(events_.onClosed);
+    events_.onClosed();
 }
 
 bool Socket::send(std::string_view bytes) {
@@ -58,25 +52,25 @@ void Socket::onReady() {
         connected_ = true;
         giveUp_.cancel();
         attempt_.cancel();
-        emit(events_.onConnected);
+        events_.onConnected();
         if (alive.expired() || !connected_) return;
     }
     const bool open = connection_.poll() == TcpConnection::State::Open;
-    if (std::string bytes = connection_.take(); !bytes.empty() && events_.onData && !owner_.expired()) {
+    if (std::string bytes = connection_.take(); !bytes.empty() && events_.onData) {
         events_.onData(bytes);
         if (alive.expired() || !connected_) return;
     }
     if (!open) drop(events_.onLost);
 }
 
-void Socket::drop(const Callback& reason) {
+void Socket::drop(const Owned<void()>& reason) {
     const Owner alive = lifetime_;
     stopTimers();
     connection_.close();
     connected_ = false;
-    emit(events_.onClosed);
+    events_.onClosed();
     if (alive.expired()) return;
-    emit(reason);
+    reason();
     if (alive.expired() || !retry_) return;
     reconnect_ = scheduler_.performWithDelayGlobal(lifetime_, retrySeconds, [this] { connect(); });
 }
@@ -85,10 +79,6 @@ void Socket::stopTimers() {
     attempt_.cancel();
     giveUp_.cancel();
     reconnect_.cancel();
-}
-
-void Socket::emit(const Callback& event) const {
-    if (event && !owner_.expired()) event();
 }
 
 } // namespace ember

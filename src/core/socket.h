@@ -17,17 +17,16 @@ public:
     static constexpr double giveUpSeconds = 3;
     static constexpr double retrySeconds = 5;
 
+    /// Each ends with its owner.
     struct Events {
-        Callback onConnected;
-        std::function<void(std::string_view bytes)> onData;
-        Callback onClosed;
-        Callback onLost;
-        Callback onConnectFailed;
+        Owned<void()> onConnected;
+        Owned<void(std::string_view bytes)> onData;
+        Owned<void()> onClosed;
+        Owned<void()> onLost;
+        Owned<void()> onConnectFailed;
     };
 
-    /// The events end with `owner`.
-    Socket(Scheduler& scheduler, Watches& watches, Owner owner, std::string host, int port, bool retry,
-           Events events);
+    Socket(Scheduler& scheduler, Watches& watches, std::string host, int port, bool retry, Events events);
     Socket(const Socket&) = delete;
     ~Socket();
 
@@ -43,12 +42,10 @@ private:
     void onReady();
     /// A refused connect is tried again a moment later.
     void attemptSoon();
-    void drop(const Callback& reason);
+    void drop(const Owned<void()>& reason);
     void stopTimers();
-    void emit(const Callback& event) const;
 
     Scheduler& scheduler_;
-    Owner owner_;
     const std::string host_;
     const int port_;
     const bool retry_;

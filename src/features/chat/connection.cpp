@@ -34,19 +34,19 @@ ChatConnection::~ChatConnection() {
 void ChatConnection::connectChat() {
     notices(NoticeLog::World, kit_.tr("正在连接服务器..."));
     const Address address = addressOf(kit_.session.server ? kit_.session.server->chatserver : "");
-    socket_ = std::make_shared<Socket>(kit_.scheduler, kit_.engine.watches, lifetime_, address.host,
-                                       address.port, true,
-                                       Socket::Events{
-                                           .onConnected = [this] { onConnected(); },
-                                           .onData = [this](std::string_view bytes) { onData(bytes); },
-                                           .onClosed =
-                                               [this] {
-                                                   connected_ = false;
-                                                   notices(NoticeLog::Current, kit_.tr("网络连接已关闭..."));
-                                               },
-                                           .onLost = [this] { connectionLost(); },
-                                           .onConnectFailed = [this] { connectionLost(); },
-                                       });
+    socket_ = std::make_shared<Socket>(
+        kit_.scheduler, kit_.engine.watches, address.host, address.port, true,
+        Socket::Events{
+            .onConnected = {lifetime_, [this] { onConnected(); }},
+            .onData = {lifetime_, [this](std::string_view bytes) { onData(bytes); }},
+            .onClosed = {lifetime_,
+                         [this] {
+                             connected_ = false;
+                             notices(NoticeLog::Current, kit_.tr("网络连接已关闭..."));
+                         }},
+            .onLost = {lifetime_, [this] { connectionLost(); }},
+            .onConnectFailed = {lifetime_, [this] { connectionLost(); }},
+        });
     socket_->connect();
 }
 
