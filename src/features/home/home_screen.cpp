@@ -44,13 +44,6 @@ HomeScreen::HomeScreen(Game& game)
         lifetime, [this](const ChatTickerLine& line) { showChatLine(line.line); });
 }
 
-template <Route R>
-void HomeScreen::bindQuery(std::string_view button, const char* command) {
-    onClick(button, [this, command] {
-        requestAlert(command, {}, [this](const Reply& reply) { showDialog(R{reply}); });
-    });
-}
-
 void HomeScreen::bindButtons() {
     for (const char* button : {"btn_pay", "btn_charge", "pnl_addcharge"})
         onClick(button, [this] { showDialog(route::Charge{}); });
@@ -68,8 +61,14 @@ void HomeScreen::bindButtons() {
     onClick("btn_gift", [this] {
         requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });
     });
-    bindQuery<route::PlayerInfo>("img_header", "getUserSig");
-    bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
+    onClick("img_header", [this] {
+        requestAlert<Signature>(
+            {}, [this](const Signature& signature) { showDialog(route::PlayerInfo{signature.text}); });
+    });
+    onClick("btn_mcard", [this] {
+        requestAlert<MonthCards>(
+            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+    });
     onClick("btn_rank", [this] {
         requestAlert<TopRankings>({},
                                   [this](const TopRankings& ranks) { switchTo(route::RankingUI{ranks}); });
@@ -87,20 +86,21 @@ void HomeScreen::bindButtons() {
 }
 
 void HomeScreen::openActivity(int number, Params params) {
-    requestAlert("Act" + toText(number) + "Info", std::move(params), [this, number](const Reply& reply) {
-        showDialog(route::Activity{number, reply});
-    });
+    requestAs<ActivityState>("Act" + toText(number) + "Info", std::move(params),
+                             [this, number](const ActivityState& state) {
+                                 showDialog(route::Activity{number, state.reply});
+                             },
+                             {Loading::AtOnce});
 }
 
 void HomeScreen::openLevelRewards() {
-    requestAlert("Act9Info", {}, [this](const Reply& reply) {
-        LevelRewards::from(reply).areAllClaimed() ? toast(tr("没有新的开启功能了"))
-                                                  : showDialog(route::NewFeatures{reply});
+    requestAlert<LevelRewards>({}, [this](const LevelRewards& rewards) {
+        rewards.areAllClaimed() ? toast(tr("没有新的开启功能了")) : showDialog(route::NewFeatures{rewards});
     });
 }
 
 void HomeScreen::openProfile() {
-    sendCommandAlert("getAllItem", {}, [this](const Reply& stacks) {
+    requestAlert<ItemCounts>({}, [this](const ItemCounts& stacks) {
         takeItemCounts(game_.items, stacks);
         game_.services.get<BagService>().refreshUI();
         showDialog(route::PlayerInfo{});

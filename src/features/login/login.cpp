@@ -7,6 +7,7 @@
 #include "features/login/language_dialog.h"
 #include "features/login/server_list_dialog.h"
 #include "kit/info_dialogs.h"
+#include "model/commands.h"
 
 namespace ember {
 
@@ -120,11 +121,11 @@ void Login::returnToTitle(const Callback& next) {
         return next();
     }
     client_.platform.clearSignInIfExitNeedsRelogin();
-    const auto doExitJob = [this, next](const Reply&) {
+    const auto doExitJob = [this, next](const Logout&) {
         closeCreation();
         client_.endGame({lifetime, next});
     };
-    send({.name = "logout", .onReply = doExitJob, .onUnanswered = next});
+    request<Logout>({}, doExitJob, {.onUnanswered = next});
 }
 
 void Login::takeSignIn(const std::string& result) {

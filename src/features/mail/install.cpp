@@ -1,10 +1,12 @@
 #include "features/mail/install.h"
 
+#include "features/mail/claim_booking.h"
 #include "features/mail/mailbox.h"
 
 namespace ember {
 
 void installMail(Game& game) {
+    game.services.provide<MailService, ClaimBooking>(game);
     game.addDialog<Mailbox>();
 }
 

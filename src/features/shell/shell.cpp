@@ -8,6 +8,7 @@
 #include "contracts/territory.h"
 #include "features/shell/commands.h"
 #include "kit/z_order.h"
+#include "model/commands.h"
 
 namespace ember {
 namespace {
@@ -57,7 +58,7 @@ void Shell::doEnterGame() {
 }
 
 void Shell::doExitGame(const Leaving& leaving) {
-    request<shell::Logout>({}, [this, leaving](const shell::Logout&) {
+    request<Logout>({}, [this, leaving](const Logout&) {
         kit.scheduler.unscheduleAllGlobal();
         Client& client = game_.client; // which outlives the game, and this
         client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});
