@@ -39,7 +39,7 @@ void decode(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {
         chat::FrameReader reader;
         reader.feed(stream, {.onFrame = [&](std::int32_t kind, ByteBuffer& fields) {
-                        if (kind == chat::message) lines += chat::Message::read(fields).name.size();
+                        if (kind == chat::message) lines += chat::readLine(fields).sender.name.size();
                         if (kind == chat::broadcast) lines += chat::readBroadcast(fields).has_value();
                     }});
     }

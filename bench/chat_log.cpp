@@ -30,8 +30,8 @@ public:
 
     /// One line as the window files it: read, composed, with its avatar, appended.
     void receive(int i) {
-        chat::ChatRecord read = chat::ChatRecord::read(record);
-        const chat::Sender sender{20000 + i, "玩家" + std::to_string(i), 1 + i % 2};
+        ChatRecord read = ChatRecord::read(record);
+        const ChatSender sender{20000 + i, "玩家" + std::to_string(i), 1 + i % 2};
         const chat::LineComposer composer(driver.kit().tr, driver.game().tables);
         auto line = composer.logLine(sender, read, 1767000100);
         chat::LineData data{.link = read.link, .layout = line.layout, .uid = sender.uid};

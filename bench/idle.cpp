@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "contracts/chat.h"
 #include "drive/driver.h"
 
 namespace ember {
@@ -35,8 +36,10 @@ void idleFor(drive::Driver& driver, benchmark::State& state, bool watched) {
     state.counters["wakes_a_second"] = woken / idleSeconds;
 }
 
-/// CPU time that a second costs while a screen stands still, the hero fighting behind it.
-void idleRoute(benchmark::State& state, const char* route, bool scenery, bool watched = true) {
+/// CPU time that a second costs while a screen stands still, the hero fighting behind it. The chat is
+/// connected unless `chat` is false.
+void idleRoute(benchmark::State& state, const char* route, bool scenery, bool watched = true,
+               bool chat = true) {
     for ([[maybe_unused]] auto each : state) {
         drive::Driver driver;
         driver.launch();
@@ -44,6 +47,7 @@ void idleRoute(benchmark::State& state, const char* route, bool scenery, bool wa
             driver.start("late");
             driver.open(route);
         }
+        if (!chat) driver.game().services.get<ChatService>().chatSetup(0);
         if (!scenery) driver.engine().stage.scene().find("pnl_decorations")->removeAllChildren();
         driver.wait(2);
         idleFor(driver, state, watched);
@@ -54,6 +58,10 @@ BENCHMARK_CAPTURE(idleRoute, first, nullptr, true)->Name("idle/first")->Iteratio
 BENCHMARK_CAPTURE(idleRoute, home, "mainUI", true)->Name("idle/home")->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, home_bare, "mainUI", false)->Name("idle/home-without-scenery")->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, home_hidden, "mainUI", true, false)->Name("idle/home-minimised")->Iterations(1);
+// Beside the one above, what the connected chat costs while nothing is said.
+BENCHMARK_CAPTURE(idleRoute, home_hidden_quiet, "mainUI", true, false, false)
+    ->Name("idle/home-minimised-chat-off")
+    ->Iterations(1);
 BENCHMARK_CAPTURE(idleRoute, bag, "bagUI", true)->Name("idle/bag")->Iterations(1);
 
 } // namespace

@@ -60,8 +60,6 @@ public:
     virtual void refreshtask(bool /*alsoMapStrip*/ = false) {}
     /// Shows the idle statistics of the map that the hero now fights on.
     virtual void refreshStatistics() {}
-    /// Puts the newest chat line on the ticker; its first tap opens or closes the chat.
-    virtual void showChatLine(const Runs& /*line*/) {}
     virtual void hideChallengeBoss() {}
     /// "quickbattle" or "switchmap".
     virtual void setGuideIcon(std::string_view /*key*/) {}

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/contract.h"
-#include "core/command.h"
+#include "engine/base/lifetime.h"
 #include "kit/runs.h"
+#include "model/chat_line.h"
+#include "model/friends.h"
+#include "model/mail.h"
 
 namespace ember {
 namespace route {
 
 struct Friend {
     static constexpr std::string_view name = "Friend";
-    /// The reply to "friendList".
-    Reply friends;
+    /// The list that the opener fetched; without one the dialog asks for it.
+    std::optional<FriendList> friends;
 };
 
 /// The recruitment code of the friend who invited a new player.
@@ -32,8 +37,8 @@ struct ChatSet {
 
 struct Mail {
     static constexpr std::string_view name = "Mail";
-    /// The reply to "getMail".
-    Reply mails;
+    /// What "getMail" answered.
+    std::vector<MailRecord> mails;
 };
 
 } // namespace route
@@ -42,6 +47,43 @@ struct Mail {
 struct ChatTickerLine {
     Runs line;
     double time = 0;
+};
+
+/// What the chat hears from its server, each frame read once into its record. Nobody provides it: the chat
+/// that speaks and the features that listen find the same one, whichever of them comes first. Listeners
+/// connect with their owner.
+class ChatStream final : public Service {
+public:
+    /// A text or voice line of the world or the guild, from a sender who is not ignored.
+    Signal<const ChatLine&> lines;
+    /// A private line, from a sender who is not ignored: the player's own too, as the server echoes it.
+    Signal<const ChatLine&> privateLines;
+    /// The runs of a system broadcast.
+    Signal<const Runs&> broadcasts;
+    /// A new entry of the territory-war log; true when the territory war is open to the player.
+    Signal<bool> warLog;
+    /// The `method` of a game event.
+    Signal<const std::string&> gameEvents;
+    /// The compact form of a line of the world or the guild, for the tickers.
+    Signal<const ChatTickerLine&> tickerLines;
+
+    /// The newest line of the tickers, for a screen that shows it later; none before the first.
+    const std::optional<ChatTickerLine>& newestTickerLine() const { return newest_; }
+    /// Keeps the line as the newest and tells the tickers.
+    void showOnTickers(ChatTickerLine line) {
+        newest_ = std::move(line);
+        tickerLines(*newest_);
+    }
+
+private:
+    std::optional<ChatTickerLine> newest_;
+};
+
+/// A private line that the player writes to a friend.
+struct PrivateText {
+    Amount touid = 0;
+    Amount myUid = 0;
+    std::string text;
 };
 
 class ChatService : public Service {
@@ -70,22 +112,12 @@ public:
     virtual void chatSetupAddr(int /*flag*/) {}
     /// 0: the VIP level goes with every line sent; 1: it does not.
     virtual void chatVipSetup(int /*flag*/) {}
-    /// The newest line of the tickers, for a screen that shows it later; none before the first.
-    virtual std::optional<ChatTickerLine> newestTickerLine() const { return std::nullopt; }
     /// Whether the chat server is connected now.
     virtual bool connected() const { return false; }
     /// Before a line that the player sends: a server that stays silent is dropped and connected anew.
     virtual void checkMyServer() {}
-    /// Sends a message record as a text frame; dropped when the chat is not connected.
-    virtual void sendText(const Value& /*record*/) {}
-};
-
-/// The friends, who take every private line of the chat.
-class FriendsService : public Service {
-public:
-    /// A private line: its record, and the sender's id, name and sex as the chat frame carries them.
-    virtual void getNewFriendMsg(const Value& /*record*/, Amount /*senderUid*/, const std::string& /*name*/,
-                                 int /*sex*/) {}
+    /// Sends a private line; dropped when the chat is not connected.
+    virtual void sendPrivate(const PrivateText& /*line*/) {}
 };
 
 } // namespace ember

@@ -64,8 +64,6 @@ class HomeService : public Service {
 public:
     /// Shows the player record's present figures.
     virtual void refreshUinfoDisplay() {}
-    /// Puts the newest chat line on the ticker; its first tap opens or closes the chat.
-    virtual void showChatLine(const Runs& /*line*/) {}
     /// Fetches the red dots of the activities, the mail, the friends and the territory.
     virtual void activityImg() {}
     /// Lights the mark of the growth tasks.

@@ -203,8 +203,6 @@ public:
     virtual void showTasks(const TaskSummary&) {}
     /// The world map's mark of a new entry in the war log, while that screen shows.
     virtual void setNewLog(bool) {}
-    /// The newest chat line, for the world map's ticker while that screen shows.
-    virtual void showChatLine(const Runs&) {}
     /// After a march was sent: the own marches and the routes are read again.
     virtual void toReavealMarch() {}
     /// After army orders were spent or bought elsewhere, the map's header shows them.

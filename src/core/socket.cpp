@@ -2,15 +2,14 @@
 
 namespace ember {
 
-Socket::Socket(Scheduler& scheduler, Owner owner, std::string host, int port, bool retry, Events events)
-    : scheduler_(scheduler),
-      owner_(std::move(owner)),
-      host_(std::move(host)),
-      port_(port),
-      retry_(retry),
-      events_(std::move(events)) {}
+Socket::Socket(Scheduler& scheduler, Watches& watches, std::string host, int port, bool retry, Events events)
+    : scheduler_(scheduler), host_(std::move(host)), port_(port), retry_(retry), events_(std::move(events)) {
+    watches.watch(
+        lifetime_, [this] { return connection_.waiting(); }, [this] { onReady(); });
+}
 
 Socket::~Socket() {
+    lifetime_.end();
     stopTimers();
 }
 
@@ -18,65 +17,68 @@ void Socket::connect() {
     stopTimers();
     connection_.close();
     connected_ = false;
-    elapsed_ = 0;
     connection_.open(host_, port_);
-    poller_ = scheduler_.scheduleGlobal(lifetime_, pollSeconds, [this] { poll(); });
+    giveUp_ = scheduler_.performWithDelayGlobal(lifetime_, giveUpSeconds, [this] {
+        if (!connected_) drop(events_.onConnectFailed);
+    });
+    if (connection_.state() == TcpConnection::State::Closed) attemptSoon();
+}
+
+void Socket::attemptSoon() {
+    if (attempt_.isRunning()) return;
+    attempt_ = scheduler_.performWithDelayGlobal(lifetime_, pollSeconds, [this] {
+        connection_.open(host_, port_);
+        if (connection_.state() == TcpConnection::State::Closed) attemptSoon();
+    });
 }
 
 void Socket::close() {
     stopTimers();
     connection_.close();
     connected_ = false;
-    emit(events_.onClosed);
+    events_.onClosed();
 }
 
 bool Socket::send(std::string_view bytes) {
     return connected_ && connection_.send(bytes);
 }
 
-void Socket::poll() {
+void Socket::onReady() {
     const Owner alive = lifetime_;
     if (!connected_) {
-        elapsed_ += pollSeconds;
-        if (connection_.poll() == TcpConnection::State::Open) {
-            connected_ = true;
-            emit(events_.onConnected);
-        } else if (elapsed_ >= giveUpSeconds) {
-            drop(events_.onConnectFailed);
-            return;
-        } else if (connection_.state() == TcpConnection::State::Closed) {
-            connection_.open(host_, port_); // refused: the next tick tries again
-            return;
-        }
+        const TcpConnection::State state = connection_.poll();
+        if (state == TcpConnection::State::Closed) return attemptSoon(); // refused
+        if (state != TcpConnection::State::Open) return;
+        connected_ = true;
+        giveUp_.cancel();
+        attempt_.cancel();
+        events_.onConnected();
         if (alive.expired() || !connected_) return;
     }
     const bool open = connection_.poll() == TcpConnection::State::Open;
-    if (std::string bytes = connection_.take(); !bytes.empty() && events_.onData && !owner_.expired()) {
+    if (std::string bytes = connection_.take(); !bytes.empty() && events_.onData) {
         events_.onData(bytes);
         if (alive.expired() || !connected_) return;
     }
     if (!open) drop(events_.onLost);
 }
 
-void Socket::drop(const Callback& reason) {
+void Socket::drop(const Owned<void()>& reason) {
     const Owner alive = lifetime_;
     stopTimers();
     connection_.close();
     connected_ = false;
-    emit(events_.onClosed);
+    events_.onClosed();
     if (alive.expired()) return;
-    emit(reason);
+    reason();
     if (alive.expired() || !retry_) return;
     reconnect_ = scheduler_.performWithDelayGlobal(lifetime_, retrySeconds, [this] { connect(); });
 }
 
 void Socket::stopTimers() {
-    poller_.cancel();
+    attempt_.cancel();
+    giveUp_.cancel();
     reconnect_.cancel();
-}
-
-void Socket::emit(const Callback& event) const {
-    if (event && !owner_.expired()) event();
 }
 
 } // namespace ember

@@ -7,25 +7,26 @@
 
 namespace ember {
 
-/// A TCP client socket on the global timers. It keeps trying to connect for a few seconds, polls for bytes
-/// while connected, and with `retry` on connects again some seconds after a failure or a loss. Leaving the
-/// game, which cancels every global timer, stops it.
+/// A TCP client socket on the global timers. It keeps trying to connect for a few seconds, hears of bytes as
+/// the loop wakes for them, and with `retry` on connects again some seconds after a failure or a loss.
+/// Leaving the game, which cancels every global timer, stops its attempts.
 class Socket {
 public:
+    /// Between two attempts at a connect that was refused.
     static constexpr double pollSeconds = 0.05;
     static constexpr double giveUpSeconds = 3;
     static constexpr double retrySeconds = 5;
 
+    /// Each ends with its owner.
     struct Events {
-        Callback onConnected;
-        std::function<void(std::string_view bytes)> onData;
-        Callback onClosed;
-        Callback onLost;
-        Callback onConnectFailed;
+        Owned<void()> onConnected;
+        Owned<void(std::string_view bytes)> onData;
+        Owned<void()> onClosed;
+        Owned<void()> onLost;
+        Owned<void()> onConnectFailed;
     };
 
-    /// The events end with `owner`.
-    Socket(Scheduler& scheduler, Owner owner, std::string host, int port, bool retry, Events events);
+    Socket(Scheduler& scheduler, Watches& watches, std::string host, int port, bool retry, Events events);
     Socket(const Socket&) = delete;
     ~Socket();
 
@@ -37,22 +38,22 @@ public:
     bool isConnected() const { return connected_; }
 
 private:
-    void attempt(double startedAt);
-    void poll();
-    void drop(const Callback& reason);
+    /// The descriptor is ready: the connect has come through or failed, or bytes have come.
+    void onReady();
+    /// A refused connect is tried again a moment later.
+    void attemptSoon();
+    void drop(const Owned<void()>& reason);
     void stopTimers();
-    void emit(const Callback& event) const;
 
     Scheduler& scheduler_;
-    Owner owner_;
     const std::string host_;
     const int port_;
     const bool retry_;
     Events events_;
     TcpConnection connection_;
     bool connected_ = false;
-    double elapsed_ = 0;
-    Timer poller_;
+    Timer attempt_;
+    Timer giveUp_;
     Timer reconnect_;
     Lifetime lifetime_;
 };

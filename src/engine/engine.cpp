@@ -53,6 +53,7 @@ Engine::~Engine() {
 void Engine::advance(double seconds) {
     stage.advance(seconds);
     for (const auto& handler : http.poll()) dispatcher.run(handler);
+    watches.runReady(dispatcher);
 }
 
 void Engine::draw() {
@@ -77,6 +78,7 @@ void Engine::draw() {
 
 double Engine::restsFor(bool watched) const {
     constexpr double transferPoll = 0.015;
+    if (watches.anyReady()) return 0;
     const double rest = stage.restsFor(watched);
     return http.busy() ? std::min(rest, transferPoll) : rest;
 }

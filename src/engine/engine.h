@@ -10,6 +10,7 @@
 #include "engine/io/credential_store.h"
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
+#include "engine/io/watches.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/touch_router.h"
 
@@ -36,10 +37,12 @@ public:
     explicit Engine(const Devices& devices);
     ~Engine();
 
-    /// One frame without its drawing: actions, timers, then the transfers that have ended.
+    /// One frame without its drawing: actions, timers, then the transfers that have ended and the watched
+    /// descriptors that are ready.
     void advance(double seconds);
     void draw();
-    /// Real seconds that the loop may sleep, unless input comes.
+    /// Real seconds that the loop may sleep, unless input comes or a watched descriptor becomes ready: none
+    /// while one is ready already.
     double restsFor(bool watched) const;
 
     /// The edit box that takes the keyboard, if it is still shown.
@@ -62,6 +65,7 @@ public:
     Audio audio;
     Assets assets;
     Dispatcher dispatcher;
+    Watches watches;
     Stage stage;
     Layouts layouts;
     TouchRouter touches;

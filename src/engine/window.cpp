@@ -117,7 +117,7 @@ void Window::run(Engine& engine) {
         const double rest =
             std::clamp(engine.restsFor(!minimised_), minimised_ ? minimisedFrameTime : 0, longestSleep);
         SDL_Delay(std::max(0, millisecondsUntil(lastFrame + frameTime) - 1));
-        SDL_WaitEventTimeout(nullptr, millisecondsUntil(lastFrame + rest));
+        waker_.sleep(engine.watches.waiting(), millisecondsUntil(lastFrame + rest));
 
         const double previous = std::exchange(lastFrame, now());
         engine.advance(lastFrame - previous);

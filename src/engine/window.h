@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/lifetime.h"
 #include "engine/display.h"
+#include "engine/io/waker.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -59,6 +60,8 @@ private:
     /// A renderer that draws in memory keeps its pixels past a frame; another keeps them in a canvas.
     bool keepsFrames_ = false;
     std::unique_ptr<KeptCanvas> canvas_;
+    /// Wakes the loop's sleep when a watched descriptor, such as the chat's socket, is ready.
+    Waker waker_;
 };
 
 } // namespace ember

@@ -1,6 +1,5 @@
 #include "kit/chat_ticker.h"
 
-#include "engine/base/utf8.h"
 #include "engine/widgets/panel.h"
 
 namespace ember {
@@ -20,30 +19,6 @@ Runs oneRow(Runs line) {
     return line;
 }
 
-/// The first `kept` characters of the line's texts, with a mark of the cut.
-Runs firstCharacters(const Runs& line, std::size_t kept) {
-    Runs cut;
-    for (const Run& run : line) {
-        const std::u32string characters = utf8::decode(run.text);
-        if (characters.size() >= kept && !run.text.empty()) {
-            cut.push_back(run);
-            cut.back().text = utf8::encode(std::u32string_view(characters).substr(0, kept)) + "…";
-            return cut;
-        }
-        kept -= characters.size();
-        cut.push_back(run);
-    }
-    return cut;
-}
-
-/// Cuts the line between characters until it fits in `width`.
-void fitInto(RichText& text, double width) {
-    const Runs line = text.runs();
-    std::size_t characters = 0;
-    for (const Run& run : line) characters += utf8::decode(run.text).size();
-    while (text.textSize().width > width && characters > 0) text.setRuns(firstCharacters(line, --characters));
-}
-
 } // namespace
 
 void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*reduce*/) {
@@ -54,7 +29,9 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     row.setName("img_chat_ticker");
     // Over the node's own content, all of it.
     row.setPlacement({{Extent::Fill, 0.0, 0.0}, {Extent::Fill, 0.0, 0.0}});
+    // A long line runs on past the right edge, where the row cuts it off.
     row.setClips(true);
+    row.setPans({.horizontal = true});
     // The row stands in place of what the node showed before the first line.
     for (const auto& child : ticker.children()) child->setVisible(child->tag() == tickerRowTag);
     auto& icon = row.add<Image>("res/ui/images/img_102.png");
@@ -63,8 +40,7 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     auto& text = row.add<RichText>(oneRow(line));
     text.setName("rich_chat_ticker");
     text.setTouchable(false);
-    ticker.layoutNow();
-    fitInto(text, ticker.size().width - 48);
+    // The whole line as composed: the row clips what runs past its edge.
     text.setAnchor({0, 0});
     text.setPosition({40, 8});
     // The first tap is the row's; it then lets the taps through to the node's own handler.

@@ -98,9 +98,6 @@ struct Signature {
     static Signature read(const Reply& reply) { return {reply[1].text()}; }
 };
 
-/// The player's friends, for their screen.
-using Friends = Kept<"friendList">;
-
 /// A command whose reply is one piece of equipment, new or changed: [1, its record].
 template <CommandName Name>
 struct EquipReply {

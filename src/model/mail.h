@@ -50,6 +50,13 @@ struct MailRecord {
     }
 };
 
+/// "getMail": the mailbox, which the home screen fetches to open it.
+struct MailList {
+    static constexpr std::string_view name = "getMail";
+    std::vector<MailRecord> mails;
+    static MailList read(const Reply& reply) { return {need(reply, 1).listOf<MailRecord>()}; }
+};
+
 namespace mail {
 
 /// One thing that a claim granted. For `item::equipment` the count is the piece's template, whose record the

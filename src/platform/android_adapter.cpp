@@ -10,7 +10,7 @@ constexpr const char* helpDeskClass = "HelpshiftHelper";
 } // namespace
 
 void AndroidAdapter::ask(const std::string& method, HostCallback onResult) {
-    bridge.android(hostClass, method, "(I)V", {bridge.callback(std::move(onResult))});
+    bridge.android(hostClass, method, "(I)V", {bridge.callback(lifetime_, std::move(onResult))});
 }
 
 void AndroidAdapter::doLogin() {
@@ -45,7 +45,7 @@ void AndroidAdapter::doPay(const std::string& orderId, const ChargeOffer& offer)
                                {"login_id", platform.signIn.loginId},
                                {"login_session", platform.signIn.loginSession}});
     const HostCallback onResult =
-        bridge.callback([this](const Value& result) { onPayResult(result.text()); });
+        bridge.callback(lifetime_, [this](const Value& result) { onPayResult(result.text()); });
     bridge.android(hostClass, "PlatformPay", "(SI)V", {Value::map(std::move(order)).dump(), onResult});
 }
 

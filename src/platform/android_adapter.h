@@ -24,6 +24,8 @@ public:
 private:
     void ask(const std::string& method, HostCallback onResult);
     void openHelpDesk(const std::string& method);
+
+    Lifetime lifetime_;
 };
 
 } // namespace ember

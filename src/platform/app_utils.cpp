@@ -65,14 +65,14 @@ void AppUtils::startNewVersionUpdate(const std::string& url, bool force, const C
         engine_.log("getServerInfo: doUpdate-callback");
         return onDone();
     }
-    const HostCallback goOn = bridge_.callback([onDone](const Value&) { onDone(); });
+    const HostCallback goOn = bridge_.callback(lifetime_, [onDone](const Value&) { onDone(); });
     bridge_.android(hostClass, "callUpdate", "(SISI)V", {url, int{force}, "", goOn});
     bridge_.ios(hostClass, "callUpdate", {{"url", url}, {"force", int{force}}, {"callback", goOn}});
 }
 
 void AppUtils::appUpdate(const std::string& url, const std::string& text) {
     const HostCallback onCancel =
-        bridge_.callback([this](const Value&) { engine_.log("user cancel update"); });
+        bridge_.callback(lifetime_, [this](const Value&) { engine_.log("user cancel update"); });
     bridge_.android(hostClass, "callUpdate", "(SISI)V", {url, 0, text, onCancel});
 }
 
@@ -82,7 +82,8 @@ void AppUtils::rateApp() {
     const std::string content = tr_("如果玩地开心，请给我们一点鼓励，如果不开心，请告诉我们为什么，谢谢您。");
     const std::string later = tr_("以后再说");
     const std::string review = tr_("去评论");
-    const HostCallback onAnswer = bridge_.callback([this](const Value& result) { feedbackCallback(result); });
+    const HostCallback onAnswer =
+        bridge_.callback(lifetime_, [this](const Value& result) { feedbackCallback(result); });
     bridge_.android(hostClass, "rateApp", "(ISSSSS)V", {onAnswer, title, content, later, review, ""});
     bridge_.ios(hostClass, "rateApp",
                 {{"title", title},

@@ -38,6 +38,7 @@ private:
     Engine& engine_;
     const Config& config_;
     const Lang& tr_;
+    Lifetime lifetime_;
 };
 
 } // namespace ember

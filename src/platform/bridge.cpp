@@ -19,9 +19,12 @@ Value Bridge::either(const std::string& className, const std::string& method, co
     return system() == DeviceSystem::Android ? android(className, method, typeText) : ios(className, method);
 }
 
-HostCallback Bridge::callback(HostCallback handler) {
-    const HostCallback guarded = [&dispatcher = dispatcher_, handler = std::move(handler)](
-                                     const Value& result) { dispatcher.run([&] { handler(result); }); };
+HostCallback Bridge::callback(Owner owner, HostCallback handler) {
+    const HostCallback guarded = [&dispatcher = dispatcher_,
+                                  handler =
+                                      ownedBy(std::move(owner), std::move(handler))](const Value& result) {
+        if (handler) dispatcher.run([&] { handler(result); });
+    };
     return ownedBy(lifetime_, guarded);
 }
 

@@ -21,8 +21,9 @@ public:
     /// A method without arguments that both systems have.
     Value either(const std::string& className, const std::string& method, const std::string& typeText);
 
-    /// `handler` for the host to keep: its errors are reported, and it does nothing once the bridge is gone.
-    HostCallback callback(HostCallback handler);
+    /// `handler` for the host to keep: its errors are reported, and it does nothing once its owner or the
+    /// bridge is gone.
+    HostCallback callback(Owner owner, HostCallback handler);
 
 private:
     std::string createParamType(const std::string& typeText) const;

@@ -4,9 +4,7 @@ namespace ember {
 
 void IosAdapter::initSdk() {
     // The facade outlives this adapter, which gives way when the host calls itself "local".
-    const auto handing = [this](const HostCallback& handler) {
-        return bridge.callback(ownedBy(lifetime_, handler));
-    };
+    const auto handing = [this](const HostCallback& handler) { return bridge.callback(lifetime_, handler); };
     const auto onPayEnd = [this](const Value& result) {
         platform.services.prompts.closeAlert();
         onPayResult(result["result"].text());

@@ -71,13 +71,11 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     // Only the connection under test talks to the server.
     game().services.get<ChatService>().chatSetup(0);
     ChatMemory memory;
-    Texts lines;
+    ChatStream stream;
+    Lifetime listening;
     Texts speakers;
-    ChatConnection connection(kit(), game().user, memory,
-                              {.toWorldLog = [&](const std::string& text) { lines.push_back(text); },
-                               .toCurrentLog = [&](const std::string& text) { lines.push_back(text); },
-                               .onLine = [&](const chat::Message& line) { speakers.push_back(line.name); },
-                               .onBroadcast = [](const Value&) {}});
+    ChatConnection connection(kit(), game().user, memory, stream);
+    stream.lines.connect(listening, [&](const ChatLine& line) { speakers.push_back(line.sender.name); });
     connection.connectChat();
     wait(0.2);
     const int first = setting("EMBERWATCH_SEED", 1), frames = setting("EMBERWATCH_FRAMES", 150);

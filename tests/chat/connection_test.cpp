@@ -1,5 +1,7 @@
 #include "features/chat/connection.h"
+
 #include "contracts/chat.h"
+#include "core/socket.h"
 #include "drive/chat_tap.h"
 #include "model/user.h"
 #include "support/client_test.h"
@@ -19,15 +21,13 @@ protected:
     }
 
     void open() {
-        connection = std::make_unique<ChatConnection>(
-            kit(), game().user, memory,
-            ChatSinks{
-                .toWorldLog = [this](const std::string& text) { lines.push_back("world " + text); },
-                .toCurrentLog = [this](const std::string& text) { lines.push_back("current " + text); },
-                .onLine = [this](const chat::Message& line) { heard.push_back(line.name); },
-                .onPrivate = [this](const chat::Message& line) { heard.push_back("private " + line.name); },
-                .isIgnored = [this](Amount uid) { return uid == ignored; },
-                .isWindowShown = [this] { return windowShown; }});
+        connection = std::make_unique<ChatConnection>(kit(), game().user, memory, stream);
+        connection->notices.connect(listening, [this](NoticeLog log, const std::string& text) {
+            lines.push_back((log == NoticeLog::World ? "world " : "current ") + text);
+        });
+        stream.lines.connect(listening, [this](const ChatLine& line) { heard.push_back(line.sender.name); });
+        stream.privateLines.connect(
+            listening, [this](const ChatLine& line) { heard.push_back("private " + line.sender.name); });
         connection->connectChat();
         wait(0.2);
     }
@@ -48,11 +48,11 @@ protected:
     }
 
     ChatMemory memory;
+    ChatStream stream;
     std::unique_ptr<ChatConnection> connection;
     Texts lines;
     Texts heard;
-    Amount ignored = 0;
-    bool windowShown = true;
+    Lifetime listening;
 };
 
 TEST_F(Connection, LogsInWithTheKeyAndTheGuildTime) {
@@ -69,7 +69,7 @@ TEST_F(Connection, LogsInWithTheKeyAndTheGuildTime) {
 
 TEST_F(Connection, HandsLinesOnButThoseOfTheIgnored) {
     open();
-    ignored = 20002;
+    connection->ignore(20002);
     lineFrom(20001, "阿强", "world");
     lineFrom(20002, "小明", "world");
     lineFrom(20003, "阿芳", "friend");
@@ -117,9 +117,6 @@ TEST_F(Connection, AProbeAnsweredInTimeKeepsTheConnection) {
     wait(11);
     EXPECT_THAT(sentKinds(), ElementsAre(13));
     EXPECT_THAT(lines, ElementsAre("world 正在连接服务器...", "current 已成功连接到服务器..."));
-    windowShown = false;
-    connection->sendProbe();
-    EXPECT_TRUE(sentKinds().empty());
 }
 
 TEST_F(Connection, ABrokenStreamIsReportedAndBegunAnew) {
@@ -148,6 +145,19 @@ TEST_F(Connection, TellsTheServerOfTheGuildAndTheCountry) {
     EXPECT_EQ(sent[1].second.kind, 26);
     EXPECT_EQ(memory.clubRecentChatTs, 0);
     EXPECT_EQ(memory.myCountryId, 1003);
+}
+
+TEST_F(Connection, AnIdleConnectionLetsTheLoopSleepUntilBytesCome) {
+    open();
+    wait(1);
+    // Nothing polls the socket: the loop sleeps until the next timer of the screen behind.
+    EXPECT_GT(engine().restsFor(false), 4 * Socket::pollSeconds);
+    drive::chat::send(*this, 1022, R"([20001,"阿强",{"channel":"world"},1])");
+    server().chat->poll();
+    EXPECT_EQ(engine().restsFor(false), 0) << "bytes on their way wake the loop";
+    engine().advance(drive::Driver::frameTime);
+    EXPECT_THAT(heard, ElementsAre("阿强"));
+    EXPECT_GT(engine().restsFor(false), 4 * Socket::pollSeconds);
 }
 
 TEST_F(Connection, TurningChatOffSaysSoAndStaysOff) {

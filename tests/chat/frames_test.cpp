@@ -93,19 +93,21 @@ TEST_F(Reader, GivesUpOnALengthThatCannotBeRight) {
 TEST(ChatMessages, ReadTheirFieldsInTheOrderOfTheirKind) {
     ByteBuffer line;
     line.writeInt(10002).writeString("小明").writeString(R"({"channel":"world","ts":"5"})").writeInt(2);
-    const auto message = chat::Message::read(line);
-    EXPECT_EQ(message.uid, 10002);
-    EXPECT_EQ(message.name, "小明");
-    EXPECT_EQ(message.record["ts"].whole(), 5);
-    EXPECT_EQ(message.sex, 2);
+    const auto message = chat::readLine(line);
+    EXPECT_EQ(message.sender.uid, 10002);
+    EXPECT_EQ(message.sender.name, "小明");
+    EXPECT_EQ(message.record.ts, 5);
+    EXPECT_EQ(message.sender.sex, 2);
+    EXPECT_FALSE(message.isVoice);
     ByteBuffer voice;
     voice.writeInt(10003).writeInt(1).writeString("阿强").writeString(R"({"channel":"club"})");
-    const auto said = chat::Message::readVoice(voice);
-    EXPECT_EQ(said.name, "阿强");
-    EXPECT_EQ(said.channel(), "club");
+    const auto said = chat::readVoiceLine(voice);
+    EXPECT_EQ(said.sender.name, "阿强");
+    EXPECT_TRUE(said.isClub());
+    EXPECT_TRUE(said.isVoice);
     ByteBuffer notAnObject;
     notAnObject.writeInt(1).writeString("x").writeString("[1]").writeInt(1);
-    EXPECT_THROW(chat::Message::read(notAnObject), std::exception);
+    EXPECT_THROW(chat::readLine(notAnObject), std::exception);
 }
 
 } // namespace

@@ -2,15 +2,13 @@
 
 #include "contracts/chat.h"
 #include "engine/widgets/scroll_view.h"
-#include "features/chat/ticker.h"
 #include "model/equipment.h"
 #include "support/client_test.h"
 
 namespace ember {
 namespace {
 
-using chat::ChatRecord;
-using chat::Sender;
+using Sender = ChatSender;
 
 const Sender speaker{20001, "阿飞", 1};
 const Sender npc{500, "老铁匠", 2};
@@ -270,7 +268,7 @@ public:
         return icon;
     }
     bool isPlaying() const override { return playing; }
-    void stop(Callback then) override {
+    void stop(Owned<void()> then) override {
         asked.push_back("stop");
         playing = false;
         stopped = std::move(then);
@@ -279,7 +277,7 @@ public:
 
     bool on = true;
     bool playing = false;
-    Callback stopped;
+    Owned<void()> stopped;
     Texts asked;
 
 private:
@@ -319,21 +317,35 @@ public:
 TEST_F(ChatLog, TheTickerReplacesItsRowAndTakesOnlyTheFirstTap) {
     view->setVisible(false);
     auto& chat = game().services.provide<ChatService, CountedChat>();
-    chat::ChatTicker ticker(game());
+    auto& stream = game().services.get<ChatStream>();
     ChatRecord record = ChatRecord::read(Value::parse(message("第一句")).value());
-    ticker.reveal(composer().compactLine(speaker, record), 100);
+    stream.showOnTickers({composer().compactLine(speaker, record), 100});
     record = ChatRecord::read(Value::parse(message("第二句")).value());
-    ticker.reveal(composer().compactLine(speaker, record), 200);
+    stream.showOnTickers({composer().compactLine(speaker, record), 200});
     settle();
     EXPECT_FALSE(shows("阿飞:第一句  \n"));
     EXPECT_EQ(text("rich_chat_ticker"), "阿飞:第二句");
-    ASSERT_TRUE(ticker.newest());
-    EXPECT_EQ(ticker.newest()->time, 200);
+    ASSERT_TRUE(stream.newestTickerLine());
+    EXPECT_EQ(stream.newestTickerLine()->time, 200);
     tap("img_chat_ticker");
     EXPECT_EQ(chat.toggles, 1);
     EXPECT_FALSE(widget("img_chat_ticker").touchable);
     tap("img_chatback");
     EXPECT_EQ(chat.toggles, 2);
+}
+
+TEST_F(ChatLog, TheTickerShowsTheWholeLineAndLetsItsRowClipWhatRunsPast) {
+    view->setVisible(false);
+    auto& stream = game().services.get<ChatStream>();
+    const std::string words(60, 'w');
+    ChatRecord record = ChatRecord::read(Value::parse(message(words + "尾", R"(,"vip":3)")).value());
+    const Runs line = composer().compactLine(speaker, record);
+    stream.showOnTickers({line, 100});
+    settle();
+    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:" + words + "尾");
+    const auto& shown = dynamic_cast<const RichText&>(*kit().stage.scene().find("rich_chat_ticker"));
+    EXPECT_EQ(shown.runs().size(), line.size() - 1) << "only the break that ends the line is left out";
+    EXPECT_TRUE(kit().stage.scene().find("img_chat_ticker")->clips());
 }
 
 } // namespace

@@ -75,5 +75,17 @@ TEST_F(VoiceTest, AFetchedClipPlaysAndItsEndHandsOverTheRowTappedMeanwhile) {
     EXPECT_FALSE(chat().voice()->isPlaying());
 }
 
+TEST_F(VoiceTest, WhatTheHostKeepsDoesNothingOnceTheVoiceIsOff) {
+    const HostCallback sent = app.functions.at("onSendMessage");
+    const HostCallback stopped = app.functions.at("onPlayStop");
+    chat().useVoice(false);
+    drive::chat::frames(*this);
+    sent(Value::list({"http://clips/9", "", 7000}));
+    stopped({});
+    settle();
+    EXPECT_TRUE(drive::chat::frames(*this).empty());
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 } // namespace
 } // namespace ember

@@ -1,3 +1,4 @@
+#include "contracts/shell.h"
 #include "drive/chat_tap.h"
 #include "engine/engine.h"
 #include "engine/widgets/edit_box.h"
@@ -149,7 +150,7 @@ TEST_F(ChatWindowTest, TheCardsLinkGoesWithTheLineOnceAndEditingItAwaySendsPlain
 }
 
 TEST(HoldsLink, OnlyWhenTheWholeLinkTextStandsInTheLine) {
-    const chat::EquipLink link{5, "[破军]", 3};
+    const EquipLink link{5, "[破军]", 3};
     EXPECT_TRUE(holdsLink(link, "看[破军]好"));
     EXPECT_FALSE(holdsLink(link, "看[破军好"));
     EXPECT_FALSE(holdsLink({0, "[破军]", 3}, "[破军]"));
@@ -171,7 +172,9 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     // The sandbox puts this player in a guild, which the chat server names at the login.
     tap("Button_clubChat");
     EXPECT_THAT(toasts(), Not(Contains("聊天未连接或您尚未加入公会")));
+    EXPECT_EQ(text("Label_title"), "公会聊天") << "the title names the channel shown";
     tap("Button_worldChat");
+    EXPECT_EQ(text("Label_title"), "聊天");
     tap("Button_close");
     drive::chat::close(*this);
     wait(5.5);
@@ -180,7 +183,7 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     lineFrom(20001, "club", "兄弟们好");
     openWindow();
     EXPECT_TRUE(logShows("[公会]阿强:"));
-    EXPECT_GT(chat().connection()->memory().clubRecentChatTs, 0);
+    EXPECT_GT(chat().connection().memory().clubRecentChatTs, 0);
     EXPECT_EQ(chat().window()->clubLog().rowCount(), 1);
     EXPECT_THAT(chat().window()->worldLog().rowCount(), testing::Gt(1));
 
@@ -192,6 +195,17 @@ TEST_F(ChatWindowTest, GuildLinesStandInBothLogsAndTheGuildChannelSendsTheGuild)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["channel"], "club");
     EXPECT_EQ(records[0]["cid"], 555);
+}
+
+TEST_F(ChatWindowTest, ANewEntryOfTheWarLogMarksTheBottomBarAwayFromTheMap) {
+    auto& shell = game().services.get<ShellService>();
+    shell.setNewThrone(false);
+    drive::chat::send(*this, 1028, R"([0,"","0"])");
+    wait(0.2);
+    EXPECT_FALSE(shows("img_new_throne"));
+    drive::chat::send(*this, 1028, R"([0,"","1"])");
+    wait(0.2);
+    EXPECT_TRUE(shows("img_new_throne"));
 }
 
 TEST_F(ChatWindowTest, AnIgnoredPlayerIsNotHeardUntilTheNextLogin) {
@@ -233,7 +247,7 @@ TEST_F(ChatWindowTest, TheSettingsStoreOnlyWhenSavedAndTurnChatOff) {
     settle();
     EXPECT_EQ(store.get("disableChat"), "0");
     EXPECT_TRUE(logShows("正在关闭聊天..."));
-    EXPECT_FALSE(chat().connection()->hasSocket());
+    EXPECT_FALSE(chat().connection().hasSocket());
     wait(6);
     EXPECT_FALSE(chat().connected()) << "no reconnect follows";
 }

@@ -1,5 +1,12 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <thread>
 
+#include "engine/io/tcp.h"
+#include "engine/io/waker.h"
 #include "sandbox/server.h"
 #include "support/engine_test.h"
 
@@ -78,6 +85,100 @@ TEST_F(Io, TransfersRunBesideTheGameAndReportFailures) {
         EXPECT_TRUE(fetch({"file:///etc/passwd"}).failed());
     }
     EXPECT_TRUE(fetch({server().realm.address + "/big"}).failed());
+}
+
+/// A listening socket on a free port of the loopback, as a peer for one connection.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 1);
+        socklen_t size = sizeof address;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() {
+        if (peer_ >= 0) ::close(peer_);
+        ::close(socket_);
+    }
+
+    void say(std::string_view bytes) {
+        if (peer_ < 0) peer_ = ::accept(socket_, nullptr, nullptr);
+        ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
+
+    int port = 0;
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int peer_ = -1;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(Io, AHostNameIsLookedUpBesideTheLoopAndTheSocketWakesItWhenBytesCome) {
+    Listener peer;
+    TcpConnection connection;
+    Lifetime owner;
+    int woken = 0;
+    engine().watches.watch(
+        owner, [&] { return connection.waiting(); },
+        [&] {
+            ++woken;
+            connection.poll();
+        });
+    connection.open("localhost", peer.port);
+    EXPECT_EQ(connection.state(), TcpConnection::State::Connecting)
+        << "the name is not looked up on the loop";
+    const auto started = std::chrono::steady_clock::now();
+    while (connection.state() != TcpConnection::State::Open && secondsSince(started) < 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine().advance(0);
+    }
+    ASSERT_EQ(connection.state(), TcpConnection::State::Open);
+    woken = 0;
+    engine().advance(0);
+    EXPECT_EQ(woken, 0) << "an open connection without bytes does not wake the loop";
+    EXPECT_GT(engine().restsFor(false), 1);
+
+    peer.say("火");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(engine().restsFor(false), 0);
+    engine().advance(0);
+    EXPECT_EQ(woken, 1);
+    EXPECT_EQ(connection.take(), "火");
+    EXPECT_GT(engine().restsFor(false), 1);
+}
+
+TEST_F(Io, TheWindowsSleepEndsWhenAWatchedSocketHasBytes) {
+    Listener peer;
+    TcpConnection connection;
+    connection.open("127.0.0.1", peer.port);
+    while (connection.poll() == TcpConnection::State::Connecting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(connection.state(), TcpConnection::State::Open);
+    {
+        Waker waker;
+        auto started = std::chrono::steady_clock::now();
+        waker.sleep({connection.waiting()}, 100);
+        EXPECT_GE(secondsSince(started), 0.09) << "nothing came: it slept its time";
+        EXPECT_EQ(waker.wakes(), 0u);
+        std::thread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            peer.say("到");
+        });
+        started = std::chrono::steady_clock::now();
+        waker.sleep({connection.waiting()}, 5000);
+        later.join();
+        EXPECT_LT(secondsSince(started), 2);
+        EXPECT_EQ(waker.wakes(), 1u);
+    }
 }
 
 } // namespace

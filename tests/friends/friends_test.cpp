@@ -1,6 +1,5 @@
 #include "contracts/chat.h"
 #include "drive/chat_tap.h"
-#include "features/chat/connection.h"
 #include "features/friends/book.h"
 #include "model/user.h"
 #include "sandbox/rules/friendships.h"
@@ -12,38 +11,11 @@ namespace {
 
 using testing::SizeIs;
 
-/// The chat as the friends need it: a real connection to the sandbox's chat server, whose private lines go
-/// to the friends' service.
-class SocketChat final : public ChatService {
-public:
-    explicit SocketChat(Game& game)
-        : game_(game),
-          connection_(game.kit, game.user, memory_,
-                      ChatSinks{.onPrivate = [&game](const chat::Message& line) {
-                          game.services.get<FriendsService>().getNewFriendMsg(line.record, line.uid,
-                                                                              line.name, line.sex);
-                      }}) {}
-
-    bool connected() const override { return connection_.connected(); }
-    void checkMyServer() override { connection_.checkMyServer(); }
-    void sendText(const Value& record) override {
-        connection_.sendFrame(chat::textFrame(game_.user.uid, record));
-    }
-    void open() { connection_.connectChat(); }
-
-private:
-    Game& game_;
-    ChatMemory memory_;
-    ChatConnection connection_;
-};
-
 /// "late", with a chat connection and the computer player 风起云涌 among the population.
 class Friends : public ClientTest {
 protected:
     Friends() {
         start("late");
-        chat = &game().services.provide<ChatService, SocketChat>(game());
-        chat->open();
         wait(0.2);
         drive::chat::frames(*this);
         peer = server().realm.world.players.at(computerUid("风起云涌")).uid;
@@ -86,7 +58,6 @@ protected:
         wait(0.2);
     }
 
-    SocketChat* chat = nullptr;
     Amount peer = 0;
 };
 
@@ -340,11 +311,10 @@ TEST_F(Friends, TheRecruitmentCodeAndTheLetterCheckTheirInput) {
 TEST(FriendBook, KeepsTheLast20LinesOfAFriend) {
     friends::FriendBook book;
     for (int i = 0; i < 21; ++i) {
-        book.receive(Value::map({{"myUid", 5}, {"content", Value::list({Value::map({{"msg", toText(i)}})})}}),
-                     5, "甲", 1, 9);
+        book.receive({.sender = {5, "甲", 1}, .record = {.content = {toText(i)}, .myUid = 5}}, 9);
     }
     ASSERT_EQ(book.linesOf(5).size(), 20u);
-    EXPECT_EQ(book.linesOf(5).front().sendMsg["content"][0]["msg"].text(), "1");
+    EXPECT_EQ(book.linesOf(5).front().record.content.at(0), "1");
 }
 
 } // namespace

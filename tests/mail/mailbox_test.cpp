@@ -309,7 +309,7 @@ TEST_F(Mailbox, ALateClaimRemovesItsOwnMailFromARebuiltList) {
         Value::parse(R"([1, [{"mid": )" + toText(second) + R"(, "mcontent": "乙", "ucoin": 20},
                                                {"mid": )" +
                      toText(second - 1) + R"(, "mcontent": "甲", "ucoin": 10}]])");
-    kit().dialogs.showDialog(route::Mail{Reply(*rebuilt)});
+    kit().dialogs.showDialog(route::Mail{MailList::read(Reply(*rebuilt)).mails});
     wait(1.5);
     EXPECT_THAT(rowTexts(), ElementsAre(HasSubstr("乙")));
     EXPECT_THAT(toasts(), Contains("获得金币 *10"));

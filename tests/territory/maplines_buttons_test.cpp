@@ -1,6 +1,7 @@
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "contracts/territory.h"
+#include "drive/chat_tap.h"
 #include "maplines_fixture.h"
 
 namespace ember {
@@ -117,9 +118,18 @@ TEST_F(MapButtons, TheTaskBarAndTheTickerFollowWhatTheyAreTold) {
     game().services.get<TerritoryService>().showTasks({"击杀第99个BOSS", true});
     EXPECT_EQ(text("lbl_bossTask"), "击杀第99个BOSS");
     EXPECT_TRUE(shows("img_redpoint"));
-    game().services.get<TerritoryService>().showChatLine({rte("世界:你好", 20, color::white)});
+    game().services.get<ChatStream>().showOnTickers({{rte("世界:你好", 20, color::white)}, 5});
     settle();
     EXPECT_TRUE(shows("世界:你好"));
+}
+
+TEST_F(MapButtons, ANewEntryOfTheWarLogMarksTheMapAndNotTheBottomBar) {
+    game().services.get<TerritoryService>().setNewLog(false);
+    game().services.get<ShellService>().setNewThrone(false);
+    drive::chat::send(*this, 1028, R"([0,"","1"])");
+    wait(0.2);
+    EXPECT_TRUE(shows("img_newlog"));
+    EXPECT_FALSE(kit().stage.scene().find("img_new_throne")->isVisible());
 }
 
 TEST_F(MapButtons, TheMercenaryGuideMarkLeavesWithTheFirstTap) {

@@ -200,8 +200,10 @@ void Driver::runFrames(double count) {
 }
 
 void Driver::wait(double seconds) {
-    // Frames in which nothing would happen are taken in one step, as the real loop sleeps through them.
+    // Frames in which nothing would happen are taken in one step, as the real loop sleeps through them. The
+    // chat server answers first, so that bytes on their way wake the client as they would the real loop.
     for (double left = std::max(1.0, std::round(seconds / frameTime)); left > 0;) {
+        if (rig_->server) rig_->server->chat->poll();
         const double count = std::clamp(std::floor(engine().restsFor(false) / frameTime), 1.0, left);
         runFrames(count);
         left -= count;

@@ -5,12 +5,16 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace ember {
@@ -18,15 +22,14 @@ namespace {
 
 using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
-Addresses resolve(const std::string& host, int port) {
+Addresses resolve(const std::string& host, int port, int flags) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
+    hints.ai_flags = AI_NUMERICSERV | flags;
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
-    if (port < 1 || port > 65535 || getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0)
-        found = nullptr;
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) found = nullptr;
     return {found, freeaddrinfo};
 }
 
@@ -41,13 +44,58 @@ int nonBlockingSocket(const addrinfo& address) {
 
 } // namespace
 
+/// A lookup of a host name on its own thread. The thread holds it too, so whichever ends last frees it; the
+/// connection only reads it once `ready` has been signalled.
+struct TcpConnection::Lookup {
+    int ready = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::mutex mutex;
+    Addresses found{nullptr, freeaddrinfo};
+    bool done = false;
+
+    Lookup() = default;
+    Lookup(const Lookup&) = delete;
+    ~Lookup() {
+        if (ready >= 0) ::close(ready);
+    }
+};
+
 void TcpConnection::open(const std::string& host, int port) {
     close();
-    const Addresses addresses = resolve(host, port);
-    if (!addresses) return;
-    socket_ = nonBlockingSocket(*addresses);
+    if (port < 1 || port > 65535) return;
+    // A numeric address needs no lookup, and is the usual case.
+    if (const Addresses numeric = resolve(host, port, AI_NUMERICHOST)) return connectTo(*numeric);
+    auto lookup = std::make_shared<Lookup>();
+    if (lookup->ready < 0) return;
+    state_ = State::Connecting;
+    lookup_ = lookup;
+    std::thread([lookup, host, port] {
+        Addresses found = resolve(host, port, 0);
+        {
+            const std::lock_guard held(lookup->mutex);
+            lookup->found = std::move(found);
+            lookup->done = true;
+        }
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(lookup->ready, &one, sizeof one);
+    }).detach();
+}
+
+void TcpConnection::finishLookup() {
+    Addresses found{nullptr, freeaddrinfo};
+    {
+        const std::lock_guard held(lookup_->mutex);
+        if (!lookup_->done) return;
+        found = std::move(lookup_->found);
+    }
+    lookup_.reset();
+    state_ = State::Closed;
+    if (found) connectTo(*found);
+}
+
+void TcpConnection::connectTo(const addrinfo& address) {
+    socket_ = nonBlockingSocket(address);
     if (socket_ < 0) return;
-    if (::connect(socket_, addresses->ai_addr, addresses->ai_addrlen) == 0) {
+    if (::connect(socket_, address.ai_addr, address.ai_addrlen) == 0) {
         state_ = State::Open;
     } else if (errno == EINPROGRESS) {
         state_ = State::Connecting;
@@ -56,7 +104,18 @@ void TcpConnection::open(const std::string& host, int port) {
     }
 }
 
+Waiting TcpConnection::waiting() const {
+    if (lookup_) return {lookup_->ready, true, false};
+    if (state_ == State::Connecting) return {socket_, false, true};
+    if (state_ == State::Open) return {socket_, true, !unsent_.empty()};
+    return {};
+}
+
 TcpConnection::State TcpConnection::poll() {
+    if (lookup_) {
+        finishLookup();
+        if (lookup_) return state_;
+    }
     if (state_ == State::Connecting) {
         int error = 0;
         socklen_t size = sizeof error;
@@ -114,6 +173,8 @@ void TcpConnection::receive() {
 }
 
 void TcpConnection::fail() {
+    // A lookup on its way is let go: its thread ends by itself.
+    lookup_.reset();
     if (socket_ >= 0) ::close(std::exchange(socket_, -1));
     state_ = State::Closed;
     unsent_.clear();

@@ -39,6 +39,8 @@ BattleScreen::BattleScreen(Game& game)
     bindButtons();
     readTasks();
     resetStatistics();
+    game.services.get<ChatStream>().tickerLines.connect(
+        lifetime, [this](const ChatTickerLine& line) { showChatLine(line.line); });
     if (game.tables.cfgMap.has(game.user.mapid)) showMap(game.user.mapid);
 
     loop_.resting.connect(lifetime, [this] {

@@ -25,10 +25,6 @@ public:
     void onDeviceActive() override { screen().loop().onDeviceActive(); }
     void refreshStatistics() override { screen().resetStatistics(); }
     void hideChallengeBoss() override { screen().hideChallengeBoss(); }
-    void showChatLine(const Runs& line) override {
-        // Lines may come before entry has built the screen.
-        if (auto* built = game_.kit.screens.find<BattleScreen>()) built->showChatLine(line);
-    }
 
     void refreshtask(bool alsoMapStrip) override {
         constexpr double slideTime = 0.5;

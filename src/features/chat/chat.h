@@ -5,8 +5,8 @@
 
 namespace ember {
 
-/// The one chat of a game: the window on its layer and the connection to the chat server, with the
-/// ignore list of this login.
+/// The one chat of a game: the connection to the chat server, with the ignore list of this login, and the
+/// window on its layer.
 class Chat final : public ChatService {
 public:
     Chat(Game& game, ChatRun& run);
@@ -17,42 +17,35 @@ public:
     void toggle() override;
     void setLocalZOrder(int z) override;
     void shareEquip(Amount eid, const std::string& linkText, int star) override;
-    void updateClub(Amount clubid) override;
-    void updateCvc(int countryId, int memberClass) override;
-    void addToIgnoreList(Amount uid) override { ignorelist_.push_back(uid); }
-    void chatSetup(int flag) override;
+    void updateClub(Amount clubid) override { connection_.updateClub(clubid); }
+    void updateCvc(int countryId, int memberClass) override { connection_.updateCvc(countryId, memberClass); }
+    void addToIgnoreList(Amount uid) override { connection_.ignore(uid); }
+    bool isIgnored(Amount uid) const override { return connection_.isIgnored(uid); }
+    void chatSetup(int flag) override { connection_.chatSetup(flag); }
     void chatSetupAddr(int flag) override;
     void chatVipSetup(int flag) override;
-    std::optional<ChatTickerLine> newestTickerLine() const override;
-    bool connected() const override { return connection_ && connection_->connected(); }
-    void checkMyServer() override;
-    void sendText(const Value& record) override;
+    bool connected() const override { return connection_.connected(); }
+    void checkMyServer() override { connection_.checkMyServer(); }
+    void sendPrivate(const PrivateText& line) override;
 
     /// Turns the voice service on or off; it is off on every system.
     void useVoice(bool on);
     Gotye* voice() const { return gotye_.get(); }
 
-    /// The system is never ignored.
-    bool isIgnored(Amount uid) const override;
     ChatWindow* window() const { return window_.get(); }
-    ChatConnection* connection() const { return connection_.get(); }
+    ChatConnection& connection() { return connection_; }
 
 private:
-    ChatSinks sinks();
-    void toLog(bool world, const std::string& text);
-    void onBroadcast(const Value& list);
-    void onThroneLog();
-    void onPrivate(const chat::Message& line);
-
     Game& game_;
     ChatRun& run_;
-    chat::EquipLink link_;
-    std::vector<Amount> ignorelist_;
+    ChatStream& stream_;
+    EquipLink link_;
     Ptr<Node> layer_;
+    ChatConnection connection_;
     std::unique_ptr<Gotye> gotye_;
     std::unique_ptr<VoiceRows> voiceRows_;
-    std::unique_ptr<ChatConnection> connection_;
     std::unique_ptr<ChatWindow> window_;
+    Lifetime lifetime_;
 };
 
 } // namespace ember

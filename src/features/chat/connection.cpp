@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "kit/kit.h"
+#include "model/gates.h"
 #include "model/user.h"
 
 namespace ember {
@@ -19,47 +20,39 @@ Address addressOf(const std::string& chatserver) {
     return {chatserver.substr(0, colon), Value(chatserver.substr(colon + 1)).integer()};
 }
 
-void call(const Callback& sink) {
-    if (sink) sink();
-}
-
-template <class... Args>
-void call(const std::function<void(Args...)>& sink, const std::type_identity_t<Args>&... args) {
-    if (sink) sink(args...);
-}
-
 } // namespace
 
-ChatConnection::ChatConnection(Kit& kit, const User& user, ChatMemory& memory, ChatSinks sinks)
-    : kit_(kit), user_(user), memory_(memory), sinks_(std::move(sinks)) {}
+ChatConnection::ChatConnection(Kit& kit, const User& user, ChatMemory& memory, ChatStream& stream)
+    : kit_(kit), user_(user), memory_(memory), stream_(stream) {}
 
 ChatConnection::~ChatConnection() {
-    // The sinks may be gone already: nothing more reaches them.
+    // Whoever listens may be gone already: nothing more reaches them.
     lifetime_.renew();
     if (socket_) socket_->close();
 }
 
 void ChatConnection::connectChat() {
-    call(sinks_.toWorldLog, kit_.tr("正在连接服务器..."));
+    notices(NoticeLog::World, kit_.tr("正在连接服务器..."));
     const Address address = addressOf(kit_.session.server ? kit_.session.server->chatserver : "");
-    socket_ = std::make_shared<Socket>(kit_.scheduler, lifetime_, address.host, address.port, true,
-                                       Socket::Events{
-                                           .onConnected = [this] { onConnected(); },
-                                           .onData = [this](std::string_view bytes) { onData(bytes); },
-                                           .onClosed =
-                                               [this] {
-                                                   connected_ = false;
-                                                   call(sinks_.toCurrentLog, kit_.tr("网络连接已关闭..."));
-                                               },
-                                           .onLost = [this] { connectionLost(); },
-                                           .onConnectFailed = [this] { connectionLost(); },
-                                       });
+    socket_ = std::make_shared<Socket>(
+        kit_.scheduler, kit_.engine.watches, address.host, address.port, true,
+        Socket::Events{
+            .onConnected = {lifetime_, [this] { onConnected(); }},
+            .onData = {lifetime_, [this](std::string_view bytes) { onData(bytes); }},
+            .onClosed = {lifetime_,
+                         [this] {
+                             connected_ = false;
+                             notices(NoticeLog::Current, kit_.tr("网络连接已关闭..."));
+                         }},
+            .onLost = {lifetime_, [this] { connectionLost(); }},
+            .onConnectFailed = {lifetime_, [this] { connectionLost(); }},
+        });
     socket_->connect();
 }
 
 void ChatConnection::connectionLost() {
     connected_ = false;
-    call(sinks_.toCurrentLog, kit_.tr("网络错误，正在尝试重新连接..."));
+    notices(NoticeLog::Current, kit_.tr("网络错误，正在尝试重新连接..."));
 }
 
 void ChatConnection::closeChat() {
@@ -77,7 +70,7 @@ void ChatConnection::closeAndConnect() {
 
 void ChatConnection::chatSetup(int flag) {
     if (flag == 0 && socket_) {
-        call(sinks_.toCurrentLog, kit_.tr("正在关闭聊天..."));
+        notices(NoticeLog::Current, kit_.tr("正在关闭聊天..."));
         closeChat();
     } else if (flag == 1 && !socket_) {
         connectChat();
@@ -93,7 +86,7 @@ void ChatConnection::onConnected() {
     // A wait begun on the old connection says nothing of the new one.
     wait_.cancel();
     isChecking_ = false;
-    call(sinks_.toCurrentLog, kit_.tr("已成功连接到服务器..."));
+    notices(NoticeLog::Current, kit_.tr("已成功连接到服务器..."));
     reader_ = std::make_shared<chat::FrameReader>();
     sendFrame(chat::loginFrame(user_.uid, kit_.config.settings.chatKey, memory_.clubRecentChatTs));
 }
@@ -125,28 +118,35 @@ void ChatConnection::dispatch(std::int32_t kind, ByteBuffer& fields) {
         memory_.isEmperor = reply.isEmperor;
         return;
     }
-    case chat::message: return onMessage(chat::Message::read(fields));
-    case chat::voiceMessage: return onMessage(chat::Message::readVoice(fields));
+    case chat::message: return onLine(chat::readLine(fields));
+    case chat::voiceMessage: return onLine(chat::readVoiceLine(fields));
     case chat::broadcast:
-        if (const auto runs = chat::readBroadcast(fields)) call(sinks_.onBroadcast, *runs);
+        if (const auto runs = chat::readBroadcast(fields)) stream_.broadcasts(*runs);
         return;
-    case chat::gameEvent: return call(sinks_.onGameEvent, chat::readGameEventMethod(fields));
+    case chat::gameEvent: return stream_.gameEvents(chat::readGameEventMethod(fields));
     case chat::dropped: return;
     case chat::throneLog:
-        if (chat::readThroneLogIsNew(fields)) call(sinks_.onThroneLog);
+        if (chat::readThroneLogIsNew(fields)) stream_.warLog(gate::manor.isOpen(user_));
         return;
     default: report("未定义的聊天指令: " + std::to_string(kind));
     }
 }
 
-void ChatConnection::onMessage(const chat::Message& message) {
-    if (message.uid != 0 && sinks_.isIgnored && sinks_.isIgnored(message.uid)) return;
-    if (!message.isVoice && message.channel() == "friend") return call(sinks_.onPrivate, message);
-    call(sinks_.onLine, message);
+void ChatConnection::onLine(const ChatLine& line) {
+    if (isIgnored(line.sender.uid)) return;
+    if (line.isPrivate()) return stream_.privateLines(line);
+    // A clip with neither place nor length is nothing to show.
+    if (line.isVoice && line.record.url.empty() && line.record.time <= 0) return;
+    if (line.isClub()) memory_.clubRecentChatTs = static_cast<Amount>(now());
+    stream_.lines(line);
+}
+
+bool ChatConnection::isIgnored(Amount uid) const {
+    return uid != 0 && std::ranges::find(ignored_, uid) != ignored_.end();
 }
 
 void ChatConnection::sendProbe() {
-    if (isChecking_ || !connected_ || !(sinks_.isWindowShown && sinks_.isWindowShown())) return;
+    if (isChecking_ || !connected_) return;
     startWait(checkSign_);
     sendFrame(chat::probeFrame(user_.uid));
 }

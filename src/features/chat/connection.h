@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "contracts/chat.h"
 #include "core/socket.h"
 #include "features/chat/frames.h"
 
@@ -24,33 +25,18 @@ struct ChatMemory {
     double lastServerTime = 0;
 };
 
-/// Where the connection's news goes: the chat window, its logs, the friends and the badges.
-struct ChatSinks {
-    /// A plain line of the world log, or of the log of the channel shown.
-    std::function<void(const std::string& text)> toWorldLog;
-    std::function<void(const std::string& text)> toCurrentLog;
-    /// A line of the world or the guild, or a voice line, from a sender who is not ignored.
-    std::function<void(const chat::Message&)> onLine;
-    /// A private line, from a sender who is not ignored.
-    std::function<void(const chat::Message&)> onPrivate;
-    /// The runs of a system broadcast.
-    std::function<void(const Value& runs)> onBroadcast;
-    /// A new entry of the territory-war log.
-    std::function<void()> onThroneLog;
-    std::function<void(const std::string& method)> onGameEvent;
-    std::function<bool(Amount uid)> isIgnored;
-    std::function<bool()> isWindowShown;
-};
+/// Where a notice of the connection goes: the world log, or the log of the channel shown.
+enum class NoticeLog { World, Current };
 
 /// The one connection of the game to the chat server: it logs in, keeps the connection alive with probes
-/// and checks, sends frames only while connected, and hands every frame that comes to its sink. It lives
-/// for one entry into the game.
+/// and checks, sends frames only while connected, and reads every frame that comes once, into the records
+/// that the chat's stream carries. It alone writes the chat's memory. It lives for one entry into the game.
 class ChatConnection {
 public:
     static constexpr double probeWait = 10;
     static constexpr double checkEvery = 60;
 
-    ChatConnection(Kit& kit, const User& user, ChatMemory& memory, ChatSinks sinks);
+    ChatConnection(Kit& kit, const User& user, ChatMemory& memory, ChatStream& stream);
     ChatConnection(const ChatConnection&) = delete;
     ~ChatConnection();
 
@@ -61,6 +47,7 @@ public:
     void chatSetup(int flag);
     /// Drops the frame when not connected.
     void sendFrame(const ByteBuffer& body);
+    /// Only while the window shows.
     void sendProbe();
     /// Before every message that the player sends: a server that sends nothing back within a while is
     /// dropped and connected anew.
@@ -68,16 +55,23 @@ public:
     void updateClub(Amount clubId);
     void updateCvc(int countryId, int memberClass);
 
+    /// Drops the player's lines until leaving; the system is never ignored.
+    void ignore(Amount uid) { ignored_.push_back(uid); }
+    bool isIgnored(Amount uid) const;
+
     bool connected() const { return connected_; }
     bool hasSocket() const { return socket_ != nullptr; }
     bool isChecking() const { return isChecking_; }
     const ChatMemory& memory() const { return memory_; }
 
+    /// The lines that the connection writes into the logs.
+    Signal<NoticeLog, const std::string&> notices;
+
 private:
     void onConnected();
     void onData(std::string_view bytes);
     void dispatch(std::int32_t kind, ByteBuffer& fields);
-    void onMessage(const chat::Message& message);
+    void onLine(const ChatLine& line);
     void connectionLost();
     void startWait(bool& sign);
     void report(const std::string& text);
@@ -86,7 +80,8 @@ private:
     Kit& kit_;
     const User& user_;
     ChatMemory& memory_;
-    ChatSinks sinks_;
+    ChatStream& stream_;
+    std::vector<Amount> ignored_;
     std::shared_ptr<Socket> socket_;
     std::shared_ptr<chat::FrameReader> reader_;
     bool connected_ = false;

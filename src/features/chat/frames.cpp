@@ -1,6 +1,7 @@
 #include "features/chat/frames.h"
 
 #include "engine/base/error.h"
+#include "kit/runs.h"
 
 namespace ember::chat {
 namespace {
@@ -17,7 +18,7 @@ std::string readText(ByteBuffer& fields) {
     return *std::move(read);
 }
 
-/// Other players write the record: whatever is no JSON object reads as an empty one.
+/// Other players write the record: whatever is no JSON object fails the frame, which is skipped.
 Value recordOf(const std::string& json) {
     auto parsed = Value::parse(json);
     if (!parsed || !parsed->isMap()) throw Error("聊天消息不是对象: " + json.substr(0, 64));
@@ -47,28 +48,30 @@ LoginReply LoginReply::read(ByteBuffer& fields) {
     return reply;
 }
 
-Message Message::read(ByteBuffer& fields) {
-    Message message;
-    message.uid = readNumber(fields);
-    message.name = readText(fields);
-    message.record = recordOf(readText(fields));
-    message.sex = readNumber(fields);
-    return message;
+ChatLine readLine(ByteBuffer& fields) {
+    ChatLine line;
+    line.sender.uid = readNumber(fields);
+    line.sender.name = readText(fields);
+    line.record = ChatRecord::read(recordOf(readText(fields)));
+    line.sender.sex = readNumber(fields);
+    return line;
 }
 
-Message Message::readVoice(ByteBuffer& fields) {
-    Message message{.isVoice = true};
-    message.uid = readNumber(fields);
-    message.sex = readNumber(fields);
-    message.name = readText(fields);
-    message.record = recordOf(readText(fields));
-    return message;
+ChatLine readVoiceLine(ByteBuffer& fields) {
+    ChatLine line{.isVoice = true};
+    line.sender.uid = readNumber(fields);
+    line.sender.sex = readNumber(fields);
+    line.sender.name = readText(fields);
+    line.record = ChatRecord::read(recordOf(readText(fields)));
+    return line;
 }
 
-std::optional<Value> readBroadcast(ByteBuffer& fields) {
-    const auto runs = fields.readString();
+std::optional<Runs> readBroadcast(ByteBuffer& fields) {
+    const auto text = fields.readString();
+    if (!text) return std::nullopt;
+    const auto runs = Value::parse(*text);
     if (!runs) return std::nullopt;
-    return Value::parse(*runs);
+    return readRuns(*runs);
 }
 
 std::string readGameEventMethod(ByteBuffer& fields) {

@@ -2,6 +2,8 @@
 
 #include "core/chat_frames.h"
 #include "core/value.h"
+#include "engine/widgets/rich_text.h"
+#include "model/chat_line.h"
 
 namespace ember::chat {
 
@@ -16,23 +18,14 @@ struct LoginReply {
     static LoginReply read(ByteBuffer& fields);
 };
 
-/// `CHAT_MESSAGE` and `CHAT_VOICE_MESSAGE`: a line of the world, the guild or a friend, written by a player
-/// whose record may hold anything.
-struct Message {
-    Amount uid = 0;
-    std::string name;
-    /// The `ChatMessage` record; an empty map when the frame's text is no JSON object.
-    Value record;
-    int sex = 0;
-    bool isVoice = false;
-
-    static Message read(ByteBuffer& fields);
-    static Message readVoice(ByteBuffer& fields);
-    std::string channel() const { return record["channel"].text(); }
-};
+/// `CHAT_MESSAGE`: a line of the world, the guild or a friend, written by a player whose record may hold
+/// anything. A text that is no JSON object fails the frame.
+ChatLine readLine(ByteBuffer& fields);
+/// `CHAT_VOICE_MESSAGE`: the same fields in another order.
+ChatLine readVoiceLine(ByteBuffer& fields);
 
 /// `CHAT_BROADCAST`: rich-text runs; none when the text runs past its frame or is no JSON.
-std::optional<Value> readBroadcast(ByteBuffer& fields);
+std::optional<Runs> readBroadcast(ByteBuffer& fields);
 /// `CHAT_GAME_EVENT`: its `method`.
 std::string readGameEventMethod(ByteBuffer& fields);
 /// `CHAT_THRONE_LOG`: whether it tells of a new entry of the territory-war log.

@@ -13,7 +13,6 @@
 namespace ember::chat {
 namespace {
 
-constexpr Amount systemUid = 0;
 constexpr double messageSize = 22;
 constexpr Color systemRed{255, 0, 0};
 constexpr Color logLinkColor{119, 94, 80};
@@ -43,11 +42,6 @@ const CountryClass& countryClassOf(int id) {
     return countryClasses[0];
 }
 
-std::optional<EquipLink> readLink(const Value& info) {
-    if (!info.isList() || info.items().empty()) return std::nullopt;
-    return EquipLink{info[0].whole(), info[1].text(), info[2].integer()};
-}
-
 int characters(std::string_view text) {
     return static_cast<int>(utf8::decode(text).size());
 }
@@ -55,7 +49,7 @@ int characters(std::string_view text) {
 /// One line in one form: the runs are gathered in order, and the header is counted as they come.
 class Composition {
 public:
-    Composition(const Lang& tr, const ConfigData& tables, const Sender& sender, bool compact)
+    Composition(const Lang& tr, const ConfigData& tables, const ChatSender& sender, bool compact)
         : tr_(tr), tables_(tables), sender_(sender), compact_(compact) {}
 
     ComposedLine compose(ChatRecord& record, double now) {
@@ -81,7 +75,7 @@ public:
     }
 
 private:
-    bool isSystem() const { return sender_.uid == systemUid; }
+    bool isSystem() const { return sender_.isSystem(); }
     double headerSize() const { return compact_ ? messageSize : 16; }
     Color nameColor() const {
         if (isSystem()) return systemRed;
@@ -128,34 +122,12 @@ private:
 
     const Lang& tr_;
     const ConfigData& tables_;
-    const Sender& sender_;
+    const ChatSender& sender_;
     const bool compact_;
     ComposedLine line_;
 };
 
 } // namespace
-
-ChatRecord ChatRecord::read(const Value& record) {
-    ChatRecord read{
-        .channel = record["channel"].text(),
-        .chid = record["chid"].integer(),
-        .vip = record["vip"].integer(),
-        .ujob = record["ujob"].integer(),
-        .cid = record["cid"].whole(),
-        .link = readLink(record["equipinfo"]),
-        .url = record["url"].text(),
-        .time = record["time"].whole(),
-        .touid = record["touid"].whole(),
-        .myUid = record["myUid"].whole(),
-        .ts = record["ts"].whole(),
-        .address = record["address"].text(),
-    };
-    if (record["countryId"].isGiven()) read.countryId = record["countryId"].integer();
-    if (record["countryMemberClass"].isGiven())
-        read.countryMemberClass = record["countryMemberClass"].integer();
-    for (const auto& piece : record["content"].items()) read.content.push_back(piece["msg"].text());
-    return read;
-}
 
 LineLayout LineLayout::shifted() const {
     LineLayout moved = *this;
@@ -170,11 +142,11 @@ void ComposedLine::prepend(Run tag) {
     layout = layout.shifted();
 }
 
-ComposedLine LineComposer::logLine(const Sender& sender, ChatRecord& record, double now) const {
+ComposedLine LineComposer::logLine(const ChatSender& sender, ChatRecord& record, double now) const {
     return Composition(tr_, tables_, sender, false).compose(record, now);
 }
 
-Runs LineComposer::compactLine(const Sender& sender, ChatRecord& record) const {
+Runs LineComposer::compactLine(const ChatSender& sender, ChatRecord& record) const {
     return Composition(tr_, tables_, sender, true).compose(record, 0).runs;
 }
 

@@ -1,60 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/text.h"
 #include "core/value.h"
 #include "engine/widgets/rich_text.h"
+#include "model/chat_line.h"
 
 namespace ember {
 
 class ConfigData;
 
 namespace chat {
-
-/// A piece of equipment named in a line: `equipinfo` [id, link text, star].
-struct EquipLink {
-    Amount eid = 0;
-    /// "[" + the piece's name + "]", as the message text has it.
-    std::string text;
-    int star = 0;
-};
-
-/// A `ChatMessage` record, read once. Other players write it, so any field may hold anything.
-struct ChatRecord {
-    std::string channel;
-    /// The title worn; 0 for none.
-    int chid = 0;
-    int vip = 0;
-    /// 0 shows no avatar.
-    int ujob = 0;
-    Amount cid = 0;
-    std::optional<EquipLink> link;
-    /// 1000: no country.
-    int countryId = 1000;
-    int countryMemberClass = 1;
-    /// The text pieces, `msg` of each.
-    std::vector<std::string> content;
-    std::string url;
-    /// A voice clip's length in milliseconds.
-    Amount time = 0;
-    Amount touid = 0;
-    Amount myUid = 0;
-    /// Seconds of the wall clock at which the server took the line; 0 for none.
-    Amount ts = 0;
-    std::string address;
-
-    static ChatRecord read(const Value& record);
-};
-
-/// Who wrote a line, from the frame's own fields. 0 is the system.
-struct Sender {
-    Amount uid = 0;
-    std::string name;
-    int sex = 0;
-};
 
 /// Where the parts of a log line stand among its runs, counted from 0.
 struct LineLayout {
@@ -114,8 +69,8 @@ public:
 
     /// May empty the record's link, when its text is not in the message: the compact form built after it
     /// then carries none either. `now` is in seconds of the wall clock.
-    ComposedLine logLine(const Sender& sender, ChatRecord& record, double now) const;
-    Runs compactLine(const Sender& sender, ChatRecord& record) const;
+    ComposedLine logLine(const ChatSender& sender, ChatRecord& record, double now) const;
+    Runs compactLine(const ChatSender& sender, ChatRecord& record) const;
     /// None when the record names no job.
     std::optional<Avatar> avatar(Stage& stage, int sex, const ChatRecord& record) const;
 

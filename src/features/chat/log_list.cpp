@@ -165,7 +165,7 @@ void RichTextScroll::setTouchTarget(Vec2 point, std::vector<Amount> recentIds) {
     if (point.x <= tapsFrom || point.y <= 0 || point.y > view_.size().height) return;
     touched_ = rowAt(point);
     if (voice_ && voice_->isOn() && voice_->isPlaying())
-        return voice_->stop(ownedBy(lifetime, Callback([this] { handlerTouch(); })));
+        return voice_->stop({lifetime, [this] { handlerTouch(); }});
     handlerTouch();
 }
 

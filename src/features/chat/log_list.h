@@ -24,7 +24,7 @@ public:
     virtual Ptr<Node> sayIcon(double seconds, bool isSayed, int frame) = 0;
     virtual bool isPlaying() const = 0;
     /// Stops the clip that plays; `then` runs once it has ended.
-    virtual void stop(Callback then) = 0;
+    virtual void stop(Owned<void()> then) = 0;
     virtual void play(const LineData& line) = 0;
 };
 

@@ -31,7 +31,7 @@ void Gotye::call(const std::string& method, HostList arguments, const std::strin
 }
 
 void Gotye::on(const std::string& event, HostCallback handler) {
-    const HostCallback kept = bridge_.callback(std::move(handler));
+    const HostCallback kept = bridge_.callback(lifetime_, std::move(handler));
     bridge_.android(hostClass, "gotye_register_delegate", "(Ljava/lang/String;I)V", {event, kept});
     bridge_.ios(hostClass, "gotye_register_delegate", {{"event", event}, {event, kept}});
 }
@@ -56,11 +56,11 @@ void Gotye::init() {
     on("onPlayStop", [this](const Value&) {
         startMusic();
         playStart_ = false;
-        if (events_.onPlayStopped) events_.onPlayStopped();
+        events_.onPlayStopped();
     });
     on("onSendMessage", [this](const Value& sent) {
         if (!doSend_) return kit_.messages.show(kit_.tr("取消发送"));
-        if (events_.onSent) events_.onSent(text(sent, 0), sent.isList() ? sent[2].whole() : 0);
+        events_.onSent(text(sent, 0), sent.isList() ? sent[2].whole() : 0);
     });
     on("onDownloadMediaInMessage", [this](const Value& fetched) { playMessage(text(fetched, 1)); });
 }
@@ -113,7 +113,7 @@ Ptr<Node> VoiceRows::sayIcon(double seconds, bool isSayed, int frame) {
     return icon;
 }
 
-void VoiceRows::stop(Callback then) {
+void VoiceRows::stop(Owned<void()> then) {
     afterStop_ = std::move(then);
     if (gotye_) gotye_->stopPlay();
 }
@@ -123,7 +123,7 @@ void VoiceRows::play(const chat::LineData& line) {
 }
 
 void VoiceRows::returnPlay() {
-    if (const Callback then = std::exchange(afterStop_, {})) then();
+    std::exchange(afterStop_, {})();
 }
 
 } // namespace ember

@@ -19,8 +19,8 @@ public:
 
     struct Events {
         /// A clip is stored: where, and its length in milliseconds.
-        std::function<void(const std::string& url, Amount duration)> onSent;
-        std::function<void()> onPlayStopped;
+        Owned<void(const std::string& url, Amount duration)> onSent;
+        Owned<void()> onPlayStopped;
     };
 
     Gotye(Kit& kit, Bridge& bridge, std::string appKey, Events events);
@@ -57,6 +57,8 @@ private:
     bool doSend_ = true;
     bool playStart_ = false;
     int stopCode_ = 0;
+    /// The host keeps the handlers of its events: they do nothing once this is gone.
+    Lifetime lifetime_;
 };
 
 /// The clips' part of the logs: their icon always; fetching and playing only while voice is on.
@@ -67,7 +69,7 @@ public:
     bool isOn() const override { return gotye_ != nullptr; }
     Ptr<Node> sayIcon(double seconds, bool isSayed, int frame) override;
     bool isPlaying() const override { return gotye_ && gotye_->isPlaying(); }
-    void stop(Callback then) override;
+    void stop(Owned<void()> then) override;
     void play(const chat::LineData& line) override;
     /// The clip has stopped: a row tapped while it played is handled now.
     void returnPlay();
@@ -75,7 +77,7 @@ public:
 private:
     Stage& stage_;
     Gotye* gotye_;
-    Callback afterStop_;
+    Owned<void()> afterStop_;
 };
 
 } // namespace ember

@@ -54,8 +54,7 @@ bool isTooSoon(double lastSendTime, double now) {
     return now - lastSendTime < ChatWindow::sendInterval;
 }
 
-ChatWindow::ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection,
-                       chat::EquipLink& link)
+ChatWindow::ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, EquipLink& link)
     : View(game.kit, "res/ui/chat.json"),
       game_(game),
       layer_(layer),
@@ -67,7 +66,7 @@ ChatWindow::ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& co
       worldLog_(game, ui.scroll("ScrollView_chatLog")),
       clubLog_(game, ui.scroll("ScrollView_clubChatLog")),
       composer_(game.kit.tr, game.tables),
-      ticker_(game) {
+      stream_(game.services.get<ChatStream>()) {
     root().setTouchable(false);
     ui.node("pnl_window").setTouchable(true);
     layer.attach(share(root()));
@@ -96,10 +95,11 @@ ChatWindow::ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& co
     onClick("Button_close", [this] { switchTo(false); });
     onClick("Button_send", [this] { send(); });
     ui.node("btn_say").onPress([this](bool down) { pushToTalk(down); });
-    editBox_.onChange([this] { connection_.sendProbe(); });
+    editBox_.onChange([this] { probe(); });
     listenToWorldLog();
+    listenToStream();
     // While the window shows, a silent server is noticed within a minute.
-    every(ChatConnection::checkEvery, [this] { connection_.sendProbe(); });
+    every(ChatConnection::checkEvery, [this] { probe(); });
 }
 
 void ChatWindow::applySettings() {
@@ -122,7 +122,11 @@ void ChatWindow::switchTo(bool show) {
     setDraggable(clubLog_.view(), show && club);
     setDraggable(worldLog_.view(), show && !club);
     root().setVisible(show);
-    connection_.sendProbe();
+    probe();
+}
+
+void ChatWindow::probe() {
+    if (isShown()) connection_.sendProbe();
 }
 
 void ChatWindow::toggle() {
@@ -169,8 +173,7 @@ void ChatWindow::sendVoiceMsg(const std::string& url, Amount duration) {
 void ChatWindow::selectChannel(std::string_view channel) {
     memory_.curChannel = std::string(channel);
     const bool club = channel == WindowMemory::club;
-    ui.button("Button_worldChat").setTitle(tr("聊天"));
-    ui.button("Button_clubChat").setTitle(tr("公会聊天"));
+    ui.label("Label_title").setText(club ? tr("公会聊天") : tr("聊天"));
     worldLog_.view().setVisible(!club);
     clubLog_.view().setVisible(club);
     setDraggable(worldLog_.view(), !club);
@@ -219,38 +222,46 @@ void ChatWindow::send() {
     editBox_.setText("");
 }
 
-void ChatWindow::fileLine(const chat::Message& line) {
-    const chat::Sender sender{line.uid, line.name, line.sex};
-    chat::ChatRecord record = chat::ChatRecord::read(line.record);
-    if (line.isVoice) return fileVoice(sender, record);
+void ChatWindow::listenToStream() {
+    connection_.notices.connect(lifetime, [this](NoticeLog log, const std::string& text) {
+        if (log == NoticeLog::World) return toWorldLog(plain(text));
+        toCurrentLog(plain(text));
+    });
+    stream_.lines.connect(lifetime, [this](const ChatLine& line) { fileLine(line); });
+    stream_.broadcasts.connect(lifetime, [this](const Runs& runs) { toWorldLog(runs); });
+}
+
+void ChatWindow::fileLine(const ChatLine& line) {
+    if (line.isVoice) return fileVoice(line);
+    const ChatSender& sender = line.sender;
+    ChatRecord record = line.record;
     chat::ComposedLine composed = composer_.logLine(sender, record, now());
     chat::LineData data{.link = record.link, .layout = composed.layout, .uid = sender.uid};
-    if (record.channel == WindowMemory::club) {
+    if (line.isClub()) {
         data.avatar = avatarOf(sender.sex, record);
         clubLog_.appendText(data, composed.runs);
         pushRecent(memory_.recentUidsClub, sender.uid);
-        chat_.clubRecentChatTs = static_cast<Amount>(now());
         composed.prepend(rte(tr("[公会]"), 25, clubTagColor));
         data.layout = composed.layout;
     }
     data.avatar = avatarOf(sender.sex, record);
     worldLog_.appendText(data, composed.runs);
     pushRecent(memory_.recentUids, sender.uid);
-    ticker_.reveal(composer_.compactLine(sender, record), now());
+    stream_.showOnTickers({composer_.compactLine(sender, record), now()});
 }
 
-void ChatWindow::fileVoice(const chat::Sender& sender, chat::ChatRecord& record) {
-    if (record.url.empty() && record.time <= 0) return;
+void ChatWindow::fileVoice(const ChatLine& line) {
+    const ChatSender& sender = line.sender;
+    ChatRecord record = line.record;
     chat::ComposedLine composed = composer_.logLine(sender, record, now());
     chat::LineData data{
         .uid = sender.uid,
         .voice = chat::VoiceClip{.uname = sender.name, .url = record.url, .time = record.time},
     };
-    if (record.channel == WindowMemory::club) {
+    if (line.isClub()) {
         data.avatar = avatarOf(sender.sex, record);
         clubLog_.appendText(data, composed.runs);
         pushRecent(memory_.recentUidsClub, sender.uid);
-        chat_.clubRecentChatTs = static_cast<Amount>(now());
         composed.prepend(rte(tr("[公会]"), 25, clubTagColor));
     }
     data.avatar = avatarOf(sender.sex, record);
@@ -258,7 +269,7 @@ void ChatWindow::fileVoice(const chat::Sender& sender, chat::ChatRecord& record)
     pushRecent(memory_.recentUids, sender.uid);
 }
 
-chat::Avatar ChatWindow::avatarOf(int sex, const chat::ChatRecord& record) const {
+chat::Avatar ChatWindow::avatarOf(int sex, const ChatRecord& record) const {
     return composer_.avatar(kit.stage, sex, record).value_or(chat::Avatar{});
 }
 

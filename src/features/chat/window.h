@@ -2,7 +2,6 @@
 
 #include "features/chat/connection.h"
 #include "features/chat/log_list.h"
-#include "features/chat/ticker.h"
 #include "features/chat/voice.h"
 #include "kit/view.h"
 
@@ -30,7 +29,7 @@ struct ChatRun {
 };
 
 /// Whether the text holds the link that the card shared: a player who edits it away sends plain text.
-inline bool holdsLink(const chat::EquipLink& link, const std::string& text) {
+inline bool holdsLink(const EquipLink& link, const std::string& text) {
     return link.eid != 0 && !link.text.empty() && text.find(link.text) != std::string::npos;
 }
 
@@ -54,7 +53,7 @@ public:
     static constexpr double sendInterval = 10;
     static constexpr std::size_t maxRecent = 12;
 
-    ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, chat::EquipLink& link);
+    ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, EquipLink& link);
 
     /// Writes the settings' defaults, applies them and opens the connection when chat is on.
     void applySettings();
@@ -64,7 +63,6 @@ public:
     bool isShown() const { return root().isVisible(); }
     chat::RichTextScroll& worldLog() { return worldLog_; }
     chat::RichTextScroll& clubLog() { return clubLog_; }
-    const chat::ChatTicker& ticker() const { return ticker_; }
     /// The card has just set the link: the window opens with it in the input.
     void shareLink() {
         isChatFirst_ = true;
@@ -76,8 +74,6 @@ public:
 
     void toWorldLog(const Runs& runs) { worldLog_.appendText({}, runs); }
     void toCurrentLog(const Runs& runs) { currentLog().appendText({}, runs); }
-    /// A line of the world or the guild, or a voice line.
-    void fileLine(const chat::Message& line);
 
     /// The voice service, or none while it is off; the rows show clips either way.
     void setVoice(Gotye* gotye, chat::VoiceRows& rows);
@@ -93,9 +89,14 @@ private:
     void pushToTalk(bool down);
     void showChannelButtons();
     void listenToWorldLog();
-    void fileVoice(const chat::Sender& sender, chat::ChatRecord& record);
+    void listenToStream();
+    /// A line of the world or the guild, or a voice line.
+    void fileLine(const ChatLine& line);
+    void fileVoice(const ChatLine& line);
+    /// The liveness probe, which runs only while the window shows.
+    void probe();
     /// The avatar of one log; none without a job.
-    chat::Avatar avatarOf(int sex, const chat::ChatRecord& record) const;
+    chat::Avatar avatarOf(int sex, const ChatRecord& record) const;
     chat::RichTextScroll& currentLog() {
         return memory_.curChannel == WindowMemory::club ? clubLog_ : worldLog_;
     }
@@ -106,12 +107,12 @@ private:
     WindowMemory& memory_;
     ChatMemory& chat_;
     ChatConnection& connection_;
-    chat::EquipLink& link_;
+    EquipLink& link_;
     EditBox& editBox_;
     chat::RichTextScroll worldLog_;
     chat::RichTextScroll clubLog_;
     chat::LineComposer composer_;
-    chat::ChatTicker ticker_;
+    ChatStream& stream_;
     bool isChatFirst_ = false;
     int addrchat_ = 1;
     int vipchat_ = 0;

@@ -20,11 +20,10 @@ const FriendEntry* FriendBook::findFriend(Amount uid) const {
     return found == friends_.end() ? nullptr : &*found;
 }
 
-Arrival FriendBook::receive(const Value& record, Amount senderUid, const std::string& name, int sex,
-                            Amount me) {
-    if (record["myUid"].whole() != senderUid) return Arrival::Forged;
-    const Amount to = record["touid"].whole();
-    PrivateLine line{senderUid, to, name, sex, record};
+Arrival FriendBook::receive(const ChatLine& line, Amount me) {
+    const Amount senderUid = line.sender.uid;
+    if (line.record.myUid != senderUid) return Arrival::Forged;
+    const Amount to = line.record.touid;
     if (senderUid == me) {
         store(to, std::move(line));
         return Arrival::Own;
@@ -35,8 +34,8 @@ Arrival FriendBook::receive(const Value& record, Amount senderUid, const std::st
     return Arrival::FromFriend;
 }
 
-const std::deque<PrivateLine>& FriendBook::linesOf(Amount uid) const {
-    static const std::deque<PrivateLine> none;
+const std::deque<ChatLine>& FriendBook::linesOf(Amount uid) const {
+    static const std::deque<ChatLine> none;
     const auto found = chats_.find(uid);
     return found == chats_.end() ? none : found->second;
 }
@@ -56,7 +55,7 @@ void FriendBook::markNewLine(Amount uid) {
     needRefresh = true;
 }
 
-void FriendBook::store(Amount key, PrivateLine line) {
+void FriendBook::store(Amount key, ChatLine line) {
     auto& lines = chats_[key];
     lines.push_back(std::move(line));
     if (lines.size() > linesKept) lines.pop_front();

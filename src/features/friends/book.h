@@ -30,9 +30,9 @@ public:
     const FriendEntry* findFriend(Amount uid) const;
     bool hasLoadedFriends() const { return loaded_; }
 
-    /// Files a line under its friend. `senderUid` is the frame's, `me` the player's.
-    Arrival receive(const Value& record, Amount senderUid, const std::string& name, int sex, Amount me);
-    const std::deque<PrivateLine>& linesOf(Amount uid) const;
+    /// Files a line under its friend; `me` is the player.
+    Arrival receive(const ChatLine& line, Amount me);
+    const std::deque<ChatLine>& linesOf(Amount uid) const;
     void forget(Amount uid) { chats_.erase(uid); }
 
     /// A selected friend who is no longer among the friends gives way to the first, or to nobody.
@@ -57,13 +57,13 @@ public:
     std::vector<PlayerEntry> requests;
 
 private:
-    void store(Amount key, PrivateLine line);
+    void store(Amount key, ChatLine line);
 
     std::vector<FriendEntry> friends_;
     bool loaded_ = false;
     Amount selected_ = 0;
     std::map<Amount, bool> friendNew_;
-    std::map<Amount, std::deque<PrivateLine>> chats_;
+    std::map<Amount, std::deque<ChatLine>> chats_;
 };
 
 /// The command that a search text is sent with, and its argument: a number other than 0 is an id.

@@ -20,16 +20,19 @@ std::string_view sexIcon(int sex) {
 
 } // namespace
 
-Runs privateLineRuns(const Lang& tr, const PrivateLine& line, Amount me, double now) {
+Runs privateLineRuns(const Lang& tr, const ChatLine& line, Amount me, double now) {
     Runs runs;
-    if (const auto icon = sexIcon(line.sex); !icon.empty())
+    const ChatSender& sender = line.sender;
+    if (const auto icon = sexIcon(sender.sex); !icon.empty())
         runs.push_back(pictureRun(std::string(icon), lineSize));
-    runs.push_back(line.sendUid == me ? rte(tr("我:"), lineSize, ownColor)
-                                      : rte(line.name + ":", lineSize, senderColor));
-    for (const Value& part : line.sendMsg["content"].items())
-        runs.push_back(rte(part["msg"].text(), lineSize, textColor));
-    if (const Value& ts = line.sendMsg["ts"]; ts.isGiven() && ts.text() != "")
-        runs.push_back(rte(tr("[离线信息:{1}前]", timeFormatMin(tr, now - ts.number())), lineSize, ageColor));
+    runs.push_back(sender.uid == me ? rte(tr("我:"), lineSize, ownColor)
+                                    : rte(sender.name + ":", lineSize, senderColor));
+    for (const std::string& part : line.record.content) runs.push_back(rte(part, lineSize, textColor));
+    // The server stamps a line that waited while the friend was away.
+    if (line.record.ts > 0)
+        runs.push_back(
+            rte(tr("[离线信息:{1}前]", timeFormatMin(tr, now - static_cast<double>(line.record.ts))),
+                lineSize, ageColor));
     return runs;
 }
 

@@ -11,7 +11,7 @@ class Lang;
 namespace friends {
 
 /// The runs of one private line: sex icon, who wrote it, its texts, and its age when it waited offline.
-Runs privateLineRuns(const Lang& tr, const PrivateLine& line, Amount me, double now);
+Runs privateLineRuns(const Lang& tr, const ChatLine& line, Amount me, double now);
 
 /// The private chat: at most 20 blocks, the newest at the bottom. Reading older lines, the view holds still
 /// while new ones come.

@@ -55,7 +55,7 @@ void FriendDialog::onShow(const route::Friend& args) {
     auto& home = game_.services.get<HomeService>();
     ui.node("img_new_req").setVisible(home.isNewFriend());
     home.showFriendMark(false);
-    if (args.friends.isGiven()) showReply(args.friends);
+    if (args.friends) showList(*args.friends);
     if (book_.type == 0) return switchToFriends();
     switchToRequests();
 }
@@ -63,12 +63,6 @@ void FriendDialog::onShow(const route::Friend& args) {
 void FriendDialog::close() {
     game_.services.get<HomeService>().showFriendMark(false);
     Dialog::close();
-}
-
-void FriendDialog::showReply(const Reply& reply) {
-    showPanels(0);
-    if (!reply.ok()) return toast(reply.message());
-    showList(FriendList::read(reply));
 }
 
 void FriendDialog::showList(const FriendList& list) {
@@ -173,7 +167,7 @@ void FriendDialog::selectRow(Amount uid) {
 
 void FriendDialog::showChatOf(Amount uid) {
     chat_.clear();
-    for (const PrivateLine& line : book_.linesOf(uid))
+    for (const ChatLine& line : book_.linesOf(uid))
         chat_.append(privateLineRuns(tr, line, game_.user.uid, now()));
 }
 
@@ -274,10 +268,7 @@ void FriendDialog::sendLine() {
     if (characterCount(text) > longestLine) return toast(tr("发言字数超过50字"));
     if (now() - book_.chatFriendsTime < sendPause) return toast(tr("发言过快，请隔2秒再发送"));
     chat.checkMyServer();
-    chat.sendText(Value::map({{"channel", "friend"},
-                              {"touid", book_.selected()},
-                              {"myUid", game_.user.uid},
-                              {"content", Value::list({Value::map({{"msg", text}})})}}));
+    chat.sendPrivate({.touid = book_.selected(), .myUid = game_.user.uid, .text = text});
     book_.chatFriendsTime = now();
     box.setText("");
 }

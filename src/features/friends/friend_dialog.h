@@ -26,15 +26,14 @@ public:
 
 private:
     void onShow(const route::Friend& args) override;
-    void showReply(const Reply& reply);
-    void showList(const friends::FriendList& list);
+    void showList(const FriendList& list);
     void showPanels(int tab);
     void friendTab();
     void requestTab();
     void switchToFriends();
     void switchToRequests();
     void rebuildFriends();
-    void fillFriendRow(const Ui& row, const friends::FriendEntry& entry);
+    void fillFriendRow(const Ui& row, const FriendEntry& entry);
     void selectRow(Amount uid);
     void showChatOf(Amount uid);
     void rebuildRequests();

@@ -7,20 +7,26 @@ namespace ember {
 
 using friends::Arrival;
 
-void FriendsHub::getNewFriendMsg(const Value& record, Amount senderUid, const std::string& name, int sex) {
-    const Arrival arrival = book.receive(record, senderUid, name, sex, game_.user.uid);
+FriendsHub::FriendsHub(Game& game) : Component(game.kit), game_(game) {
+    game.services.get<ChatStream>().privateLines.connect(lifetime,
+                                                         [this](const ChatLine& line) { receive(line); });
+}
+
+void FriendsHub::receive(const ChatLine& line) {
+    const Arrival arrival = book.receive(line, game_.user.uid);
     if (arrival == Arrival::Forged) return;
-    const Amount friendUid = arrival == Arrival::Own ? record["touid"].whole() : senderUid;
+    const Amount senderUid = line.sender.uid;
+    const Amount friendUid = arrival == Arrival::Own ? line.record.touid : senderUid;
     if (arrival != Arrival::FromStranger || book.hasLoadedFriends()) return announce(arrival, friendUid);
     // The line is kept already; the list tells whether its sender is a friend. A refusal is toasted.
-    request<friends::FriendList>({},
-                                 [this, senderUid](const friends::FriendList& list) {
-                                     book.setFriends(list.friends);
-                                     if (!book.findFriend(senderUid)) return;
-                                     book.markNewLine(senderUid);
-                                     announce(Arrival::FromFriend, senderUid);
-                                 },
-                                 {Loading::Never});
+    request<FriendList>({},
+                        [this, senderUid](const FriendList& list) {
+                            book.setFriends(list.friends);
+                            if (!book.findFriend(senderUid)) return;
+                            book.markNewLine(senderUid);
+                            announce(Arrival::FromFriend, senderUid);
+                        },
+                        {Loading::Never});
 }
 
 void FriendsHub::announce(Arrival arrival, Amount friendUid) {

@@ -7,17 +7,19 @@
 
 namespace ember {
 
+/// The friends' book for the whole game, found by the friends' own dialogs.
+class FriendsService : public Service {};
+
 /// Takes every private line of the chat, also while the friend dialog is closed or was never opened, and
 /// keeps the friends' book for the dialog.
 class FriendsHub final : public FriendsService, public Component {
 public:
-    explicit FriendsHub(Game& game) : Component(game.kit), game_(game) {}
-
-    void getNewFriendMsg(const Value& record, Amount senderUid, const std::string& name, int sex) override;
+    explicit FriendsHub(Game& game);
 
     friends::FriendBook book;
 
 private:
+    void receive(const ChatLine& line);
     void announce(friends::Arrival arrival, Amount friendUid);
 
     Game& game_;

@@ -11,6 +11,4 @@ struct ForgeInfo {
     static ForgeInfo read(const Reply& reply) { return {need(need(reply, 1), "forgepoint").whole()}; }
 };
 
-using Mail = Kept<"getMail">;
-
 } // namespace ember::home

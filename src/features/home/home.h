@@ -9,9 +9,6 @@ public:
     explicit Home(Game& game) : Component(game.kit), game_(game) {}
 
     void refreshUinfoDisplay() override;
-    void showChatLine(const Runs& line) override {
-        if (auto* built = kit.screens.find<HomeScreen>()) built->showChatLine(line);
-    }
     void activityImg() override { screen().marks.fetchRedDots(); }
     void markNewGift() override { screen().showMark("img_new_gift", true); }
     void deleteImg() override { screen().marks.hideRewardsIfAllClaimed(); }

@@ -40,6 +40,8 @@ HomeScreen::HomeScreen(Game& game)
     bindButtons();
     refreshTime();
     scheduleNode(root(), 1, [this] { refreshTime(); });
+    game.services.get<ChatStream>().tickerLines.connect(
+        lifetime, [this](const ChatTickerLine& line) { showChatLine(line.line); });
 }
 
 void HomeScreen::bindButtons() {
@@ -57,8 +59,7 @@ void HomeScreen::bindButtons() {
         openActivity(benefits, {game_.client.platform.bridge.system() == DeviceSystem::Ios ? 1 : 0});
     });
     onClick("btn_gift", [this] {
-        requestAlert<Friends>({},
-                              [this](const Friends& friends) { showDialog(route::Friend{friends.reply}); });
+        requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });
     });
     onClick("img_header", [this] {
         requestAlert<Signature>(
@@ -77,9 +78,9 @@ void HomeScreen::bindButtons() {
         request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
     });
     onClick("btn_mail", [this] {
-        requestAlert<home::Mail>({}, [this](const auto& mail) {
+        requestAlert<MailList>({}, [this](const MailList& mail) {
             showMark("img_new", false);
-            showDialog(route::Mail{mail.reply});
+            showDialog(route::Mail{mail.mails});
         });
     });
 }

@@ -5,6 +5,7 @@
 #include "kit/animation.h"
 #include "model/commands.h"
 #include "model/friend_requests.h"
+#include "model/mail.h"
 
 namespace ember {
 namespace {
@@ -57,11 +58,10 @@ void Marks::showTasks(const TaskSummary& tasks) {
 
 void Marks::fetchRedDots() {
     fetchActivityMark();
-    request<home::Mail>({},
-                        [this](const home::Mail& mail) {
-                            ui_.in("btn_mail").node("img_new").setVisible(mail.reply[1].size() > 0);
-                        },
-                        {.onRefused = unmentioned});
+    request<MailList>(
+        {},
+        [this](const MailList& mail) { ui_.in("btn_mail").node("img_new").setVisible(!mail.mails.empty()); },
+        {.onRefused = unmentioned});
     request<friends::FriendRequests>(
         {},
         [this](const friends::FriendRequests& asked) {

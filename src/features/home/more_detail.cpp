@@ -12,7 +12,7 @@ namespace ember {
 MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json") {
     onClick("btn_tool", [this] { showDialog(route::SoundInfo{}); });
     onClick("btn_friend", [this] {
-        requestAlert<Friends>({}, [this](const auto& friends) { showDialog(route::Friend{friends.reply}); });
+        requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });
     });
     onClick("btn_faq", [this] { showDialog(route::HelpDialog{"helpMain"}); });
     onClick("btn_cs", [this] { alertOk(tr("意见反馈"), tr("请您联系我们的客服")); });

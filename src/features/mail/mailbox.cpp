@@ -23,17 +23,13 @@ void Mailbox::close() {
 }
 
 void Mailbox::onShow(const route::Mail& args) {
-    if (!args.mails.ok()) {
-        close();
-        return toast(args.mails.message());
-    }
-    list(args.mails[1]);
+    list(args.mails);
 }
 
-void Mailbox::list(const Value& mails) {
+void Mailbox::list(const std::vector<MailRecord>& mails) {
     arenaMails_.clear();
     otherMails_.clear();
-    for (const MailRecord& mail : mails.listOf<MailRecord>())
+    for (const MailRecord& mail : mails)
         (mail.kind() == MailKind::ArenaReward ? arenaMails_ : otherMails_).push_back(mail);
 
     ListView& rows = ui.list("lv_mails");

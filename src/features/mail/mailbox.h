@@ -19,7 +19,7 @@ public:
 
 private:
     void onShow(const route::Mail& args) override;
-    void list(const Value& mails);
+    void list(const std::vector<MailRecord>& mails);
     void addRow(const MailRecord& mail);
     /// Late replies find their row by the mail's id, as the list may have been rebuilt meanwhile.
     void removeRow(Amount mid);

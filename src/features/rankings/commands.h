@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/friends.h"
 #include "model/guild.h"
 
 /// The commands of the rankings, the player card and the world boss.
@@ -13,7 +14,6 @@ using DamageRanking = RankingReply<"getPvwbRand">;
 /// The world boss's fights, for a dialog that reads them.
 using BossFights = Kept<"getPvwbList">;
 
-using AskFriend = Done<"reqFriend">;
 /// The leaders' actions on a member: each takes the member's id and the guild's.
 using Kick = Done<"delMember">;
 using Appoint = Done<"upMember">;

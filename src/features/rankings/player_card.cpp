@@ -36,9 +36,8 @@ battle::RoleData figureOf(const PlayerDetail& detail) {
 
 PlayerCard::PlayerCard(Game& game) : Dialog(game.kit, "res/ui/pvp-detail.json"), game_(game) {
     for (const int slot : allSlots) onClick("equip_" + toText(slot), [this, slot] { openPiece(slot); });
-    onClick("btn_friend", [this] {
-        requestAlert<rankings::AskFriend>({uid_}, [this](const auto&) { toast(tr("申请好友成功")); });
-    });
+    onClick("btn_friend",
+            [this] { requestAlert<AskFriend>({uid_}, [this](const auto&) { toast(tr("申请好友成功")); }); });
     onClick("btn_ignore", [this] { firstButton(); });
     onClick("btn_give", [this] { secondButton(); });
 }

@@ -5,6 +5,7 @@
 #include "contracts/client.h"
 #include "contracts/home.h"
 #include "contracts/login.h"
+#include "contracts/territory.h"
 #include "features/shell/commands.h"
 #include "kit/z_order.h"
 #include "model/commands.h"
@@ -34,6 +35,10 @@ Shell::Shell(Game& game) : Component(game.kit), game_(game), sync_(game), guides
     kit.screens.switched.connect(lifetime, [this] {
         game_.services.get<ChatService>().hide();
         setMainHeaderVisible(false);
+    });
+    // On the world map the map's own badge tells of a new entry of the war log.
+    game.services.get<ChatStream>().warLog.connect(lifetime, [this](bool open) {
+        if (kit.screens.getCurUIName() != route::ThroneMap::name) setNewThrone(open);
     });
 }
 

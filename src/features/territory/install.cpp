@@ -72,9 +72,6 @@ public:
     void setNewLog(bool shown) override {
         if (auto* controls = mapControls()) controls->setNewLog(shown);
     }
-    void showChatLine(const Runs& line) override {
-        if (auto* controls = mapControls()) controls->showChatLine(line);
-    }
     void toReavealMarch() override {
         auto& marches = game_.services.get<MarchState>();
         if (marches.panel) marches.panel->refresh();

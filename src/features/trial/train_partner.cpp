@@ -29,8 +29,7 @@ TrainPartner::TrainPartner(Game& game) : Screen(game.kit, "res/ui/training.json"
     onClick("btn_history", [this] { parHistory(); });
     onClick("img_reward", [this] { showDialog(route::ItemDetail{trialKind(trainParid_).rewardItem}); });
     onClick("btn_friend", [this] {
-        requestAlert<Friends>({},
-                              [this](const Friends& friends) { showDialog(route::Friend{friends.reply}); });
+        requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });
     });
 }
 

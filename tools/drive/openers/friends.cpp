@@ -8,7 +8,7 @@ using namespace ember;
 
 void addFriendOpeners(Openers& openers) {
     openers["Friend"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::Friend{driver.ask("friendList")});
+        driver.kit().dialogs.showDialog(route::Friend{FriendList::read(driver.ask("friendList"))});
     };
     // A letter to the first friend, or to the player when there is none.
     openers["FriendMail"] = [](Driver& driver) {

@@ -8,7 +8,7 @@ using namespace ember;
 
 void addMailOpeners(Openers& openers) {
     openers["Mail"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::Mail{driver.ask("getMail")});
+        driver.kit().dialogs.showDialog(route::Mail{MailList::read(driver.ask("getMail")).mails});
     };
 }
 

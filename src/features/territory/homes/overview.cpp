@@ -51,7 +51,7 @@ Vec2 Overview::viewCentre() const {
 
 void Overview::onShow(const route::ThroneSmallMap&) {
     showHeader();
-    if (const auto line = game_.services.get<ChatService>().newestTickerLine())
+    if (const auto& line = game_.services.get<ChatStream>().newestTickerLine())
         showTickerLine(ui.node("img_chatback"), line->line,
                        ownedBy(lifetime, Callback([this] { game_.services.get<ChatService>().toggle(); })));
     if (first_) return createMap();

@@ -46,6 +46,23 @@ MapControls::MapControls(WorldMap& map)
     setUpQueries();
     reavealAllbtn(true);
     readTasks();
+    listenToChat();
+}
+
+void MapControls::listenToChat() {
+    auto& stream = map_.game().services.get<ChatStream>();
+    stream.tickerLines.connect(lifetime, [this](const ChatTickerLine& line) {
+        if (!isCurrent()) return;
+        chatTime_ = line.time;
+        showChatLine(line.line);
+    });
+    stream.warLog.connect(lifetime, [this](bool open) {
+        if (isCurrent()) setNewLog(open);
+    });
+}
+
+bool MapControls::isCurrent() const {
+    return kit.screens.getCurUIName() == route::ThroneMap::name;
 }
 
 MapControls::~MapControls() {
@@ -129,15 +146,14 @@ void MapControls::setNewLog(bool shown) {
 }
 
 void MapControls::showChatLine(const Runs& line) {
-    const auto newest = map_.game().services.get<ChatService>().newestTickerLine();
-    chatTime_ = newest ? newest->time : chatTime_;
     showTickerLine(map_.layout().node("img_chatback"), line,
                    ownedBy(lifetime, Callback([this] { map_.game().services.get<ChatService>().toggle(); })));
 }
 
 void MapControls::chatBackList() {
-    const auto newest = map_.game().services.get<ChatService>().newestTickerLine();
+    const auto& newest = map_.game().services.get<ChatStream>().newestTickerLine();
     if (!newest || newest->time == chatTime_) return;
+    chatTime_ = newest->time;
     showChatLine(newest->line);
 }
 

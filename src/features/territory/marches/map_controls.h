@@ -57,6 +57,8 @@ private:
     void toggleManagement();
     void reavealAllbtn(bool instant);
     void chatBackList();
+    void listenToChat();
+    bool isCurrent() const;
     void popPrisonButtons(const std::array<int, 4>& kinds);
     /// The toast of the statue placing mode, where a button does nothing else.
     bool refusesWhilePlacing();
