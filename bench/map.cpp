@@ -70,8 +70,8 @@ void dragFrame(benchmark::State& state) {
 }
 
 /// The same frame through bare renderer calls: one frame of the drag is recorded as the engine's painter asks
-/// the renderer for it (every fill, every picture, glyph and route arrow that it copies, and the strands of the
-/// borders), and is then drawn again and again with nothing of the engine between.
+/// the renderer for it (every fill, every picture, glyph and route arrow that it copies, and the strands of
+/// the borders), and is then drawn again and again with nothing of the engine between.
 void dragFrameBare(benchmark::State& state) {
     drive::Driver driver;
     openFullWindow(driver);

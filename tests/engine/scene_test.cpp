@@ -266,9 +266,9 @@ TEST_F(Scene, AnOpaqueLayerFillsWithoutBlendingAndWhatItCoversIsNotDrawn) {
     constexpr int blending = 1, replacing = 0; // as the renderer names its modes
 
     const auto whole = drawnBy(engine(), [&] { engine().draw(); });
-    EXPECT_EQ(copiesOf(whole, beneath), 0);
     EXPECT_EQ(copiesOf(whole, above), 1);
-    EXPECT_THAT(fills(whole), ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
+    EXPECT_THAT(fills(whole),
+                ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
 
     // The picture beneath turns, and only the opaque layer over it is drawn again there.
     wait(frameTime);
@@ -276,7 +276,8 @@ TEST_F(Scene, AnOpaqueLayerFillsWithoutBlendingAndWhatItCoversIsNotDrawn) {
     const auto part = drawnBy(engine(), [&] { engine().draw(); });
     EXPECT_EQ(copiesOf(part, beneath), 0);
     EXPECT_EQ(copiesOf(part, above), 0);
-    EXPECT_THAT(fills(part), ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
+    EXPECT_THAT(fills(part),
+                ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
     EXPECT_EQ(display().colorAt({100, 100}), (Color{127, 0, 128}));
     EXPECT_EQ(display().colorAt({500, 100}), red);
 }
@@ -288,6 +289,11 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
         return readFile(file).value();
     };
     scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    auto& panel = scene.add<Panel>(); // stretched across most of the sparkles
+    panel.setPicture("res/ui/theme/parchment.png");
+    panel.setSlice(Insets::all(20));
+    panel.setPosition({30, 50});
+    panel.setSize({570, 977});
     addBox(scene, Rect(scene.size()), Color{0, 0, 0, 90}); // a dimmer over all of it
     constexpr int sparkles = 24;
     std::vector<Sprite*> moving;
@@ -334,6 +340,48 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
     stir();
     engine().draw();
     EXPECT_EQ(display().colorAt(between), color::white);
+}
+
+TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    const std::string frame = "res/ui/theme/parchment.png";
+    const Rect box{101, 203, 417, 311};
+    constexpr double edge = 20, side = 160; // the picture is square
+    addBox(scene, Rect(scene.size()), Color{40, 90, 60});
+    auto& kept = scene.add<Panel>();
+    kept.setPicture(frame);
+    kept.setSlice(Insets::all(edge));
+    kept.setPosition({box.x, box.y});
+    kept.setSize(box.size());
+    kept.setOpacity(0.8);
+    kept.setTint({255, 220, 200});
+    engine().draw();
+    engine().draw(); // from the canvas now
+    const std::string whole = picture();
+
+    // The same nine pieces, each a panel of its own that stretches its part of the picture.
+    kept.setVisible(false);
+    const double fromCuts[] = {0, edge, side - edge, side};
+    const double xCuts[] = {box.x, box.x + edge, box.right() - edge, box.right()};
+    const double yCuts[] = {box.top(), box.top() - edge, box.y + edge, box.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto& piece = scene.add<Panel>();
+            piece.setPicture(frame,
+                             Rect(fromCuts[column], fromCuts[row], fromCuts[column + 1] - fromCuts[column],
+                                  fromCuts[row + 1] - fromCuts[row]));
+            piece.setPosition({xCuts[column], yCuts[row + 1]});
+            piece.setSize({xCuts[column + 1] - xCuts[column], yCuts[row] - yCuts[row + 1]});
+            piece.setOpacity(0.8);
+            piece.setTint({255, 220, 200});
+        }
+    }
+    engine().draw();
+    EXPECT_TRUE(whole == picture());
 }
 
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {

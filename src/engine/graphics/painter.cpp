@@ -9,7 +9,14 @@ namespace {
 
 DrawnCopy drawn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, double angle, int flip,
                 int blend, Color tint) {
-    return {DrawnCopy::Kind::Copy, texture, {from.x, from.y, from.w, from.h}, {to.x, to.y, to.w, to.h}, angle, flip, blend, tint};
+    return {DrawnCopy::Kind::Copy,
+            texture,
+            {from.x, from.y, from.w, from.h},
+            {to.x, to.y, to.w, to.h},
+            angle,
+            flip,
+            blend,
+            tint};
 }
 
 int nearestPixel(double coordinate) {
@@ -61,6 +68,7 @@ Painter::Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerP
 }
 
 Painter::~Painter() {
+    clearUnder(nullptr); // a frame that drew nothing
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -104,11 +112,7 @@ void Painter::beginDrawing() {
     clipKnown_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (whole_) {
-        // The whole target, whatever the clip, unless one opaque call paints all of it.
-        if (!areas_.front().covered || !fillsTarget(areas_.front().pixels)) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderClear(renderer_);
-        }
+        clearing_ = true;
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         for (const Area& area : areas_) {
@@ -131,19 +135,32 @@ bool Painter::fillsTarget(const Rect& pixels) const {
     return pixels.intersection(Rect(0, 0, width, height)) == Rect(0, 0, width, height);
 }
 
+void Painter::clearUnder(const SDL_Rect* opaqueBox) {
+    if (!std::exchange(clearing_, false)) return;
+    if (opaqueBox && fillsTarget(pixelRect(*opaqueBox).intersection(pixelRect(snapped(clip_))))) return;
+    // The whole target, whatever the clip.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+}
+
 std::size_t Painter::nextCall() {
     return layers_ > 0 ? 0 : calls_++;
 }
 
 bool Painter::drawsAnywhere(std::size_t call) const {
-    return layers_ > 0 || std::ranges::any_of(areas_, [&](const Area& area) { return area.firstCall <= call; });
+    return layers_ > 0 ||
+           std::ranges::any_of(areas_, [&](const Area& area) { return area.firstCall <= call; });
 }
 
 template <class Draw>
-void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw) {
+void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque) {
     if (layers_ > 0) return draw();
     const Rect reach = pixelRect(box).intersection(clip_);
     if (reach.empty()) return;
+    clearUnder(opaque ? &box : nullptr);
     for (const Area& area : areas_) {
         if (call < area.firstCall || reach.intersection(area.pixels).empty()) continue;
         const SDL_Rect within = snapped(area.pixels.intersection(clip_));
@@ -180,13 +197,18 @@ bool Painter::isVisible(const Rect& target, const Brush& brush) const {
     if (brush.tint.a == 0) return false;
     const Rect reach = brush.transform.bounds(target).intersection(clip_);
     if (reach.empty()) return false;
-    return layers_ > 0 ||
-           std::ranges::any_of(areas_, [&](const Area& area) { return !reach.intersection(area.pixels).empty(); });
+    return layers_ > 0 || std::ranges::any_of(areas_, [&](const Area& area) {
+               return !reach.intersection(area.pixels).empty();
+           });
 }
 
 void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                           Blend blend) {
-    const std::size_t call = nextCall();
+    drawTexture(nextCall(), texture, source, target, brush, blend);
+}
+
+void Painter::drawTexture(std::size_t call, Texture& texture, const Rect& source, const Rect& target,
+                          const Brush& brush, Blend blend) {
     if (!isVisible(target, brush)) return;
     const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
     const int mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD
@@ -201,20 +223,89 @@ void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& targ
 }
 
 void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
-                         const Brush& brush) {
+                         const Brush& brush, StretchCanvas* kept) {
     const auto fromX = cuts(source.x, source.width, slice.left, slice.right);
     const auto fromY = cuts(source.y, source.height, slice.top, slice.bottom);
     const auto toX = cuts(target.x, target.width, slice.left, slice.right);
     const auto toY = cuts(target.y, target.height, slice.bottom, slice.top);
+    std::vector<std::pair<Rect, Rect>> pieces;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
                             fromY[row + 1] - fromY[row]};
             const Rect to{toX[column], toY[2 - row], toX[column + 1] - toX[column],
                           toY[3 - row] - toY[2 - row]};
-            if (!from.empty()) drawTexture(texture, from, to, brush);
+            if (!from.empty()) pieces.emplace_back(from, to);
         }
     }
+    const Transform& t = brush.transform;
+    // Only a panel that is neither turned nor mirrored is kept: its pieces land on whole pixels side by side.
+    if (!kept || layers_ > 0 || !t.isUpright() || t.a < 0 || t.d > 0) {
+        for (const auto& [from, to] : pieces) drawTexture(texture, from, to, brush);
+        return;
+    }
+    const std::size_t call = nextCall();
+    if (!isVisible(target, brush)) return;
+    const SDL_Rect box = snapped(t.bounds(target));
+    if (box.w <= 0 || box.h <= 0) return;
+    // The canvas is copied as it is, so no area need widen over it.
+    if (probing_ || !drawsAnywhere(call)) return;
+    std::vector<std::array<int, 8>> placed;
+    for (const auto& [from, to] : pieces) {
+        const SDL_Rect source = snapped(from), place = snapped(t.bounds(to));
+        if (place.w > 0 && place.h > 0)
+            placed.push_back(
+                {source.x, source.y, source.w, source.h, place.x - box.x, place.y - box.y, place.w, place.h});
+    }
+    if (!fillCanvas(*kept, texture, std::move(placed), box)) {
+        // Still the one call that the probes counted.
+        for (const auto& [from, to] : pieces) drawTexture(call, texture, from, to, brush, Blend::Normal);
+        return;
+    }
+    SDL_Texture* canvas = kept->canvas_.get();
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(canvas, brush.tint.r, brush.tint.g, brush.tint.b);
+    SDL_SetTextureAlphaMod(canvas, brush.tint.a);
+    const SDL_Rect whole{0, 0, box.w, box.h};
+    if (recorded_) recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
+    inAreas(call, box, [&] { SDL_RenderCopy(renderer_, canvas, &whole, &box); });
+}
+
+bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
+                         const SDL_Rect& box) {
+    const std::array<int, 2> size{box.w, box.h};
+    // While the canvas holds them, the picture itself is not needed, and may be let go.
+    if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size)
+        return true;
+    SDL_Texture* picture = texture.pixels(renderer_, frame_);
+    if (!picture) return false;
+    if (!kept.canvas_ || kept.size_ != size) {
+        kept.canvas_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+        if (!kept.canvas_) return false;
+        SDL_SetTextureScaleMode(kept.canvas_.get(), SDL_ScaleModeNearest);
+    }
+    kept.picture_ = &texture;
+    kept.pieces_ = std::move(pieces);
+    kept.size_ = size;
+    // Each piece lands in the canvas as the renderer would stretch it onto the screen, its colours and
+    // alpha untouched; the copy out of the canvas then blends it as a copy of the piece would have been.
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, kept.canvas_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    for (const auto& piece : kept.pieces_) {
+        const SDL_Rect from{piece[0], piece[1], piece[2], piece[3]},
+            to{piece[4], piece[5], piece[6], piece[7]};
+        SDL_RenderCopy(renderer_, picture, &from, &to);
+    }
+    SDL_SetRenderTarget(renderer_, outerTarget);
+    clipKnown_ = false;
+    return true;
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
@@ -257,9 +348,13 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
         if (to.w <= 0 || to.h <= 0) return;
         if (recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
-        inAreas(call, to, [&] {
-            SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        });
+        inAreas(
+            call, to,
+            [&] {
+                SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
+            },
+            blendMode == SDL_BLENDMODE_NONE);
         return;
     }
     const Vec2 middle = t.apply(target.center());
@@ -311,7 +406,8 @@ void Painter::drawQuad(std::size_t call, SDL_Texture* texture, const std::array<
         box = box.united({corners[i].x, corners[i].y, 0, 0});
     }
     constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
-    inAreas(call, outwardPixels(box), [&] { SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6); });
+    inAreas(call, outwardPixels(box),
+            [&] { SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6); });
 }
 
 void Painter::fill(const Rect& target, Color color, const Brush& brush) {
@@ -340,7 +436,8 @@ void Painter::fill(const Rect& target, Color color, const Brush& brush) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
     SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
-    inAreas(call, pixels, [&] { SDL_RenderFillRect(renderer_, &pixels); });
+    inAreas(
+        call, pixels, [&] { SDL_RenderFillRect(renderer_, &pixels); }, opaque);
 }
 
 void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush) {
@@ -364,8 +461,10 @@ void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const 
         ends.push_back({static_cast<int>(start.x + shift.x), static_cast<int>(start.y + shift.y),
                         static_cast<int>(end.x + shift.x), static_cast<int>(end.y + shift.y)});
         if (recorded_) {
-            recorded_->push_back(
-                {.kind = DrawnCopy::Kind::Line, .from = ends.back(), .blend = SDL_BLENDMODE_BLEND, .tint = tinted});
+            recorded_->push_back({.kind = DrawnCopy::Kind::Line,
+                                  .from = ends.back(),
+                                  .blend = SDL_BLENDMODE_BLEND,
+                                  .tint = tinted});
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -390,6 +489,7 @@ void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& b
     }
     if (!layer) return;
 
+    if (layers_ == 0) clearUnder(nullptr);
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
     const Rect outerClip = clip_;
     ++layers_;

@@ -25,8 +25,8 @@ struct Brush {
 };
 
 /// One plain call of a frame, as the renderer was asked for it: for measuring the engine against bare calls,
-/// and for telling how it drew. A copy takes `from` of the texture to `to`; a line runs between the two points
-/// of `from`; a fill covers `to`.
+/// and for telling how it drew. A copy takes `from` of the texture to `to`; a line runs between the two
+/// points of `from`; a fill covers `to`.
 struct DrawnCopy {
     enum class Kind { Copy, Line, Fill };
     Kind kind = Kind::Copy;
@@ -35,6 +35,26 @@ struct DrawnCopy {
     double angle = 0;
     int flip = 0, blend = 0;
     Color tint;
+};
+
+/// A picture stretched once into a canvas of its own, and copied from there as it is for as long as it is
+/// stretched the same way: a stretch costs many times what a plain copy does. A copy of its holder starts
+/// without it.
+class StretchCanvas {
+public:
+    StretchCanvas() = default;
+    StretchCanvas(const StretchCanvas&) {}
+    StretchCanvas& operator=(const StretchCanvas&) { return *this; }
+    /// For another picture.
+    void forget() { canvas_.reset(); }
+
+private:
+    friend class Painter;
+    TextureHandle canvas_;
+    /// What it holds: the picture, and each piece's source and place in the canvas.
+    const Texture* picture_ = nullptr;
+    std::vector<std::array<int, 8>> pieces_;
+    std::array<int, 2> size_{};
 };
 
 /// Draws one frame, the whole of it or only within some areas of it. Targets are in the brush's points,
@@ -56,16 +76,20 @@ public:
     void beginProbe();
     /// True when the probe has widened an area, so that another is due before the drawing.
     bool endProbe();
-    /// Makes ready for the calls that draw: clears, or wipes, what no opaque call covers.
+    /// Makes ready for the calls that draw: wipes the areas that no opaque call covers, or clears the whole
+    /// target unless the first call paints all of it.
     void beginDrawing();
+    /// Draws the whole target rather than areas of it.
+    bool isWhole() const { return whole_; }
     /// Where it draws, in pixels, as the probes have left them.
     std::vector<Rect> areas() const;
 
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                      Blend blend = Blend::Normal);
-    /// Stretches the middle of `source` and keeps its corners.
+    /// Stretches the middle of `source` and keeps its corners. With a `kept` canvas, an upright panel is
+    /// stretched into it once and copied from there while its stretch stays the same.
     void drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
-                    const Brush& brush);
+                    const Brush& brush, StretchCanvas* kept = nullptr);
     /// `pen` is on the baseline; `size` and `outline` are in points. `color` tints the glyph unless it has
     /// colours of its own, as an emoji has.
     void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen, Color color,
@@ -97,19 +121,27 @@ private:
     /// Whether the call is left uncovered in any area.
     bool drawsAnywhere(std::size_t call) const;
     bool fillsTarget(const Rect& pixels) const;
-    /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it.
+    /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it. An
+    /// `opaque` call paints every pixel of the box.
     template <class Draw>
-    void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw);
+    void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque = false);
+    /// Clears the target before the first call that draws on it, unless that call paints all of it.
+    void clearUnder(const SDL_Rect* opaqueBox);
     /// In a probe: an opaque call that fills `box` covers the areas that it holds.
     void covers(std::size_t call, const SDL_Rect& box);
     void useClip(const SDL_Rect& pixels);
 
+    void drawTexture(std::size_t call, Texture& texture, const Rect& source, const Rect& target,
+                     const Brush& brush, Blend blend);
     void copy(std::size_t call, SDL_Texture* texture, const Rect& source, const Rect& target,
               const Brush& brush, int blendMode);
     void drawQuad(std::size_t call, SDL_Texture* texture, const std::array<Vec2, 4>& corners,
                   const Rect& source, Color color);
 
     void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
+    /// Draws the pieces into the canvas, unless it holds them already. False when it cannot be made.
+    bool fillCanvas(StretchCanvas& kept, Texture& picture, std::vector<std::array<int, 8>> pieces,
+                    const SDL_Rect& box);
 
     SDL_Renderer* renderer_;
     std::vector<DrawnCopy>* recorded_ = nullptr;
@@ -123,6 +155,7 @@ private:
     bool probing_ = false;
     bool widened_ = false;
     bool clipKnown_ = false;
+    bool clearing_ = false;
     std::array<int, 4> rendererClip_{};
     double pixelsPerPoint_;
     std::uint64_t frame_;

@@ -144,9 +144,10 @@ void Stage::draw(Painter& painter, const Transform& toPixels) {
             lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
         }
     };
-    // Until no stretched picture crosses the edge of an area.
+    // Until no stretched picture crosses the edge of an area. A whole frame needs none: what a probe would
+    // save there costs about as much as the probe.
     constexpr int mostProbes = 4;
-    for (int probe = 0; probe < mostProbes; ++probe) {
+    for (int probe = 0; probe < (painter.isWhole() ? 0 : mostProbes); ++probe) {
         painter.beginProbe();
         drawAll();
         if (!painter.endProbe()) break;
