@@ -70,8 +70,8 @@ void dragFrame(benchmark::State& state) {
 }
 
 /// The same frame through bare renderer calls: one frame of the drag is recorded as the engine's painter asks
-/// the renderer for it (every picture, glyph and route arrow that it copies, and the strands of the borders),
-/// and is then drawn again and again with nothing of the engine between.
+/// the renderer for it (every fill, every picture, glyph and route arrow that it copies, and the strands of
+/// the borders), and is then drawn again and again with nothing of the engine between.
 void dragFrameBare(benchmark::State& state) {
     drive::Driver driver;
     openFullWindow(driver);
@@ -90,10 +90,13 @@ void dragFrameBare(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {
         SDL_RenderClear(renderer);
         for (const DrawnCopy& copy : drawn) {
-            if (!copy.texture) {
+            if (copy.kind != DrawnCopy::Kind::Copy) {
                 SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(copy.blend));
                 SDL_SetRenderDrawColor(renderer, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
-                SDL_RenderDrawLine(renderer, copy.from[0], copy.from[1], copy.from[2], copy.from[3]);
+                if (copy.kind == DrawnCopy::Kind::Line)
+                    SDL_RenderDrawLine(renderer, copy.from[0], copy.from[1], copy.from[2], copy.from[3]);
+                const SDL_Rect to = rect(copy.to);
+                if (copy.kind == DrawnCopy::Kind::Fill) SDL_RenderFillRect(renderer, &to);
                 continue;
             }
             SDL_SetTextureBlendMode(copy.texture, static_cast<SDL_BlendMode>(copy.blend));

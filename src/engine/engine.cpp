@@ -14,12 +14,24 @@ Rect outward(const Rect& area, const Rect& limit) {
         .intersection(limit);
 }
 
-/// Whether drawing these areas one by one, each in two passes, costs more than drawing the whole frame once.
+/// Whether drawing these areas costs more than drawing the whole frame once.
 bool coversMost(const std::vector<Rect>& areas, Size window) {
     constexpr double most = 0.5;
     double covered = 0;
     for (const Rect& each : areas) covered += each.width * each.height;
     return covered > most * window.width * window.height;
+}
+
+/// Runs together the areas that meet once widened to whole pixels, so that none is drawn twice.
+void joinMeeting(std::vector<Rect>& areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (areas[i].intersection(areas[j]).empty()) continue;
+            areas[i] = areas[i].united(areas[j]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i; // look again from the start for what the larger one now meets
+        }
+    }
 }
 
 } // namespace
@@ -62,16 +74,14 @@ void Engine::draw() {
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
         const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
         const bool partly = stale && !stale->empty() && !coversMost(*stale, display.points());
-        if (!display.beginFrame(partly) || !partly) {
-            Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_);
-            painter.record(drawnCopies);
-            return stage.draw(painter, toPixels);
-        }
         std::vector<Rect> areas;
-        for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
-        Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, false);
+        if (display.beginFrame(partly) && partly) {
+            for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
+            joinMeeting(areas);
+        }
+        Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, std::move(areas));
         painter.record(drawnCopies);
-        stage.draw(painter, toPixels, areas);
+        stage.draw(painter, toPixels);
     });
     display.present();
 }

@@ -233,6 +233,157 @@ TEST_F(Scene, DrawsAgainOnlyWhereThingsMovedThroughAKeptCanvas) {
     drawPartlyAndWhole();
 }
 
+/// What the frames drawn by `draw` asked of the renderer.
+std::vector<DrawnCopy> drawnBy(Engine& engine, const Callback& draw) {
+    std::vector<DrawnCopy> drawn;
+    engine.drawnCopies = &drawn;
+    draw();
+    engine.drawnCopies = nullptr;
+    return drawn;
+}
+
+TEST_F(Scene, AnOpaqueLayerFillsWithoutBlendingAndWhatItCoversIsNotDrawn) {
+    const std::string beneath = "res/ui/theme/close.png", above = "res/ui/theme/well.png";
+    auto& hidden = scene.add<Sprite>(beneath);
+    hidden.setPosition({100, 100});
+    hidden.run(act::forever(act::rotateBy(2, 360)));
+    addBox(scene, Rect(scene.size()), red);
+    addBox(scene, {0, 0, 300, 300}, Color{0, 0, 255, 128});
+    scene.add<Sprite>(above).setPosition({400, 400});
+    const auto pixelsOf = [&](const std::string& picture) {
+        return engine().assets.texture(picture)->pixels(display().renderer(), 0);
+    };
+    const auto copiesOf = [&](const std::vector<DrawnCopy>& drawn, const std::string& picture) {
+        return std::ranges::count(drawn, pixelsOf(picture), &DrawnCopy::texture);
+    };
+    const auto fills = [](const std::vector<DrawnCopy>& drawn) {
+        std::vector<std::pair<Color, int>> found;
+        for (const DrawnCopy& each : drawn) {
+            if (each.kind == DrawnCopy::Kind::Fill) found.emplace_back(each.tint, each.blend);
+        }
+        return found;
+    };
+    constexpr int blending = 1, replacing = 0; // as the renderer names its modes
+
+    const auto whole = drawnBy(engine(), [&] { engine().draw(); });
+    EXPECT_EQ(copiesOf(whole, above), 1);
+    EXPECT_THAT(fills(whole),
+                ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
+
+    // The picture beneath turns, and only the opaque layer over it is drawn again there.
+    wait(frameTime);
+    ASSERT_TRUE(stage.staleAreas().has_value());
+    const auto part = drawnBy(engine(), [&] { engine().draw(); });
+    EXPECT_EQ(copiesOf(part, beneath), 0);
+    EXPECT_EQ(copiesOf(part, above), 0);
+    EXPECT_THAT(fills(part),
+                ElementsAre(std::pair(red, replacing), std::pair(Color{0, 0, 255, 128}, blending)));
+    EXPECT_EQ(display().colorAt({100, 100}), (Color{127, 0, 128}));
+    EXPECT_EQ(display().colorAt({500, 100}), red);
+}
+
+TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    auto& panel = scene.add<Panel>(); // stretched across most of the sparkles
+    panel.setPicture("res/ui/theme/parchment.png");
+    panel.setSlice(Insets::all(20));
+    panel.setPosition({30, 50});
+    panel.setSize({570, 977});
+    addBox(scene, Rect(scene.size()), Color{0, 0, 0, 90}); // a dimmer over all of it
+    constexpr int sparkles = 24;
+    std::vector<Sprite*> moving;
+    for (int i = 0; i < sparkles; ++i) {
+        auto& sparkle = *moving.emplace_back(&scene.add<Sprite>("res/ui/theme/close.png"));
+        sparkle.setScale(0.3);
+        sparkle.setPosition({40 + (i % 4) * 170.0, 60 + (i / 4) * 180.0});
+    }
+    engine().draw();
+
+    const auto stir = [&] {
+        for (Sprite* each : moving) each->setPosition(each->position() + Vec2(1, 1));
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        stir();
+        const auto stale = stage.staleAreas();
+        ASSERT_TRUE(stale.has_value());
+        EXPECT_EQ(stale->size(), sparkles) << "apart, not run into one";
+        for (const Rect& each : *stale) EXPECT_LT(each.width * each.height, 40 * 40);
+        engine().draw();
+    }
+    const std::string partly = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(partly == picture());
+
+    // Changes that meet are drawn as one area.
+    moving[0]->setPosition(moving[0]->position() + Vec2(1, 0));
+    moving[1]->setPosition(moving[0]->position() + Vec2(8, 0));
+    const auto stale = stage.staleAreas();
+    ASSERT_TRUE(stale.has_value());
+    EXPECT_EQ(stale->size(), 2) << "where the second was, and where both are now";
+    engine().draw();
+
+    // A mark between the sparkles, which only a drawing of more than their own areas would wipe.
+    const Vec2 between{125, 150};
+    {
+        const Transform toPixels = display().toPixels();
+        const Rect mark = toPixels.bounds({between.x, between.y, 1, 1});
+        Painter painter(display().renderer(), toPixels.bounds(Rect(scene.size())), toPixels.a, 1, {mark});
+        painter.beginDrawing();
+        painter.fill({between.x, between.y, 1, 1}, color::white, {toPixels});
+    }
+    stir();
+    engine().draw();
+    EXPECT_EQ(display().colorAt(between), color::white);
+}
+
+TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    const std::string frame = "res/ui/theme/parchment.png";
+    const Rect box{101, 203, 417, 311};
+    constexpr double edge = 20, side = 160; // the picture is square
+    addBox(scene, Rect(scene.size()), Color{40, 90, 60});
+    auto& kept = scene.add<Panel>();
+    kept.setPicture(frame);
+    kept.setSlice(Insets::all(edge));
+    kept.setPosition({box.x, box.y});
+    kept.setSize(box.size());
+    kept.setOpacity(0.8);
+    kept.setTint({255, 220, 200});
+    engine().draw();
+    engine().draw(); // from the canvas now
+    const std::string whole = picture();
+
+    // The same nine pieces, each a panel of its own that stretches its part of the picture.
+    kept.setVisible(false);
+    const double fromCuts[] = {0, edge, side - edge, side};
+    const double xCuts[] = {box.x, box.x + edge, box.right() - edge, box.right()};
+    const double yCuts[] = {box.top(), box.top() - edge, box.y + edge, box.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto& piece = scene.add<Panel>();
+            piece.setPicture(frame,
+                             Rect(fromCuts[column], fromCuts[row], fromCuts[column + 1] - fromCuts[column],
+                                  fromCuts[row + 1] - fromCuts[row]));
+            piece.setPosition({xCuts[column], yCuts[row + 1]});
+            piece.setSize({xCuts[column + 1] - xCuts[column], yCuts[row] - yCuts[row + 1]});
+            piece.setOpacity(0.8);
+            piece.setTint({255, 220, 200});
+        }
+    }
+    engine().draw();
+    EXPECT_TRUE(whole == picture());
+}
+
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {
     const auto frames = engine().assets.frames("res/effects/new.plist", "new_%02d.png");
     ASSERT_EQ(frames.size(), 10);

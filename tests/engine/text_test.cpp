@@ -25,6 +25,7 @@ protected:
         const Transform toPixels = engine().display.toPixels();
         Painter painter(display().renderer(), toPixels.bounds(Rect(display().points())), toPixels.a,
                         ++frame_);
+        painter.beginDrawing();
         double top = strip.top();
         for (const auto& line : lines) {
             const TextBlock block(fonts, {{utf8::decode(line), style}}, {});

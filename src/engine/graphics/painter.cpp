@@ -9,7 +9,14 @@ namespace {
 
 DrawnCopy drawn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, double angle, int flip,
                 int blend, Color tint) {
-    return {texture, {from.x, from.y, from.w, from.h}, {to.x, to.y, to.w, to.h}, angle, flip, blend, tint};
+    return {DrawnCopy::Kind::Copy,
+            texture,
+            {from.x, from.y, from.w, from.h},
+            {to.x, to.y, to.w, to.h},
+            angle,
+            flip,
+            blend,
+            tint};
 }
 
 int nearestPixel(double coordinate) {
@@ -20,6 +27,17 @@ int nearestPixel(double coordinate) {
 SDL_Rect snapped(const Rect& r) {
     const int left = nearestPixel(r.x), top = nearestPixel(r.y);
     return {left, top, nearestPixel(r.x + r.width) - left, nearestPixel(r.y + r.height) - top};
+}
+
+Rect pixelRect(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+/// The whole pixels that hold `r`.
+SDL_Rect outwardPixels(const Rect& r) {
+    const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::ceil(r.right())) - left + 1,
+            static_cast<int>(std::ceil(r.top())) - top + 1};
 }
 
 /// Upper left, upper right, lower right, lower left.
@@ -36,72 +54,263 @@ std::array<double, 4> cuts(double start, double length, double before, double af
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Rect& area, double pixelsPerPoint, std::uint64_t frame,
-                 bool clearsAll)
-    : renderer_(renderer), pixelsPerPoint_(pixelsPerPoint), frame_(frame) {
-    setClip(area);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (clearsAll) SDL_RenderClear(renderer_); // the whole target, whatever the clip
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-void Painter::wipe() {
-    if (probed_) return;
-    const SDL_Rect pixels = snapped(clip_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &pixels);
+Painter::Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame,
+                 std::vector<Rect> areas)
+    : renderer_(renderer),
+      viewport_(pixelRect(snapped(viewport))),
+      clip_(viewport),
+      whole_(areas.empty()),
+      pixelsPerPoint_(pixelsPerPoint),
+      frame_(frame) {
+    if (whole_) areas.push_back(viewport_);
+    for (const Rect& each : areas) areas_.push_back({each});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() {
+    clearUnder(nullptr); // a frame that drew nothing
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::vector<Rect> Painter::areas() const {
+    std::vector<Rect> pixels;
+    for (const Area& area : areas_) pixels.push_back(area.pixels);
+    return pixels;
+}
+
+void Painter::beginProbe() {
+    probing_ = true;
+    widened_ = false;
+    calls_ = 0;
+    for (Area& area : areas_) area = {area.pixels};
+}
+
+bool Painter::endProbe() {
+    probing_ = false;
+    if (!widened_) return false;
+    // What a widened area now holds may be covered no more, and areas that have come to meet are run
+    // together, so that no part is drawn twice.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas_.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < areas_.size() && !joined; ++j) {
+                if (areas_[i].pixels.intersection(areas_[j].pixels).empty()) continue;
+                areas_[i].pixels = areas_[i].pixels.united(areas_[j].pixels);
+                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+    for (Area& area : areas_) area = {area.pixels};
+    return true;
+}
+
+void Painter::beginDrawing() {
+    probing_ = false;
+    calls_ = 0;
+    clipKnown_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (whole_) {
+        clearing_ = true;
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const Area& area : areas_) {
+            if (area.covered) continue;
+            const SDL_Rect pixels = snapped(area.pixels);
+            useClip(pixels);
+            SDL_RenderFillRect(renderer_, &pixels);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool Painter::fillsTarget(const Rect& pixels) const {
+    int width = 0, height = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+    return pixels.intersection(Rect(0, 0, width, height)) == Rect(0, 0, width, height);
+}
+
+void Painter::clearUnder(const SDL_Rect* opaqueBox) {
+    if (!std::exchange(clearing_, false)) return;
+    if (opaqueBox && fillsTarget(pixelRect(*opaqueBox).intersection(pixelRect(snapped(clip_))))) return;
+    // The whole target, whatever the clip.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+}
+
+std::size_t Painter::nextCall() {
+    return layers_ > 0 ? 0 : calls_++;
+}
+
+bool Painter::drawsAnywhere(std::size_t call) const {
+    return layers_ > 0 ||
+           std::ranges::any_of(areas_, [&](const Area& area) { return area.firstCall <= call; });
+}
+
+template <class Draw>
+void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque) {
+    if (layers_ > 0) return draw();
+    const Rect reach = pixelRect(box).intersection(clip_);
+    if (reach.empty()) return;
+    clearUnder(opaque ? &box : nullptr);
+    for (const Area& area : areas_) {
+        if (call < area.firstCall || reach.intersection(area.pixels).empty()) continue;
+        const SDL_Rect within = snapped(area.pixels.intersection(clip_));
+        if (within.w <= 0 || within.h <= 0) continue;
+        useClip(within);
+        draw();
+    }
+}
+
+void Painter::covers(std::size_t call, const SDL_Rect& box) {
+    if (!probing_ || layers_ > 0) return;
+    const Rect painted = pixelRect(box).intersection(pixelRect(snapped(clip_)));
+    for (Area& area : areas_) {
+        if (painted.intersection(area.pixels) != area.pixels) continue;
+        area.covered = true;
+        area.firstCall = call;
+    }
+}
+
+void Painter::useClip(const SDL_Rect& pixels) {
+    const std::array<int, 4> wanted{pixels.x, pixels.y, pixels.w, pixels.h};
+    if (clipKnown_ && wanted == rendererClip_) return;
+    rendererClip_ = wanted;
+    clipKnown_ = true;
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
 void Painter::setClip(const Rect& pixels) {
     clip_ = pixels;
-    const SDL_Rect whole = snapped(pixels);
-    SDL_RenderSetClipRect(renderer_, &whole);
+    if (layers_ > 0) useClip(snapped(pixels));
 }
 
 bool Painter::isVisible(const Rect& target, const Brush& brush) const {
-    return brush.tint.a > 0 && !brush.transform.bounds(target).intersection(clip_).empty();
+    if (brush.tint.a == 0) return false;
+    const Rect reach = brush.transform.bounds(target).intersection(clip_);
+    if (reach.empty()) return false;
+    return layers_ > 0 || std::ranges::any_of(areas_, [&](const Area& area) {
+               return !reach.intersection(area.pixels).empty();
+           });
 }
 
 void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                           Blend blend) {
+    drawTexture(nextCall(), texture, source, target, brush, blend);
+}
+
+void Painter::drawTexture(std::size_t call, Texture& texture, const Rect& source, const Rect& target,
+                          const Brush& brush, Blend blend) {
     if (!isVisible(target, brush)) return;
-    // A probe only measures, so it decodes no picture.
-    if (probed_) return copy(nullptr, source, target, brush, SDL_BLENDMODE_NONE);
+    const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
+    const int mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                     : covers                 ? SDL_BLENDMODE_NONE
+                                              : SDL_BLENDMODE_BLEND;
+    // A probe only measures, so it decodes no picture; nor does a call that is covered wherever it draws.
+    if (probing_) return copy(call, nullptr, source, target, brush, mode);
+    if (!drawsAnywhere(call)) return;
     SDL_Texture* pixels = texture.pixels(renderer_, frame_);
     if (!pixels) return;
-    const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
-    copy(pixels, source, target, brush,
-         blend == Blend::Additive ? SDL_BLENDMODE_ADD
-         : covers                 ? SDL_BLENDMODE_NONE
-                                  : SDL_BLENDMODE_BLEND);
+    copy(call, pixels, source, target, brush, mode);
 }
 
 void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
-                         const Brush& brush) {
+                         const Brush& brush, StretchCanvas* kept) {
     const auto fromX = cuts(source.x, source.width, slice.left, slice.right);
     const auto fromY = cuts(source.y, source.height, slice.top, slice.bottom);
     const auto toX = cuts(target.x, target.width, slice.left, slice.right);
     const auto toY = cuts(target.y, target.height, slice.bottom, slice.top);
+    std::vector<std::pair<Rect, Rect>> pieces;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
                             fromY[row + 1] - fromY[row]};
             const Rect to{toX[column], toY[2 - row], toX[column + 1] - toX[column],
                           toY[3 - row] - toY[2 - row]};
-            if (!from.empty()) drawTexture(texture, from, to, brush);
+            if (!from.empty()) pieces.emplace_back(from, to);
         }
     }
+    const Transform& t = brush.transform;
+    // Only a panel that is neither turned nor mirrored is kept: its pieces land on whole pixels side by side.
+    if (!kept || layers_ > 0 || !t.isUpright() || t.a < 0 || t.d > 0) {
+        for (const auto& [from, to] : pieces) drawTexture(texture, from, to, brush);
+        return;
+    }
+    const std::size_t call = nextCall();
+    if (!isVisible(target, brush)) return;
+    const SDL_Rect box = snapped(t.bounds(target));
+    if (box.w <= 0 || box.h <= 0) return;
+    // The canvas is copied as it is, so no area need widen over it.
+    if (probing_ || !drawsAnywhere(call)) return;
+    std::vector<std::array<int, 8>> placed;
+    for (const auto& [from, to] : pieces) {
+        const SDL_Rect source = snapped(from), place = snapped(t.bounds(to));
+        if (place.w > 0 && place.h > 0)
+            placed.push_back(
+                {source.x, source.y, source.w, source.h, place.x - box.x, place.y - box.y, place.w, place.h});
+    }
+    if (!fillCanvas(*kept, texture, std::move(placed), box)) {
+        // Still the one call that the probes counted.
+        for (const auto& [from, to] : pieces) drawTexture(call, texture, from, to, brush, Blend::Normal);
+        return;
+    }
+    SDL_Texture* canvas = kept->canvas_.get();
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(canvas, brush.tint.r, brush.tint.g, brush.tint.b);
+    SDL_SetTextureAlphaMod(canvas, brush.tint.a);
+    const SDL_Rect whole{0, 0, box.w, box.h};
+    if (recorded_) recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
+    inAreas(call, box, [&] { SDL_RenderCopy(renderer_, canvas, &whole, &box); });
+}
+
+bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
+                         const SDL_Rect& box) {
+    const std::array<int, 2> size{box.w, box.h};
+    // While the canvas holds them, the picture itself is not needed, and may be let go.
+    if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size)
+        return true;
+    SDL_Texture* picture = texture.pixels(renderer_, frame_);
+    if (!picture) return false;
+    if (!kept.canvas_ || kept.size_ != size) {
+        kept.canvas_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+        if (!kept.canvas_) return false;
+        SDL_SetTextureScaleMode(kept.canvas_.get(), SDL_ScaleModeNearest);
+    }
+    kept.picture_ = &texture;
+    kept.pieces_ = std::move(pieces);
+    kept.size_ = size;
+    // Each piece lands in the canvas as the renderer would stretch it onto the screen, its colours and
+    // alpha untouched; the copy out of the canvas then blends it as a copy of the piece would have been.
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, kept.canvas_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    for (const auto& piece : kept.pieces_) {
+        const SDL_Rect from{piece[0], piece[1], piece[2], piece[3]},
+            to{piece[4], piece[5], piece[6], piece[7]};
+        SDL_RenderCopy(renderer_, picture, &from, &to);
+    }
+    SDL_SetRenderTarget(renderer_, outerTarget);
+    clipKnown_ = false;
+    return true;
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
                         Color color, const Brush& brush) {
+    const std::size_t call = nextCall();
     // Text under a scaled node is rasterised at that scale, in steps, so that a zoom does not flood the
     // atlas.
     const double zoom = std::hypot(brush.transform.c, brush.transform.d);
@@ -114,16 +323,21 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
                       pen.y - (glyph.offset.y + glyph.rect.height) / density, glyph.rect.width / density,
                       glyph.rect.height / density};
     const Color ink = glyph.coloured ? Color{255, 255, 255, color.a} : color;
-    copy(glyph.page, glyph.rect, target, {brush.transform, ink * brush.tint}, SDL_BLENDMODE_BLEND);
+    copy(call, glyph.page, glyph.rect, target, {brush.transform, ink * brush.tint}, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,
-                   int blendMode) {
+void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, const Rect& target,
+                   const Brush& brush, int blendMode) {
     const Transform& t = brush.transform;
-    if (probed_) return probed(snapped(source), snapped(t.bounds(target)), !t.isUpright());
+    if (probing_) {
+        const SDL_Rect to = snapped(t.bounds(target));
+        probed(snapped(source), to, !t.isUpright());
+        if (blendMode == SDL_BLENDMODE_NONE && t.isUpright()) covers(call, to);
+        return;
+    }
     SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     if (std::abs(t.a * t.c + t.b * t.d) > 1e-6)
-        return drawQuad(texture, cornersOf(target, t), source, brush.tint);
+        return drawQuad(call, texture, cornersOf(target, t), source, brush.tint);
 
     // Plain copies are many times faster than triangles on the software renderer.
     SDL_SetTextureColorMod(texture, brush.tint.r, brush.tint.g, brush.tint.b);
@@ -132,10 +346,15 @@ void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target,
     if (t.isUpright()) {
         const SDL_Rect to = snapped(t.bounds(target));
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (to.w > 0 && to.h > 0) {
-            if (recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
-            SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        }
+        if (to.w <= 0 || to.h <= 0) return;
+        if (recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
+        inAreas(
+            call, to,
+            [&] {
+                SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
+            },
+            blendMode == SDL_BLENDMODE_NONE);
         return;
     }
     const Vec2 middle = t.apply(target.center());
@@ -147,19 +366,27 @@ void Painter::copy(SDL_Texture* texture, const Rect& source, const Rect& target,
     const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
     const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     if (recorded_) recorded_->push_back(drawn(texture, from, to, angle, flip, blendMode, brush.tint));
-    SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    inAreas(call, snapped(t.bounds(target)), [&] {
+        SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    });
 }
 
 void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {
-    const Rect box(to.x, to.y, to.w, to.h);
-    const Rect within = box.intersection(*probed_);
-    const bool cut = !within.empty() && within != box;
-    if (cut && (turned || from.w != to.w || from.h != to.h)) *probed_ = probed_->united(box);
+    if (layers_ > 0 || (!turned && from.w == to.w && from.h == to.h)) return;
+    const Rect box = pixelRect(to);
+    for (Area& area : areas_) {
+        const Rect within = box.intersection(area.pixels);
+        if (within.empty() || within == box) continue;
+        const Rect grown = area.pixels.united(box).intersection(viewport_);
+        if (grown == area.pixels) continue;
+        area.pixels = grown;
+        widened_ = true;
+    }
 }
 
-void Painter::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source,
-                       Color color) {
-    if (probed_) return;
+void Painter::drawQuad(std::size_t call, SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                       const Rect& source, Color color) {
+    if (probing_) return;
     int width = 1, height = 1;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -171,28 +398,52 @@ void Painter::drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
                             {source.right(), source.top()},
                             {source.x, source.top()}};
     SDL_Vertex vertices[4];
+    Rect box(corners[0].x, corners[0].y, 0, 0);
     for (int i = 0; i < 4; ++i) {
         vertices[i] = {{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)},
                        {color.r, color.g, color.b, color.a},
                        {static_cast<float>(sampled[i].x / width), static_cast<float>(sampled[i].y / height)}};
+        box = box.united({corners[i].x, corners[i].y, 0, 0});
     }
     constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6);
+    inAreas(call, outwardPixels(box),
+            [&] { SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6); });
 }
 
 void Painter::fill(const Rect& target, Color color, const Brush& brush) {
+    const std::size_t call = nextCall();
     const Color tinted = color * brush.tint;
-    if (tinted.a == 0 || probed_) return;
-    if (!brush.transform.isUpright())
-        return drawQuad(nullptr, cornersOf(target, brush.transform), {}, tinted);
+    if (tinted.a == 0) return;
+    if (!brush.transform.isUpright()) {
+        if (probing_) return;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return drawQuad(call, nullptr, cornersOf(target, brush.transform), {}, tinted);
+    }
     const SDL_Rect pixels = snapped(brush.transform.bounds(target));
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    // What is opaque replaces what lies beneath: it needs no blending, which costs far more.
+    const bool opaque = tinted.a == 255;
+    if (probing_) {
+        if (opaque) covers(call, pixels);
+        return;
+    }
+    const int mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (recorded_) {
+        recorded_->push_back({.kind = DrawnCopy::Kind::Fill,
+                              .to = {pixels.x, pixels.y, pixels.w, pixels.h},
+                              .blend = mode,
+                              .tint = tinted});
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
     SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
-    if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
+    inAreas(
+        call, pixels, [&] { SDL_RenderFillRect(renderer_, &pixels); }, opaque);
 }
 
 void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush) {
+    const std::size_t call = nextCall();
     const Color tinted = color * brush.tint;
-    if ((to - from).length() == 0 || tinted.a == 0 || probed_) return;
+    if ((to - from).length() == 0 || tinted.a == 0 || probing_) return;
     const Transform& t = brush.transform;
     const Vec2 start = t.apply(from), end = t.apply(to);
     const double width = thickness * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
@@ -204,21 +455,29 @@ void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const 
     const bool flat = std::abs(end.x - start.x) >= std::abs(end.y - start.y);
     const Vec2 across = flat ? Vec2(0, 1) : Vec2(1, 0);
     const int strands = std::max(1, static_cast<int>(std::lround(width)));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
+    std::vector<std::array<int, 4>> ends;
     for (int strand = 0; strand < strands; ++strand) {
         const Vec2 shift = across * (strand - (strands - 1) / 2.0);
-        const std::array<int, 4> ends{static_cast<int>(start.x + shift.x),
-                                      static_cast<int>(start.y + shift.y), static_cast<int>(end.x + shift.x),
-                                      static_cast<int>(end.y + shift.y)};
-        if (recorded_) recorded_->push_back({.from = ends, .blend = SDL_BLENDMODE_BLEND, .tint = tinted});
-        SDL_RenderDrawLine(renderer_, ends[0], ends[1], ends[2], ends[3]);
+        ends.push_back({static_cast<int>(start.x + shift.x), static_cast<int>(start.y + shift.y),
+                        static_cast<int>(end.x + shift.x), static_cast<int>(end.y + shift.y)});
+        if (recorded_) {
+            recorded_->push_back({.kind = DrawnCopy::Kind::Line,
+                                  .from = ends.back(),
+                                  .blend = SDL_BLENDMODE_BLEND,
+                                  .tint = tinted});
+        }
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
+    inAreas(call, outwardPixels(box), [&] {
+        for (const auto& each : ends) SDL_RenderDrawLine(renderer_, each[0], each[1], each[2], each[3]);
+    });
 }
 
 void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
                         const std::function<void(const Brush&)>& paint) {
-    if (!isVisible(target, brush) || probed_) return;
+    const std::size_t call = nextCall();
+    if (!isVisible(target, brush) || probing_ || !drawsAnywhere(call)) return;
     const Rect pixels{0, 0, std::ceil(target.width * pixelsPerPoint_),
                       std::ceil(target.height * pixelsPerPoint_)};
     const SDL_Rect wanted = snapped(pixels);
@@ -230,17 +489,22 @@ void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& b
     }
     if (!layer) return;
 
+    if (layers_ == 0) clearUnder(nullptr);
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
     const Rect outerClip = clip_;
+    ++layers_;
     SDL_SetRenderTarget(renderer_, layer.get());
+    clipKnown_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     setClip(pixels);
     paint({{pixelsPerPoint_, 0, 0, -pixelsPerPoint_, -target.x * pixelsPerPoint_,
             target.top() * pixelsPerPoint_}});
     SDL_SetRenderTarget(renderer_, outerTarget);
+    clipKnown_ = false;
+    --layers_;
     setClip(outerClip);
-    copy(layer.get(), pixels, target, brush, SDL_BLENDMODE_BLEND);
+    copy(call, layer.get(), pixels, target, brush, SDL_BLENDMODE_BLEND);
 }
 
 } // namespace ember

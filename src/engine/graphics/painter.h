@@ -24,9 +24,12 @@ struct Brush {
     Color tint = color::white;
 };
 
-/// One plain copy of a frame, as the renderer was asked for it: for measuring the engine against bare calls.
-/// Without a texture it is a line of one pixel between the two points of `from`.
+/// One plain call of a frame, as the renderer was asked for it: for measuring the engine against bare calls,
+/// and for telling how it drew. A copy takes `from` of the texture to `to`; a line runs between the two
+/// points of `from`; a fill covers `to`.
 struct DrawnCopy {
+    enum class Kind { Copy, Line, Fill };
+    Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
     std::array<int, 4> from{}, to{};
     double angle = 0;
@@ -34,20 +37,59 @@ struct DrawnCopy {
     Color tint;
 };
 
-/// Draws one frame. Targets are in the brush's points, sources in the texture's pixels from its upper left.
+/// A picture stretched once into a canvas of its own, and copied from there as it is for as long as it is
+/// stretched the same way: a stretch costs many times what a plain copy does. A copy of its holder starts
+/// without it.
+class StretchCanvas {
+public:
+    StretchCanvas() = default;
+    StretchCanvas(const StretchCanvas&) {}
+    StretchCanvas& operator=(const StretchCanvas&) { return *this; }
+    /// For another picture.
+    void forget() { canvas_.reset(); }
+
+private:
+    friend class Painter;
+    TextureHandle canvas_;
+    /// What it holds: the picture, and each piece's source and place in the canvas.
+    const Texture* picture_ = nullptr;
+    std::vector<std::array<int, 8>> pieces_;
+    std::array<int, 2> size_{};
+};
+
+/// Draws one frame, the whole of it or only within some areas of it. Targets are in the brush's points,
+/// sources in the texture's pixels from its upper left.
+///
+/// A frame is drawn in passes over the same calls: probes, which draw nothing, and then the drawing. A probe
+/// widens each area over any stretched or turned picture that its edge would cut, and finds in each area the
+/// last opaque call that covers it whole, so that the drawing leaves out what lies beneath it there, and need
+/// not wipe the area first.
 class Painter {
 public:
-    /// Draws within `viewport`, in pixels. Without `clearsAll`, the target keeps the last frame until a part
-    /// of it is wiped.
+    /// Draws within `viewport`, in pixels: within each of `areas` (whole pixels, apart from each other), or
+    /// without any, over the whole target. Where an area is drawn, what the last frame left there goes.
     Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame,
-            bool clearsAll = true);
+            std::vector<Rect> areas = {});
     ~Painter();
+
+    /// The calls until `endProbe` draw nothing, and only measure.
+    void beginProbe();
+    /// True when the probe has widened an area, so that another is due before the drawing.
+    bool endProbe();
+    /// Makes ready for the calls that draw: wipes the areas that no opaque call covers, or clears the whole
+    /// target unless the first call paints all of it.
+    void beginDrawing();
+    /// Draws the whole target rather than areas of it.
+    bool isWhole() const { return whole_; }
+    /// Where it draws, in pixels, as the probes have left them.
+    std::vector<Rect> areas() const;
 
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Brush& brush,
                      Blend blend = Blend::Normal);
-    /// Stretches the middle of `source` and keeps its corners.
+    /// Stretches the middle of `source` and keeps its corners. With a `kept` canvas, an upright panel is
+    /// stretched into it once and copied from there while its stretch stays the same.
     void drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
-                    const Brush& brush);
+                    const Brush& brush, StretchCanvas* kept = nullptr);
     /// `pen` is on the baseline; `size` and `outline` are in points. `color` tints the glyph unless it has
     /// colours of its own, as an emoji has.
     void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen, Color color,
@@ -59,29 +101,62 @@ public:
     void drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,
                    const std::function<void(const Brush&)>& paint);
 
-    /// Makes the clip black.
-    void wipe();
-    /// From now on nothing is drawn: a stretched or turned picture that crosses the edge of the clip widens
-    /// `area` to hold it, as its cut part would be sampled a little apart from the rest.
-    void probe(Rect* area) { probed_ = area; }
     bool isVisible(const Rect& target, const Brush& brush) const;
-    /// In pixels.
+    /// In pixels: where the nodes that clip let calls draw, whatever the areas.
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& pixels);
-    /// While set, every plain copy is also written down there.
+    /// While set, every plain call is also written down there.
     void record(std::vector<DrawnCopy>* into) { recorded_ = into; }
 
 private:
-    void copy(SDL_Texture* texture, const Rect& source, const Rect& target, const Brush& brush,
-              int blendMode);
-    void drawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& source, Color color);
+    struct Area {
+        Rect pixels;
+        /// The calls before this one are covered there.
+        std::size_t firstCall = 0;
+        bool covered = false;
+    };
+
+    /// The number of the call that starts; calls drawn into a layer go uncounted.
+    std::size_t nextCall();
+    /// Whether the call is left uncovered in any area.
+    bool drawsAnywhere(std::size_t call) const;
+    bool fillsTarget(const Rect& pixels) const;
+    /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it. An
+    /// `opaque` call paints every pixel of the box.
+    template <class Draw>
+    void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque = false);
+    /// Clears the target before the first call that draws on it, unless that call paints all of it.
+    void clearUnder(const SDL_Rect* opaqueBox);
+    /// In a probe: an opaque call that fills `box` covers the areas that it holds.
+    void covers(std::size_t call, const SDL_Rect& box);
+    void useClip(const SDL_Rect& pixels);
+
+    void drawTexture(std::size_t call, Texture& texture, const Rect& source, const Rect& target,
+                     const Brush& brush, Blend blend);
+    void copy(std::size_t call, SDL_Texture* texture, const Rect& source, const Rect& target,
+              const Brush& brush, int blendMode);
+    void drawQuad(std::size_t call, SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                  const Rect& source, Color color);
 
     void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
+    /// Draws the pieces into the canvas, unless it holds them already. False when it cannot be made.
+    bool fillCanvas(StretchCanvas& kept, Texture& picture, std::vector<std::array<int, 8>> pieces,
+                    const SDL_Rect& box);
 
     SDL_Renderer* renderer_;
-    Rect* probed_ = nullptr;
     std::vector<DrawnCopy>* recorded_ = nullptr;
+    Rect viewport_;
     Rect clip_;
+    std::vector<Area> areas_;
+    std::size_t calls_ = 0;
+    /// While a layer is drawn, its calls go straight to it.
+    int layers_ = 0;
+    bool whole_;
+    bool probing_ = false;
+    bool widened_ = false;
+    bool clipKnown_ = false;
+    bool clearing_ = false;
+    std::array<int, 4> rendererClip_{};
     double pixelsPerPoint_;
     std::uint64_t frame_;
 };

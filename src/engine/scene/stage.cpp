@@ -91,14 +91,24 @@ double Stage::restsFor(bool watches) const {
 }
 
 void Stage::requestDrawing(const Rect& area) {
-    // Each extra area costs a pass over the scene, so a few far apart are kept and the rest run together.
-    constexpr std::size_t mostAreas = 8;
+    // Areas that meet run together, and the rest are kept apart, so that scattered changes do not draw all
+    // that lies between them. Past this many, a new one joins the one that it grows least.
+    constexpr std::size_t mostAreas = 256;
     if (area.empty() || wholeStale_) return;
     Rect joined = area;
+    if (stale_.size() >= mostAreas) {
+        const auto growth = [&](const Rect& each) {
+            const Rect both = each.united(joined);
+            return both.width * both.height - each.width * each.height;
+        };
+        const auto nearest = std::ranges::min_element(stale_, {}, growth);
+        joined = joined.united(*nearest);
+        stale_.erase(nearest);
+    }
     for (bool grew = true; grew;) {
         grew = false;
         for (auto each = stale_.begin(); each != stale_.end();) {
-            const bool meets = !each->intersection(joined).empty() || stale_.size() >= mostAreas;
+            const bool meets = !each->intersection(joined).empty();
             if (meets) joined = joined.united(*each);
             grew |= meets;
             each = meets ? stale_.erase(each) : each + 1;
@@ -120,7 +130,7 @@ std::optional<std::vector<Rect>> Stage::staleAreas() {
     return stale_;
 }
 
-void Stage::draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas) {
+void Stage::draw(Painter& painter, const Transform& toPixels) {
     window_->arrange();
     ++framesDrawn_;
     wholeStale_ = false;
@@ -134,22 +144,16 @@ void Stage::draw(Painter& painter, const Transform& toPixels, const std::vector<
             lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
         }
     };
-    if (areas.empty()) return drawAll();
-    for (Rect area : areas) {
-        // Widened until no stretched picture crosses its edge.
-        constexpr int mostWidenings = 4;
-        for (int widening = 0; widening < mostWidenings; ++widening) {
-            const Rect before = area;
-            painter.setClip(area);
-            painter.probe(&area);
-            drawAll();
-            painter.probe(nullptr);
-            if (area == before) break;
-        }
-        painter.setClip(area);
-        painter.wipe();
+    // Until no stretched picture crosses the edge of an area. A whole frame needs none: what a probe would
+    // save there costs about as much as the probe.
+    constexpr int mostProbes = 4;
+    for (int probe = 0; probe < (painter.isWhole() ? 0 : mostProbes); ++probe) {
+        painter.beginProbe();
         drawAll();
+        if (!painter.endProbe()) break;
     }
+    painter.beginDrawing();
+    drawAll();
 }
 
 std::vector<ShownNode> Stage::shownNodes() {

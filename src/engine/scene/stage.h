@@ -57,8 +57,8 @@ public:
     void requestDrawing(const Rect& area);
     /// Where the next frame has to draw, in the window's points; null for all of it.
     std::optional<std::vector<Rect>> staleAreas();
-    /// Within each of `areas`, in pixels, after wiping it; without any, within the painter's clip.
-    void draw(Painter& painter, const Transform& toPixels, const std::vector<Rect>& areas = {});
+    /// Where the painter draws: first its probes, then the frame.
+    void draw(Painter& painter, const Transform& toPixels);
     /// Everything visible, in drawing order, with its layout up to date.
     std::vector<ShownNode> shownNodes();
 

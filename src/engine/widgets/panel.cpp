@@ -13,6 +13,7 @@ void Panel::setFlow(const Flow& flow) {
 void Panel::setPicture(const std::string& path, std::optional<Rect> part) {
     if (path == picture_ && part == part_) return;
     texture_ = path.empty() ? nullptr : stage().assets.texture(path);
+    stretched_.forget();
     picture_ = path;
     part_ = part;
     if (flow_.kind == Flow::Kind::Free) hug(pictureSize());
@@ -37,7 +38,10 @@ void Panel::paintPicture(Painter& painter, Texture& texture, const Rect& box, co
     Rect source = part_.value_or(Rect(texture.size()));
     Rect target = resized(box, box.width + 2 * bleed_, box.height + 2 * bleed_);
     if (source.empty() || box.empty()) return;
-    if (slice_) return painter.drawSliced(texture, source, *slice_, target, brush);
+    // Only the panel's own picture keeps a canvas: others, as a bar's fill, change their stretch often.
+    if (slice_)
+        return painter.drawSliced(texture, source, *slice_, target, brush,
+                                  &texture == texture_.get() ? &stretched_ : nullptr);
 
     const auto [smaller, larger] = std::minmax({target.width / source.width, target.height / source.height});
     if (fit_ == Fit::Contain) target = resized(target, source.width * smaller, source.height * smaller);

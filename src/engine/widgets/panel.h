@@ -61,6 +61,7 @@ private:
     std::optional<Insets> slice_;
     Fit fit_ = Fit::Stretch;
     double bleed_ = 0;
+    mutable StretchCanvas stretched_;
 };
 
 /// A panel that is as large as its picture until it is given a size, anchored at its middle.
