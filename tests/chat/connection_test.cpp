@@ -1,5 +1,6 @@
 #include "features/chat/connection.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "drive/chat_tap.h"
 #include "model/user.h"
 #include "support/client_test.h"

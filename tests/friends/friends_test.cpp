@@ -1,7 +1,9 @@
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "drive/chat_tap.h"
 #include "features/chat/connection.h"
 #include "features/friends/book.h"
+#include "kit/kit.h"
 #include "model/user.h"
 #include "sandbox/rules/friendships.h"
 #include "sandbox/rules/mailbox.h"
@@ -16,7 +18,7 @@ using testing::SizeIs;
 /// to the friends' service.
 class SocketChat final : public ChatService {
 public:
-    explicit SocketChat(Game& game)
+    explicit SocketChat(GameParts& game)
         : game_(game),
           connection_(game.kit, game.user, memory_,
                       ChatSinks{.onPrivate = [&game](const chat::Message& line) {
@@ -32,7 +34,7 @@ public:
     void open() { connection_.connectChat(); }
 
 private:
-    Game& game_;
+    GameParts& game_;
     ChatMemory memory_;
     ChatConnection connection_;
 };

@@ -1,5 +1,7 @@
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "mining_support.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

@@ -1,17 +1,19 @@
 #include "features/chat/chat.h"
 
 #include "contracts/client.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "engine/engine.h"
+#include "kit/kit.h"
 #include "kit/runs.h"
 #include "kit/z_order.h"
 #include "model/gates.h"
+#include "model/user.h"
 
 namespace ember {
 
-Chat::Chat(Game& game, ChatRun& run) : game_(game), run_(run) {}
+Chat::Chat(GameParts& game, ChatRun& run) : game_(game), run_(run) {}
 
 Chat::~Chat() {
     // The window goes before the connection that it sends on; the connection tells no sink of its end.

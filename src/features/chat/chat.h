@@ -5,11 +5,13 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The one chat of a game: the window on its layer and the connection to the chat server, with the
 /// ignore list of this login.
 class Chat final : public ChatService {
 public:
-    Chat(Game& game, ChatRun& run);
+    Chat(GameParts& game, ChatRun& run);
     ~Chat() override;
 
     void create() override;
@@ -44,7 +46,7 @@ private:
     void onThroneLog();
     void onPrivate(const chat::Message& line);
 
-    Game& game_;
+    GameParts& game_;
     ChatRun& run_;
     chat::EquipLink link_;
     std::vector<Amount> ignorelist_;

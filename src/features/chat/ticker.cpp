@@ -1,6 +1,7 @@
 #include "features/chat/ticker.h"
 
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"
 

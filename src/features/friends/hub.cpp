@@ -2,6 +2,7 @@
 
 #include "contracts/home.h"
 #include "features/friends/friend_dialog.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -31,7 +32,7 @@ void FriendsHub::announce(Arrival arrival, Amount friendUid) {
     dialog.lineFromFriend();
 }
 
-FriendsHub& friendsHub(Game& game) {
+FriendsHub& friendsHub(GameParts& game) {
     // Only the friends' feature asks, after its install has provided the hub.
     return dynamic_cast<FriendsHub&>(game.services.get<FriendsService>());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/friends/book.h"
 #include "kit/component.h"
 
@@ -11,7 +11,7 @@ namespace ember {
 /// keeps the friends' book for the dialog.
 class FriendsHub final : public FriendsService, public Component {
 public:
-    explicit FriendsHub(Game& game) : Component(game.kit), game_(game) {}
+    explicit FriendsHub(GameParts& game) : Component(game.kit), game_(game) {}
 
     void getNewFriendMsg(const Value& record, Amount senderUid, const std::string& name, int sex) override;
 
@@ -20,10 +20,10 @@ public:
 private:
     void announce(friends::Arrival arrival, Amount friendUid);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 /// The hub that the friends' install provided.
-FriendsHub& friendsHub(Game& game);
+FriendsHub& friendsHub(GameParts& game);
 
 } // namespace ember

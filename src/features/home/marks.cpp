@@ -1,7 +1,9 @@
 #include "features/home/marks.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/animation.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -26,7 +28,7 @@ bool isActivityOrShortcut(int gid) {
 
 } // namespace
 
-Marks::Marks(Game& game, Ui screen)
+Marks::Marks(GameParts& game, Ui screen)
     : Component(game.kit),
       game_(game),
       ui_(std::move(screen)),

@@ -1,8 +1,9 @@
 #include "features/login/game_login.h"
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/login/commands.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -47,7 +48,7 @@ void GameLogin::onLogin(const Reply& reply, Amount uid) {
         return giveUp();
     }
     const Value& uinfo = reply[2];
-    Game& game = client_.beginGame();
+    GameParts& game = client_.beginGame();
     game.services.get<ShellService>().onLoadUinfo(uinfo);
     game.user.newPlayerWelfare = reply[3].number();
     game.user.mapid = uinfo["nowmid"].integer();
@@ -61,7 +62,7 @@ void GameLogin::onServerTime(const Reply& reply, Amount askedAt) {
     kit.session.serverTimeZone = reply[2].number();
     kit.session.timeDiff = static_cast<double>(askedAt + deviceTime()) / 2 - reply[1].number();
     running_ = false;
-    if (Game* game = client_.game()) loggedIn(*game);
+    if (GameParts* game = client_.game()) loggedIn(*game);
 }
 
 void GameLogin::step(std::string command, ReplyHandler onReply) {

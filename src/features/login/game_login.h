@@ -6,6 +6,8 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The way from the login button to a logged-in player: the account login, the choice of a role, the game
 /// login and the server's clock.
 class GameLogin final : public Component {
@@ -17,7 +19,7 @@ public:
     /// From its start until it has ended or failed.
     bool isRunning() const { return running_; }
 
-    Signal<Game&> loggedIn;
+    Signal<GameParts&> loggedIn;
 
 private:
     /// `keyOrRoles` is the key of the player `uid`, or a list of roles.

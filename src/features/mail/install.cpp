@@ -1,5 +1,6 @@
 #include "features/mail/install.h"
 
+#include "contracts/game.h"
 #include "features/mail/mailbox.h"
 
 namespace ember {

@@ -3,10 +3,14 @@
 #include "contracts/campaign.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/login.h"
 #include "features/shell/commands.h"
+#include "kit/kit.h"
 #include "kit/z_order.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -27,7 +31,7 @@ void handOver(Client& client, const Leaving& leaving) {
 
 } // namespace
 
-Shell::Shell(Game& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
+Shell::Shell(GameParts& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
     game.items.currencyGained.connect(lifetime,
                                       [this](int itemid, Amount count) { addCurrency(itemid, count); });
     kit.screens.switched.connect(lifetime, [this] {

@@ -13,6 +13,7 @@
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

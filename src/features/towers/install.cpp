@@ -4,6 +4,7 @@
 #include "features/towers/dark_tower.h"
 #include "features/towers/dialog_buy.h"
 #include "features/towers/sky_tower.h"
+#include "kit/kit.h"
 
 namespace ember {
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/territory.h"
 #include "kit/view.h"
+
+namespace ember {
+class GameParts;
+} // namespace ember
 
 namespace ember::territory {
 
@@ -10,7 +13,7 @@ namespace ember::territory {
 /// the world map, from whatever screen shows by then.
 class HomeSite final : public Screen<route::ThroneMy> {
 public:
-    explicit HomeSite(Game& game);
+    explicit HomeSite(GameParts& game);
 
     /// The states of a home, as "getMyManor" tells them.
     enum State { Built = 1, Unbuilt = 2, Building = 3 };
@@ -37,7 +40,7 @@ private:
     void check();
     void showLeft();
 
-    Game& game_;
+    GameParts& game_;
     double buildTime_ = -1;
 };
 
