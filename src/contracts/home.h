@@ -1,11 +1,14 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "core/command.h"
 #include "engine/base/lifetime.h"
 #include "kit/runs.h"
 
 namespace ember {
+
+struct TaskSummary;
+
 namespace route {
 
 /// The city.

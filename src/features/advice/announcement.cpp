@@ -1,6 +1,7 @@
 #include "features/advice/announcement.h"
 
 #include <algorithm>
+#include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/advice/commands.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include "contracts/activities.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "contracts/login.h"

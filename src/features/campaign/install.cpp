@@ -1,5 +1,6 @@
 #include "features/campaign/install.h"
 
+#include "contracts/activities.h"
 #include "contracts/game.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "features/home/home_screen.h"
 #include "kit/kit.h"

@@ -1,5 +1,6 @@
 #include "features/home/home_screen.h"
 
+#include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"

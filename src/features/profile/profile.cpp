@@ -1,5 +1,6 @@
 #include "features/profile/profile.h"
 
+#include "contracts/activities.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "contracts/tutorials.h"

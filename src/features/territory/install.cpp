@@ -1,5 +1,6 @@
 #include "features/territory/install.h"
 
+#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
