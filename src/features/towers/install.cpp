@@ -1,5 +1,7 @@
 #include "features/towers/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/towers/dark_revenge.h"
 #include "features/towers/dark_tower.h"
 #include "features/towers/dialog_buy.h"
