@@ -26,7 +26,9 @@ add_library(sanitizers INTERFACE)
 if(EMBERWATCH_SANITIZE)
     set(checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(sanitizers INTERFACE ${checks} -fno-omit-frame-pointer)
-    target_link_options(sanitizers INTERFACE ${checks})
+    # The checks' own tables need millions of load-time relocations in a position-independent program, a third
+    # of each test program's size; a fixed address needs none.
+    target_link_options(sanitizers INTERFACE ${checks} -no-pie)
 endif()
 
 # Every source under `folder`, but for a program's main.cpp.

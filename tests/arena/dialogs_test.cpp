@@ -171,6 +171,15 @@ TEST_F(ArenaDialogs, CycleRewardsComeByMailAndAreClaimedIntoTheBag) {
     EXPECT_TRUE(isOpen("PvpMailReward")) << "the dialog stays after the last claim";
 }
 
+TEST_F(ArenaDialogs, TheReadyMadeRankMailsNameWhatTheyHold) {
+    tap("btn_mail");
+    settle();
+    tap("btn_view#1");
+    ASSERT_TRUE(isOpen("PvpMailReward"));
+    EXPECT_THAT(all("rich_mail"), ElementsAre("第12名: 声望*120 竞技宝箱*3", "第15名: 声望*80 竞技宝箱*2"));
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(ArenaDialogs, AFailedClaimKeepsItsMailAndTheOthersGoOn) {
     const std::string granted = R"([1, 0, 0, 0, null, [{"itemid": 8, "count": 5}]])";
     kit().dialogs.showDialog(

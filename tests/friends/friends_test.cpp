@@ -114,6 +114,15 @@ TEST_F(Friends, ARequestFromAComputerPlayerIsAcceptedAndTheFriendTabReadsAgain) 
     EXPECT_EQ(text("lbl_count"), "好友数：1/30");
 }
 
+TEST_F(Friends, EveryHintIsReadWhole) {
+    openFriends();
+    EXPECT_EQ(text("edit_chat"), "请在这里输入聊天内容...");
+    EXPECT_THAT(problems(), IsEmpty());
+    tap("btn_find");
+    EXPECT_EQ(text("edit_find"), "请输入玩家名字或者ID");
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(Friends, ARefusedRequestSaysSo) {
     openFriends();
     tap("btn_req");

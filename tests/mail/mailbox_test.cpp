@@ -80,8 +80,11 @@ TEST_F(Mailbox, ListsEveryKindWithItsButtons) {
         std::string text;
         std::string buttons;
     };
+    const int ceid = sandbox::templateOf(70, sandbox::quality::orange, player().ujob, 1);
+    const std::string piece = game().tables.cfgEquip[ceid]["ename"].text();
     const Case cases[] = {
         {{.mcontent = "补偿", .ucoin = 5}, "补偿\n可获奖励：\n金币*5 ", "claim"},
+        {{.us = 30, .itemid = 6, .ceid = ceid}, "\n可获奖励：\n强化石*30 Lv.70 " + piece, "claim"},
         {{.mcontent = "只有道具", .items = "11|2"}, "只有道具\n可获奖励：\n BOSS扫荡券*2", "claim"},
         {{.mcontent = "空信封"}, "空信封\n", "delete"},
         {{.mtype = kind::teamBattle, .mcontent = "团战"}, "团战\n", "view delete"},

@@ -1,6 +1,8 @@
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
+#include "features/mining/mining_auto.h"
 #include "mining_support.h"
+#include "model/config_data.h"
 #include "model/item_store.h"
 
 namespace ember {
@@ -47,6 +49,12 @@ TEST_F(MiningDialogs, ARunIsStartedThenWaitedForThenCollected) {
     EXPECT_LE(collected, 35);
     EXPECT_EQ(text("lbl_timetoget"), "挖掘4小时获得");
     EXPECT_EQ(text("lbl_itemnum"), "矿石*" + std::to_string(collected));
+    EXPECT_EQ(picture("img_item"), game().tables.itemPicture(item::ore)) << "the ore beside its name";
+    tap("确定");
+    EXPECT_FALSE(isOpen("MiningReward"));
+    kit().dialogs.showDialog(route::MiningReward{0, 17});
+    tap("btn_close");
+    EXPECT_FALSE(isOpen("MiningReward"));
     EXPECT_EQ(digMap().counts().ore, ore + collected);
     EXPECT_EQ(text("btn_num1"), "选择");
 }
@@ -89,6 +97,14 @@ TEST_F(MiningDialogs, TheToolRisesForIronSandAndTheAutoMiningDialogLearnsTheNewL
     tap("btn_close");
     tap("btn_upgradetool");
     EXPECT_EQ(text("lbl_toollv"), "Lv.12");
+}
+
+TEST_F(MiningDialogs, TheToolsPictureIsNoItemsPicture) {
+    openAuto();
+    tap("btn_upgradetool");
+    const std::string tool = picture("img_item");
+    for (const auto& [itemid, row] : game().tables.cfgItem)
+        EXPECT_NE(game().tables.itemPicture(static_cast<int>(itemid)), tool) << row["name"].text();
 }
 
 TEST_F(MiningDialogs, AToolWithoutEnoughIronSandCannotRise) {

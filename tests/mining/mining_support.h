@@ -11,7 +11,7 @@ namespace ember {
 /// "late", whose dig map in the sandbox is bare rock but for what a test puts there.
 class MiningTest : public ClientTest {
 protected:
-    MiningTest() {
+    explicit MiningTest(drive::Options options = {}) : ClientTest(std::move(options)) {
         start("late");
         sandbox::digMineOf(server().realm, player());
         std::ranges::fill(mine().cells, 0);

@@ -148,6 +148,13 @@ TEST_F(PartnerDialogsTest, SixRowsOfPointsAreSentBeforeTheArenaOpens) {
     EXPECT_THAT(sent("getpvpshuxin"), ElementsAre("[30,0,0,0,0,5]"));
     EXPECT_EQ(screen(), "pvpUI");
     EXPECT_FALSE(isOpen("PartnerSelectTrain"));
+
+    // A player who would rather not allot points leaves by the close button, and nothing is sent.
+    open("PartnerSelectTrain");
+    forgetRequests();
+    tap("btn_close");
+    EXPECT_FALSE(isOpen("PartnerSelectTrain"));
+    EXPECT_THAT(commands(), IsEmpty());
 }
 
 } // namespace

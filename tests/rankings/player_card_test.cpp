@@ -67,6 +67,14 @@ TEST_F(PlayerCardTest, ShowsAComputerPlayerWithWhatTheyWearAndAsksForFriendship)
     EXPECT_THAT(toasts(), Contains("申请好友成功"));
 }
 
+TEST_F(PlayerCardTest, ThePortraitHasItsOwnFrameAboveTheFigure) {
+    showCard(uidOf("风起云涌"));
+    const auto portrait = widget("img_job");
+    EXPECT_LT(portrait.inView.height, portrait.box.height) << "a bust cut to its frame";
+    EXPECT_EQ(portrait.node->opacity(), 1.0);
+    EXPECT_GT(portrait.inView.y - widget("pnl_backS").box.y, 150) << "clear of the figure's head";
+}
+
 TEST_F(PlayerCardTest, TheAttributesAgreeWithThoseOfTheCharacterScreen) {
     const char* labels[] = {"lbl_hp",         "lbl_mp",        "lbl_physic_dmg", "lbl_magic_dmg",
                             "lbl_physic_def", "lbl_magic_def", "lbl_crit",       "lbl_dodge"};

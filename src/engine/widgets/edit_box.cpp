@@ -131,7 +131,12 @@ Vec2 EditBox::topLeft() const {
 }
 
 std::optional<ShownText> EditBox::shownText() const {
-    return ShownText{utf8::encode(displayed())};
+    ShownText shown{utf8::encode(displayed())};
+    // Typed text slides to keep the caret in view; a hint that does not fit is cut for good.
+    const bool hinting = text_.empty() && composition_.empty() && !options_.placeholder.empty();
+    if (hinting && !options_.multiline && block_.cellCount() > 0)
+        shown.overflows = block_.cell(block_.cellCount() - 1).x > textArea().width + 0.5;
+    return shown;
 }
 
 void EditBox::paint(Painter& painter, const Brush& brush) {

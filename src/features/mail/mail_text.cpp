@@ -30,7 +30,8 @@ void addAttachments(const ConfigData& tables, Runs& runs, const MailRecord& mail
     runs.push_back(line(tr("可获奖励：") + "\n", lightBlue));
     if (mail.ucoin > 0) runs.push_back(line(tr("金币*") + toText(mail.ucoin) + " ", color::gold));
     if (mail.ug > 0) runs.push_back(line(tr("钻石*") + toText(mail.ug) + " ", color::gold));
-    if (mail.us > 0) runs.push_back(line(tr("强化石*") + toText(mail.us), color::gold));
+    // Each amount ends in a blank, as the coins and diamonds do, so that the next reward stands apart.
+    if (mail.us > 0) runs.push_back(line(tr("强化石*") + toText(mail.us) + " ", color::gold));
     if (mail.itemid == item::equipment) {
         if (const Value* row = tables.cfgEquip.lookup(mail.ceid)) {
             runs.push_back(line(tr("Lv.{1} {2}", levelBand((*row)["lv"].integer()), (*row)["ename"].text()),

@@ -46,7 +46,8 @@ std::string contentIcon(int content) {
     return "res/ui/images2/img_" + std::to_string(content + 67) + ".png";
 }
 
-DigCells::DigCells(Node& holder) : holder_(holder), layer_(share(holder.add<CellLayer>())) {}
+DigCells::DigCells(Node& holder)
+    : holder_(holder), layer_(share(holder.add<CellLayer>())), ground_(share(layer_->add<Node>())) {}
 
 DigCells::~DigCells() {
     layer_->removeFromParent();
@@ -86,6 +87,7 @@ void DigCells::place(CellPos cell, CellLook look, int content) {
         if (largest > iconRoom) icon.setScale(iconRoom / largest);
     }
     cells_[cellKey(cell)] = {share(item), look};
+    coverView();
 }
 
 std::optional<CellLook> DigCells::lookOf(CellPos cell) const {
@@ -101,6 +103,26 @@ Sprite* DigCells::nodeOf(CellPos cell) const {
 void DigCells::moveTo(Vec2 topPos) {
     layer_->setPosition(topPos);
     showBlocksInView();
+    coverView();
+}
+
+void DigCells::coverView() {
+    const Size view = holder_.size();
+    const Vec2 top = topPos();
+    const int firstX = entranceX + roundedCell(-top.x / cellSpacing) - 1;
+    const int firstY = entranceY - roundedCell((view.height - top.y) / cellSpacing) - 1;
+    const int columns = static_cast<int>(std::ceil(view.width / cellSpacing)) + 3;
+    const int rows = static_cast<int>(std::ceil(view.height / cellSpacing)) + 3;
+    while (std::ssize(covered_) < columns * rows) {
+        covered_.push_back(share(ground_->add<Sprite>(coveredPicture)));
+        covered_.back()->setName(coveredName);
+    }
+    for (int index = 0; index < std::ssize(covered_); ++index) {
+        const CellPos cell{firstX + index % columns, firstY + index / columns};
+        Sprite& rock = *covered_[static_cast<std::size_t>(index)];
+        rock.setVisible(index < columns * rows && isInGrid(cell) && !cells_.contains(cellKey(cell)));
+        rock.setPosition(offsetOf(cell));
+    }
 }
 
 bool DigCells::isInView(CellPos first, int side) const {

@@ -14,7 +14,8 @@ enum class CellLook { Seen = 1, Diggable = 2, Dug = 3 };
 
 /// The nodes of the revealed cells, and only those. They hang in blocks of five by five cells, and those in
 /// regions of twenty by twenty under one layer, so a drag moves the layer alone, and what is out of view is
-/// hidden rather than drawn.
+/// hidden rather than drawn. Beneath them, the rock that is still covered: one block for each cell in view,
+/// laid anew after every move, so that their number follows the window and not the map.
 class DigCells {
 public:
     /// The nodes go into `holder`, whose lower left corner is that of the window.
@@ -48,9 +49,12 @@ private:
     Node& blockOf(CellPos cell);
     bool isInView(CellPos first, int side) const;
     void showBlocksInView();
+    void coverView();
 
     Node& holder_;
     Ptr<Node> layer_;
+    Ptr<Node> ground_;
+    std::vector<Ptr<Sprite>> covered_;
     std::unordered_map<int, Region> regions_;
     std::unordered_map<int, Ptr<Node>> blocks_;
     std::unordered_map<int, Cell> cells_;
@@ -59,5 +63,8 @@ private:
 /// The picture of a cell's node, and of the icon of what lies in it (1 to 8).
 std::string cellPicture(CellLook look);
 std::string contentIcon(int content);
+/// The rock of a cell that is not yet seen.
+inline constexpr const char* coveredPicture = "res/ui/mining/covered.png";
+inline constexpr const char* coveredName = "img_covered";
 
 } // namespace ember::mining

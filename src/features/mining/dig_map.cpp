@@ -30,6 +30,12 @@ constexpr double leftmost = -3910, rightmost = 4500, highest = 9130;
 constexpr const char* greyButton = "res/ui/button/btn_112_01.png";
 constexpr const char* resetButton = "res/ui/button/btn_184.png";
 constexpr Color digCountdownColor{0, 191, 255};
+/// The countdown stands on a dark plate below the cell's middle, so that it is read at a glance and leaves
+/// what lies in the cell in sight.
+constexpr const char* countdownPlate = "res/ui/mining/countdown.png";
+constexpr double countdownDrop = 26;
+constexpr TextStyle countdownStyle{
+    .size = 20, .color = digCountdownColor, .outline = 2, .outlineColor = {11, 16, 28}, .bold = true};
 constexpr int digAnimationTag = 4101;
 
 const FrameAnimation digAnimation{"res/effects/shouhuo.plist", "shouhuo1_%03d.png", 10};
@@ -151,9 +157,10 @@ void DigMap::miningNow(CellPos cell) {
     animation.setTag(digAnimationTag);
     animation.setPosition({45, 45});
     animation.run(createAnimate(kit.engine.assets, digAnimation));
-    auto& countdown = animation.add<Label>("00:0" + std::to_string(seconds),
-                                           TextStyle{.size = 20, .color = digCountdownColor});
-    countdown.setPosition(animation.size().center());
+    Sprite& plate = animation.add<Sprite>(countdownPlate);
+    plate.setPosition(animation.size().center() - Vec2(0, countdownDrop));
+    auto& countdown = plate.add<Label>("00:0" + std::to_string(seconds), countdownStyle);
+    countdown.setPosition(plate.size().center());
     digTicker_ = every(1, [left = seconds, label = weakOf(countdown)]() mutable {
         left = std::max(0, left - 1);
         if (auto shown = label.lock()) shown->setText("00:0" + std::to_string(left));

@@ -18,8 +18,6 @@ namespace {
 constexpr const char* greyButton = "res/ui/button/btn_112_01.png";
 constexpr const char* startButton = "res/ui/button/btn_151.png";
 constexpr const char* collectButton = "res/ui/button/btn_184.png";
-/// The picture beside the collected ore.
-constexpr const char* rewardPicture = "res/item/57.png";
 
 std::string numbered(const char* widget, int run) {
     return widget + std::to_string(run + 1);
@@ -123,13 +121,16 @@ void MiningAuto::collected(int run, Amount ore) {
     showDialog(route::MiningReward{run, ore});
 }
 
-MiningReward::MiningReward(GameParts& game) : Dialog(game.kit, "res/ui/mining_reward.json"), game_(game) {}
+MiningReward::MiningReward(GameParts& game) : Dialog(game.kit, "res/ui/mining_reward.json"), game_(game) {
+    onClick("btn_ok", [this] { close(); });
+}
 
 void MiningReward::onShow(const route::MiningReward& route) {
     const int run = std::clamp(route.run, 0, autoRunCount - 1);
     ui.label("lbl_timetoget").setText(tr("挖掘{1}小时获得", mining::runHours(run)));
     ui.label("lbl_itemnum").setText(game_.tables.getItemName(item::ore) + "*" + toText(route.ore));
-    ui.image("img_item").setPicture(rewardPicture);
+    // What was collected is ore, so the ore's own picture stands beside its name.
+    ui.image("img_item").setPicture(game_.tables.itemPicture(item::ore));
 }
 
 } // namespace ember

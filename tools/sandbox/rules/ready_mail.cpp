@@ -34,8 +34,9 @@ void fillReadyMadeMailbox(Realm& realm, Player& player) {
         sendMail(realm, player, mail::letter, writer->uname, "你好，一起加入公会吧！",
                  {{"count", writer->uid}});
     sendMail(realm, player, teamBattle, "团战战报", "您的队伍在团战中获胜。", {{"count", 1}});
-    sendMail(realm, player, arena, "竞技排行奖励", "第12名", {{"ug", 50}});
-    sendMail(realm, player, arena, "竞技排行奖励", "第15名", {{"ug", 40}});
+    // The arena's rank rewards: reputation and arena boxes, as its own mails carry them.
+    sendMail(realm, player, arena, "竞技排行奖励", "第12名", {{"items", "8|120,31|3"}});
+    sendMail(realm, player, arena, "竞技排行奖励", "第15名", {{"items", "8|80,31|2"}});
     sendMail(realm, player, vassals, "国战战报", "诸侯挑战已经结束。");
     sendMail(realm, player, throne, "国战战报", "王座争夺已经结束。");
 }
