@@ -4,6 +4,7 @@
 #include "core/command.h"
 #include "engine/base/lifetime.h"
 #include "kit/runs.h"
+#include "model/level_rewards.h"
 
 namespace ember {
 
@@ -19,8 +20,8 @@ struct MainUI {
 /// The player's profile.
 struct PlayerInfo {
     static constexpr std::string_view name = "PlayerInfo";
-    /// The reply to "getUserSig", where the opener has fetched it.
-    Reply signature;
+    /// The signature, where the opener has fetched it.
+    std::string signature;
 };
 
 /// A new name for the hero or for a partner.
@@ -36,8 +37,8 @@ struct PlayerRename {
 /// The level rewards.
 struct NewFeatures {
     static constexpr std::string_view name = "NewFeatures";
-    /// The reply to "Act9Info".
-    Reply rewards;
+    /// None where the opener has not fetched them, as when the dialog is opened by its name.
+    std::optional<LevelRewards> rewards;
 };
 
 /// The daily helper.

@@ -13,8 +13,7 @@ struct PartnerUI {
     static constexpr std::string_view name = "partnerUI";
     /// Fetches the roster anew.
     bool force = false;
-    /// The reply to "getPartnerLoyalty".
-    Reply loyalty;
+    std::vector<PartnerLoyalty> loyalty;
 };
 
 /// The talents and skills of a mercenary, who need not be of the roster.

@@ -4,6 +4,7 @@
 #include "core/command.h"
 #include "engine/base/lifetime.h"
 #include "kit/runs.h"
+#include "model/marches.h"
 #include "model/world_cell.h"
 
 namespace ember {
@@ -21,9 +22,9 @@ struct ThroneMap {
         int id = 0;
         CellPos pos;
     };
-    /// The reply to "getMoveLine", and the home of the reply to "getMyManor".
-    Reply moveLines;
-    Value manor;
+    /// The player's own marches, and the home.
+    std::vector<OwnMarch> marches;
+    ManorInfo manor;
     /// The growth tasks lead the player to recruit mercenaries.
     bool guideFlag = false;
     std::optional<Placing> placing;
@@ -32,8 +33,7 @@ struct ThroneMap {
 /// The home that is not yet built.
 struct ThroneMy {
     static constexpr std::string_view name = "ThroneMy";
-    /// The reply to "getMyManor".
-    Reply manor;
+    HomeState home;
 };
 
 /// The overview of the world.
@@ -44,8 +44,8 @@ struct ThroneSmallMap {
 /// The state of the home.
 struct ThroneState {
     static constexpr std::string_view name = "ThroneState";
-    /// The reply to "getMyManor".
-    Reply manor;
+    /// The home that stands.
+    ManorInfo manor;
 };
 
 /// The war log: entries of "getAllLog", or the warnings of "getWarnning".

@@ -2,17 +2,6 @@
 
 namespace ember {
 
-void Component::request(std::string command, Params params, ReplyHandler onSuccess, Loading loading) {
-    const auto onReply = [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
-        if (reply.ok()) {
-            if (onSuccess) onSuccess(reply);
-        } else if (!reply.message().empty()) {
-            toast(reply.message());
-        }
-    };
-    send({std::move(command), std::move(params), onReply, loading});
-}
-
 void Component::refused(const Reply& reply, const ReplyHandler& onRefused) {
     if (onRefused) return onRefused(reply);
     if (!reply.message().empty()) toast(reply.message());
@@ -21,18 +10,6 @@ void Component::refused(const Reply& reply, const ReplyHandler& onRefused) {
 void Component::unreadable(const std::string& command, const std::string& why) {
     kit.errors.reportSkipped(Error("the reply to " + command + " does not fit: " + why));
     toast(tr("服务器错误"));
-}
-
-void Component::requestAlert(std::string command, Params params, ReplyHandler onSuccess) {
-    request(std::move(command), std::move(params), std::move(onSuccess), Loading::AtOnce);
-}
-
-void Component::sendCommand(std::string command, Params params, ReplyHandler onReply) {
-    send({std::move(command), std::move(params), std::move(onReply)});
-}
-
-void Component::sendCommandAlert(std::string command, Params params, ReplyHandler onReply) {
-    send({std::move(command), std::move(params), std::move(onReply), Loading::AtOnce});
 }
 
 Timer Component::after(double seconds, Callback callback) {

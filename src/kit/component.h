@@ -8,8 +8,11 @@ namespace ember {
 struct Asking {
     Loading loading = Loading::AfterTwoSeconds;
     ReplyHandler onRefused;
-    /// When no reply came at all, after the network alert.
+    /// When the request brings the handler nothing: no reply came (after the network alert), or one that does
+    /// not fit.
     Callback onUnanswered;
+    /// Speaks for the account, before there is a player.
+    bool accountLevel = false;
 };
 
 /// Something that sends commands, starts timers and asks the player. All of these end with it, so its
@@ -41,29 +44,22 @@ protected:
     void requestAs(std::string command, Params params, std::function<void(const T&)> onSuccess,
                    Asking asking = {}) {
         auto onReply = [this, onSuccess = std::move(onSuccess), onRefused = std::move(asking.onRefused),
-                        command](const Reply& reply) {
+                        onUnfit = asking.onUnanswered, command](const Reply& reply) {
             if (!succeeded<T>(reply)) return refused(reply, onRefused);
-            if (auto read = readReply<T>(command, reply); read && onSuccess) onSuccess(*read);
+            auto read = readReply<T>(command, reply);
+            if (!read) {
+                if (onUnfit) onUnfit();
+                return;
+            }
+            if (onSuccess) onSuccess(*read);
         };
-        send({.name = std::move(command),
-              .params = std::move(params),
-              .onReply = std::move(onReply),
-              .loading = asking.loading,
-              .onUnanswered = std::move(asking.onUnanswered)});
+        kit.channel.send(lifetime, {.name = std::move(command),
+                                    .params = std::move(params),
+                                    .onReply = std::move(onReply),
+                                    .loading = asking.loading,
+                                    .onUnanswered = std::move(asking.onUnanswered),
+                                    .accountLevel = asking.accountLevel});
     }
-
-    // The way of the past, kept until the last callers have gone over to the typed commands above: these
-    // hand the raw reply to the handler, which reads it itself.
-
-    /// A refusal shows as a toast, and only a result of 1 reaches the handler.
-    void request(std::string command, Params params, ReplyHandler onSuccess,
-                 Loading loading = Loading::AfterTwoSeconds);
-    /// The same, with the loading alert at once.
-    void requestAlert(std::string command, Params params, ReplyHandler onSuccess);
-    /// Every result reaches the handler.
-    void sendCommand(std::string command, Params params = {}, ReplyHandler onReply = {});
-    void sendCommandAlert(std::string command, Params params = {}, ReplyHandler onReply = {});
-    void send(Command command) { kit.channel.send(lifetime, std::move(command)); }
 
     /// Global timers; 0 seconds is the next frame.
     Timer after(double seconds, Callback callback);

@@ -2,6 +2,7 @@
 
 #include "core/command.h"
 #include "model/equipment.h"
+#include "model/level_rewards.h"
 #include "model/towers.h"
 
 namespace ember {
@@ -52,6 +53,49 @@ struct Wishes {
     static constexpr std::string_view name = "getWishInfo";
     Value wishes;
     static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
+};
+
+/// The counts of the item stacks; a refusal brings none.
+struct ItemCounts {
+    static constexpr std::string_view name = "getAllItem";
+    static bool accepts(int) { return true; }
+    std::vector<std::pair<int, Amount>> counts;
+    static ItemCounts read(const Reply& reply) {
+        ItemCounts read;
+        if (!reply.ok()) return read;
+        for (const auto& stack : need(reply, 1).items())
+            read.counts.emplace_back(stack["itemid"].integer(), stack["count"].whole());
+        return read;
+    }
+};
+
+/// Whatever the server answers, the game ends.
+using Logout = Answered<"logout">;
+
+/// Whether the war log holds entries not yet read.
+struct LogNews {
+    static constexpr std::string_view name = "getNewinfo";
+    bool unread = false;
+    static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
+};
+
+/// The state of one activity, for its dialog: whatever the server does not refuse. One command of a family
+/// ("Act" + the number + "Info"), sent with `requestAs`.
+struct ActivityState {
+    static constexpr std::string_view name = "Act9Info";
+    static bool accepts(int result) { return result != 0; }
+    Reply reply;
+    static ActivityState read(const Reply& reply) { return {reply}; }
+};
+
+/// The month cards, for their dialog.
+using MonthCards = Kept<"getMcardInfo">;
+
+/// The player's signature; empty while none is set.
+struct Signature {
+    static constexpr std::string_view name = "getUserSig";
+    std::string text;
+    static Signature read(const Reply& reply) { return {reply[1].text()}; }
 };
 
 /// The player's friends, for their screen.

@@ -6,6 +6,19 @@
 
 namespace ember {
 
+/// A partner's loyalty, as "getPartnerLoyalty" lists it.
+struct PartnerLoyalty {
+    Amount partnerid = 0;
+    Amount loyalty = 0, loyaltyMax = 0;
+    /// What the partner is used for now.
+    int isuse = 0;
+
+    static PartnerLoyalty from(const Value& entry) {
+        return {entry["partnerid"].whole(), entry["loyalty"].whole(), entry["loyalty_max"].whole(),
+                entry["isuse"].integer()};
+    }
+};
+
 /// One mercenary.
 struct PartnerRecord {
     PartnerId partnerid = 0;

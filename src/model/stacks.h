@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/command.h"
+#include "model/commands.h"
 #include "model/item_store.h"
 
 namespace ember {
 
-/// Takes the counts of the reply to "getAllItem" into the store; a refusal changes nothing.
-inline void takeItemCounts(ItemStore& items, const Reply& reply) {
-    if (!reply.ok()) return;
-    for (const auto& stack : reply[1].items())
-        items.setItemCount(stack["itemid"].integer(), stack["count"].whole());
+/// Takes the counts of the item stacks into the store.
+inline void takeItemCounts(ItemStore& items, const ItemCounts& stacks) {
+    for (const auto& [itemid, count] : stacks.counts) items.setItemCount(itemid, count);
 }
 
 } // namespace ember

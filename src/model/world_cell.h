@@ -140,4 +140,17 @@ struct ManorInfo {
     CellPos pos() const { return {x, y}; }
 };
 
+/// What "getMyManor" says of the player's home.
+struct HomeState {
+    /// The reply's result.
+    enum Stage { Built = 1, Unbuilt = 2, Building = 3 };
+    int stage = Unbuilt;
+    /// While it stands.
+    ManorInfo manor;
+    /// Seconds left of the building, while it goes on.
+    double buildLeft = 0;
+
+    bool isBuilt() const { return stage == Built; }
+};
+
 } // namespace ember

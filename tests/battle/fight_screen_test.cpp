@@ -82,6 +82,8 @@ TEST_F(FightScreen, ABossIsFoughtAgainstTheSandbox) {
 TEST_F(FightScreen, ARequestThatBringsNoFightLeavesItClosed) {
     const std::pair<const char*, const char*> cases[] = {{R"([1,[0,"次数不足"]])", "次数不足"},
                                                          {"[1,[0]]", "发生了战斗错误"},
+                                                         // A refusal whose message is not text.
+                                                         {"[1,[0,{}]]", "发生了战斗错误"},
                                                          {"<html>", "请求战斗数据错误，请稍后再试。。。"}};
     for (const auto& [body, message] : cases) {
         wire().reply("pvp", body);

@@ -91,5 +91,13 @@ TEST_F(TabsTest, LoadoutsArePackedAndFollowTheSkillLevels) {
     EXPECT_TRUE(wasAskedFor("SkillSelect") || isOpen("SkillSelect"));
 }
 
+TEST_F(TabsTest, SkillsThatDoNotComeAreAProblemAndAToast) {
+    startOnCharacter("mid");
+    replyWith("getskill", "[1]");
+    tap("btn_tab_skill");
+    EXPECT_THAT(toasts(), Contains("服务器错误"));
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to getskill does not fit")));
+}
+
 } // namespace
 } // namespace ember

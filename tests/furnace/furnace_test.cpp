@@ -109,9 +109,15 @@ TEST_F(FurnaceTest, AFailedSmeltKeepsThePiecesAndCanBeRepeated) {
     wire().drop("delEquipnew");
     tap("btn_ronglian");
     kit().alerts.closeAlert();
+    // A reply that does not fit books nothing and lets the player try again.
+    replyWith("delEquipnew", "[1]");
+    tap("btn_ronglian");
+    EXPECT_THAT(toasts(), ElementsAre("服务器错误"));
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("does not fit")));
     refuse("delEquipnew", "炉火已熄");
     tap("btn_ronglian");
     EXPECT_THAT(toasts(), Contains("熔炼失败:炉火已熄"));
+    EXPECT_THAT(sent("delEquipnew"), SizeIs(3));
     EXPECT_FALSE(shows("fire"));
     EXPECT_TRUE(game().items.find(1));
     tap("slot_1");

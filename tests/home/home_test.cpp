@@ -115,6 +115,22 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
     EXPECT_THAT(toasts(), ElementsAre("赛季已结束"));
 }
 
+TEST_F(HomeScreen, AReplyThatDoesNotFitOpensNothingAndSaysSo) {
+    start("mid");
+    const std::tuple<const char*, const char*, const char*> ways[] = {
+        {"btn_free", "Act9Info", "NewFeatures"},
+        {"img_role", "getAllItem", "PlayerInfo"},
+    };
+    for (const auto& [target, command, route] : ways) {
+        kit().messages.purgeMessages();
+        replyWith(command, "[1]");
+        tap(target);
+        EXPECT_FALSE(wasOpened(route)) << target;
+        EXPECT_THAT(toasts(), Contains("服务器错误")) << target;
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr("does not fit"))) << target;
+    }
+}
+
 TEST_F(HomeScreen, ADragMovesTheGroundAndOpensNothing) {
     start("late");
     EXPECT_EQ(groundX(), -200);

@@ -28,8 +28,8 @@ protected:
     /// Feeds with this envelope as the answer, and returns what reached the handlers.
     Texts feed(const std::string& body, bool handlesRefusal = false) {
         Texts events;
-        wire().reply("feedMount", body);
-        Asking asking;
+        body.empty() ? wire().drop("feedMount") : wire().reply("feedMount", body);
+        Asking asking{.onUnanswered = [&events] { events.push_back("unanswered"); }};
         if (handlesRefusal)
             asking.onRefused = [&events](const Reply& reply) {
                 events.push_back("refused " + reply.message());
@@ -57,11 +57,24 @@ TEST_F(Requests, OnlyTheCommandsSuccessesReachTheHandlerTyped) {
 
 TEST_F(Requests, AReplyThatDoesNotFitIsAProblemAndAToastNotACrash) {
     wire().reply("logreport", "[1,[1]]");
-    EXPECT_THAT(feed("[1,[1]]"), IsEmpty());
+    EXPECT_THAT(feed("[1,[1]]"), ElementsAre("unanswered"));
     EXPECT_THAT(sent("logreport"), ElementsAre(HasSubstr("no item 1")));
     EXPECT_THAT(reported, ElementsAre("the reply to feedMount does not fit: no item 1"));
     EXPECT_THAT(toasts(), Contains("服务器错误"));
     EXPECT_THAT(alert(), IsEmpty());
+}
+
+TEST_F(Requests, ARequestThatBringsTheHandlerNothingEndsAsUnanswered) {
+    // A reply that does not fit ends it as a lost one does, so that nothing waits for ever on it.
+    const std::pair<std::string, Texts> cases[] = {
+        {"[1,[1,5]]", {"ate 5"}},
+        {"[1,[1]]", {"unanswered"}},
+        {R"([1,[0,"没有坐骑"]])", {"refused 没有坐骑"}},
+        {"", {"unanswered"}},
+    };
+    for (const auto& [body, events] : cases)
+        EXPECT_THAT(feed(body, true), testing::ElementsAreArray(events)) << body;
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("does not fit")));
 }
 
 } // namespace

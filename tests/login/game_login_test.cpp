@@ -66,9 +66,11 @@ TEST_F(GameLoginTest, PressesDuringASlowLoginAreIgnored) {
 TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
     signIn("mid");
     const Callback failures[] = {
-        [&] { wire().drop("loginAccountRW"); },   [&] { refuse("loginAccountRW", ""); },
-        [&] { refuse("login", "维护中"); },       [&] { wire().reply("login", R"([0,"down"])"); },
-        [&] { wire().reply("login", "<html>"); }, [&] { wire().drop("getServerTime"); }};
+        [&] { wire().drop("loginAccountRW"); }, [&] { refuse("loginAccountRW", ""); },
+        [&] { refuse("login", "维护中"); }, [&] { wire().reply("login", R"([0,"down"])"); },
+        [&] { wire().reply("login", "<html>"); }, [&] { wire().drop("getServerTime"); },
+        // A login without the player's record.
+        [&] { replyWith("login", "[1]"); }};
     for (const auto& fail : failures) {
         fail();
         tap("login_button");
@@ -76,6 +78,7 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
         EXPECT_EQ(client().game(), nullptr);
         if (shows("btn_close")) tap("btn_close");
     }
+    EXPECT_THAT(problems(), Contains(HasSubstr("the reply to login does not fit")));
     tap("login_button");
     wait(3);
     EXPECT_EQ(sent("loginAccountRW").size(), std::size(failures) + 1);

@@ -1,4 +1,5 @@
 #include "sandbox/rules/mailbox.h"
+#include "contracts/challenges.h"
 #include "contracts/chat.h"
 #include "contracts/game_parts.h"
 #include "kit/view.h"
@@ -122,6 +123,35 @@ TEST_F(Mailbox, GathersTheArenaMailsIntoTheFirstRow) {
     EXPECT_FALSE(isOpen("Mail"));
     EXPECT_TRUE(isOpen("PvpMailReward"));
     EXPECT_EQ(text("lbl_count"), "可领邮件:3封");
+}
+
+TEST_F(Mailbox, TheArenasRewardMailsBookAsTheMailboxDoesButTheirPieceIsNotNew) {
+    const int ceid = sandbox::templateOf(70, sandbox::quality::orange, player().ujob, 1);
+    const MailRecord arenaMail{.mid = 1, .mtype = 6, .mcontent = "第1名"};
+    Texts gained;
+    game().items.pieceGained.connect(game().lifetime,
+                                     [&](const Equip& piece) { gained.push_back(toText(piece->eid)); });
+    for (const auto& [opener, eid, isNew] : {std::tuple("mailbox", 901, true), {"arena", 902, false}}) {
+        holdMails({{.ug = 20, .itemid = 6, .ceid = ceid}});
+        if (opener == std::string("mailbox")) {
+            openMailbox();
+        } else {
+            kit().dialogs.showDialog(route::PvpMailReward{{arenaMail}});
+            settle();
+        }
+        kit().messages.purgeMessages();
+        replyWith("getMailReward", R"([1, 20, 0, 0, {"eid": )" + toText(eid) + R"(, "ceid": )" +
+                                       toText(ceid) + R"(, "etype": 1, "lv": 70, "star": 4, "ejob": )" +
+                                       toText(player().ujob) + R"(}, [{"itemid": 6, "count": )" +
+                                       toText(ceid) + "}]]");
+        tap(opener == std::string("mailbox") ? "btn_claim" : "btn_getAll");
+        settle();
+        EXPECT_THAT(toasts(), ElementsAre("获得钻石 *20", HasSubstr("获得装备Lv.70 "))) << opener;
+        EXPECT_TRUE(game().items.find(eid)) << opener;
+        EXPECT_EQ(std::ranges::count(gained, toText(eid)), isNew ? 1 : 0) << opener;
+        kit().dialogs.closeDialog(opener == std::string("mailbox") ? "Mail" : "PvpMailReward");
+        settle();
+    }
 }
 
 TEST_F(Mailbox, AnEmptyMailboxSaysSo) {

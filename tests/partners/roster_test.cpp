@@ -112,9 +112,7 @@ TEST_F(RosterTest, DismissalGivesFragmentsAndReturnsTheGear) {
 
 TEST_F(RosterTest, FetchesFromLevel15WhenForcedOrStaleAndListsNobodyTwice) {
     startOnRoster("late");
-    const auto loyalty =
-        Value::parse(R"([1,[{"partnerid":5},{"loyalty":7,"partnerid":)" + toText(idOf(0)) + "}]]");
-    kit().screens.switchTo(route::PartnerUI{false, Reply(*loyalty)});
+    kit().screens.switchTo(route::PartnerUI{false, {{.partnerid = 5}, {.partnerid = idOf(0), .loyalty = 7}}});
     EXPECT_EQ(text("lbl_loyalty"), "7");
     game().user.ulv = 14;
     reload();
@@ -126,6 +124,16 @@ TEST_F(RosterTest, FetchesFromLevel15WhenForcedOrStaleAndListsNobodyTwice) {
     EXPECT_EQ(text("lbl_name"), "-- --");
     open("partnerUI");
     EXPECT_EQ(text("lbl_level"), "Lv.15");
+    // A reply without the partners is as good as a refusal: the next opening asks again.
+    game().user.ulv = 16;
+    replyWith("getPartner", "[1]");
+    open("partnerUI");
+    EXPECT_EQ(text("lbl_name"), "-- --");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to getPartner does not fit")));
+    forgetRequests();
+    open("partnerUI");
+    EXPECT_THAT(sent("getPartner"), testing::SizeIs(1));
+    EXPECT_EQ(text("lbl_level"), "Lv.16");
 
     tap("btn_right");
     game().services.get<PartnerService>().getNewPartner();

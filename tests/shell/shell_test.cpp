@@ -92,7 +92,7 @@ std::string describe(const route::PartnerUI& route) {
     return route.force ? "partnerUI forced" : "partnerUI";
 }
 std::string describe(const route::ThroneMap& route) {
-    return "ThroneMap of " + route.manor["food"].text();
+    return "ThroneMap of " + toText(route.manor.food);
 }
 
 template <Route R>

@@ -31,11 +31,11 @@ TEST_P(BadTerritoryReplies, OfTheHomeSite) {
     replyWith("buildManor", GetParam());
     tap("btn_build");
     settle();
-    kit().screens.switchTo(route::ThroneMy{Reply(*Value::parse("[3, 1]"))});
+    kit().screens.switchTo(route::ThroneMy{{.stage = HomeState::Building, .buildLeft = 1}});
     replyWith("getMyManor", GetParam());
     wait(4);
     replyWith("getMoveLine", GetParam());
-    kit().screens.switchTo(route::ThroneMy{Reply(*Value::parse(R"([1, {"x": 3}])"))});
+    kit().screens.switchTo(route::ThroneMy{{.stage = HomeState::Built, .manor = {.x = 3}}});
     wait(3);
     expectThePlayerPlaysOn();
 }

@@ -1,6 +1,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"
+#include "features/territory/commands.h"
 #include "features/territory/homes/home_site.h"
 #include "model/user.h"
 #include "sandbox/rules/homes.h"
@@ -27,7 +28,9 @@ protected:
         settle();
         problems();
     }
-    void showSite(Value reply) { kit().screens.switchTo(route::ThroneMy{Reply(std::move(reply))}); }
+    void showSite(Value reply) {
+        kit().screens.switchTo(route::ThroneMy{territory::MyManor::read(Reply(std::move(reply))).home});
+    }
     territory::HomeSite& site() { return kit().screens.get<territory::HomeSite>(); }
 };
 

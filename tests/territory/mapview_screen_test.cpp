@@ -239,9 +239,8 @@ TEST_F(MapViewTest, PlacingAStatueMarksTheFreeCellsAndTheNextShowingClearsThem) 
     tap("btn_throne");
     settle();
     replyWith("getMoveLine", "[1, [[], []]]");
-    kit().screens.switchTo(route::ThroneMap{Reply(*Value::parse("[1,[[],[]]]")),
-                                            *Value::parse(R"({"x": 52, "y": 60})"), false,
-                                            route::ThroneMap::Placing{3, {52, 60}}});
+    kit().screens.switchTo(
+        route::ThroneMap{{}, {.x = 52, .y = 60}, false, route::ThroneMap::Placing{3, {52, 60}}});
     wait(1);
     EXPECT_TRUE(map().isPlacing());
     EXPECT_TRUE(shows("btn_cancelBuild"));
@@ -249,8 +248,7 @@ TEST_F(MapViewTest, PlacingAStatueMarksTheFreeCellsAndTheNextShowingClearsThem) 
     touch(map().drawPanel().toWorld(map().screenOf(CellPos{53, 61})));
     EXPECT_THAT(toasts(), ElementsAre("请先建造雕塑或者取消建造"));
 
-    kit().screens.switchTo(
-        route::ThroneMap{Reply(*Value::parse("[1,[[],[]]]")), *Value::parse(R"({"x": 52, "y": 60})")});
+    kit().screens.switchTo(route::ThroneMap{{}, {.x = 52, .y = 60}});
     settle();
     EXPECT_FALSE(map().isPlacing());
     EXPECT_FALSE(shows("btn_cancelBuild"));

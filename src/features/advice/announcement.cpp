@@ -71,8 +71,8 @@ void Announcement::showBanner(const Value& entries) {
 void Announcement::followBanner() {
     if (!game() || !game()->passes(gate::activity)) return;
     if (!bannerGid_) {
-        requestAlert<advice::MonthCards>(
-            {}, [this](const auto& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+        requestAlert<MonthCards>({},
+                                 [this](const auto& cards) { showDialog(route::VipMonthcard{cards.reply}); });
     } else if (isActivity(*bannerGid_)) {
         openActivity(*bannerGid_ % gidsOfAKind);
     } else {
@@ -85,14 +85,14 @@ void Announcement::followBanner() {
 void Announcement::openActivity(int number) {
     Params params;
     if (number == storeActivity) params.emplace_back(kit.session.platformName == "appstore" ? 1 : 0);
-    const auto onState = [this, number](const advice::ActivityState& state) {
+    const auto onState = [this, number](const ActivityState& state) {
         close();
         if (!game()) return;
         game()->services.get<HomeService>().hideActivityMark();
         switchTo(route::ActivityList{});
         showDialog(route::Activity{number, state.reply});
     };
-    requestAs<advice::ActivityState>("Act" + toText(number) + "Info", params, onState, {Loading::AtOnce});
+    requestAs<ActivityState>("Act" + toText(number) + "Info", params, onState, {Loading::AtOnce});
 }
 
 } // namespace ember

@@ -22,16 +22,6 @@ struct LevelRewardClaim {
 
 using Research = Kept<"getMyScience">;
 
-/// The state of one activity, for the activity centre: whatever the server does not refuse.
-struct ActivityState {
-    static constexpr std::string_view name = "Act9Info";
-    static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static ActivityState read(const Reply& reply) { return {reply}; }
-};
-/// The level reward ladder, for the level reward dialog.
-using RewardLadder = Kept<"Act9Info">;
-using MonthCards = Kept<"getMcardInfo">;
 using CaravanInfo = Kept<"getCarInfo">;
 using CaravanTargets = Kept<"getRobcarList">;
 using MedalPrayers = Kept<"getpetHtime">;

@@ -4,6 +4,7 @@
 #include "contracts/game_parts.h"
 #include "features/advice/commands.h"
 #include "kit/animation.h"
+#include "model/commands.h"
 #include "model/config_data.h"
 #include "model/user.h"
 
@@ -12,17 +13,6 @@ namespace {
 
 /// The later steps are claimed in the activity centre.
 constexpr int stepsOffered = 4;
-
-struct Ladder {
-    int claimed = 0;
-    int nextLevel = 0;
-    Value nextReward;
-
-    static Ladder from(const Reply& reply) {
-        const int claimed = reply[1].integer();
-        return {claimed, reply[4][claimed + 1].integer(), reply[3][0]};
-    }
-};
 
 } // namespace
 
@@ -33,13 +23,12 @@ LevelReward::LevelReward(GameParts& game) : Dialog(game.kit, "res/ui/level_rewar
 }
 
 void LevelReward::onShow(const route::NewFeatures& args) {
-    if (args.rewards.ok()) return showState(args.rewards);
+    if (args.rewards) return showState(*args.rewards);
     close();
     toast(tr("没有新的开启功能了"));
 }
 
-void LevelReward::showState(const Reply& state) {
-    const auto ladder = Ladder::from(state);
+void LevelReward::showState(const LevelRewards& ladder) {
     if (ladder.claimed >= stepsOffered) {
         close();
         game_.services.get<HomeService>().deleteBtnFree();
@@ -76,7 +65,7 @@ void LevelReward::claim() {
     requestAlert<advice::LevelRewardClaim>({}, [this](const auto& granted) {
         game_.services.get<BagService>().addItemArr(granted.items);
         game_.services.get<HomeService>().activityEffect();
-        requestAlert<advice::RewardLadder>({}, [this](const auto& state) { showState(state.reply); });
+        requestAlert<LevelRewards>({}, [this](const LevelRewards& ladder) { showState(ladder); });
     });
 }
 

@@ -14,7 +14,7 @@ public:
 
 private:
     void onShow(const route::NewFeatures& args) override;
-    void showState(const Reply& state);
+    void showState(const LevelRewards& ladder);
     void showReward(const Value& reward);
     void claim();
 

@@ -1,7 +1,7 @@
 #include "features/arena/mail_reward.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
+#include "contracts/mail.h"
 #include "engine/widgets/list_view.h"
 #include "kit/runs.h"
 #include "model/colors.h"
@@ -61,40 +61,8 @@ void MailReward::claimed(Amount mid, const mail::Claimed& claim) {
         rows_.erase(found);
     }
     showCount();
-    book(claim);
-}
-
-void MailReward::book(const mail::Claimed& claim) {
-    auto& shell = game_.services.get<ShellService>();
-    if (claim.diamonds > 0) {
-        toast(tr("获得钻石 *") + toText(claim.diamonds));
-        shell.addUserUg(claim.diamonds, SpendReason::Gain);
-    }
-    if (claim.coins > 0) {
-        toast(tr("获得金币 *") + toText(claim.coins));
-        shell.addUserCoin(claim.coins);
-        kit.sounds.playEffect("coin");
-    }
-    if (claim.stones > 0) {
-        toast(tr("获得强化石 *") + toText(claim.stones));
-        shell.addUserJinghua(claim.stones);
-    }
-    for (const mail::Granted& each : claim.items) bookItem(each.itemid, each.count, claim.piece);
-    game_.items.setNeedRefresh();
-}
-
-/// What the tables do not know is a problem, and is left out.
-void MailReward::bookItem(int itemid, Amount count, const Value& piece) {
-    const ConfigData& tables = game_.tables;
-    if (itemid == item::equipment) {
-        const Value* kind = tables.cfgEquip.lookup(count);
-        if (!kind) return;
-        toast(tr("获得装备Lv.{1} {2}", levelBand((*kind)["lv"].integer()), (*kind)["ename"].text()));
-        return game_.items.addEquipToBag(readEquip(piece), false);
-    }
-    if (!tables.cfgItem.lookup(itemid)) return;
-    toast(tr("获得物品 {1} *{2}", tables.getItemName(itemid), count));
-    game_.items.addItem(itemid, count);
+    // Unlike the mailbox's, these pieces do not count as new.
+    game_.services.get<MailService>().bookClaim(claim, PieceMark::NotNew);
 }
 
 } // namespace ember

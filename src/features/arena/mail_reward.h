@@ -18,8 +18,6 @@ private:
     void showCount();
     void claimAll();
     void claimed(Amount mid, const mail::Claimed& claim);
-    void book(const mail::Claimed& claim);
-    void bookItem(int itemid, Amount count, const Value& piece);
 
     GameParts& game_;
     std::vector<MailRecord> pending_;

@@ -51,7 +51,7 @@ void BagScreen::refreshUI() {
 void BagScreen::doOpenNormal(bool keep) {
     setFilter(tr("所有装备"), anyPiece);
     if (keep) return refreshUI();
-    requestAlert<bag::ItemCounts>({}, [this](const bag::ItemCounts& reply) {
+    requestAlert<ItemCounts>({}, [this](const ItemCounts& reply) {
         for (const auto& [itemid, count] : reply.counts) game_.items.setItemCount(itemid, count);
         needRefresh_ = true;
         refreshUI();

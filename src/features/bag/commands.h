@@ -12,20 +12,6 @@ struct Contents {
     static Contents read(const Reply& reply) { return {need(reply, 1), reply[2], reply[3], reply[4]}; }
 };
 
-/// The counts of the item stacks; a refusal brings none, and the bag is drawn anew either way.
-struct ItemCounts {
-    static constexpr std::string_view name = "getAllItem";
-    static bool accepts(int) { return true; }
-    std::vector<std::pair<int, Amount>> counts;
-    static ItemCounts read(const Reply& reply) {
-        ItemCounts read;
-        if (!reply.ok()) return read;
-        for (const auto& stack : need(reply, 1).items())
-            read.counts.emplace_back(stack["itemid"].integer(), stack["count"].whole());
-        return read;
-    }
-};
-
 /// Ten more places bought: the bag's new capacity.
 struct CapacityBought {
     static constexpr std::string_view name = "buyBag";

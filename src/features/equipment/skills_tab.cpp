@@ -4,6 +4,7 @@
 #include "contracts/shell.h"
 #include "contracts/skills.h"
 #include "contracts/tutorials.h"
+#include "model/commands.h"
 #include "model/config_data.h"
 #include "model/skill_rows.h"
 #include "model/user.h"
@@ -50,19 +51,19 @@ SkillsTab::SkillsTab(GameParts& game, TabHost& host, Ui panel)
 
 void SkillsTab::open(bool guiding) {
     host_.select(TabHost::Page::Skills);
-    const auto onReply = [this, guiding](const Reply& reply) {
-        if (reply.ok()) {
-            host_.reveal(TabHost::Page::Skills);
-            if (guiding) host_.pointers().set(GuidePointers::ofSkillPlace(0));
-            takeRows(learnedSkills(game_.tables, reply[1]));
-        } else {
-            toast(reply.message());
-        }
+    const auto onLearned = [this, guiding](const SkillsLearned& learned) {
+        host_.reveal(TabHost::Page::Skills);
+        if (guiding) host_.pointers().set(GuidePointers::ofSkillPlace(0));
+        takeRows(learnedSkills(game_.tables, learned.rows));
         refreshView(chosenType_);
     };
-    send({.name = "getskill",
-          .onReply = onReply,
-          .loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds});
+    const auto onRefused = [this](const Reply& reply) {
+        toast(reply.message());
+        refreshView(chosenType_);
+    };
+    request<SkillsLearned>(
+        {}, onLearned,
+        {.loading = rows_ ? Loading::AtOnce : Loading::AfterTwoSeconds, .onRefused = onRefused});
 }
 
 void SkillsTab::takeRows(LearnedSkills skills) {

@@ -13,6 +13,16 @@ struct ForgeInfo {
     static ForgeInfo read(const Reply& reply) { return {forge::Info::from(need(reply, 1))}; }
 };
 
+/// Pieces smelted: the points and whatever else the fire gave.
+struct Smelted {
+    static constexpr std::string_view name = "delEquipnew";
+    forge::Yield yield;
+    static Smelted read(const Reply& reply) {
+        need(reply, 1);
+        return {forge::Yield::from(reply)};
+    }
+};
+
 /// Pieces on offer, each in place of the offer of its kind.
 template <CommandName Name>
 struct Offers {

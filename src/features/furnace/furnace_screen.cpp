@@ -138,17 +138,19 @@ void FurnaceScreen::doRonglian() {
 void FurnaceScreen::smelt(const std::vector<Equip>& pieces) {
     smelting_ = true;
     fire();
-    const auto onReply = [this, pieces](const Reply& reply) {
-        smelting_ = false;
-        if (!reply.ok()) return toast(tr("熔炼失败:{1}", reply.message()));
-        onSmelted(pieces, forge::Yield::from(reply));
-    };
     after(ui.check("chk_effects").isSelected() ? burnSeconds : 0,
-          [this, onReply, ids = equipToString(pieces)] {
-              send({.name = "delEquipnew",
-                    .params = {ids, game_.user.isGuiding},
-                    .onReply = onReply,
-                    .onUnanswered = [this] { smelting_ = false; }});
+          [this, pieces, ids = equipToString(pieces)] {
+              request<furnace::Smelted>({ids, game_.user.isGuiding},
+                                        [this, pieces](const furnace::Smelted& smelted) {
+                                            smelting_ = false;
+                                            onSmelted(pieces, smelted.yield);
+                                        },
+                                        {.onRefused =
+                                             [this](const Reply& reply) {
+                                                 smelting_ = false;
+                                                 toast(tr("熔炼失败:{1}", reply.message()));
+                                             },
+                                         .onUnanswered = [this] { smelting_ = false; }});
           });
 }
 

@@ -146,7 +146,7 @@ void City::enterDarkTower() {
 
 void City::enterArena() {
     requestAlert<Arena>({}, [this](const Arena& arena) {
-        sendCommandAlert("getAllItem", {}, [this, arena](const Reply& stacks) {
+        requestAlert<ItemCounts>({}, [this, arena](const ItemCounts& stacks) {
             takeItemCounts(game_.items, stacks);
             game_.services.get<BagService>().refreshUI();
             switchTo(route::PvpUI{arena});

@@ -47,13 +47,6 @@ HomeScreen::HomeScreen(GameParts& game)
     scheduleNode(root(), 1, [this] { refreshTime(); });
 }
 
-template <Route R>
-void HomeScreen::bindQuery(std::string_view button, const char* command) {
-    onClick(button, [this, command] {
-        requestAlert(command, {}, [this](const Reply& reply) { showDialog(R{reply}); });
-    });
-}
-
 void HomeScreen::bindButtons() {
     for (const char* button : {"btn_pay", "btn_charge", "pnl_addcharge"})
         onClick(button, [this] { showDialog(route::Charge{}); });
@@ -68,9 +61,18 @@ void HomeScreen::bindButtons() {
     onClick("btn_benefits", [this] {
         openActivity(benefits, {game_.client.platform.bridge.system() == DeviceSystem::Ios ? 1 : 0});
     });
-    bindQuery<route::Friend>("btn_gift", "friendList");
-    bindQuery<route::PlayerInfo>("img_header", "getUserSig");
-    bindQuery<route::VipMonthcard>("btn_mcard", "getMcardInfo");
+    onClick("btn_gift", [this] {
+        requestAlert<Friends>({},
+                              [this](const Friends& friends) { showDialog(route::Friend{friends.reply}); });
+    });
+    onClick("img_header", [this] {
+        requestAlert<Signature>(
+            {}, [this](const Signature& signature) { showDialog(route::PlayerInfo{signature.text}); });
+    });
+    onClick("btn_mcard", [this] {
+        requestAlert<MonthCards>(
+            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+    });
     onClick("btn_rank", [this] {
         requestAlert<TopRankings>({},
                                   [this](const TopRankings& ranks) { switchTo(route::RankingUI{ranks}); });
@@ -88,20 +90,21 @@ void HomeScreen::bindButtons() {
 }
 
 void HomeScreen::openActivity(int number, Params params) {
-    requestAlert("Act" + toText(number) + "Info", std::move(params), [this, number](const Reply& reply) {
-        showDialog(route::Activity{number, reply});
-    });
+    requestAs<ActivityState>("Act" + toText(number) + "Info", std::move(params),
+                             [this, number](const ActivityState& state) {
+                                 showDialog(route::Activity{number, state.reply});
+                             },
+                             {Loading::AtOnce});
 }
 
 void HomeScreen::openLevelRewards() {
-    requestAlert("Act9Info", {}, [this](const Reply& reply) {
-        LevelRewards::from(reply).areAllClaimed() ? toast(tr("没有新的开启功能了"))
-                                                  : showDialog(route::NewFeatures{reply});
+    requestAlert<LevelRewards>({}, [this](const LevelRewards& rewards) {
+        rewards.areAllClaimed() ? toast(tr("没有新的开启功能了")) : showDialog(route::NewFeatures{rewards});
     });
 }
 
 void HomeScreen::openProfile() {
-    sendCommandAlert("getAllItem", {}, [this](const Reply& stacks) {
+    requestAlert<ItemCounts>({}, [this](const ItemCounts& stacks) {
         takeItemCounts(game_.items, stacks);
         game_.services.get<BagService>().refreshUI();
         showDialog(route::PlayerInfo{});

@@ -24,9 +24,6 @@ public:
 private:
     void onShow(const route::MainUI&) override;
     void bindButtons();
-    /// The tap sends the command, and a success opens the dialog with the reply.
-    template <Route R>
-    void bindQuery(std::string_view button, const char* command);
     void openActivity(int number, Params params);
     void openLevelRewards();
     void openProfile();

@@ -2,7 +2,10 @@
 
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
+#include "features/home/commands.h"
 #include "kit/animation.h"
+#include "model/commands.h"
+#include "model/friend_requests.h"
 #include "model/user.h"
 
 namespace ember {
@@ -16,8 +19,8 @@ constexpr int dullLevels[] = {1, 2, 3, 4, 8, 9, 14, 17, 19, 22, 24, 28, 29, 33, 
 
 constexpr int firstActivity = 80000, firstShortcut = 100000, idsOfAKind = 10000;
 
-bool listsAny(const Reply& gifts, bool (*wanted)(int gid)) {
-    return std::ranges::any_of(gifts[1].items(),
+bool listsAny(const GiftInfo& gifts, bool (*wanted)(int gid)) {
+    return std::ranges::any_of(gifts.entries.items(),
                                [=](const Value& entry) { return wanted(entry["gid"].integer()); });
 }
 
@@ -36,12 +39,17 @@ Marks::Marks(GameParts& game, Ui screen)
           addAnimation(ui_.node("img_task"), {"res/effects/claimtask.plist", "missoncp1_%03d.png", 20})) {
     taskGlow_.setName("taskani");
     taskGlow_.setVisible(false);
-    sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) { showTasks(TaskSummary::from(reply)); });
-    sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) {
-        if (!reply.ok() || !listsAny(reply, [](int gid) { return gid >= firstActivity; })) return;
-        addAnimation(ui_.node("img_activity"), {"res/effects/event1.plist", "event1_%03d.png", 15})
-            .setName("activity_glow");
-    });
+    // A refusal empties the task bar and leaves the glow as it is.
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.reply)); },
+                      {.onRefused = [this](const Reply&) { showTasks({}); }});
+    request<GiftInfo>({},
+                      [this](const GiftInfo& gifts) {
+                          if (!listsAny(gifts, [](int gid) { return gid >= firstActivity; })) return;
+                          addAnimation(ui_.node("img_activity"),
+                                       {"res/effects/event1.plist", "event1_%03d.png", 15})
+                              .setName("activity_glow");
+                      },
+                      {.onRefused = unmentioned});
 }
 
 void Marks::showTasks(const TaskSummary& tasks) {
@@ -51,34 +59,37 @@ void Marks::showTasks(const TaskSummary& tasks) {
 
 void Marks::fetchRedDots() {
     fetchActivityMark();
-    sendCommand("getMail", {}, [this](const Reply& reply) {
-        if (reply.ok()) ui_.in("btn_mail").node("img_new").setVisible(reply[1].size() > 0);
-    });
-    sendCommandAlert("friendReqlist", {}, [this](const Reply& reply) {
-        newFriend = reply.ok() && reply[1].size() > 0;
-        if (newFriend) ui_.node("img_new_friend").setVisible(true);
-    });
+    request<home::Mail>({},
+                        [this](const home::Mail& mail) {
+                            ui_.in("btn_mail").node("img_new").setVisible(mail.reply[1].size() > 0);
+                        },
+                        {.onRefused = unmentioned});
+    request<friends::FriendRequests>(
+        {},
+        [this](const friends::FriendRequests& asked) {
+            newFriend = !asked.requests.empty();
+            if (newFriend) ui_.node("img_new_friend").setVisible(true);
+        },
+        {.loading = Loading::AtOnce, .onRefused = [this](const Reply&) { newFriend = false; }});
     ui_.node("btn_first").setVisible(false);
     game_.services.get<ShellService>().setNewThrone(false);
-    sendCommand("getNewinfo", {}, [this](const Reply& reply) {
-        game_.services.get<ShellService>().setNewThrone(reply.ok() && reply[1].integer() == 1);
-    });
+    request<LogNews>(
+        {}, [this](const LogNews& news) { game_.services.get<ShellService>().setNewThrone(news.unread); },
+        {.onRefused = unmentioned});
 }
 
 void Marks::fetchActivityMark() {
-    sendCommand("getGiftInfoNew", {}, [this](const Reply& reply) {
-        if (reply.result() == 0) return toast(reply.message());
-        game_.user.paygift1 = reply[5].integer();
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) {
+        game_.user.paygift1 = gifts.reply[5].integer();
         ui_.node("img_new_activety")
-            .setVisible(listsAny(reply, isActivityOrShortcut) && game_.user.ulv >= activityMarkLevel);
+            .setVisible(listsAny(gifts, isActivityOrShortcut) && game_.user.ulv >= activityMarkLevel);
     });
 }
 
 void Marks::activityEffect() {
-    sendCommandAlert("Act9Info", {}, [this](const Reply& reply) {
-        const auto rewards = LevelRewards::from(reply);
-        freeEffect(reply.ok() && rewards.claimed < rewards.reached);
-    });
+    requestAlert<LevelRewards>(
+        {}, [this](const LevelRewards& rewards) { freeEffect(rewards.waits()); },
+        [this](const Reply&) { freeEffect(false); });
 }
 
 void Marks::freeEffect(bool on) {
@@ -93,10 +104,13 @@ void Marks::freeEffect(bool on) {
 }
 
 void Marks::hideRewardsIfAllClaimed() {
-    sendCommandAlert("Act9Info", {}, [this](const Reply& reply) {
-        const bool spent = LevelRewards::from(reply).areAllClaimed() && game_.user.ulv >= lastRewardLevel;
-        if (!reply.ok() || spent) ui_.node("btn_free").setVisible(false);
-    });
+    const auto hide = [this] { ui_.node("btn_free").setVisible(false); };
+    requestAlert<LevelRewards>(
+        {},
+        [this, hide](const LevelRewards& rewards) {
+            if (rewards.areAllClaimed() && game_.user.ulv >= lastRewardLevel) hide();
+        },
+        [hide](const Reply&) { hide(); });
 }
 
 } // namespace ember

@@ -31,13 +31,4 @@ private:
     Node& taskGlow_;
 };
 
-/// What the reply to "Act9Info" says of the level rewards.
-struct LevelRewards {
-    int claimed = 0;
-    int reached = 0;
-
-    static LevelRewards from(const Reply& reply) { return {reply[1].integer(), reply[2].integer()}; }
-    bool areAllClaimed() const { return claimed >= 14; }
-};
-
 } // namespace ember

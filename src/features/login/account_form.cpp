@@ -1,5 +1,7 @@
 #include "features/login/account_form.h"
 
+#include "features/login/commands.h"
+
 namespace ember {
 namespace {
 
@@ -23,14 +25,10 @@ void AccountForm::onShow(const route::LoginAccount&) {
 void AccountForm::logIn() {
     const SignIn account{ui.edit("pnl_username").text(), ui.edit("pnl_password").text()};
     if (account.loginId.empty() || account.loginSession.empty()) return toast(tr("请输入用户名和密码"));
-    // The player and the key of the reply are of no use: the login button asks the chosen server for its own.
-    const auto onReply = [this, account](const Reply& reply) {
-        reply.ok() ? onAccepted(account) : toast(reply.message());
-    };
-    send({.name = "loginAccount",
-          .params = {platform_.platformName(), account.loginId, account.loginSession},
-          .onReply = onReply,
-          .accountLevel = true});
+    request<login::AccountLogin>(
+        {platform_.platformName(), account.loginId, account.loginSession},
+        [this, account](const auto&) { onAccepted(account); },
+        {.onRefused = [this](const Reply& reply) { toast(reply.message()); }, .accountLevel = true});
 }
 
 void AccountForm::onAccepted(const SignIn& account) {

@@ -12,6 +12,29 @@ struct CreateHero {
     static CreateHero read(const Reply& reply) { return {reply.integer()}; }
 };
 
+/// The account's name and password accepted; the player and the key of the reply are of no use, as the login
+/// button asks the chosen server for its own.
+using AccountLogin = Done<"loginAccount">;
+
+/// The player entering the game: a refusal is 0, and any other result lets the player in.
+struct Entry {
+    static constexpr std::string_view name = "login";
+    static bool accepts(int result) { return result != 0; }
+    Value uinfo;
+    /// Seconds left of the new player's welfare.
+    double welfare = 0;
+    static Entry read(const Reply& reply) { return {need(reply, 2), reply[3].number()}; }
+};
+
+/// The server's clock and time zone, whatever the result.
+struct ServerTime {
+    static constexpr std::string_view name = "getServerTime";
+    static bool accepts(int) { return true; }
+    double time = 0;
+    double zone = 0;
+    static ServerTime read(const Reply& reply) { return {reply[1].number(), reply[2].number()}; }
+};
+
 using BindAccount = Done<"bindFacebook">;
 using UnbindAccount = Done<"unbindFacebook">;
 using PhoneType = Done<"getPhoneType">;

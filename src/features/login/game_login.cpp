@@ -38,38 +38,37 @@ void GameLogin::logIn(const RoleEntry& role) {
     kit.session.binding = role.binding;
     attempt([this] { client_.platform.reportLogin(); });
     after(pause, [this, uid = role.uid] {
-        step("login", [this, uid](const Reply& reply) { onLogin(reply, uid); });
+        request<login::Entry>({},
+                              guarded<login::Entry>([this, uid](const auto& entry) { onLogin(entry, uid); }),
+                              {.onRefused =
+                                   [this](const Reply& reply) {
+                                       toast(reply.message());
+                                       giveUp();
+                                   },
+                               .onUnanswered = [this] { giveUp(); }});
     });
 }
 
-void GameLogin::onLogin(const Reply& reply, Amount uid) {
-    if (reply.result() == 0) {
-        toast(reply.message());
-        return giveUp();
-    }
-    const Value& uinfo = reply[2];
+void GameLogin::onLogin(const login::Entry& entry, Amount uid) {
     GameParts& game = client_.beginGame();
-    game.services.get<ShellService>().onLoadUinfo(uinfo);
-    game.user.newPlayerWelfare = reply[3].number();
-    game.user.mapid = uinfo["nowmid"].integer();
+    game.services.get<ShellService>().onLoadUinfo(entry.uinfo);
+    game.user.newPlayerWelfare = entry.welfare;
+    game.user.mapid = entry.uinfo["nowmid"].integer();
     game.user.uid = kit.session.uid = uid;
     const std::string device = client_.platform.getDeviceInfo();
-    step("getServerTime", [this, askedAt = deviceTime()](const Reply& time) { onServerTime(time, askedAt); });
+    request<login::ServerTime>({},
+                               guarded<login::ServerTime>([this, askedAt = deviceTime()](const auto& time) {
+                                   onServerTime(time, askedAt);
+                               }),
+                               {.onUnanswered = [this] { giveUp(); }});
     request<login::PhoneType>({device}, {}, {.onRefused = unmentioned});
 }
 
-void GameLogin::onServerTime(const Reply& reply, Amount askedAt) {
-    kit.session.serverTimeZone = reply[2].number();
-    kit.session.timeDiff = static_cast<double>(askedAt + deviceTime()) / 2 - reply[1].number();
+void GameLogin::onServerTime(const login::ServerTime& time, Amount askedAt) {
+    kit.session.serverTimeZone = time.zone;
+    kit.session.timeDiff = static_cast<double>(askedAt + deviceTime()) / 2 - time.time;
     running_ = false;
     if (GameParts* game = client_.game()) loggedIn(*game);
-}
-
-void GameLogin::step(std::string command, ReplyHandler onReply) {
-    send({.name = std::move(command),
-          .onReply = [this,
-                      onReply = std::move(onReply)](const Reply& reply) { attempt([&] { onReply(reply); }); },
-          .onUnanswered = [this] { giveUp(); }});
 }
 
 void GameLogin::attempt(const Callback& work) {

@@ -5,6 +5,10 @@
 #include "kit/component.h"
 
 namespace ember {
+namespace login {
+struct Entry;
+struct ServerTime;
+} // namespace login
 
 class GameParts;
 
@@ -25,10 +29,13 @@ private:
     /// `keyOrRoles` is the key of the player `uid`, or a list of roles.
     void chooseRole(Amount uid, const Value& keyOrRoles);
     void logIn(const RoleEntry& role);
-    void onLogin(const Reply& reply, Amount uid);
-    void onServerTime(const Reply& reply, Amount askedAt);
-    /// Sends a command that the login cannot do without.
-    void step(std::string command, ReplyHandler onReply);
+    void onLogin(const login::Entry& entry, Amount uid);
+    void onServerTime(const login::ServerTime& time, Amount askedAt);
+    /// The handler of a command that the login cannot do without: when it throws, the login is given up.
+    template <class T>
+    std::function<void(const T&)> guarded(std::function<void(const T&)> handler) {
+        return [this, handler = std::move(handler)](const T& read) { attempt([&] { handler(read); }); };
+    }
     /// Gives the login up when `work` throws.
     void attempt(const Callback& work);
     void giveUp();

@@ -8,6 +8,7 @@
 #include "features/login/language_dialog.h"
 #include "features/login/server_list_dialog.h"
 #include "kit/info_dialogs.h"
+#include "model/commands.h"
 #include "model/user.h"
 
 namespace ember {
@@ -122,11 +123,11 @@ void Login::returnToTitle(const Callback& next) {
         return next();
     }
     client_.platform.clearSignInIfExitNeedsRelogin();
-    const auto doExitJob = [this, next](const Reply&) {
+    const auto doExitJob = [this, next](const Logout&) {
         closeCreation();
         client_.endGame({lifetime, next});
     };
-    send({.name = "logout", .onReply = doExitJob, .onUnanswered = next});
+    request<Logout>({}, doExitJob, {.onUnanswered = next});
 }
 
 void Login::takeSignIn(const std::string& result) {

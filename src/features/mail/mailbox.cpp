@@ -4,6 +4,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/home.h"
+#include "contracts/mail.h"
 #include "contracts/shell.h"
 #include "engine/widgets/list_view.h"
 #include "features/mail/commands.h"
@@ -78,7 +79,7 @@ void Mailbox::removeRow(Amount mid) {
 void Mailbox::claim(Amount mid) {
     requestAlert<mail::Claimed>({mid}, [this, mid](const mail::Claimed& claimed) {
         removeRow(mid);
-        book(claimed);
+        game_.services.get<MailService>().bookClaim(claimed, PieceMark::New);
     });
 }
 
@@ -104,40 +105,6 @@ void Mailbox::view(const MailRecord& mail) {
         });
     default: return;
     }
-}
-
-void Mailbox::book(const mail::Claimed& claimed) {
-    auto& shell = game_.services.get<ShellService>();
-    if (claimed.diamonds > 0) {
-        toast(tr("获得钻石 *") + toText(claimed.diamonds));
-        shell.addUserUg(claimed.diamonds, SpendReason::Gain);
-    }
-    if (claimed.coins > 0) {
-        toast(tr("获得金币 *") + toText(claimed.coins));
-        shell.addUserCoin(claimed.coins);
-        kit.sounds.playEffect("coin");
-    }
-    if (claimed.stones > 0) {
-        toast(tr("获得强化石 *") + toText(claimed.stones));
-        shell.addUserJinghua(claimed.stones);
-    }
-    for (const mail::Granted& each : claimed.items) bookItem(each.itemid, each.count, claimed.piece);
-    game_.items.setNeedRefresh();
-}
-
-/// What the tables do not know is a problem, and is left out.
-void Mailbox::bookItem(int itemid, Amount count, const Value& piece) {
-    const ConfigData& tables = game_.tables;
-    if (itemid == item::equipment) {
-        // Here the count names the piece's template; the piece itself comes beside the list.
-        const Value* kind = tables.cfgEquip.lookup(count);
-        if (!kind) return;
-        toast(tr("获得装备Lv.{1} {2}", levelBand((*kind)["lv"].integer()), (*kind)["ename"].text()));
-        return game_.items.addEquipToBag(readEquip(piece), true);
-    }
-    if (!tables.cfgItem.lookup(itemid)) return;
-    toast(tr("获得物品 {1} *{2}", tables.getItemName(itemid), count));
-    game_.items.addItem(itemid, count);
 }
 
 } // namespace ember

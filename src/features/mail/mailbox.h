@@ -27,8 +27,6 @@ private:
     void claim(Amount mid);
     void remove(Amount mid);
     void view(const MailRecord& mail);
-    void book(const mail::Claimed& claimed);
-    void bookItem(int itemid, Amount count, const Value& piece);
 
     GameParts& game_;
     std::vector<MailRecord> arenaMails_;

@@ -6,15 +6,24 @@
 
 namespace ember::partners {
 
-/// The partners' loyalty, the pearls held and the size of the roster; the screen reads the reply whole.
+/// The partners, and the one who fights beside the hero.
+struct Roster {
+    static constexpr std::string_view name = "getPartner";
+    std::vector<PartnerRecord> partners;
+    Amount fighting = 0;
+    static Roster read(const Reply& reply) {
+        return {need(reply, 1).listOf<PartnerRecord>(), reply[2].whole()};
+    }
+};
+
+/// The partners' loyalty, the pearls held and the size of the roster.
 struct Loyalty {
     static constexpr std::string_view name = "getPartnerLoyalty";
-    Value partners;
+    std::vector<PartnerLoyalty> partners;
     Amount pearls = 0;
     int count = 0;
-    Reply reply;
     static Loyalty read(const Reply& reply) {
-        return {reply[1], reply[2].whole(), reply[3].integer(), reply};
+        return {reply[1].listOf<PartnerLoyalty>(), reply[2].whole(), reply[3].integer()};
     }
 };
 

@@ -29,10 +29,10 @@ struct LoyaltySummary {
     int count = 0;
 
     static LoyaltySummary from(const partners::Loyalty& loyalty, const std::vector<int>& forcingUses) {
-        const auto forces = [&forcingUses](const Value& partner) {
-            return std::ranges::find(forcingUses, partner["isuse"].integer()) != forcingUses.end();
+        const auto forces = [&forcingUses](const PartnerLoyalty& partner) {
+            return std::ranges::find(forcingUses, partner.isuse) != forcingUses.end();
         };
-        return {std::ranges::any_of(loyalty.partners.items(), forces), loyalty.pearls, loyalty.count};
+        return {std::ranges::any_of(loyalty.partners, forces), loyalty.pearls, loyalty.count};
     }
 };
 
@@ -46,7 +46,7 @@ public:
             const LoyaltySummary summary = LoyaltySummary::from(loyalty, forcingUses);
             if (const Amount gained = summary.pearls - game_.items.getItemCount(item::pearl); gained != 0)
                 game_.items.addItem(item::pearl, gained);
-            if (summary.count > 0) return switchTo(route::PartnerUI{summary.isForced, loyalty.reply});
+            if (summary.count > 0) return switchTo(route::PartnerUI{summary.isForced, loyalty.partners});
             toast(tr("暂无佣兵或者佣兵全部被抢"));
             toast(tr("您可以通过世界系统招募佣兵"));
         });

@@ -69,7 +69,7 @@ void PartnerScreen::rename(const PartnerRecord& partner) {
 }
 
 void PartnerScreen::onShow(const route::PartnerUI& args) {
-    keeper_.updateLoyalty(args.loyalty[1]);
+    keeper_.updateLoyalty(args.loyalty);
     args.force || keeper_.isStale() ? keeper_.reload() : redraw();
 }
 

@@ -15,22 +15,22 @@ void RosterKeeper::reload() {
     fetchedAtLevel_ = game_.user.ulv;
 
     const int fetch = ++fetches_;
-    const auto finish = [this, fetch](const Reply& reply) {
+    const auto finish = [this, fetch](const partners::Roster* roster) {
         if (fetch != fetches_) return;
         // After a failure the next opening tries again.
-        reply.ok() ? store(reply) : void(fetchedAtLevel_ = 0);
+        roster ? store(*roster) : void(fetchedAtLevel_ = 0);
         reloaded();
     };
-    send({.name = "getPartner",
-          .onReply = finish,
-          .loading = fetch == 1 ? Loading::AfterTwoSeconds : Loading::AtOnce,
-          .onUnanswered = [finish] { finish({}); }});
+    request<partners::Roster>({}, [finish](const partners::Roster& roster) { finish(&roster); },
+                              {.loading = fetch == 1 ? Loading::AfterTwoSeconds : Loading::AtOnce,
+                               .onRefused = [finish](const Reply&) { finish(nullptr); },
+                               .onUnanswered = [finish] { finish(nullptr); }});
 }
 
-void RosterKeeper::store(const Reply& reply) {
+void RosterKeeper::store(const partners::Roster& read) {
     PartnerRoster& roster = game_.roster;
-    game_.user.partnerid = reply[2].whole();
-    for (PartnerRecord& record : reply[1].listOf<PartnerRecord>()) {
+    game_.user.partnerid = read.fighting;
+    for (PartnerRecord record : read.partners) {
         record.newSlots = marks_[record.partnerid];
         const Partner partner =
             roster.partnerlist.emplace_back(std::make_shared<PartnerRecord>(std::move(record)));
@@ -41,12 +41,12 @@ void RosterKeeper::store(const Reply& reply) {
     game_.items.setNeedRefresh();
 }
 
-void RosterKeeper::updateLoyalty(const Value& entries) {
-    for (const Value& entry : entries.items()) {
-        const Partner partner = game_.roster.find(entry["partnerid"].whole());
+void RosterKeeper::updateLoyalty(const std::vector<PartnerLoyalty>& entries) {
+    for (const PartnerLoyalty& entry : entries) {
+        const Partner partner = game_.roster.find(entry.partnerid);
         if (!partner) continue;
-        partner->loyalty = entry["loyalty"].whole();
-        partner->loyaltyMax = entry["loyalty_max"].whole();
+        partner->loyalty = entry.loyalty;
+        partner->loyaltyMax = entry.loyaltyMax;
     }
 }
 

@@ -8,7 +8,8 @@
 namespace ember {
 namespace partners {
 struct Dismissed;
-}
+struct Roster;
+} // namespace partners
 
 /// Keeps `Game::roster` in step with the server: who is on it, and who fights.
 class RosterKeeper final : Component {
@@ -22,7 +23,7 @@ public:
     /// Empties the roster and fetches it. Does nothing below `firstLevel`.
     void reload();
     /// Takes the entries of the reply to "getPartnerLoyalty".
-    void updateLoyalty(const Value& entries);
+    void updateLoyalty(const std::vector<PartnerLoyalty>& entries);
     void toggleFighting(PartnerId id);
     /// Asks first.
     void offerDismissal(const PartnerRecord& partner);
@@ -32,7 +33,7 @@ public:
     Signal<> fighterChanged;
 
 private:
-    void store(const Reply& reply);
+    void store(const partners::Roster& read);
     void dismiss(PartnerId id);
     void bookDismissal(PartnerId id, const partners::Dismissed& dismissed);
 

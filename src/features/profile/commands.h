@@ -6,13 +6,6 @@
 
 namespace ember::profile {
 
-struct Signature {
-    static constexpr std::string_view name = "getUserSig";
-    /// Empty while the player has set none.
-    std::string text;
-    static Signature read(const Reply& reply) { return {reply[1].text()}; }
-};
-
 /// The titles that the player has earned.
 struct OwnedTitles {
     static constexpr std::string_view name = "getAllChenghao";

@@ -46,7 +46,7 @@ void Profile::onShow(const route::PlayerInfo&) {
     showIdentity();
     showProgress();
     showTitle();
-    requestAlert<profile::Signature>({}, [this](const profile::Signature& signature) {
+    requestAlert<Signature>({}, [this](const Signature& signature) {
         ui.label("lbl_signature").setText(signature.text.empty() ? tr("还未设置签名") : signature.text);
     });
     requestAlert<ServerLevel>({}, [this](const ServerLevel& server) { showServerLevel(server); });

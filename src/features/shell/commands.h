@@ -28,8 +28,6 @@ struct PlayerInfo {
 /// What the server hears of the static tables and of a level gained; nothing of its answer is read.
 using SelfCheck = Answered<"UError">;
 using LevelRefresh = Answered<"lvrefresh">;
-/// Whatever the server answers, the game ends.
-using Logout = Answered<"logout">;
 
 /// The price of the partners, in percent of the full price when the server says so.
 struct PartnerDiscount {

@@ -3,13 +3,12 @@
 #include "contracts/campaign.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
-#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/login.h"
 #include "features/shell/commands.h"
 #include "kit/kit.h"
 #include "kit/z_order.h"
-#include "model/item_store.h"
+#include "model/commands.h"
 #include "model/user.h"
 
 namespace ember {
@@ -56,7 +55,7 @@ void Shell::doEnterGame() {
 }
 
 void Shell::doExitGame(const Leaving& leaving) {
-    request<shell::Logout>({}, [this, leaving](const shell::Logout&) {
+    request<Logout>({}, [this, leaving](const Logout&) {
         kit.scheduler.unscheduleAllGlobal();
         Client& client = game_.client; // which outlives the game, and this
         client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});

@@ -32,14 +32,13 @@ public:
     }
 
     void openWorldMap(Owned<void()> onShown) override {
-        fetchHome([this, onShown = std::move(onShown)](const territory::Home& home) {
-            game_.user.throneRes = ThroneRes::from(home.manor);
-            requestAlert<territory::MoveLines>(
-                {}, [this, onShown, manor = home.manor](const territory::MoveLines& lines) {
-                    switchTo(route::ThroneMap{lines.reply, manor});
-                    if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
-                    onShown();
-                });
+        fetchHome([this, onShown = std::move(onShown)](const ManorInfo& manor) {
+            game_.user.throneRes = territory::storesOf(manor);
+            requestAlert<territory::OwnMarches>({}, [this, onShown, manor](const territory::OwnMarches& own) {
+                switchTo(route::ThroneMap{own.marches, manor});
+                if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
+                onShown();
+            });
         });
     }
 
@@ -52,16 +51,17 @@ public:
     }
 
     void openHomeState() override {
-        fetchHome([this](const territory::Home& home) { showDialog(route::ThroneState{home.reply}); });
+        fetchHome([this](const ManorInfo& manor) { showDialog(route::ThroneState{manor}); });
     }
 
     void openWishPool(Owned<void()> onClose) override {
         if (game_.user.throneRes.isKnown) return showWishPool(std::move(onClose));
         const auto onRefused = [this](const Reply&) { toast(tr("请先建造家园才能购买碎片")); };
-        requestAlert<territory::BuiltHome>(
+        requestAlert<territory::MyManor>(
             {},
-            [this, onClose = std::move(onClose)](const territory::BuiltHome& home) {
-                game_.user.throneRes = ThroneRes::from(home.manor);
+            [this, onRefused, onClose = std::move(onClose)](const territory::MyManor& read) {
+                if (!read.home.isBuilt()) return onRefused({});
+                game_.user.throneRes = territory::storesOf(read.home.manor);
                 showWishPool(onClose);
             },
             onRefused);
@@ -96,11 +96,12 @@ private:
         return game_.services.get<MarchState>().controls;
     }
 
-    void fetchHome(std::function<void(const territory::Home&)> onBuilt) {
-        requestAlert<territory::Home>({}, [this, onBuilt = std::move(onBuilt)](const territory::Home& home) {
-            if (home.isBuilt) return onBuilt(home);
-            switchTo(route::ThroneMy{home.reply});
-        });
+    void fetchHome(std::function<void(const ManorInfo&)> onBuilt) {
+        requestAlert<territory::MyManor>(
+            {}, [this, onBuilt = std::move(onBuilt)](const territory::MyManor& read) {
+                if (read.home.isBuilt()) return onBuilt(read.home.manor);
+                switchTo(route::ThroneMy{read.home});
+            });
     }
 
     void showWishPool(Owned<void()> onClose) {

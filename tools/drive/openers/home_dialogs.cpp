@@ -14,7 +14,7 @@ void addHomeDialogOpeners(Openers& openers) {
         driver.client().services.get<LoginService>().getNews(true);
     };
     openers["NewFeatures"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::NewFeatures{driver.ask("Act9Info")});
+        driver.kit().dialogs.showDialog(route::NewFeatures{LevelRewards::read(driver.ask("Act9Info"))});
     };
     openers["ChengHaoManage"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(

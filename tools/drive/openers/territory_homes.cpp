@@ -1,6 +1,7 @@
 #include "contracts/territory.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "features/territory/commands.h"
 
 namespace drive {
 
@@ -10,8 +11,9 @@ void addTerritoryHomeOpeners(Openers& openers) {
     // With the player's home as the sandbox has it. A home that stands would only lead on to the world map,
     // so the site then shows as one where nothing is built yet.
     openers["ThroneMy"] = [](Driver& driver) {
-        const Reply home = driver.ask("getMyManor");
-        driver.kit().screens.switchTo(route::ThroneMy{home.ok() ? Reply(Value::list({2})) : home});
+        HomeState home = territory::MyManor::read(driver.ask("getMyManor")).home;
+        if (home.isBuilt()) home = {};
+        driver.kit().screens.switchTo(route::ThroneMy{home});
     };
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/territory.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "features/territory/commands.h"
 
 namespace drive {
 
@@ -9,9 +10,11 @@ using namespace ember;
 void addWorldMapOpeners(Openers& openers) {
     // On the player's home; a player without one looks at the middle of the world.
     openers["ThroneMap"] = [](Driver& driver) {
-        const Reply home = driver.ask("getMyManor");
-        const Value manor = home.ok() ? home[1] : *Value::parse(R"({"x": 100, "y": 96})");
-        driver.kit().screens.switchTo(route::ThroneMap{driver.ask("getMoveLine"), manor});
+        const HomeState home = territory::MyManor::read(driver.ask("getMyManor")).home;
+        const ManorInfo manor = home.isBuilt() ? home.manor : ManorInfo{.x = 100, .y = 96};
+        const Reply own = driver.ask("getMoveLine");
+        driver.kit().screens.switchTo(route::ThroneMap{
+            own.ok() ? territory::OwnMarches::read(own).marches : std::vector<OwnMarch>{}, manor});
     };
 }
 

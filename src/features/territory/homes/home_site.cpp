@@ -30,7 +30,7 @@ HomeSite::HomeSite(GameParts& game) : Screen(game.kit, "res/ui/throne-my.json"),
 void HomeSite::onShow(const route::ThroneMy& args) {
     game_.services.get<CampaignService>().refreshtask();
     showGate();
-    showState(args.manor.result(), args.manor[1]);
+    showState(args.home);
 }
 
 void HomeSite::showGate() {
@@ -43,21 +43,21 @@ void HomeSite::showGate() {
     button.setPicture(open ? "res/ui/button/btn_104.png" : "res/ui/button/btn_102_01.png");
 }
 
-void HomeSite::showState(int state, const Value& data) {
+void HomeSite::showState(const HomeState& home) {
     buildTime_ = -1;
-    showPanels(state);
+    showPanels(home.stage);
     ui.label("lbl_manorinfo").setText(tr("Lv.1 家园"));
-    if (state == Unbuilt) showUnbuilt();
-    if (state == Building) showBuilding(data.number());
-    showBuildEffect(state == Building);
-    if (state == Built) goToWorld(data);
+    if (home.stage == HomeState::Unbuilt) showUnbuilt();
+    if (home.stage == HomeState::Building) showBuilding(home.buildLeft);
+    showBuildEffect(home.stage == HomeState::Building);
+    if (home.isBuilt()) goToWorld(home.manor);
 }
 
-void HomeSite::showPanels(int state) {
-    ui.node("pnl_headbuilded").setVisible(state == Built);
-    ui.node("pnl_onbuilding").setVisible(state == Building);
-    ui.node("pnl_nobuild").setVisible(state == Unbuilt);
-    ui.node("pnl_headnobuild").setVisible(state != Built);
+void HomeSite::showPanels(int stage) {
+    ui.node("pnl_headbuilded").setVisible(stage == HomeState::Built);
+    ui.node("pnl_onbuilding").setVisible(stage == HomeState::Building);
+    ui.node("pnl_nobuild").setVisible(stage == HomeState::Unbuilt);
+    ui.node("pnl_headnobuild").setVisible(stage != HomeState::Built);
 }
 
 void HomeSite::showUnbuilt() {
@@ -74,14 +74,14 @@ void HomeSite::showLeft() {
     ui.label("lbl_building").setText(tr("剩余时间为:{1}", timeFormat(tr, std::max(0.0, buildTime_))));
 }
 
-void HomeSite::goToWorld(const Value& manor) {
-    game_.user.throneRes = ThroneRes::from(manor);
-    requestAlert<MoveLines>({}, [this, manor](const MoveLines& lines) {
+void HomeSite::goToWorld(const ManorInfo& manor) {
+    game_.user.throneRes = storesOf(manor);
+    requestAlert<OwnMarches>({}, [this, manor](const OwnMarches& own) {
         if (game_.user.isGuiding2) {
             game_.services.get<CampaignService>().refreshtask();
             game_.user.isGuiding2 = false;
         }
-        switchTo(route::ThroneMap{lines.reply, manor});
+        switchTo(route::ThroneMap{own.marches, manor});
     });
 }
 
@@ -100,7 +100,7 @@ void HomeSite::build() {
     if (game_.user.bossesKilled() < buildGate) return toast(tr("击杀第{1}个BOSS开启家园", buildGate));
     requestAlert<BuildHome>({}, [this](const BuildHome& started) {
         game_.user.ronglian -= buildCost;
-        showState(Building, Value(started.seconds));
+        showState({.stage = HomeState::Building, .buildLeft = started.seconds});
         ui.label("lbl_sptcost").setText(tr("{1}/{2}", game_.user.ronglian, buildCost));
     });
 }
@@ -117,7 +117,7 @@ void HomeSite::tick() {
 }
 
 void HomeSite::check() {
-    requestAlert<Home>({}, [this](const Home& home) { showState(home.reply.result(), home.reply[1]); });
+    requestAlert<MyManor>({}, [this](const MyManor& read) { showState(read.home); });
 }
 
 } // namespace ember::territory

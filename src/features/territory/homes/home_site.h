@@ -15,8 +15,6 @@ class HomeSite final : public Screen<route::ThroneMy> {
 public:
     explicit HomeSite(GameParts& game);
 
-    /// The states of a home, as "getMyManor" tells them.
-    enum State { Built = 1, Unbuilt = 2, Building = 3 };
     /// Bosses that must have fallen before the building may begin; not the world's own gate.
     static constexpr int buildGate = 15;
     /// Smelting points that the building costs, and the time that it takes, as shown before it begins.
@@ -29,11 +27,11 @@ public:
 private:
     void onShow(const route::ThroneMy& args) override;
     void showGate();
-    void showState(int state, const Value& data);
-    void showPanels(int state);
+    void showState(const HomeState& home);
+    void showPanels(int stage);
     void showUnbuilt();
     void showBuilding(double seconds);
-    void goToWorld(const Value& manor);
+    void goToWorld(const ManorInfo& manor);
     void showBuildEffect(bool on);
     void build();
     void tick();

@@ -243,12 +243,12 @@ CastleOwners Overview::mapOwners() const {
 void Overview::goToMoveMap(bool jump, CellPos cell) {
     game_.services.get<ShellService>().setNewThrone(false);
     if (!game_.passes(gate::manor.saying("击杀第{1}个BOSS开启家园"))) return;
-    requestAlert<Home>({}, [this, jump, cell](const Home& home) {
-        if (!home.isBuilt) return switchTo(route::ThroneMy{home.reply});
-        game_.user.throneRes = ThroneRes::from(home.manor);
-        requestAlert<MoveLines>({}, [this, jump, cell, manor = home.manor](const MoveLines& lines) {
+    requestAlert<MyManor>({}, [this, jump, cell](const MyManor& read) {
+        if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
+        game_.user.throneRes = storesOf(read.home.manor);
+        requestAlert<OwnMarches>({}, [this, jump, cell, manor = read.home.manor](const OwnMarches& own) {
             if (jump) map_.needMovePos = cell;
-            switchTo(route::ThroneMap{lines.reply, manor});
+            switchTo(route::ThroneMap{own.marches, manor});
             if (game_.user.ulv < worldTaskLevel) game_.services.get<CampaignService>().refreshtask();
         });
     });

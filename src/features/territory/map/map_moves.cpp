@@ -36,18 +36,10 @@ double sign(double value) {
 template <CommandType T>
 void WorldMap::fetch(Params params, Loading loading, std::function<void(const T&)> onSuccess,
                      std::function<void(const Reply&)> onFailed) {
-    Command command{.name = std::string(T::name), .params = std::move(params), .loading = loading};
-    auto answered = std::make_shared<bool>(false);
-    command.onReply = [onSuccess = std::move(onSuccess), onFailed, answered](const Reply& reply) {
-        *answered = true;
-        if (succeeded<T>(reply)) return onSuccess(T::read(reply));
-        onFailed(reply);
-    };
-    // A lost connection, or a handler that threw, ends the request all the same.
-    command.onUnanswered = [onFailed, answered] {
-        if (!*answered) onFailed(Reply{});
-    };
-    send(std::move(command));
+    // A lost connection, or a reply that does not fit, ends the request all the same.
+    request<T>(
+        std::move(params), std::move(onSuccess),
+        {.loading = loading, .onRefused = onFailed, .onUnanswered = [onFailed] { onFailed(Reply{}); }});
 }
 
 template void WorldMap::fetch<WorldCells>(Params, Loading, std::function<void(const WorldCells&)>,

@@ -80,7 +80,7 @@ void WorldMap::addSpaceGround() {
 
 void WorldMap::onShow(const route::ThroneMap& args) {
     placing_ = false;
-    const ManorInfo manor = ManorInfo::from(args.manor);
+    const ManorInfo& manor = args.manor;
     const bool first = !firstShown_;
     if (first) {
         firstShown_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/territory/commands.h"
 #include "model/commands.h"
 #include "model/marches.h"
 
@@ -13,22 +14,8 @@ struct MarchLines {
     static MarchLines read(const Reply& reply) { return {readRoutes(reply[1])}; }
 };
 
-/// The player's own marches: those on their way, then those that stay.
-struct OwnMarches {
-    static constexpr std::string_view name = "getMoveLine";
-    std::vector<OwnMarch> marches;
-    static OwnMarches read(const Reply& reply) { return {readOwnMarches(need(reply, 1))}; }
-};
-
 /// Ten army orders bought.
 using BuyOrders = Done<"buyManorPower">;
-
-/// Whether the war log holds entries not yet read.
-struct LogNews {
-    static constexpr std::string_view name = "getNewinfo";
-    bool unread = false;
-    static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
-};
 
 /// The kinds 1 to 4 of the prison buttons that apply.
 struct PrisonKinds {

@@ -9,10 +9,10 @@ namespace ember::territory {
 // The buttons that send one query each and open its dialog with the reply.
 void MapControls::setUpQueries() {
     onQuery("btn_state", [this] {
-        requestAlert<Home>({}, [this](const Home& home) {
-            if (!home.isBuilt) return switchTo(route::ThroneMy{home.reply});
+        requestAlert<MyManor>({}, [this](const MyManor& read) {
+            if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
             map_.removeParent();
-            showDialog(route::ThroneState{home.reply});
+            showDialog(route::ThroneState{read.home.manor});
         });
     });
     onQuery("btn_technology", [this] {

@@ -45,14 +45,8 @@ OwnMarchPanel::~OwnMarchPanel() {
 
 void OwnMarchPanel::onShow(const route::ThroneMap& args, bool /*first*/) {
     sinceRead_ = 0;
-    std::vector<OwnMarch> marches;
-    try {
-        marches = OwnMarches::read(args.moveLines).marches;
-    } catch (const std::exception&) {
-        // An opener without the reply shows no marches until the next read.
-    }
-    if (map_.isLoaded()) return draw(std::move(marches));
-    pending_ = std::move(marches);
+    if (map_.isLoaded()) return draw(args.marches);
+    pending_ = args.marches;
 }
 
 void OwnMarchPanel::onFirstLoad() {

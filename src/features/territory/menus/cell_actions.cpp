@@ -176,10 +176,10 @@ void CellMenus::scoutEnemy(const TappedCell& cell) {
 }
 
 void CellMenus::showState() {
-    requestAlert<territory::Home>({}, [this](const territory::Home& home) {
-        if (!home.isBuilt) return switchTo(route::ThroneMy{home.reply});
+    requestAlert<territory::MyManor>({}, [this](const territory::MyManor& read) {
+        if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
         removeMenu();
-        showDialog(route::ThroneState{home.reply});
+        showDialog(route::ThroneState{read.home.manor});
     });
 }
 
