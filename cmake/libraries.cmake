@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
-pkg_check_modules(EngineSupport REQUIRED IMPORTED_TARGET fontconfig libunibreak libcurl pugixml libsecret-1)
+pkg_check_modules(EngineSupport REQUIRED IMPORTED_TARGET fontconfig icu-uc libcurl pugixml libsecret-1)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Painting REQUIRED IMPORTED_TARGET pangocairo libjpeg)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -8,7 +8,7 @@ fail() {
 readonly build_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev fonts-noto-cjk fonts-symbola
-    libunibreak-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libpugixml-dev libzip-dev
+    libicu-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libpugixml-dev libzip-dev
     libsecret-1-dev libcli11-dev libbackward-cpp-dev libasio-dev
     libcairo2-dev libpango1.0-dev libjpeg-dev fonts-noto-color-emoji libmp3lame-dev libcpp-httplib-dev
     libgtest-dev libgmock-dev libbenchmark-dev

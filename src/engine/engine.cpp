@@ -73,7 +73,6 @@ void Engine::draw() {
         stage.draw(painter, toPixels, areas);
     });
     display.present();
-    assets.trim(framesDrawn_);
 }
 
 double Engine::restsFor(bool watched) const {

@@ -58,6 +58,13 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
+/// For a long run, EMBERWATCH_FRAMES sets the frames of each seed and EMBERWATCH_SEED the first of the four
+/// seeds, as for the random walks.
+int setting(const char* variable, int usual) {
+    const char* given = std::getenv(variable);
+    return given ? static_cast<int>(Value(given).integer()) : usual;
+}
+
 class BadFrames : public ClientTest {};
 
 TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
@@ -66,28 +73,34 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
     game().services.get<ChatService>().chatSetup(0);
     ChatMemory memory;
     Texts lines;
-    int shown = 0;
+    Texts speakers;
     ChatConnection connection(kit(), game().user, memory,
                               {.toWorldLog = [&](const std::string& text) { lines.push_back(text); },
                                .toCurrentLog = [&](const std::string& text) { lines.push_back(text); },
-                               .onLine = [&](const chat::Message&) { ++shown; },
-                               .onBroadcast = [&](const Value&) { ++shown; }});
+                               .onLine = [&](const chat::Message& line) { speakers.push_back(line.name); },
+                               .onBroadcast = [](const Value&) {}});
     connection.connectChat();
     wait(0.2);
-    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        Mangler mangler(seed);
-        for (int frame = 0; frame < 150; ++frame) {
+    const int first = setting("EMBERWATCH_SEED", 1), frames = setting("EMBERWATCH_FRAMES", 150);
+    for (int seed = first; seed < first + 4; ++seed) {
+        Mangler mangler(static_cast<std::uint64_t>(seed));
+        for (int frame = 0; frame < frames; ++frame) {
             drive::chat::sendRaw(*this, hex(mangler.next()));
             if (frame % 10 == 0) wait(0.1);
+            if (frame % 1000 == 999) problems();
         }
         wait(6); // a stream that could not be read is begun anew
         problems();
     }
+    // A frame cut short leaves the stream waiting for the rest of it. The service's regular check hears
+    // nothing, and connects anew.
+    connection.checkMyServer();
+    wait(ChatConnection::probeWait + 2);
     EXPECT_TRUE(connection.connected());
-    const int before = shown;
+    speakers.clear();
     drive::chat::send(*this, 1022, R"([20001,"阿强",{"channel":"world","content":[{"msg":"好"}]},1])");
     wait(0.2);
-    EXPECT_EQ(shown, before + 1);
+    EXPECT_THAT(speakers, Contains("阿强")) << "the computer players may speak too";
     EXPECT_THAT(texts(), Not(Contains(HasSubstr("错误"))));
     problems();
 }

@@ -1,4 +1,5 @@
 #include "engine/base/utf8.h"
+#include "engine/graphics/line_breaker.h"
 #include "engine/graphics/text_block.h"
 #include "support/engine_test.h"
 
@@ -118,6 +119,51 @@ TEST_F(Text, AFrameWithMoreGlyphsThanTheAtlasHoldsDrawsThemAll) {
     EXPECT_GT(inked(expected), 48 * 30);
     draw(fonts, lines);
     EXPECT_EQ(pixels(), expected);
+}
+
+TEST_F(Text, EveryCodePointLaysOutBetweenTwoLettersAndWraps) {
+    // Past U+10FFFF and the surrogates are no characters, but a decoder may still hand them on.
+    constexpr char32_t last = 0x10FFFF, beyond[] = {0x110000, 0x7FFFFFFF, 0xFFFFFFFF};
+    Fonts fonts;
+    std::u32string text;
+    const auto layOut = [&] {
+        const TextBlock block(fonts, {{text, {.size = 20}}}, {.wrapWidth = 300});
+        ASSERT_EQ(block.cellCount(), text.size());
+        EXPECT_GT(block.size().height, 0);
+        text.clear();
+    };
+    for (char32_t code = 0; code <= last; ++code) {
+        text += U'a';
+        text += code;
+        text += U'b';
+        if (code % 0x4000 == 0x3FFF || code == last) layOut();
+    }
+    for (const char32_t code : beyond) text += std::u32string{U'a', code, U'b'};
+    layOut();
+}
+
+TEST(LineBreaker, BreaksWhereChineseTextMayAndNeverInsideACluster) {
+    struct Case {
+        const char* text;
+        /// A mark after each character after which a line may end.
+        const char* chances;
+    };
+    const Case cases[] = {
+        {"你好，世界。", "x.xx.x"},
+        {"go on", "..x.x"},
+        // Two regional indicators make one flag, a joiner ties emoji together, a skin tone holds to its hand.
+        {"🇨🇳🇨🇳", ".x.x"},
+        {"👨‍👩‍👧好", "....xx"},
+        {"👍🏽👍", ".xx"},
+        {"a\uFFFF", ".x"},
+    };
+    LineBreaker breaker;
+    for (const auto& [text, chances] : cases) {
+        SCOPED_TRACE(text);
+        std::string marks;
+        for (const bool chance : breaker.chances(utf8::decode(text))) marks += chance ? 'x' : '.';
+        EXPECT_EQ(marks, chances);
+    }
 }
 
 } // namespace

@@ -4,7 +4,8 @@ namespace drive::chat {
 
 std::vector<std::pair<ember::Amount, sandbox::chat::Frame>> frames(Driver& driver) {
     driver.server().chat->poll();
-    return std::exchange(driver.server().chat->room.heard, {});
+    const auto heard = std::exchange(driver.server().chat->room.heard, {});
+    return {heard.begin(), heard.end()};
 }
 
 void send(Driver& driver, int kind, const std::string& fieldsJson) {

@@ -230,6 +230,11 @@ double Driver::wallClock() const {
     return rig_->clock.getSystemTime();
 }
 
+std::vector<SentRequest> Driver::requests() {
+    const auto sent = std::exchange(wire().sent, {});
+    return {sent.begin(), sent.end()};
+}
+
 std::vector<std::string> Driver::problems() {
     auto found = std::exchange(rig_->problems, {});
     if (rig_->server) {

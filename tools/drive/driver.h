@@ -57,7 +57,7 @@ public:
     std::vector<Widget> widgets() { return visibleWidgets(engine().stage); }
     std::optional<Widget> find(const std::string& target);
     /// These two give what has come up since they were last asked.
-    std::vector<SentRequest> requests() { return std::exchange(wire().sent, {}); }
+    std::vector<SentRequest> requests();
     std::vector<std::string> problems();
     void shot(const std::string& file);
 

@@ -35,6 +35,7 @@ void WireTap::send(ember::HttpRequest request, ember::HttpHandlers handlers) {
         return;
     }
     sent.push_back(noted);
+    if (sent.size() > sentKept) sent.pop_front();
     Script script;
     if (auto& scripts = scripts_[noted.func]; !scripts.empty()) {
         script = std::move(scripts.front());

@@ -45,7 +45,9 @@ public:
     std::vector<std::function<void()>> poll() override;
     bool busy() const override { return !pending_.empty(); }
 
-    std::vector<SentRequest> sent;
+    /// The newest requests, as nothing may read them in a long run.
+    static constexpr std::size_t sentKept = 1000;
+    std::deque<SentRequest> sent;
     /// May change every answer and its delay, after the scripts.
     std::function<void(const SentRequest&, ember::HttpResponse&, double& delay)> meddle;
 

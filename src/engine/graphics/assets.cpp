@@ -20,6 +20,10 @@ double field(const std::string& line, const std::string& name) {
     return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + name.size() + 2);
 }
 
+/// What decoded pictures may take together. Every screen and dialog drawn once, each after the other, then
+/// stays under 100 MB; the home screen draws 10 MB, the world map 4 MB more.
+constexpr std::size_t pictureBudget = 16'000'000;
+
 } // namespace
 
 std::string numbered(std::string_view pattern, long long number) {
@@ -32,6 +36,9 @@ std::string numbered(std::string_view pattern, long long number) {
     return std::string(pattern.substr(0, start)).append(digits).append(pattern.substr(end + 1));
 }
 
+Assets::Assets(Resources& searched)
+    : resources(searched), pictures_(std::make_shared<PictureCache>(pictureBudget)) {}
+
 std::string Assets::readPicture(const std::string& path) const {
     std::string file = resources.read(path);
     return textureKey_ && cipher::isEncrypted(file) ? cipher::decrypt(file, *textureKey_) : file;
@@ -43,7 +50,8 @@ std::shared_ptr<Texture> Assets::texture(const std::string& path) {
         resources.missing(path);
         return nullptr;
     }
-    auto loaded = std::make_shared<Texture>(path, [this, path] { return readPicture(path); });
+    auto loaded = std::make_shared<Texture>(
+        path, [this, path] { return readPicture(path); }, pictures_);
     return textures_[path] = std::move(loaded);
 }
 
@@ -107,21 +115,6 @@ void Assets::purge() {
     frames_.clear();
     bitmapFonts_.clear();
     skeletons_.clear();
-}
-
-void Assets::trim(std::uint64_t frame) {
-    constexpr double budget = 40e6;
-    double held = 0;
-    for (const auto& [path, each] : textures_) held += each->bytesHeld();
-    if (held <= budget) return;
-
-    std::multimap<std::uint64_t, Texture*> byAge;
-    for (const auto& [path, each] : textures_) byAge.emplace(each->lastDrawn(), each.get());
-    for (const auto& [drawn, each] : byAge) {
-        if (held <= budget || drawn == frame) break;
-        held -= each->bytesHeld();
-        each->release();
-    }
 }
 
 } // namespace ember

@@ -31,7 +31,7 @@ struct SkeletonData;
 /// Loads what is drawn from the resources, each file once.
 class Assets {
 public:
-    explicit Assets(Resources& searched) : resources(searched) {}
+    explicit Assets(Resources& searched);
 
     /// Null for a picture that is not there, which `Resources::missing` is told.
     std::shared_ptr<Texture> texture(const std::string& path);
@@ -50,8 +50,7 @@ public:
     void setTextureKey(std::optional<cipher::Key> key) { textureKey_ = key; }
     /// Forgets every file, as after the search path has changed.
     void purge();
-    /// Releases the pixels of pictures not drawn in `frame`, the oldest first, while too many are held.
-    void trim(std::uint64_t frame);
+    PictureCache& pictures() { return *pictures_; }
 
     Resources& resources;
     Fonts fonts;
@@ -60,6 +59,7 @@ private:
     std::string readPicture(const std::string& path) const;
 
     std::optional<cipher::Key> textureKey_;
+    std::shared_ptr<PictureCache> pictures_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::set<std::string> sheets_;
     std::unordered_map<std::string, SpriteFrame> frames_;

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/font_chain.h"
 #include "engine/graphics/glyph_atlas.h"
+#include "engine/graphics/line_breaker.h"
 
 namespace ember {
 
@@ -33,6 +34,8 @@ public:
     /// In ems. It does not depend on the screen, so text wraps alike everywhere.
     double advance(char32_t code, bool bold);
     const Glyph& glyph(SDL_Renderer* renderer, const GlyphKey& key);
+    /// Where text may wrap, kept here as the rules take long to load.
+    LineBreaker& lineBreaker() { return lineBreaker_; }
 
     /// Empties the atlas; the fonts stay open.
     void clear() { atlas_.clear(); }
@@ -51,6 +54,7 @@ private:
     std::array<std::unordered_map<char32_t, std::size_t>, 2> coverers_;
     GlyphAtlas atlas_;
     std::size_t rasterised_ = 0;
+    LineBreaker lineBreaker_;
 };
 
 } // namespace ember

@@ -1,7 +1,5 @@
 #include "engine/graphics/text_block.h"
 
-#include <linebreak.h>
-
 namespace ember {
 namespace {
 
@@ -12,14 +10,6 @@ constexpr double baselineDrop = 0.38;
 
 bool isBlank(char32_t code) {
     return code <= U' ';
-}
-
-std::string breakChances(const std::u32string& text) {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::string chances(text.size(), LINEBREAK_NOBREAK);
-    const std::vector<utf32_t> codes(text.begin(), text.end());
-    if (!text.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", chances.data());
-    return chances;
 }
 
 } // namespace
@@ -35,12 +25,13 @@ TextBlock::TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const T
         }
     }
     for (const auto& each : cells_) text += each.code;
-    breakLines(text, flow.wrapWidth);
+    breakLines(text, flow.wrapWidth ? fonts.lineBreaker().chances(text) : std::vector<bool>{},
+               flow.wrapWidth);
     place(flow);
 }
 
-void TextBlock::breakLines(const std::u32string& text, std::optional<double> wrapWidth) {
-    const std::string chances = wrapWidth ? breakChances(text) : "";
+void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& chances,
+                           std::optional<double> wrapWidth) {
     std::size_t first = 0;
     std::size_t lastChance = 0;
     double width = 0;
@@ -54,7 +45,7 @@ void TextBlock::breakLines(const std::u32string& text, std::optional<double> wra
             width = 0;
             continue;
         }
-        if (wrapWidth && chances[at] == LINEBREAK_ALLOWBREAK) lastChance = at + 1;
+        if (wrapWidth && chances[at]) lastChance = at + 1;
         ++at;
     }
     if (first < cells_.size()) addLine(first, cells_.size());

@@ -70,7 +70,9 @@ private:
         double textSize = 0;
     };
 
-    void breakLines(const std::u32string& text, std::optional<double> wrapWidth);
+    /// `chances` holds, for each character, whether a line may end after it.
+    void breakLines(const std::u32string& text, const std::vector<bool>& chances,
+                    std::optional<double> wrapWidth);
     void addLine(std::size_t first, std::size_t end);
     void place(const TextFlow& flow);
 

@@ -36,16 +36,28 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Texture::Texture(std::string name, std::function<std::string()> read)
-    : name_(std::move(name)), read_(std::move(read)) {
+Texture::Texture(std::string name, std::function<std::string()> read, std::shared_ptr<PictureCache> cache)
+    : name_(std::move(name)), read_(std::move(read)), cache_(std::move(cache)) {
     const auto size = pictureSize(read_());
     if (!size) throw Error(name_ + ": not a picture, or encrypted with another key");
     size_ = *size;
 }
 
+Texture::~Texture() {
+    release();
+}
+
+void Texture::release() {
+    if (!pixels_) return;
+    pixels_.reset();
+    if (cache_) cache_->leave(place_);
+}
+
 SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
-    lastDrawn_ = frame;
+    if (pixels_ && cache_) cache_->use(place_, frame);
     if (pixels_ || broken_) return pixels_.get();
+    // Room is made first, so that the memory let go of serves for these pixels.
+    if (cache_) cache_->makeRoom(bytesDecoded(), frame);
     broken_ = true;
     const std::string file = read_();
     using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -59,6 +71,7 @@ SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
     pixels_.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
     if (!pixels_) throw Error(name_ + ": " + SDL_GetError());
     SDL_SetTextureScaleMode(pixels_.get(), SDL_ScaleModeLinear);
+    if (cache_) place_ = cache_->hold(*this, bytesDecoded(), frame);
     broken_ = false;
     return pixels_.get();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "engine/graphics/picture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,29 +19,37 @@ struct TextureDeleter {
 };
 using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-/// A picture file. Its size is known at once; its pixels are decoded when it is first drawn and may be
-/// released again while it is not.
+/// A picture file. Its size is known at once; its pixels are decoded when it is drawn, and held in a cache
+/// that may take them again while it is not.
 class Texture {
 public:
     /// `read` gives the bytes of a PNG or JPEG file. Throws, naming the picture, when they are neither.
-    Texture(std::string name, std::function<std::string()> read);
+    /// Without a cache, the pixels are held until `release`.
+    Texture(std::string name, std::function<std::string()> read,
+            std::shared_ptr<PictureCache> cache = nullptr);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
 
     /// Null when the picture does not decode; that throws the first time.
     SDL_Texture* pixels(SDL_Renderer* renderer, std::uint64_t frame);
-    void release() { pixels_.reset(); }
-    double bytesHeld() const { return pixels_ ? size_.width * size_.height * 4 : 0; }
-    std::uint64_t lastDrawn() const { return lastDrawn_; }
+    void release();
+    std::size_t bytesHeld() const { return pixels_ ? bytesDecoded() : 0; }
     bool isOpaque() const { return opaque_; }
 
 private:
+    std::size_t bytesDecoded() const { return static_cast<std::size_t>(size_.width * size_.height) * 4; }
+
     std::string name_;
     std::function<std::string()> read_;
     Size size_;
     TextureHandle pixels_;
-    std::uint64_t lastDrawn_ = 0;
+    std::shared_ptr<PictureCache> cache_;
+    /// In the cache, while it holds the pixels.
+    PictureCache::Place place_;
     bool opaque_ = false;
     bool broken_ = false;
 };

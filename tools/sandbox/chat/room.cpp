@@ -36,10 +36,15 @@ void Room::received(Session session, std::string_view bytes) {
     }
 }
 
+void Room::hear(Amount uid, const Frame& frame) {
+    heard.emplace_back(uid, frame);
+    if (heard.size() > heardKept) heard.pop_front();
+}
+
 void Room::handle(Session session, const Frame& frame) {
     Member& member = sessions_[session];
     if (frame.kind != login && member.uid == 0) return; // nothing counts before the login
-    if (frame.kind != login) heard.emplace_back(member.uid, frame);
+    if (frame.kind != login) hear(member.uid, frame);
     switch (frame.kind) {
     case login: return logIn(session, frame);
     case probe: return outlet_.send(session, encode({dropped, Json::array({0, 0})}));
@@ -52,7 +57,7 @@ void Room::handle(Session session, const Frame& frame) {
 
 void Room::logIn(Session session, const Frame& frame) {
     const Amount uid = amountOf(frame.fields, 0);
-    heard.emplace_back(uid, frame);
+    hear(uid, frame);
     if (amountOf(frame.fields, 1) != loginKey_ || !realm_.world.players.contains(uid)) {
         outlet_.close(session);
         return;

@@ -51,8 +51,10 @@ public:
     /// A server that has stopped answering: it takes bytes and does nothing with them.
     bool deaf = false;
 
-    /// What clients have sent, with the sender's id, for whoever runs the server to collect.
-    std::vector<std::pair<Amount, Frame>> heard;
+    /// What clients have sent, with the sender's id, for whoever runs the server to collect: the newest, as
+    /// a server that nobody collects from runs for days.
+    static constexpr std::size_t heardKept = 1000;
+    std::deque<std::pair<Amount, Frame>> heard;
 
 private:
     struct Member {
@@ -66,6 +68,7 @@ private:
     };
 
     void handle(Session session, const Frame& frame);
+    void hear(Amount uid, const Frame& frame);
     void logIn(Session session, const Frame& frame);
     void say(Session session, const Frame& frame);
     void route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame);
