@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
+#include "kit/kit.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -13,7 +16,7 @@ void openFullBag(benchmark::State& state) {
     drive::Driver driver;
     driver.launch();
     driver.start("late");
-    Game& game = driver.game();
+    GameParts& game = driver.game();
     for (const int itemid : game.items.shownStacks()) game.items.setItemCount(itemid, 0);
     const auto unworn = game.items.piecesWhere([](const EquipRecord& piece) { return !piece.isEquiped(); });
     for (std::size_t copied = 0; game.items.bagNum() < pieces; ++copied) {

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/chat/log_list.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {

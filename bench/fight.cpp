@@ -3,6 +3,7 @@
 
 #include "battle/role_data.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 
 namespace ember {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 
 namespace ember {

@@ -1,7 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "engine/graphics/texture.h"
 #include "features/territory/map/world_map.h"

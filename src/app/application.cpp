@@ -2,7 +2,7 @@
 
 #include "app/features.h"
 #include "contracts/client.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/login.h"
 #include "contracts/shell.h"
@@ -89,11 +89,11 @@ bool Application::hostCall(std::string_view name, const std::string& text) {
 
 void Application::onActive() {
     client_->kit.alerts.closeAlert();
-    if (Game* game = client_->game()) game->services.get<ShellService>().onActive();
+    if (GameParts* game = client_->game()) game->services.get<ShellService>().onActive();
 }
 
 void Application::onBackKey() {
-    if (Game* game = client_->game(); game && game->services.get<ShellService>().isInGame())
+    if (GameParts* game = client_->game(); game && game->services.get<ShellService>().isInGame())
         return game->services.get<HomeService>().exitGame();
     client_->platform.doExitGame();
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/shell.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -23,7 +24,11 @@ Client::~Client() {
     dropGame();
 }
 
-Game& Client::beginGame() {
+GameParts* Client::game() const {
+    return game_.get();
+}
+
+GameParts& Client::beginGame() {
     if (game_) throw Error("a player is logged in already");
     game_ = std::make_unique<Game>(*this);
     platform.setPlayer(&game_->user);

@@ -8,6 +8,7 @@
 namespace ember {
 
 class Game;
+class GameParts;
 
 /// All that one start-up run holds. A resource update destroys it and builds another.
 class Client {
@@ -17,9 +18,9 @@ public:
     ~Client();
 
     /// Null while no player is logged in.
-    Game* game() const { return game_.get(); }
+    GameParts* game() const;
     /// Makes the game of a player who has just logged in, with all its features.
-    Game& beginGame();
+    GameParts& beginGame();
     /// Destroys the game with its screens and all dialogs once the present handler has returned; then `next`
     /// runs.
     void endGame(Owned<void()> next);

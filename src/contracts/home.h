@@ -1,12 +1,15 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "core/command.h"
 #include "engine/base/lifetime.h"
 #include "kit/runs.h"
 #include "model/level_rewards.h"
 
 namespace ember {
+
+struct TaskSummary;
+
 namespace route {
 
 /// The city.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
@@ -9,6 +8,9 @@
 #include "model/world_cell.h"
 
 namespace ember {
+
+struct TaskSummary;
+
 namespace route {
 
 /// The world map.

@@ -1,5 +1,8 @@
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "drive/commands.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -3,6 +3,7 @@
 #include "contracts/fight.h"
 #include "kit/z_order.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/population.h"
 

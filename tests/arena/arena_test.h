@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "support/client_test.h"
 
 namespace ember {

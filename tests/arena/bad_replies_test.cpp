@@ -1,5 +1,6 @@
 #include "arena_test.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "kit/z_order.h"
 
 namespace ember {

@@ -1,8 +1,10 @@
 #include "arena_test.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/list_view.h"
 #include "kit/view.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/mailbox.h"
 

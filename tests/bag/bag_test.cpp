@@ -6,6 +6,8 @@
 #include "contracts/challenges.h"
 #include "contracts/equipment.h"
 #include "contracts/furnace.h"
+#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/partners.h"
 #include "contracts/skills.h"
@@ -15,6 +17,7 @@
 #include "features/shell/install.h"
 #include "features/territory/install.h"
 #include "kit/view.h"
+#include "model/partners.h"
 
 namespace ember {
 namespace {
@@ -84,7 +87,7 @@ private:
 };
 
 template <template <class> class Kind, Route... R>
-void addNoting(ViewRegistry& registry, Game& game, Texts& journal) {
+void addNoting(ViewRegistry& registry, GameParts& game, Texts& journal) {
     (registry.add<Noting<Kind, R>>(game.lifetime, game.kit, journal), ...);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,4 +1,6 @@
 #include "bag/bag_test.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

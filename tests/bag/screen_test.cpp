@@ -1,5 +1,7 @@
 #include "bag/bag_test.h"
+#include "contracts/game_parts.h"
 #include "features/bag/bag_rules.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,8 @@
+#include "kit/slots.h"
 #include "bag/bag_test.h"
+#include "contracts/game_parts.h"
+#include "kit/tooltips.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

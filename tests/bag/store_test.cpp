@@ -1,4 +1,8 @@
 #include "bag/bag_test.h"
+#include "contracts/game_parts.h"
+#include "model/partners.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,8 +1,12 @@
 #include "battle/canned_logs.h"
 #include "battle/fight_test.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/view.h"
 #include "kit/z_order.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember::battle {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "battle/fighting.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember::battle {

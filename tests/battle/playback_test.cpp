@@ -4,10 +4,15 @@
 #include <regex>
 
 #include "battle/canned_logs.h"
+#include "battle/context.h"
 #include "battle/debug_draw.h"
 #include "battle/effects.h"
 #include "battle/fight_test.h"
+#include "battle/game_debug.h"
 #include "battle/role_pictures.h"
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember::battle {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "contracts/campaign.h"
 #include "contracts/client.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/sandbox.h"
 #include "support/client_test.h"
 

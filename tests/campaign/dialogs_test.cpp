@@ -1,8 +1,12 @@
 #include "campaign_test.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/campaign/battle_offline.h"
 #include "features/campaign/battle_report.h"
 #include "features/campaign/boss_fall.h"
 #include "features/campaign/offer.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

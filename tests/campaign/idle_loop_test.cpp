@@ -1,8 +1,11 @@
 #include "features/campaign/idle_loop.h"
 
 #include "campaign_test.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/idle_figures.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "sandbox/chat/server.h"
 
 namespace ember {

@@ -1,4 +1,5 @@
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "drive/chat_tap.h"
 #include "engine/base/random.h"
 #include "features/chat/connection.h"

@@ -1,6 +1,7 @@
 #include "features/chat/connection.h"
 
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "core/socket.h"
 #include "drive/chat_tap.h"
 #include "model/user.h"

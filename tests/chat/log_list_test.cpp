@@ -1,7 +1,9 @@
 #include "features/chat/log_list.h"
 
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/scroll_view.h"
+#include "model/config_data.h"
 #include "model/equipment.h"
 #include "support/client_test.h"
 

@@ -1,5 +1,8 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "drive/chat_tap.h"
 #include "features/chat/chat.h"
+#include "model/user.h"
 #include "support/recording_host.h"
 
 namespace ember {

@@ -1,9 +1,11 @@
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "drive/chat_tap.h"
 #include "engine/engine.h"
 #include "engine/widgets/edit_box.h"
 #include "equipment/equipment_test.h"
 #include "features/chat/chat.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,8 @@
 #include "features/countries/get_rewards.h"
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "kit/view.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,4 +1,8 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "equipment/equipment_test.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

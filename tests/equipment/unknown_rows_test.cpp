@@ -1,4 +1,5 @@
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "equipment/equipment_test.h"
 
 namespace ember {

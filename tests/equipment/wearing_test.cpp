@@ -1,5 +1,8 @@
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "equipment/equipment_test.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

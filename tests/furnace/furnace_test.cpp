@@ -1,5 +1,8 @@
 #include "contracts/furnace.h"
 
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/wire.h"
 #include "support/client_test.h"
 

@@ -1,3 +1,6 @@
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,4 +1,3 @@
-#include "contracts/game.h"
 #include "features/territory/map/world_map.h"
 #include "game/monkey.h"
 

@@ -1,5 +1,6 @@
 #include "game/monkey.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
 

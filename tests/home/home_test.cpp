@@ -1,4 +1,6 @@
 #include "contracts/home.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

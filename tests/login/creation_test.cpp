@@ -1,3 +1,6 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "title_test.h"
 
 namespace ember {

@@ -1,5 +1,8 @@
 #include <regex>
 
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "title_test.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "features/login/language_dialog.h"
 #include "title_test.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "support/client_test.h"
 

@@ -1,8 +1,11 @@
 #include "sandbox/rules/mailbox.h"
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/view.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/rules.h"
 #include "support/client_test.h"
 
@@ -26,7 +29,7 @@ constexpr int teamBattle = 1, title = 2, letter = 3, vassals = 4, throne = 5, ar
 /// Stands for the letter dialog where its feature has not registered it.
 class LetterProbe final : public Dialog<route::FriendMail> {
 public:
-    explicit LetterProbe(Game& game) : Dialog(game.kit, "res/ui/mail.json") {}
+    explicit LetterProbe(GameParts& game) : Dialog(game.kit, "res/ui/mail.json") {}
     route::FriendMail letter;
 
 private:

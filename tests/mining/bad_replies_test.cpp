@@ -1,6 +1,8 @@
+#include "contracts/game_parts.h"
 #include "features/mining/small_mine.h"
 #include "kit/z_order.h"
 #include "mining_support.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

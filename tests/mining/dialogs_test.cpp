@@ -1,6 +1,9 @@
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/mining/mining_auto.h"
 #include "mining_support.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

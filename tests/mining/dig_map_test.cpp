@@ -1,7 +1,11 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/mining/dig_grid.h"
 #include "features/mining/mine_rules.h"
 #include "kit/animation.h"
 #include "mining_support.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

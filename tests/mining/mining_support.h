@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "features/mining/dig_map.h"
 #include "sandbox/rules/mining.h"
 #include "support/client_test.h"

@@ -1,4 +1,6 @@
+#include "contracts/game_parts.h"
 #include "mining_support.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

@@ -1,5 +1,9 @@
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "kit/view.h"
+#include "model/config_data.h"
+#include "model/partners.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,7 +1,10 @@
+#include "contracts/game_parts.h"
 #include "contracts/skills.h"
 #include "engine/widgets/list_view.h"
 #include "features/partners/partner_skill_list.h"
 #include "features/partners/partner_skill_lock.h"
+#include "model/partners.h"
+#include "model/user.h"
 #include "partners/partners_test.h"
 
 namespace ember {

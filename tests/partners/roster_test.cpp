@@ -1,4 +1,8 @@
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+#include "model/user.h"
 #include "partners/partners_test.h"
 
 namespace ember {

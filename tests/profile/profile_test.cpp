@@ -1,6 +1,9 @@
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "kit/attribute_sheet.h"
 #include "kit/view.h"
+#include "model/config_data.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,4 +1,5 @@
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,5 +1,8 @@
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+#include "model/guild.h"
 #include "model/user.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"

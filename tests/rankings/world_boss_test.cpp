@@ -1,5 +1,7 @@
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "sandbox/rules/standings.h"
 #include "support/client_test.h"
 

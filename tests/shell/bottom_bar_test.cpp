@@ -1,3 +1,5 @@
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "shell/shell_test.h"
 
 namespace ember {

@@ -1,3 +1,7 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "shell/shell_test.h"
 
 namespace ember {

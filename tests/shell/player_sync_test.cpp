@@ -1,3 +1,7 @@
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "shell/shell_test.h"
 
 namespace ember {
@@ -72,7 +76,7 @@ TEST_F(PlayerSyncTest, AChangeOfLevelSetsOffWhatBelongsToIt) {
 }
 
 TEST_F(PlayerSyncTest, TheFirstCopyReportsTheFirstMissingTable) {
-    onGame = [this](Game&) {
+    onGame = [this](GameParts&) {
         client().tables.cfgMap = Table("cfg_map");
         client().tables.cfgUserlv = Table("cfg_exp");
     };

@@ -3,6 +3,7 @@
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
+#include "contracts/game.h"
 #include "contracts/home.h"
 #include "contracts/partners.h"
 #include "contracts/territory.h"
@@ -108,7 +109,7 @@ private:
 };
 
 template <Route... R>
-void addScreens(Game& game, Texts& journal) {
+void addScreens(GameParts& game, Texts& journal) {
     (game.kit.screens.add<NotingScreen<R>>(game.lifetime, game.kit, journal), ...);
 }
 

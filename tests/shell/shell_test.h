@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/view.h"
 #include "support/client_test.h"
@@ -45,7 +46,7 @@ protected:
     /// Of the last fight asked for.
     FightCallbacks fight;
     /// Runs as the game is made, before the player information arrives.
-    std::function<void(Game&)> onGame;
+    std::function<void(GameParts&)> onGame;
 };
 
 } // namespace ember

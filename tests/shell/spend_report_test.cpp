@@ -1,4 +1,6 @@
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
+#include "model/item_store.h"
 #include "support/recording_host.h"
 
 namespace ember {

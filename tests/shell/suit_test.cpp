@@ -1,5 +1,8 @@
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
 #include "model/prices.h"
+#include "model/user.h"
 #include "shell/shell_test.h"
 
 namespace ember {

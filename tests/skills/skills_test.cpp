@@ -1,5 +1,8 @@
 #include "contracts/skills.h"
 
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

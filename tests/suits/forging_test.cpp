@@ -1,8 +1,12 @@
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/suits.h"
 #include "equipment/equipment_test.h"
 #include "features/suits/suit_forge.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,8 @@
 #include "support/client_test.h"
 
+#include "contracts/game_parts.h"
 #include "kit/z_order.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

@@ -1,9 +1,10 @@
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "engine/scene/line.h"
 #include "features/territory/castles/castle_table.h"
 #include "features/territory/homes/overview.h"
 #include "features/territory/map/world_map.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember::territory {

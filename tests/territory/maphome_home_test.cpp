@@ -1,3 +1,4 @@
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"
 #include "features/territory/commands.h"

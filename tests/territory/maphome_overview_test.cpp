@@ -1,3 +1,4 @@
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "features/territory/homes/overview.h"
 #include "model/marches.h"

@@ -1,5 +1,7 @@
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "maplines_fixture.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,5 @@
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "drive/chat_tap.h"

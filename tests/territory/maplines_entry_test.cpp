@@ -1,4 +1,3 @@
-#include "contracts/game.h"
 #include "sandbox/rules/marches.h"
 #include "support/client_test.h"
 

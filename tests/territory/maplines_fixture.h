@@ -1,9 +1,12 @@
 #pragma once
 
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/route_book.h"
+#include "model/user.h"
 #include "sandbox/rules/marches.h"
 #include "support/client_test.h"
 

@@ -1,3 +1,4 @@
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "maplines_fixture.h"
 #include "model/marches.h"

@@ -1,6 +1,8 @@
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "maplines_fixture.h"
 #include "model/marches.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

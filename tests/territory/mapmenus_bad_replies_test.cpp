@@ -1,3 +1,5 @@
+#include "contracts/game_parts.h"
+#include "model/user.h"
 #include "territory/mapmenus_fixture.h"
 
 namespace ember {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
+#include "model/user.h"
 #include "support/client_test.h"
 
 namespace ember {

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "kit/z_order.h"
+#include "model/user.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
 #include "territory/mapmenus_fixture.h"

@@ -1,3 +1,6 @@
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/homes.h"

@@ -1,4 +1,5 @@
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/world_map.h"
 #include "sandbox/rules/world_map.h"
 #include "sandbox/sandbox.h"

@@ -1,6 +1,8 @@
 #include <ctime>
 
+#include "contracts/game_parts.h"
 #include "drive/commands.h"
+#include "model/user.h"
 #include "support/client_test.h"
 #include "support/engine_test.h"
 

@@ -2,7 +2,10 @@
 
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "features/towers/dark_revenge.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/rules/towers.h"
 #include "support/client_test.h"
 

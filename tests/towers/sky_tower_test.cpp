@@ -2,6 +2,9 @@
 
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+#include "model/user.h"
 #include "sandbox/rules/towers.h"
 #include "support/client_test.h"
 

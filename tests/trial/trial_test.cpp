@@ -1,5 +1,7 @@
 #include "contracts/fight.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/rules.h"
 #include "support/client_test.h"
 

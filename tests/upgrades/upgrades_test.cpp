@@ -1,6 +1,10 @@
 #include "contracts/upgrades.h"
 
+#include "contracts/game_parts.h"
 #include "features/upgrades/equip_xilian.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "sandbox/rules.h"
 #include "sandbox/wire.h"
 #include "support/client_test.h"

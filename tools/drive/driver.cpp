@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "contracts/game_parts.h"
 #include "drive/openers/openers.h"
 
 namespace drive {
@@ -297,7 +298,7 @@ Application& Driver::application() {
     return *rig_->application;
 }
 
-Game& Driver::game() {
+GameParts& Driver::game() {
     if (!client().game()) throw Error("no player is logged in");
     return *client().game();
 }

@@ -2,10 +2,13 @@
 
 #include "app/application.h"
 #include "contracts/client.h"
-#include "contracts/game.h"
 #include "drive/inspection.h"
 #include "drive/wire_tap.h"
 #include "sandbox/sandbox.h"
+
+namespace ember {
+class GameParts;
+} // namespace ember
 
 namespace drive {
 
@@ -73,7 +76,7 @@ public:
     ember::Client& client() { return application().client(); }
     ember::Kit& kit() { return client().kit; }
     /// Throws while no player is logged in.
-    ember::Game& game();
+    ember::GameParts& game();
     /// These two throw when the driver talks to an endpoint.
     sandbox::Sandbox& server();
     /// What the sandbox knows of the player who is logged in.

@@ -1,3 +1,4 @@
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "drive/driver.h"
 

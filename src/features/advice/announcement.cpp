@@ -1,11 +1,13 @@
 #include "features/advice/announcement.h"
 
 #include <algorithm>
-#include "contracts/game.h"
+#include "contracts/activities.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/advice/commands.h"
 #include "kit/scrolling_notice.h"
 #include "model/commands.h"
+#include "model/gates.h"
 
 namespace ember {
 namespace {
@@ -52,8 +54,8 @@ void Announcement::onShow(const route::NoticeEvent& args) {
                       {.onRefused = [this](const Reply&) { showBanner({}); }});
 }
 
-Game* Announcement::game() const {
-    Game* game = client_.game();
+GameParts* Announcement::game() const {
+    GameParts* game = client_.game();
     return game && game->services.get<ShellService>().isInGame() ? game : nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The news, over the banner of the first running activity or of the month card.
 class Announcement final : public Dialog<route::NoticeEvent> {
 public:
@@ -14,7 +16,7 @@ public:
 private:
     void onShow(const route::NoticeEvent& args) override;
     /// Null at the login screen.
-    Game* game() const;
+    GameParts* game() const;
     void showBanner(const Value& entries);
     void followBanner();
     void openActivity(int number);

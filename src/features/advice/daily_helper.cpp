@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include "contracts/activities.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "features/advice/commands.h"
 #include "kit/time_format.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {
@@ -60,7 +63,8 @@ int secondsUntilReset(double deviceTime) {
 
 } // namespace
 
-DailyHelper::DailyHelper(Game& game) : Dialog(game.kit, "res/ui/helper.json"), game_(game), errands_(game) {
+DailyHelper::DailyHelper(GameParts& game)
+    : Dialog(game.kit, "res/ui/helper.json"), game_(game), errands_(game) {
     ui.list("lv_allowances").setModel(kit.engine.layouts.load("res/ui/helper-item.json"));
     ui.node("btn_cdkey").setVisible(!game.client.services.get<LoginService>().hidesGiftCodes());
     onClick("btn_cdkey", [this] { showSubDialog(route::CDkey{}); });

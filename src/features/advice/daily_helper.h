@@ -6,17 +6,19 @@
 
 namespace ember {
 
+class GameParts;
+
 /// What is left of the day's allowances, and the time until they return.
 class DailyHelper final : public Dialog<route::Helper> {
 public:
-    explicit DailyHelper(Game& game);
+    explicit DailyHelper(GameParts& game);
 
 private:
     void onShow(const route::Helper&) override;
     void startCountdown();
     void showAllowances(const Value& counts);
 
-    Game& game_;
+    GameParts& game_;
     Errands errands_;
     int secondsLeft_ = 0;
 };

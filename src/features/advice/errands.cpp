@@ -1,5 +1,6 @@
 #include "features/advice/errands.h"
 
+#include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
@@ -14,6 +15,11 @@
 #include "features/advice/commands.h"
 #include "kit/sweep_purchase.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/guild.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

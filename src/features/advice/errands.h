@@ -1,8 +1,9 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/advice/commands.h"
 #include "kit/component.h"
+#include "model/gates.h"
 #include "model/mine.h"
 
 namespace ember {
@@ -10,7 +11,7 @@ namespace ember {
 /// The ways from a piece of advice to the feature that it speaks of.
 class Errands final : Component {
 public:
-    explicit Errands(Game& game) : Component(game.kit), game_(game) {}
+    explicit Errands(GameParts& game) : Component(game.kit), game_(game) {}
 
     void watchBattle();
     void sweepBoss();
@@ -41,7 +42,7 @@ private:
     void onWorldMap(Callback then);
     void openFurnace(bool forging);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 using Errand = void (Errands::*)();

@@ -1,5 +1,6 @@
 #include "features/advice/install.h"
 
+#include "contracts/game.h"
 #include "features/advice/announcement.h"
 #include "features/advice/daily_helper.h"
 #include "features/advice/level_reward.h"

@@ -1,9 +1,12 @@
 #include "features/advice/level_reward.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "features/advice/commands.h"
 #include "kit/animation.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -13,7 +16,7 @@ constexpr int stepsOffered = 4;
 
 } // namespace
 
-LevelReward::LevelReward(Game& game) : Dialog(game.kit, "res/ui/level_reward.json"), game_(game) {
+LevelReward::LevelReward(GameParts& game) : Dialog(game.kit, "res/ui/level_reward.json"), game_(game) {
     onClick(
         root(), [this] { close(); }, sound::none);
     onClick("btn_claim", [this] { isClaimable_ ? claim() : close(); });

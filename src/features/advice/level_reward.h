@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/home.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The next step of the ladder of level rewards.
 class LevelReward final : public Dialog<route::NewFeatures> {
 public:
-    explicit LevelReward(Game& game);
+    explicit LevelReward(GameParts& game);
 
 private:
     void onShow(const route::NewFeatures& args) override;
@@ -17,7 +18,7 @@ private:
     void showReward(const Value& reward);
     void claim();
 
-    Game& game_;
+    GameParts& game_;
     bool isClaimable_ = false;
 };
 

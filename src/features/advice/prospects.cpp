@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "features/advice/errands.h"
+#include "model/gates.h"
 
 namespace ember {
 namespace {

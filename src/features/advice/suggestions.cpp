@@ -1,7 +1,10 @@
 #include "features/advice/suggestions.h"
 
+#include "contracts/game_parts.h"
 #include "features/advice/prospects.h"
 #include "kit/list_fit.h"
+#include "model/config_data.h"
+#include "model/party.h"
 
 namespace ember {
 namespace {
@@ -50,7 +53,7 @@ constexpr Suggestion suggestions[] = {
 
 } // namespace
 
-Suggestions::Suggestions(Game& game)
+Suggestions::Suggestions(GameParts& game)
     : Dialog(game.kit, "res/ui/helper_up.json"), game_(game), errands_(game) {
     ui.list("lv_suggestions").setModel(kit.engine.layouts.load("res/ui/helpup_item.json"));
 }

@@ -5,6 +5,8 @@
 
 namespace ember {
 
+class GameParts;
+
 namespace route {
 /// The ways of growing stronger that are open now. No button leads to it.
 struct HelperUp {
@@ -14,12 +16,12 @@ struct HelperUp {
 
 class Suggestions final : public Dialog<route::HelperUp> {
 public:
-    explicit Suggestions(Game& game);
+    explicit Suggestions(GameParts& game);
 
 private:
     void onShow(const route::HelperUp&) override;
 
-    Game& game_;
+    GameParts& game_;
     Errands errands_;
 };
 

@@ -3,6 +3,7 @@
 #include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "features/arena/commands.h"
 #include "features/arena/score.h"
@@ -10,7 +11,9 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -22,7 +25,7 @@ constexpr const char* contest = "pvp";
 
 } // namespace
 
-ArenaScreen::ArenaScreen(Game& game) : Screen(game.kit, "res/ui/arena.json"), game_(game) {
+ArenaScreen::ArenaScreen(GameParts& game) : Screen(game.kit, "res/ui/arena.json"), game_(game) {
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/arena-row.json"));
     onClick("btn_refresh", [this] { refresh(); });
     onClick("btn_rank", [this] { openRanking(); });

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The arena: the player's standing, the opponents on offer and the cycle's countdown.
 class ArenaScreen final : public Screen<route::PvpUI> {
 public:
-    explicit ArenaScreen(Game& game);
+    explicit ArenaScreen(GameParts& game);
 
 private:
     void onShow(const route::PvpUI& route) override;
@@ -26,7 +27,7 @@ private:
     void challenge(Amount uid);
     void afterFight(bool won);
 
-    Game& game_;
+    GameParts& game_;
     ArenaStanding my_;
     std::vector<ArenaOpponent> yours_;
     /// The rules dialog counts down in this record; a re-read replaces it.

@@ -1,5 +1,6 @@
 #include "features/arena/install.h"
 
+#include "contracts/game.h"
 #include "features/arena/arena_screen.h"
 #include "features/arena/last_season.h"
 #include "features/arena/mail_reward.h"

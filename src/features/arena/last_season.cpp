@@ -1,5 +1,6 @@
 #include "features/arena/last_season.h"
 
+#include "contracts/game_parts.h"
 #include "engine/widgets/list_view.h"
 #include "model/portraits.h"
 
@@ -10,7 +11,7 @@ constexpr Amount lastMedalRank = 3;
 
 } // namespace
 
-LastSeasonDialog::LastSeasonDialog(Game& game) : Dialog(game.kit, "res/ui/arena-last-season.json") {
+LastSeasonDialog::LastSeasonDialog(GameParts& game) : Dialog(game.kit, "res/ui/arena-last-season.json") {
     ui.list("list_ranks").setModel(kit.engine.layouts.load("res/ui/arena-last-season-row.json"));
 }
 

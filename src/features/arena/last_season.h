@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The final ranking of the season before.
 class LastSeasonDialog final : public Dialog<route::PvpLastSeason> {
 public:
-    explicit LastSeasonDialog(Game& game);
+    explicit LastSeasonDialog(GameParts& game);
 
 private:
     void onShow(const route::PvpLastSeason& route) override;

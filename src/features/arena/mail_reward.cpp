@@ -1,15 +1,18 @@
 #include "features/arena/mail_reward.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/mail.h"
 #include "engine/widgets/list_view.h"
 #include "kit/runs.h"
 #include "model/colors.h"
+#include "model/config_data.h"
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-MailReward::MailReward(Game& game) : Dialog(game.kit, "res/ui/arena-mail-reward.json"), game_(game) {
+MailReward::MailReward(GameParts& game) : Dialog(game.kit, "res/ui/arena-mail-reward.json"), game_(game) {
     ui.list("list_mails").setModel(kit.engine.layouts.load("res/ui/arena-mail-reward-row.json"));
     onClick("btn_getAll", [this] { claimAll(); });
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Claims every reward mail of the arena at once.
 class MailReward final : public Dialog<route::PvpMailReward> {
 public:
-    explicit MailReward(Game& game);
+    explicit MailReward(GameParts& game);
 
 private:
     void onShow(const route::PvpMailReward& route) override;
@@ -18,7 +19,7 @@ private:
     void claimAll();
     void claimed(Amount mid, const mail::Claimed& claim);
 
-    Game& game_;
+    GameParts& game_;
     std::vector<MailRecord> pending_;
     /// By `mid`: a late reply finds its row even after the list was shown anew.
     std::map<Amount, Weak<Node>> rows_;

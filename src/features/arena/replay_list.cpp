@@ -1,11 +1,13 @@
 #include "features/arena/replay_list.h"
 
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/list_view.h"
 #include "features/arena/commands.h"
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -59,7 +61,7 @@ constexpr double textSize = 21;
 } // namespace
 } // namespace arena
 
-ReplayList::ReplayList(Game& game) : Dialog(game.kit, "res/ui/arena-replays.json"), game_(game) {
+ReplayList::ReplayList(GameParts& game) : Dialog(game.kit, "res/ui/arena-replays.json"), game_(game) {
     ui.list("list_replays").setModel(kit.engine.layouts.load("res/ui/arena-replay-row.json"));
 }
 

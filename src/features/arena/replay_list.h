@@ -1,10 +1,11 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace arena {
 struct Contest;
@@ -13,7 +14,7 @@ struct Contest;
 /// The fights in which others challenged the player, to be watched again or deleted.
 class ReplayList final : public Dialog<route::PvpReplayList> {
 public:
-    explicit ReplayList(Game& game);
+    explicit ReplayList(GameParts& game);
 
 private:
     void onShow(const route::PvpReplayList& route) override;
@@ -22,7 +23,7 @@ private:
     void replay(Amount logid);
     void remove(Amount logid, Weak<Node> row);
 
-    Game& game_;
+    GameParts& game_;
     const arena::Contest* contest_ = nullptr;
 };
 

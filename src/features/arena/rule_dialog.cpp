@@ -1,5 +1,6 @@
 #include "features/arena/rule_dialog.h"
 
+#include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "engine/widgets/list_view.h"
 #include "features/arena/commands.h"
@@ -14,7 +15,7 @@ constexpr Amount tierPause = 86400;
 
 } // namespace
 
-RuleDialog::RuleDialog(Game& game) : Dialog(game.kit, "res/ui/arena-rule.json") {
+RuleDialog::RuleDialog(GameParts& game) : Dialog(game.kit, "res/ui/arena-rule.json") {
     ui.list("list_tiers").setModel(kit.engine.layouts.load("res/ui/arena-rule-row.json"));
     onClick("btn_rank", [this] { openLastSeason(); });
     // The dialog's node: it counts only while the dialog is open.

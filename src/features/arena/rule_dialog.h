@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The reward tiers, which open during the season, and the season's countdown.
 class RuleDialog final : public Dialog<route::PvpRule> {
 public:
-    explicit RuleDialog(Game& game);
+    explicit RuleDialog(GameParts& game);
 
 private:
     void onShow(const route::PvpRule& route) override;

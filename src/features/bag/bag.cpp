@@ -1,12 +1,18 @@
 #include "features/bag/bag.h"
 
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/partners.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_screen.h"
 #include "features/bag/bag_select.h"
 #include "features/bag/commands.h"
 #include "kit/animation.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -30,7 +36,7 @@ struct Sale {
 
 } // namespace
 
-Bag::Bag(Game& game) : Component(game.kit), game_(game) {
+Bag::Bag(GameParts& game) : Component(game.kit), game_(game) {
     game.items.pieceGained.connect(lifetime, [this](const Equip& piece) { markGained(piece); });
     game.items.pieceUpdated.connect(lifetime, [this](const Equip& piece) { followUpdate(piece); });
     game.items.changed.connect(lifetime, [this] { watchCapacity(); });

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "contracts/bag.h"
-#include "contracts/game.h"
 #include "kit/component.h"
 
 namespace ember {
 
+class GameParts;
 class BagScreen;
 class BagSelect;
 
 /// Fills the item store and acts on its changes; hands the rest on to the bag screen and the picker.
 class Bag final : public BagService, public Component {
 public:
-    explicit Bag(Game& game);
+    explicit Bag(GameParts& game);
 
     void getBag() override;
     void addItemArr(const std::vector<RewardItem>& rewards, bool showToasts) override;
@@ -50,7 +50,7 @@ private:
     void followUpdate(const Equip& piece);
     void watchCapacity();
 
-    Game& game_;
+    GameParts& game_;
     bool wasFull_ = false;
 };
 

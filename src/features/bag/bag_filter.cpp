@@ -1,10 +1,13 @@
 #include "features/bag/bag_filter.h"
 
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/bag/bag_screen.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-BagFilter::BagFilter(Game& game) : Dialog(game.kit, "res/ui/bag-filter.json"), game_(game) {
+BagFilter::BagFilter(GameParts& game) : Dialog(game.kit, "res/ui/bag-filter.json"), game_(game) {
     onClick("btn_all", [this] {
         game_.services.get<BagService>().doOpenNormal();
         close();

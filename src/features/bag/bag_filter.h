@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/bag/bag_rules.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct BagFilter {
@@ -16,14 +17,14 @@ struct BagFilter {
 /// Narrows the bag's grid down to one kind or quality, the suits or the artifacts.
 class BagFilter final : public Dialog<route::BagFilter> {
 public:
-    explicit BagFilter(Game& game);
+    explicit BagFilter(GameParts& game);
 
 private:
     void onShow(const route::BagFilter&) override;
     void offer(const std::string& button, const std::string& name, const PieceTest& test);
     std::size_t countUnworn(const PieceTest& test) const;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

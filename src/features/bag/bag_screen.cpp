@@ -3,10 +3,16 @@
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
 #include "contracts/furnace.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_sell_mul.h"
 #include "features/bag/commands.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -19,7 +25,7 @@ bool anyPiece(const EquipRecord&) {
 
 } // namespace
 
-BagScreen::BagScreen(Game& game)
+BagScreen::BagScreen(GameParts& game)
     : Screen(game.kit, "res/ui/bag.json"), game_(game), grid_(ui.list("scv_equipList")), filter_(anyPiece) {
     grid_.setModel(kit.engine.layouts.load("res/ui/bag-item.json"));
     onClick("btn_equip", [this] { doOpenNormal(true); });
@@ -135,7 +141,7 @@ void BagScreen::buyCapacity() {
     });
 }
 
-void noteFurnaceFound(Game& game) {
+void noteFurnaceFound(GameParts& game) {
     constexpr const char* guide = "delequipnew";
     if (!game.services.get<HomeService>().checkGuideIcon(guide)) return;
     game.services.get<HomeService>().removeGuideIcon(guide);

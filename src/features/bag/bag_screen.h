@@ -1,16 +1,17 @@
 #pragma once
 
 #include "contracts/bag.h"
-#include "contracts/game.h"
 #include "features/bag/bag_rules.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The grid of all that is not worn, with the ways to make room.
 class BagScreen final : public Screen<route::BagUI> {
 public:
-    explicit BagScreen(Game& game);
+    explicit BagScreen(GameParts& game);
 
     /// Rebuilds a stale grid; while the screen is hidden, that waits until it shows.
     void refreshUI();
@@ -30,7 +31,7 @@ private:
     void offerCapacity();
     void buyCapacity();
 
-    Game& game_;
+    GameParts& game_;
     ListView& grid_;
     PieceTest filter_;
     std::vector<BagEntry> itemList_;
@@ -39,6 +40,6 @@ private:
 };
 
 /// Takes the guide's badge off the furnace of the home screen, now that the player has found it.
-void noteFurnaceFound(Game& game);
+void noteFurnaceFound(GameParts& game);
 
 } // namespace ember

@@ -3,7 +3,14 @@
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
 #include "contracts/furnace.h"
+#include "contracts/game_parts.h"
 #include "contracts/partners.h"
+#include "kit/slots.h"
+#include "kit/tooltips.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -16,7 +23,7 @@ constexpr const char* partnerMark = "res/ui/images2/img_74.png";
 
 } // namespace
 
-BagSelect::BagSelect(Game& game)
+BagSelect::BagSelect(GameParts& game)
     : Dialog(game.kit, "res/ui/bag-select.json"), game_(game), list_(ui.list("equip_list")) {
     list_.setModel(kit.engine.layouts.load(rowLayout));
     const Ui header = ui.scroll("scv_head").content().attach(kit.engine.layouts.load(rowLayout));

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/bag/bag_rules.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct BagSelect {
@@ -26,7 +27,7 @@ struct BagSelect {
 /// The equipment picker. It sends nothing, but hands the choice to the feature that it was made for.
 class BagSelect final : public Dialog<route::BagSelect> {
 public:
-    explicit BagSelect(Game& game);
+    explicit BagSelect(GameParts& game);
 
     /// Null when nothing is listed.
     Node* firstRow();
@@ -53,7 +54,7 @@ private:
     void takeOff();
     void confirm();
 
-    Game& game_;
+    GameParts& game_;
     ListView& list_;
     route::BagSelect args_;
     /// That of the last opening for wearing; an inheritance lists its pieces first too.

@@ -1,9 +1,11 @@
 #include "features/bag/bag_sell_mul.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_rules.h"
 #include "features/bag/commands.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -12,7 +14,7 @@ constexpr int qualitiesSold[] = {star::white, star::green, star::blue, star::pur
 
 } // namespace
 
-BagSellMul::BagSellMul(Game& game) : Dialog(game.kit, "res/ui/bag-sellmul.json"), game_(game) {
+BagSellMul::BagSellMul(GameParts& game) : Dialog(game.kit, "res/ui/bag-sellmul.json"), game_(game) {
     for (const int quality : qualitiesSold) {
         ui.label("lbl_star_" + toText(quality)).setColor(starToColor(quality));
         onClick(

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/bag/commands.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct BagSellMul {
@@ -16,14 +17,14 @@ struct BagSellMul {
 /// Sells all plain pieces of one quality.
 class BagSellMul final : public Dialog<route::BagSellMul> {
 public:
-    explicit BagSellMul(Game& game);
+    explicit BagSellMul(GameParts& game);
 
 private:
     void onShow(const route::BagSellMul&) override;
     void sell(int quality);
     void doDoSellMulti(const bag::SoldByQuality& sale, int quality);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

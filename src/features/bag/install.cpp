@@ -1,5 +1,6 @@
 #include "features/bag/install.h"
 
+#include "contracts/game.h"
 #include "features/bag/bag.h"
 #include "features/bag/bag_filter.h"
 #include "features/bag/bag_screen.h"

@@ -10,7 +10,10 @@
 #include "contracts/territory.h"
 #include "features/bag/bag_screen.h"
 #include "features/bag/commands.h"
+#include "model/config_data.h"
+#include "model/gates.h"
 #include "model/skill_rows.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
+#include "model/item_store.h"
 #include "model/towers.h"
 
 namespace ember {
@@ -17,7 +18,7 @@ public:
         const char* title = nullptr;
     };
 
-    explicit ItemActions(Game& game) : Component(game.kit), game_(game) {}
+    explicit ItemActions(GameParts& game) : Component(game.kit), game_(game) {}
 
     static std::vector<Action> of(int itemid);
 
@@ -60,7 +61,7 @@ private:
     void dismiss(int) { closeCard(); }
     void closeCard();
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -1,7 +1,12 @@
 #include "features/bag/item_detail.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/shell.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -49,7 +54,7 @@ struct GuildExchange {
 
 } // namespace
 
-ItemDetail::ItemDetail(Game& game)
+ItemDetail::ItemDetail(GameParts& game)
     : Dialog(game.kit, "res/ui/item-detail.json"), game_(game), actions_(game) {
     onClick(root(), [this] { close(); });
     onClick("btn_buy", [this] { buy(); });

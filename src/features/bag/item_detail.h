@@ -6,10 +6,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The card of one item, from which it is used or bought.
 class ItemDetail final : public Dialog<route::ItemDetail> {
 public:
-    explicit ItemDetail(Game& game);
+    explicit ItemDetail(GameParts& game);
 
     void close() override;
 
@@ -33,7 +35,7 @@ private:
     void buyClub(const Order& order);
     void takeExchanged(const RewardItem& goods);
 
-    Game& game_;
+    GameParts& game_;
     ItemActions actions_;
     Order shown_;
 };

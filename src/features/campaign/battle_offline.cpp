@@ -2,11 +2,14 @@
 
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/report_text.h"
 #include "kit/kit.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -55,7 +58,7 @@ void tellChests(ReportText& text, const ConfigData& tables, const std::vector<Ch
     }
 }
 
-void book(Game& game, const OfflineReport& report, const std::vector<Chest>& chests) {
+void book(GameParts& game, const OfflineReport& report, const std::vector<Chest>& chests) {
     for (const Equip& piece : report.equips) game.items.addEquipToBag(piece);
     report.levelRose() ? game.services.get<ShellService>().loadUinfo()
                        : game.services.get<ShellService>().addUserExp(report.addexp);
@@ -71,7 +74,7 @@ void book(Game& game, const OfflineReport& report, const std::vector<Chest>& che
 
 } // namespace
 
-void showBattleOffline(Game& game, bool quickpve, const OfflineReport& report,
+void showBattleOffline(GameParts& game, bool quickpve, const OfflineReport& report,
                        const std::vector<Chest>& chests, const std::string& extraText) {
     const Lang& tr = game.kit.tr;
     book(game, report, chests);

@@ -1,8 +1,10 @@
 #include "features/campaign/battle_offline_detail.h"
 
 #include "battle/battle_type.h"
+#include "contracts/game_parts.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {
@@ -13,7 +15,7 @@ constexpr Rect horizon{0, 180, 640, 160};
 
 } // namespace
 
-BattleOfflineDetail::BattleOfflineDetail(Game& game)
+BattleOfflineDetail::BattleOfflineDetail(GameParts& game)
     : Dialog(game.kit, "res/ui/battle_offline_detail.json"), tables_(game.tables) {
     ui.scroll("sv_detail")
         .content()

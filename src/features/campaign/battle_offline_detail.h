@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/campaign/offline_report.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace route {
 
@@ -17,7 +18,7 @@ struct BattleOfflineDetail {
 
 class BattleOfflineDetail final : public Dialog<route::BattleOfflineDetail> {
 public:
-    explicit BattleOfflineDetail(Game& game);
+    explicit BattleOfflineDetail(GameParts& game);
 
 private:
     void onShow(const route::BattleOfflineDetail& args) override;

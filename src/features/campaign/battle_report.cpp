@@ -2,13 +2,17 @@
 
 #include "contracts/bag.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "features/campaign/battle_offline_detail.h"
 #include "kit/time_format.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 
-BattleReport::BattleReport(Game& game) : Dialog(game.kit, "res/ui/battle_offline_report.json"), game_(game) {
+BattleReport::BattleReport(GameParts& game)
+    : Dialog(game.kit, "res/ui/battle_offline_report.json"), game_(game) {
     onClick("btn_ok", [this] { close(); });
     onClick("btn_detail", [this] { showDialog(route::BattleOfflineDetail{shown_.report}); });
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/campaign/offline_report.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace route {
 
@@ -21,7 +22,7 @@ struct BattleReport {
 
 class BattleReport final : public Dialog<route::BattleReport> {
 public:
-    explicit BattleReport(Game& game);
+    explicit BattleReport(GameParts& game);
 
     void close() override;
 
@@ -29,7 +30,7 @@ private:
     void onShow(const route::BattleReport& args) override;
     void showSales(const Sales& sales);
 
-    Game& game_;
+    GameParts& game_;
     route::BattleReport shown_;
 };
 

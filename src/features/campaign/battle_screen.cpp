@@ -4,6 +4,7 @@
 #include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/tutorials.h"
 #include "features/campaign/commands.h"
@@ -11,7 +12,13 @@
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
 #include "kit/chat_ticker.h"
+#include "kit/kit.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -28,7 +35,7 @@ Sprite& addClaimGlow(Node& button) {
 
 } // namespace
 
-BattleScreen::BattleScreen(Game& game)
+BattleScreen::BattleScreen(GameParts& game)
     : Screen(game.kit, "res/ui/battle_ui.json"),
       game_(game),
       scene_(game.tables, ui),

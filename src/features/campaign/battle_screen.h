@@ -8,10 +8,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The screen of the idle fights. It is built at entry, and its loop runs whichever screen is in front.
 class BattleScreen final : public Screen<route::BattleUI> {
 public:
-    explicit BattleScreen(Game& game);
+    explicit BattleScreen(GameParts& game);
 
     IdleLoop& loop() { return loop_; }
     MapStrip& strip() { return strip_; }
@@ -49,7 +51,7 @@ private:
     bool isBossWithinReach();
     void showPkBoss();
 
-    Game& game_;
+    GameParts& game_;
     BattleScene scene_;
     MapStrip strip_;
     IdleLoop loop_;

@@ -1,6 +1,8 @@
 #include "features/campaign/battle_set.h"
 
+#include "contracts/game_parts.h"
 #include "features/campaign/commands.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -10,7 +12,7 @@ constexpr std::string_view jobRow = "row_job1", numbersRow = "row_hp_mp_value";
 
 } // namespace
 
-BattleSet::BattleSet(Game& game) : Dialog(game.kit, "res/ui/battle_set.json"), user_(game.user) {
+BattleSet::BattleSet(GameParts& game) : Dialog(game.kit, "res/ui/battle_set.json"), user_(game.user) {
     const auto bindRow = [this](std::string_view row) {
         onClick(row, [weak = weakOf(boxOf(row))] {
             if (const auto box = weak.lock()) box->setSelected(!box->isSelected());

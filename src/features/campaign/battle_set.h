@@ -1,15 +1,17 @@
 #pragma once
 
 #include "contracts/campaign.h"
-#include "contracts/game.h"
 #include "kit/view.h"
+#include "model/user.h"
 
 namespace ember {
+
+class GameParts;
 
 /// What the server sells at once, and whether the fighters' bars show numbers. The boxes hold the edits.
 class BattleSet final : public Dialog<route::BattleSet> {
 public:
-    explicit BattleSet(Game& game);
+    explicit BattleSet(GameParts& game);
 
 private:
     void onShow(const route::BattleSet&) override;

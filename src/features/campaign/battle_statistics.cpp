@@ -1,7 +1,10 @@
 #include "features/campaign/battle_statistics.h"
 
+#include "contracts/game_parts.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -11,7 +14,7 @@ constexpr const char* unknown = "---";
 
 } // namespace
 
-BattleStatistics::BattleStatistics(Game& game)
+BattleStatistics::BattleStatistics(GameParts& game)
     : View(game.kit, "res/ui/battle-statistics.json"), game_(game) {
     onClick(root(), [this] { root().setVisible(false); });
     setInitData();

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/campaign/idle_figures.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The panel of the idle figures, which a tap hides.
 class BattleStatistics final : public View {
 public:
-    explicit BattleStatistics(Game& game);
+    explicit BattleStatistics(GameParts& game);
 
     /// What has risen since the last filling shows in green, what has fallen in red.
     void setBattleStaticData(const IdleFigures& figures);
@@ -18,7 +19,7 @@ public:
 private:
     std::string levelLine(double expPerHour) const;
 
-    Game& game_;
+    GameParts& game_;
     std::optional<IdleFigures> curStatData_;
 };
 

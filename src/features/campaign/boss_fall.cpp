@@ -1,9 +1,12 @@
 #include "features/campaign/boss_fall.h"
 
 #include "battle/fight_result.h"
+#include "contracts/game_parts.h"
 #include "features/campaign/battle_screen.h"
 #include "features/campaign/chest.h"
 #include "features/campaign/report_text.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -54,7 +57,7 @@ Runs winnings(const ConfigData& tables, const BossLog& log, const Chest& chest) 
 
 } // namespace
 
-BossFall::BossFall(Game& game) : Dialog(game.kit, "res/ui/Boss_fall.json"), game_(game) {
+BossFall::BossFall(GameParts& game) : Dialog(game.kit, "res/ui/Boss_fall.json"), game_(game) {
     onClick(root(), [this] { close(); });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace route {
 
@@ -18,12 +19,12 @@ struct BossFall {
 
 class BossFall final : public Dialog<route::BossFall> {
 public:
-    explicit BossFall(Game& game);
+    explicit BossFall(GameParts& game);
 
 private:
     void onShow(const route::BossFall& args) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

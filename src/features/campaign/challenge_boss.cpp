@@ -4,6 +4,7 @@
 #include "battle/role_pictures.h"
 #include "contracts/equipment.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
@@ -12,6 +13,9 @@
 #include "features/campaign/pointer.h"
 #include "features/campaign/progress.h"
 #include "kit/animation.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -20,7 +24,8 @@ constexpr int bossesOfPage = 2;
 
 } // namespace
 
-ChallengeBoss::ChallengeBoss(Game& game) : Dialog(game.kit, "res/ui/battle_challengeBoss.json"), game_(game) {
+ChallengeBoss::ChallengeBoss(GameParts& game)
+    : Dialog(game.kit, "res/ui/battle_challengeBoss.json"), game_(game) {
     onClick(challengeButton(), [this] {
         pointer::remove(challengeButton());
         doPkBoss();

@@ -3,15 +3,16 @@
 #include "battle/fight_result.h"
 #include "battle/role.h"
 #include "contracts/campaign.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The next boss alone, or, once bosses can be swept, pairs of bosses to page through.
 class ChallengeBoss final : public Dialog<route::ChallengeBOSS> {
 public:
-    explicit ChallengeBoss(Game& game);
+    explicit ChallengeBoss(GameParts& game);
 
     /// That of the single view, and the left one of the pair.
     Button& challengeButton() const { return ui.button("btn_boss"); }
@@ -37,7 +38,7 @@ private:
     void showBlessingCount(int held, int most);
     void openBlessings();
 
-    Game& game_;
+    GameParts& game_;
     /// The last boss that can be looked at, and the one that is; in a pair it stands on the right.
     int currentBoss_ = 0, shownBoss_ = 0;
     std::vector<std::unique_ptr<battle::Role>> avatars_;

@@ -6,6 +6,8 @@
 #include "features/campaign/report_text.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {

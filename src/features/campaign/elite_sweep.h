@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/campaign/commands.h"
 #include "kit/component.h"
 
@@ -24,7 +24,7 @@ std::string difficultyName(const Lang& tr, int difficulty);
 /// Sweeps all cleared bosses of the elite dungeon, and tells of them page by page.
 class EliteSweep final : Component {
 public:
-    explicit EliteSweep(Game& game) : Component(game.kit), game_(game) {}
+    explicit EliteSweep(GameParts& game) : Component(game.kit), game_(game) {}
 
     void saodangAll();
 
@@ -33,7 +33,7 @@ private:
     void refreshTower();
     void showReport(std::vector<Runs> pages, std::string buttonText = "");
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

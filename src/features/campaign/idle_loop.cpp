@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "battle/context.h"
 #include "battle/fight_request.h"
 #include "contracts/client.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "features/campaign/battle_report.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -28,7 +31,7 @@ int restAfterFight(double battleTime, double spent) {
     return static_cast<int>(std::clamp(toWhole(battleTime - spent + 1), shortest, longest));
 }
 
-IdleLoop::IdleLoop(Game& game, BattleScene& scene) : Component(game.kit), game_(game), scene_(scene) {
+IdleLoop::IdleLoop(GameParts& game, BattleScene& scene) : Component(game.kit), game_(game), scene_(scene) {
     every(1, [this] {
         if (battleState_ == State::Resting) guarded([this] { tick(); });
     });

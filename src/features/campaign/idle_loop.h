@@ -1,11 +1,12 @@
 #pragma once
 
 #include "battle/fighting.h"
-#include "contracts/game.h"
 #include "features/campaign/battle_scene.h"
 #include "kit/component.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The rest after a fight for which the server counts `battleTime`, when `spent` seconds of that are gone.
 int restAfterFight(double battleTime, double spent);
@@ -14,7 +15,7 @@ int restAfterFight(double battleTime, double spent);
 /// a rest.
 class IdleLoop final : Component {
 public:
-    IdleLoop(Game& game, BattleScene& scene);
+    IdleLoop(GameParts& game, BattleScene& scene);
 
     /// Does nothing while a fight is under way.
     void startNextBattle(bool needShowNotice);
@@ -45,7 +46,7 @@ private:
     std::string searchingText() const { return tr("正在搜寻敌人"); }
     std::string failureText() const { return tr("战斗出错，休息一下继续..."); }
 
-    Game& game_;
+    GameParts& game_;
     BattleScene& scene_;
     State battleState_ = State::Idle;
     int waitCount_ = 0;

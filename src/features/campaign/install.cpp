@@ -1,5 +1,7 @@
 #include "features/campaign/install.h"
 
+#include "contracts/activities.h"
+#include "contracts/game.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"
 #include "features/campaign/battle_offline_detail.h"
@@ -11,6 +13,7 @@
 #include "features/campaign/quick_battle.h"
 #include "features/campaign/sweep_boss.h"
 #include "kit/animation.h"
+#include "kit/kit.h"
 #include "kit/scrolling_notice.h"
 
 namespace ember {

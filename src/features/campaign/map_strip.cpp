@@ -1,8 +1,12 @@
 #include "features/campaign/map_strip.h"
 
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+#include "model/user.h"
+
 namespace ember {
 
-MapStrip::MapStrip(Game& game, const Ui& screen, std::function<void(int)> onTap)
+MapStrip::MapStrip(GameParts& game, const Ui& screen, std::function<void(int)> onTap)
     : Component(game.kit), game_(game), list_(screen.list("Scro_Map")), onTap_(std::move(onTap)) {
     list_.setModel(kit.engine.layouts.load("res/ui/battle_ui_mapitem.json"));
     redraw();

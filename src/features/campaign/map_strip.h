@@ -1,16 +1,17 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "engine/layout/ui.h"
 #include "kit/component.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The row of the open maps, and of the one that the next boss guards, with its two arrows.
 class MapStrip final : Component {
 public:
     /// `onTap` hears of a tap on any map.
-    MapStrip(Game& game, const Ui& screen, std::function<void(int mapid)> onTap);
+    MapStrip(GameParts& game, const Ui& screen, std::function<void(int mapid)> onTap);
 
     /// Brings the items up to date with the progress and the current map.
     void redraw();
@@ -26,7 +27,7 @@ private:
     void setItemInfo(const Ui& item, int mapid) const;
     void scroll(double seconds);
 
-    Game& game_;
+    GameParts& game_;
     ListView& list_;
     std::function<void(int)> onTap_;
     int drawnProgress_ = 0, drawnMap_ = 0;

@@ -2,11 +2,15 @@
 
 #include "contracts/activities.h"
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/battle_report.h"
 #include "features/campaign/commands.h"
 #include "model/colors.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -36,7 +40,7 @@ struct QuickBattle::Forecast {
     }
 };
 
-QuickBattle::QuickBattle(Game& game)
+QuickBattle::QuickBattle(GameParts& game)
     : Dialog(game.kit, "res/ui/quick_battle.json"), game_(game), elite_(game) {
     onClick("btn_cancel", [this] { close(); });
     onClick("btn_ok", [this] { acceptOffer(); });

@@ -7,10 +7,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Offers two hours of idle fights at once, or the sweep of the elite dungeon.
 class QuickBattle final : public Dialog<route::QuickBattle> {
 public:
-    explicit QuickBattle(Game& game);
+    explicit QuickBattle(GameParts& game);
 
 private:
     struct Forecast;
@@ -24,7 +26,7 @@ private:
     void quickbt();
     void explainRefusal(const Reply& reply);
 
-    Game& game_;
+    GameParts& game_;
     EliteSweep elite_;
     bool isElite_ = false;
     Offer offer_;

@@ -3,13 +3,17 @@
 #include "battle/fight_log.h"
 #include "contracts/activities.h"
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/commands.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 
-SweepBoss::SweepBoss(Game& game) : Dialog(game.kit, "res/ui/sweep_boss.json"), game_(game) {
+SweepBoss::SweepBoss(GameParts& game) : Dialog(game.kit, "res/ui/sweep_boss.json"), game_(game) {
     onClick("btn_ok", [this] { acceptOffer(); });
     onClick("btn_ticket", [this] { useTicket(); });
 }

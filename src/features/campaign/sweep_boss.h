@@ -1,16 +1,17 @@
 #pragma once
 
 #include "contracts/campaign.h"
-#include "contracts/game.h"
 #include "features/campaign/offer.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Sweeps a beaten boss for a free use, a ticket or diamonds, and stays open for the next sweep.
 class SweepBoss final : public Dialog<route::SweepBoss> {
 public:
-    explicit SweepBoss(Game& game);
+    explicit SweepBoss(GameParts& game);
 
 private:
     void onShow(const route::SweepBoss& args) override;
@@ -20,7 +21,7 @@ private:
     void useTicket();
     void sweep(const route::SweepBoss& target, bool wasBought);
 
-    Game& game_;
+    GameParts& game_;
     route::SweepBoss shown_;
     Offer offer_;
 };

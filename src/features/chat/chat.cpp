@@ -1,13 +1,15 @@
 #include "features/chat/chat.h"
 
 #include "contracts/client.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "engine/engine.h"
+#include "kit/kit.h"
 #include "kit/z_order.h"
+#include "model/user.h"
 
 namespace ember {
 
-Chat::Chat(Game& game, ChatRun& run)
+Chat::Chat(GameParts& game, ChatRun& run)
     : game_(game),
       run_(run),
       stream_(game.services.get<ChatStream>()),

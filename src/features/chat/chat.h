@@ -5,11 +5,13 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The one chat of a game: the connection to the chat server, with the ignore list of this login, and the
 /// window on its layer.
 class Chat final : public ChatService {
 public:
-    Chat(Game& game, ChatRun& run);
+    Chat(GameParts& game, ChatRun& run);
     ~Chat() override;
 
     void create() override;
@@ -36,7 +38,7 @@ public:
     ChatConnection& connection() { return connection_; }
 
 private:
-    Game& game_;
+    GameParts& game_;
     ChatRun& run_;
     ChatStream& stream_;
     EquipLink link_;

@@ -1,7 +1,7 @@
 #include "features/chat/chat_recent.h"
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "core/text.h"
 
 namespace ember {
@@ -23,7 +23,7 @@ struct GetChatRecent {
 
 } // namespace
 
-ChatRecent::ChatRecent(Game& game) : Dialog(game.kit, "res/ui/chat-recent.json"), game_(game) {
+ChatRecent::ChatRecent(GameParts& game) : Dialog(game.kit, "res/ui/chat-recent.json"), game_(game) {
     onClick(root(), [this] { close(); });
 }
 

@@ -7,7 +7,7 @@
 
 namespace ember {
 
-class Game;
+class GameParts;
 
 /// One player of the "getChatRecent" reply.
 struct RecentSpeaker {
@@ -18,14 +18,14 @@ struct RecentSpeaker {
 /// The players who spoke lately: their heads, names and levels; a tap opens a player's card.
 class ChatRecent final : public Dialog<route::ChatRecent> {
 public:
-    explicit ChatRecent(Game& game);
+    explicit ChatRecent(GameParts& game);
 
 private:
     void onShow(const route::ChatRecent& args) override;
     void showSpeakers(const std::vector<RecentSpeaker>& speakers);
     void openCard(Amount uid);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -1,6 +1,6 @@
 #include "features/chat/chat_set.h"
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "engine/engine.h"
 #include "features/chat/window.h"
 
@@ -12,7 +12,7 @@ const std::array<ChatSet::Row, 3> ChatSet::rows{{
     {"row_chat_2", stored::disableVipChat, &ChatService::chatVipSetup},
 }};
 
-ChatSet::ChatSet(Game& game) : Dialog(game.kit, "res/ui/chat-set.json"), game_(game) {
+ChatSet::ChatSet(GameParts& game) : Dialog(game.kit, "res/ui/chat-set.json"), game_(game) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         ui.in(rows[row].widget).check("checkbox").setTouchable(false);
         onClick(rows[row].widget, [this, row] { flip(row); });

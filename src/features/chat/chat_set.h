@@ -7,12 +7,12 @@
 
 namespace ember {
 
-class Game;
+class GameParts;
 
 /// The chat settings: each row's tick stores 0 under its setting, no tick 1; only saving stores.
 class ChatSet final : public Dialog<route::ChatSet> {
 public:
-    explicit ChatSet(Game& game);
+    explicit ChatSet(GameParts& game);
 
 private:
     struct Row {
@@ -27,7 +27,7 @@ private:
     void save();
     void redraw();
 
-    Game& game_;
+    GameParts& game_;
     std::array<int, 3> flags_{};
 };
 

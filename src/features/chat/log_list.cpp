@@ -2,6 +2,7 @@
 
 #include "contracts/challenges.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "model/commands.h"
@@ -29,7 +30,8 @@ Ptr<Node> equipIcon(Stage& stage) {
 
 } // namespace
 
-RichTextScroll::RichTextScroll(Game& game, ScrollView& view) : Component(game.kit), game_(game), view_(view) {
+RichTextScroll::RichTextScroll(GameParts& game, ScrollView& view)
+    : Component(game.kit), game_(game), view_(view) {
     view_.setBounces(true);
     view_.content().setFlow({.kind = Flow::Kind::Column, .align = Align::Start});
 }

@@ -3,13 +3,13 @@
 #include <deque>
 #include <vector>
 
-#include "contracts/game.h"
 #include "features/chat/line.h"
 #include "features/chat/recent.h"
 #include "kit/component.h"
 
 namespace ember {
 
+class GameParts;
 class ScrollView;
 
 namespace chat {
@@ -42,7 +42,7 @@ public:
     /// Taps left of this fall on the avatars.
     static constexpr double tapsFrom = 150;
 
-    RichTextScroll(Game& game, ScrollView& view);
+    RichTextScroll(GameParts& game, ScrollView& view);
     ~RichTextScroll() override;
 
     /// Adds a row at the bottom; the oldest goes past 50. The rows are built once the present event is over,
@@ -86,7 +86,7 @@ private:
     std::optional<std::size_t> rowAt(Vec2 point) const;
     bool followsNewest() const;
 
-    Game& game_;
+    GameParts& game_;
     ScrollView& view_;
     std::deque<Row> rows_;
     double totalHeight_ = 0;

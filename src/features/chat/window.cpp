@@ -1,13 +1,15 @@
 #include "features/chat/window.h"
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/base/utf8.h"
 #include "engine/engine.h"
 #include "engine/widgets/edit_box.h"
 #include "kit/runs.h"
 #include "kit/z_order.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -54,7 +56,8 @@ bool isTooSoon(double lastSendTime, double now) {
     return now - lastSendTime < ChatWindow::sendInterval;
 }
 
-ChatWindow::ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, EquipLink& link)
+ChatWindow::ChatWindow(GameParts& game, Node& layer, ChatRun& run, ChatConnection& connection,
+                       EquipLink& link)
     : View(game.kit, "res/ui/chat.json"),
       game_(game),
       layer_(layer),

@@ -7,7 +7,7 @@
 
 namespace ember {
 
-class Game;
+class GameParts;
 
 /// What the chat window keeps from one entry into the game to the next.
 struct WindowMemory {
@@ -53,7 +53,7 @@ public:
     static constexpr double sendInterval = 10;
     static constexpr std::size_t maxRecent = 12;
 
-    ChatWindow(Game& game, Node& layer, ChatRun& run, ChatConnection& connection, EquipLink& link);
+    ChatWindow(GameParts& game, Node& layer, ChatRun& run, ChatConnection& connection, EquipLink& link);
 
     /// Writes the settings' defaults, applies them and opens the connection when chat is on.
     void applySettings();
@@ -102,7 +102,7 @@ private:
     }
     double now() const;
 
-    Game& game_;
+    GameParts& game_;
     Node& layer_;
     WindowMemory& memory_;
     ChatMemory& chat_;

@@ -1,7 +1,9 @@
 #include "features/countries/get_rewards.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "features/countries/commands.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {
@@ -11,7 +13,7 @@ constexpr int coinItem = 1, reputationItem = 8;
 
 } // namespace
 
-GetRewards::GetRewards(Game& game) : Dialog(game.kit, "res/ui/get_rewards.json"), game_(game) {
+GetRewards::GetRewards(GameParts& game) : Dialog(game.kit, "res/ui/get_rewards.json"), game_(game) {
     onClick("btn_get", [this] { press(); });
 }
 

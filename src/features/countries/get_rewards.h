@@ -1,11 +1,12 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "engine/widgets/rich_text.h"
 #include "kit/view.h"
 #include "model/item_store.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// The reward panel of two country wars; nothing in the game opens it yet.
@@ -23,14 +24,14 @@ struct GetRewards {
 
 class GetRewards final : public Dialog<route::GetRewards> {
 public:
-    explicit GetRewards(Game& game);
+    explicit GetRewards(GameParts& game);
 
 private:
     void onShow(const route::GetRewards& args) override;
     void showSlots(std::string_view row, const std::vector<RewardItem>& items);
     void press();
 
-    Game& game_;
+    GameParts& game_;
     std::string kind_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/countries/install.h"
 
+#include "contracts/game.h"
 #include "features/countries/get_rewards.h"
 
 namespace ember {

@@ -3,12 +3,17 @@
 #include "features/equipment/commands.h"
 
 #include "contracts/activities.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/equipment/attributes.h"
 #include "kit/notices.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/party.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -27,7 +32,7 @@ constexpr double heroScale = 0.8;
 
 } // namespace
 
-CharacterScreen::CharacterScreen(Game& game)
+CharacterScreen::CharacterScreen(GameParts& game)
     : Screen(game.kit, "res/ui/equip.json"),
       game_(game),
       pointers_(ui),

@@ -7,10 +7,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The hero among its ten slots, with the tabs of the mount and the skills.
 class CharacterScreen final : public Screen<route::EquipUI>, private TabHost {
 public:
-    explicit CharacterScreen(Game& game);
+    explicit CharacterScreen(GameParts& game);
 
     void refreshUI();
     void showNewEquipTips(int slot);
@@ -36,7 +38,7 @@ private:
     void openCard(int slot);
     void openPointsExchange();
 
-    Game& game_;
+    GameParts& game_;
     GuidePointers pointers_;
     GearSlots gear_;
     Wearing wearing_;

@@ -1,10 +1,12 @@
 #include "features/equipment/equip_brief_detail.h"
 
+#include "contracts/game_parts.h"
 #include "kit/kind_card.h"
+#include "model/config_data.h"
 
 namespace ember {
 
-EquipBriefDetail::EquipBriefDetail(Game& game)
+EquipBriefDetail::EquipBriefDetail(GameParts& game)
     : Dialog(game.kit, "res/ui/shop_equip.json"), game_(game), purchase_(game, ShopPurchase::Counts::One) {
     onClick("btn_buy", [this] {
         if (buys_) purchase_.buy();

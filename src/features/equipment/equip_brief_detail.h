@@ -5,15 +5,17 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The card of a kind of equipment, rather than of a piece that somebody owns.
 class EquipBriefDetail final : public Dialog<route::EquipBriefDetail> {
 public:
-    explicit EquipBriefDetail(Game& game);
+    explicit EquipBriefDetail(GameParts& game);
 
 private:
     void onShow(const route::EquipBriefDetail& args) override;
 
-    Game& game_;
+    GameParts& game_;
     ShopPurchase purchase_;
     bool buys_ = false;
 };

@@ -4,8 +4,13 @@
 
 #include "contracts/bag.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "features/equipment/guide_pointers.h"
 #include "kit/animation.h"
+#include "kit/slots.h"
+#include "kit/tooltips.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -30,7 +35,7 @@ void EquipDetail::leadTo(const Route auto& route) {
     showDialog(route);
 }
 
-EquipDetail::EquipDetail(Game& game)
+EquipDetail::EquipDetail(GameParts& game)
     : Dialog(game.kit, "res/ui/equip_detail.json"),
       game_(game),
       purchase_(game, ShopPurchase::Counts::Price) {

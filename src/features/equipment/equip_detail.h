@@ -1,14 +1,17 @@
 #pragma once
 
 #include "features/equipment/shop_purchase.h"
+#include "kit/tooltips.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The card of one piece: the player's own with its actions, another player's, or goods of the shop.
 class EquipDetail final : public Dialog<route::EquipDetail> {
 public:
-    explicit EquipDetail(Game& game);
+    explicit EquipDetail(GameParts& game);
 
     void close() override;
     void reroll();
@@ -31,7 +34,7 @@ private:
     void sendSale(EquipId eid);
     void toggleLock();
 
-    Game& game_;
+    GameParts& game_;
     ShopPurchase purchase_;
     route::EquipDetail shown_;
 };

@@ -2,6 +2,7 @@
 
 #include "features/equipment/commands.h"
 
+#include "contracts/game.h"
 #include "features/equipment/attributes.h"
 #include "features/equipment/character_screen.h"
 #include "features/equipment/equip_brief_detail.h"
@@ -9,6 +10,9 @@
 #include "features/equipment/new_equip_warm.h"
 #include "features/equipment/pet_upgrade.h"
 #include "kit/animation.h"
+#include "kit/kit.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

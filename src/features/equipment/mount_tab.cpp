@@ -4,8 +4,13 @@
 
 #include "battle/role_pictures.h"
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "features/equipment/attributes.h"
 #include "kit/gear.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -19,7 +24,7 @@ std::string mountPicture(int grade) {
     return "res/riding/0" + toText(grade) + ".png";
 }
 
-MountTab::MountTab(Game& game, TabHost& host, Ui panel)
+MountTab::MountTab(GameParts& game, TabHost& host, Ui panel)
     : Component(game.kit), game_(game), host_(host), ui_(std::move(panel)) {
     onClick(ui_.node("btn_upgrade"), [this] { openAdvance(); });
     onClick(ui_.node("btn_ride"), [this] {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "battle/role.h"
-#include "contracts/game.h"
 #include "features/equipment/character_tab.h"
 #include "kit/component.h"
 
 namespace ember {
+class GameParts;
+
 namespace equipment {
 struct Mount;
 }
@@ -16,7 +17,7 @@ std::string mountPicture(int grade);
 /// The character screen's mount with its attributes, and riding it.
 class MountTab final : Component {
 public:
-    MountTab(Game& game, TabHost& host, Ui panel);
+    MountTab(GameParts& game, TabHost& host, Ui panel);
 
     void open(bool guiding);
     /// Fetches the mount and redraws the tab, whatever the reply.
@@ -35,7 +36,7 @@ private:
     void openAdvance();
     void rideOrDismount();
 
-    Game& game_;
+    GameParts& game_;
     TabHost& host_;
     Ui ui_;
     std::optional<battle::Role> figure_;

@@ -1,11 +1,15 @@
 #include "features/equipment/new_equip_warm.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/partners.h"
 #include "features/equipment/character_screen.h"
+#include "kit/slots.h"
+#include "model/item_store.h"
+#include "model/partners.h"
 
 namespace ember {
 
-NewEquipWarm::NewEquipWarm(Game& game) : Dialog(game.kit, "res/ui/new_equip_warm.json"), game_(game) {
+NewEquipWarm::NewEquipWarm(GameParts& game) : Dialog(game.kit, "res/ui/new_equip_warm.json"), game_(game) {
     onClick(root(), [this] { close(); });
     ui.node("pnl_back").setTouchable(true);
     onClick("btn_cancel", [this] { close(); });

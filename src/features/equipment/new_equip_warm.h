@@ -6,10 +6,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// After a smelt: offers the slots for which there is something better, one at a time.
 class NewEquipWarm final : public Dialog<route::NewEquipWarm> {
 public:
-    explicit NewEquipWarm(Game& game);
+    explicit NewEquipWarm(GameParts& game);
 
     void close() override;
 
@@ -22,7 +24,7 @@ private:
     void cancelHooks();
     Wearing& wearing();
 
-    Game& game_;
+    GameParts& game_;
     std::vector<Offer> offers_;
     Callback onClose_;
 };

@@ -5,11 +5,16 @@
 #include "features/equipment/commands.h"
 
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/equipment/attributes.h"
 #include "features/equipment/character_screen.h"
 #include "kit/notices.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/user.h"
 #include "model/user_props.h"
 
 namespace ember {
@@ -52,7 +57,7 @@ struct PetUpgrade::Attempt {
     }
 };
 
-PetUpgrade::PetUpgrade(Game& game) : Dialog(game.kit, "res/ui/pet_upgrade.json"), game_(game) {
+PetUpgrade::PetUpgrade(GameParts& game) : Dialog(game.kit, "res/ui/pet_upgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] { advanceOnce(); });
     onClick("btn_auto", [this] { toggleAuto(); });
     onClick("btn_help", [this] { showDialog(route::HelpDialog{"helpRidingUpdate"}); });

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "contracts/equipment.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace equipment {
 struct MountAdvance;
 }
@@ -12,7 +13,7 @@ struct MountAdvance;
 /// Advancing the mount, one attempt at a time or automatically up to the next success.
 class PetUpgrade final : public Dialog<route::PetUpgrade> {
 public:
-    explicit PetUpgrade(Game& game);
+    explicit PetUpgrade(GameParts& game);
 
     void close() override;
 
@@ -39,7 +40,7 @@ private:
     void apply(const equipment::MountAdvance& advance, Node& control);
     void applySuccess(const Attempt& attempt);
 
-    Game& game_;
+    GameParts& game_;
     Ptr<AutoRun> auto_;
 };
 

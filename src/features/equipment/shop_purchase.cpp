@@ -4,6 +4,8 @@
 
 #include "contracts/bag.h"
 #include "contracts/shell.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/equipment.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -15,7 +15,7 @@ public:
     /// What a purchase adds to the amount behind the shop's rate label.
     enum class Counts { Price, One };
 
-    ShopPurchase(Game& game, Counts counts) : Component(game.kit), game_(game), counts_(counts) {}
+    ShopPurchase(GameParts& game, Counts counts) : Component(game.kit), game_(game), counts_(counts) {}
 
     /// The shop may be gone by the time the player buys, or the reply comes.
     void offer(Amount goodsId, ShopPlace place);
@@ -34,7 +34,7 @@ private:
     void takeSoldOut(const Order& order, const equipment::Purchase& purchase);
     void announce(const RewardItem& goods);
 
-    Game& game_;
+    GameParts& game_;
     Counts counts_;
     Order offered_;
 };

@@ -1,10 +1,13 @@
 #include "features/equipment/skills_tab.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/skills.h"
 #include "contracts/tutorials.h"
 #include "model/commands.h"
+#include "model/config_data.h"
 #include "model/skill_rows.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -25,7 +28,7 @@ std::string placeWidget(int place) {
 
 } // namespace
 
-SkillsTab::SkillsTab(Game& game, TabHost& host, Ui panel)
+SkillsTab::SkillsTab(GameParts& game, TabHost& host, Ui panel)
     : Component(game.kit),
       game_(game),
       host_(host),

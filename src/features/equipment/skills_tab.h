@@ -1,16 +1,17 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/equipment/character_tab.h"
 #include "kit/component.h"
 #include "model/skill_rows.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The character screen's six skill places, for one loadout at a time.
 class SkillsTab final : Component {
 public:
-    SkillsTab(Game& game, TabHost& host, Ui panel);
+    SkillsTab(GameParts& game, TabHost& host, Ui panel);
 
     void open(bool guiding);
     void refreshView(int loadoutType);
@@ -24,7 +25,7 @@ private:
     bool isOpen(int place) const;
     int skillAt(int place) const;
 
-    Game& game_;
+    GameParts& game_;
     TabHost& host_;
     Ui ui_;
     /// The loadout that the player has chosen, and the one drawn, which a skill dialog may have asked for.

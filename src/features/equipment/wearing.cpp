@@ -5,6 +5,9 @@
 #include "contracts/bag.h"
 #include "contracts/shell.h"
 #include "kit/notices.h"
+#include "model/config_data.h"
+#include "model/partners.h"
+#include "model/user.h"
 
 namespace ember {
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/gear.h"
+#include "kit/kit.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace equipment {
@@ -11,7 +13,7 @@ struct Worn;
 /// Puts the hero's pieces on and takes them off.
 class Wearing final : Component {
 public:
-    explicit Wearing(Game& game) : Component(game.kit), game_(game), stones_(game.kit, game.items) {}
+    explicit Wearing(GameParts& game) : Component(game.kit), game_(game), stones_(game.kit, game.items) {}
 
     /// Opens the picker for the slot, and wears what the player chooses.
     void choose(int slot);
@@ -27,7 +29,7 @@ public:
 private:
     void book(EquipId eid, int slot, bool offerStones, const equipment::Worn& wear);
 
-    Game& game_;
+    GameParts& game_;
     StoneRemoval stones_;
     Owned<void()> afterWear_;
 };

@@ -1,9 +1,13 @@
 #include "features/fight/global_fighting.h"
 
+#include "battle/context.h"
 #include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

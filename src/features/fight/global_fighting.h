@@ -2,9 +2,10 @@
 
 #include "battle/fighting.h"
 #include "contracts/fight.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/fight/fight_view.h"
 #include "features/fight/result_panel.h"
+#include "kit/kit.h"
 
 namespace ember {
 
@@ -12,7 +13,7 @@ namespace ember {
 /// prize.
 class GlobalFighting final : public FightService, private Component {
 public:
-    explicit GlobalFighting(Game& game) : Component(game.kit), game_(game) {}
+    explicit GlobalFighting(GameParts& game) : Component(game.kit), game_(game) {}
     ~GlobalFighting() override;
 
     void create() override;
@@ -54,7 +55,7 @@ private:
     void end(const std::optional<battle::ResultData>& data);
     void close();
 
-    Game& game_;
+    GameParts& game_;
     Ptr<Node> layer_;
     std::optional<FightView> view_;
     std::optional<ResultPanel> result_;

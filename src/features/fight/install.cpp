@@ -1,5 +1,7 @@
 #include "features/fight/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/fight/global_fighting.h"
 
 namespace ember {

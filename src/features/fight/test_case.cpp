@@ -2,15 +2,18 @@
 
 #include "battle/canned_logs.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "engine/scene/particles.h"
 #include "kit/animation.h"
+#include "kit/kit.h"
+#include "model/user.h"
 
 namespace ember::testcase {
 namespace {
 
 using namespace battle;
 
-std::unique_ptr<Role> addRider(Game& game) {
+std::unique_ptr<Role> addRider(GameParts& game) {
     auto role = std::make_unique<Role>(game.kit.stage, Side::Enemy, RoleData{.picIndex = 13005, .horse = 1});
     role->addToScene(game.kit.stage.scene());
     role->setPosition({250, 500});
@@ -23,19 +26,19 @@ FightCallbacks logging(const Log& log) {
 
 } // namespace
 
-std::unique_ptr<Role> testDeadFrame(Game& game) {
+std::unique_ptr<Role> testDeadFrame(GameParts& game) {
     auto role = addRider(game);
     role->showDeadFrame();
     return role;
 }
 
-std::unique_ptr<Role> testRoleAnimation(Game& game) {
+std::unique_ptr<Role> testRoleAnimation(GameParts& game) {
     auto role = addRider(game);
     role->showIdleAnimation();
     return role;
 }
 
-void testAnimation(Game& game) {
+void testAnimation(GameParts& game) {
     constexpr Size drawnFor{320, 568};
     Node& scene = game.kit.stage.scene();
     Sprite& sprite =
@@ -44,7 +47,7 @@ void testAnimation(Game& game) {
     sprite.setZOrder(1000);
 }
 
-Node& testParticles(Game& game) {
+Node& testParticles(GameParts& game) {
     constexpr int layerTag = 12312;
     Node& scene = game.kit.stage.scene();
     scene.removeChildByTag(layerTag);
@@ -56,16 +59,16 @@ Node& testParticles(Game& game) {
     return layer;
 }
 
-void playCannedFight(Game& game) {
+void playCannedFight(GameParts& game) {
     game.services.get<FightService>().start2(game.lifetime, BattleType::Pvb, 1, cannedBossFight(), {});
 }
 
-void testFightingReplay(Game& game) {
+void testFightingReplay(GameParts& game) {
     game.services.get<FightService>().start(
         game.lifetime, {.type = BattleType::PvpReplay, .mapId = 1, .index = 1}, logging(game.kit.engine.log));
 }
 
-void testRobbery(Game& game, Amount enemyUid) {
+void testRobbery(GameParts& game, Amount enemyUid) {
     game.kit.engine.log("doPVP2, mapid=" + toText(game.user.mapid) + ", enemyUid=" + toText(enemyUid));
     game.services.get<FightService>().start(
         game.lifetime, {.type = BattleType::RobCar, .mapId = game.user.mapid, .enemyUid = enemyUid},

@@ -1,6 +1,7 @@
 #include "features/friends/friend_dialog.h"
 
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "features/friends/hub.h"
 #include "kit/runs.h"
@@ -8,6 +9,7 @@
 #include "model/colors.h"
 #include "model/fixed_tables.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -26,7 +28,7 @@ Color nameColor(const FriendEntry& entry, bool selected) {
 
 } // namespace
 
-FriendDialog::FriendDialog(Game& game)
+FriendDialog::FriendDialog(GameParts& game)
     : Dialog(game.kit, "res/ui/friend.json"),
       game_(game),
       book_(friendsHub(game).book),

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
 #include "features/friends/book.h"
 #include "features/friends/chat_view.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
 class FriendsHub;
 
 /// The friends: their list with the private chat, the requests, and the search for other players.
 class FriendDialog final : public Dialog<route::Friend> {
 public:
-    explicit FriendDialog(Game& game);
+    explicit FriendDialog(GameParts& game);
 
     /// The player's own line came back from the chat server.
     void showOwnLine(Amount friendUid);
@@ -47,7 +47,7 @@ private:
     void openCard();
     double now() const;
 
-    Game& game_;
+    GameParts& game_;
     friends::FriendBook& book_;
     friends::ChatView chat_;
 };

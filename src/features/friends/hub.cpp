@@ -1,13 +1,15 @@
 #include "features/friends/hub.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "features/friends/friend_dialog.h"
+#include "model/user.h"
 
 namespace ember {
 
 using friends::Arrival;
 
-FriendsHub::FriendsHub(Game& game) : Component(game.kit), game_(game) {
+FriendsHub::FriendsHub(GameParts& game) : Component(game.kit), game_(game) {
     game.services.get<ChatStream>().privateLines.connect(lifetime,
                                                          [this](const ChatLine& line) { receive(line); });
 }
@@ -37,7 +39,7 @@ void FriendsHub::announce(Arrival arrival, Amount friendUid) {
     dialog.lineFromFriend();
 }
 
-FriendsHub& friendsHub(Game& game) {
+FriendsHub& friendsHub(GameParts& game) {
     // Only the friends' feature asks, after its install has provided the hub.
     return dynamic_cast<FriendsHub&>(game.services.get<FriendsService>());
 }

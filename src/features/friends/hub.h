@@ -1,11 +1,12 @@
 #pragma once
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
 #include "features/friends/book.h"
 #include "kit/component.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The friends' book for the whole game, found by the friends' own dialogs.
 class FriendsService : public Service {};
@@ -14,7 +15,7 @@ class FriendsService : public Service {};
 /// keeps the friends' book for the dialog.
 class FriendsHub final : public FriendsService, public Component {
 public:
-    explicit FriendsHub(Game& game);
+    explicit FriendsHub(GameParts& game);
 
     friends::FriendBook book;
 
@@ -22,10 +23,10 @@ private:
     void receive(const ChatLine& line);
     void announce(friends::Arrival arrival, Amount friendUid);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 /// The hub that the friends' install provided.
-FriendsHub& friendsHub(Game& game);
+FriendsHub& friendsHub(GameParts& game);
 
 } // namespace ember

@@ -1,5 +1,7 @@
 #include "features/friends/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/friends/friend_dialog.h"
 #include "features/friends/hub.h"
 #include "features/friends/letters.h"

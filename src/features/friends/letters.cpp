@@ -1,10 +1,11 @@
 #include "features/friends/letters.h"
 
+#include "contracts/game_parts.h"
 #include "features/friends/records.h"
 
 namespace ember {
 
-FriendKey::FriendKey(Game& game) : Dialog(game.kit, "res/ui/cdkey.json") {
+FriendKey::FriendKey(GameParts& game) : Dialog(game.kit, "res/ui/cdkey.json") {
     ui.node("btn_paste").setVisible(false);
     ui.label("lbl_title").setText(tr("好友招募码"));
     ui.button("btn_ok").setTitle(tr("确定"));
@@ -24,7 +25,7 @@ void FriendKey::confirm() {
     });
 }
 
-FriendMail::FriendMail(Game& game) : Dialog(game.kit, "res/ui/friend-mail.json") {
+FriendMail::FriendMail(GameParts& game) : Dialog(game.kit, "res/ui/friend-mail.json") {
     auto& field = ui.edit("edit_letter");
     field.onChange([this] { ui.node("lbl_hint").setVisible(true); });
     field.onEditEnd([this] { ui.node("lbl_hint").setVisible(false); });

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The recruitment code of the friend who invited a new player.
 class FriendKey final : public Dialog<route::FriendKey> {
 public:
-    explicit FriendKey(Game& game);
+    explicit FriendKey(GameParts& game);
 
 private:
     void onShow(const route::FriendKey&) override;
@@ -22,7 +23,7 @@ public:
     /// The field takes this many characters; the server takes no more bytes than `longestBytes`.
     static constexpr std::size_t longestCharacters = 140, longestBytes = 120;
 
-    explicit FriendMail(Game& game);
+    explicit FriendMail(GameParts& game);
 
 private:
     void onShow(const route::FriendMail& args) override;

@@ -2,8 +2,12 @@
 
 #include "features/furnace/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/furnace/forge_rules.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/portraits.h"
 
 namespace ember {
@@ -47,7 +51,7 @@ struct MaterialRequests::Entry {
     }
 };
 
-MaterialRequests::MaterialRequests(Game& game)
+MaterialRequests::MaterialRequests(GameParts& game)
     : Dialog(game.kit, "res/ui/equip-ronglian-requestlist.json"), game_(game) {
     ui.list("list_requests").setModel(kit.engine.layouts.load("res/ui/equip-ronglian-requestlist-item.json"));
     for (std::size_t tab = 0; tab < tabs.size(); ++tab)
@@ -112,7 +116,7 @@ void MaterialRequests::exchange(const Entry& entry) {
         });
 }
 
-ExchangeRecord::ExchangeRecord(Game& game)
+ExchangeRecord::ExchangeRecord(GameParts& game)
     : Dialog(game.kit, "res/ui/equip-ronglian-record.json"), game_(game) {
     ui.list("list_record").setModel(kit.engine.layouts.load("res/ui/equip-ronglian-record-item.json"));
     onClick("btn_done", [this] { close(); });

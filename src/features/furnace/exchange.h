@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/furnace.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// What other players offer for the player's own material, with one tab for each of the two others.
 class MaterialRequests final : public Dialog<route::EquipRonglianRequestList> {
 public:
-    explicit MaterialRequests(Game& game);
+    explicit MaterialRequests(GameParts& game);
     void close() override;
 
 private:
@@ -21,7 +22,7 @@ private:
     void setItemInfo(const Ui& row, const Entry& entry);
     void exchange(const Entry& entry);
 
-    Game& game_;
+    GameParts& game_;
     route::EquipRonglianRequestList args_;
     bool changed_ = false;
 };
@@ -29,12 +30,12 @@ private:
 /// The players who have filled the player's requests.
 class ExchangeRecord final : public Dialog<route::EquipRonglianChangeRecord> {
 public:
-    explicit ExchangeRecord(Game& game);
+    explicit ExchangeRecord(GameParts& game);
 
 private:
     void onShow(const route::EquipRonglianChangeRecord&) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

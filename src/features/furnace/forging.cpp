@@ -3,9 +3,15 @@
 #include "features/furnace/commands.h"
 
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/animation.h"
+#include "kit/kit.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/party.h"
 
 namespace ember {
 namespace {
@@ -27,7 +33,7 @@ constexpr const char* requestFace = "res/ui/button/btn_103.png";
 
 } // namespace
 
-ForgingDialog::ForgingDialog(Game& game)
+ForgingDialog::ForgingDialog(GameParts& game)
     : Dialog(game.kit, "res/ui/equip-ronglian-dazaonew.json"), game_(game) {
     for (const Mode mode : {Mode::Ordinary, Mode::Artifact}) {
         const Ui card = ui.in(termsOf(mode).card);

@@ -3,6 +3,8 @@
 #include "features/furnace/furnace_screen.h"
 
 namespace ember {
+class GameParts;
+
 namespace furnace {
 struct Forged;
 }
@@ -10,7 +12,7 @@ struct Forged;
 /// Forges the furnace's ordinary or artifact offer from three materials, and makes the player's own one.
 class ForgingDialog final : public Dialog<route::EquipRonglianDazao> {
 public:
-    explicit ForgingDialog(Game& game);
+    explicit ForgingDialog(GameParts& game);
 
 private:
     /// As "randEquip" numbers them.
@@ -31,7 +33,7 @@ private:
     void onForged(const furnace::Forged& forged);
     void askToReroll();
 
-    Game& game_;
+    GameParts& game_;
     Mode mode_ = Mode::Ordinary;
     /// The action button forges; otherwise it requests what is missing.
     bool forges_ = false;

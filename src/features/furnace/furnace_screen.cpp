@@ -4,9 +4,16 @@
 
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/animation.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -28,7 +35,8 @@ constexpr std::array<Fragment, 3> suitFragments{{{item::redFragment, color::red}
 
 } // namespace
 
-FurnaceScreen::FurnaceScreen(Game& game) : Screen(game.kit, "res/ui/equip-ronglian-new.json"), game_(game) {
+FurnaceScreen::FurnaceScreen(GameParts& game)
+    : Screen(game.kit, "res/ui/equip-ronglian-new.json"), game_(game) {
     onClick("btn_bag", [this] {
         switchTo(route::BagUI{});
         game_.services.get<BagService>().doOpenNormal(game_.user.isGuiding);

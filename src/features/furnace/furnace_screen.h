@@ -1,16 +1,17 @@
 #pragma once
 
 #include "contracts/furnace.h"
-#include "contracts/game.h"
 #include "features/furnace/forge_rules.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Smelts up to six pieces at a time, and keeps the points and offers that the forging works with.
 class FurnaceScreen final : public Screen<route::EquipRonglian> {
 public:
-    explicit FurnaceScreen(Game& game);
+    explicit FurnaceScreen(GameParts& game);
 
     /// Throws until it has been fetched.
     const forge::Info& info() const { return info_.value(); }
@@ -35,7 +36,7 @@ private:
     void bookRecast(const std::vector<Equip>& pieces);
     void bookByProducts(const forge::Yield& yield);
 
-    Game& game_;
+    GameParts& game_;
     std::vector<Equip> equips_;
     std::optional<forge::Info> info_;
     forge::Offers offers_;

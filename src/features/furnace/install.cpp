@@ -1,9 +1,11 @@
 #include "features/furnace/install.h"
 
+#include "contracts/game.h"
 #include "features/furnace/exchange.h"
 #include "features/furnace/forging.h"
 #include "features/furnace/furnace_screen.h"
 #include "features/furnace/offer_card.h"
+#include "kit/kit.h"
 
 namespace ember {
 namespace {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "contracts/furnace.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/kind_card.h"
+#include "kit/slots.h"
 #include "kit/view.h"
+#include "model/config_data.h"
 
 namespace ember {
 
 /// The shop's card of a kind of equipment, for a forge offer and without anything to buy.
 class ForgeOfferCard final : public Dialog<route::EquipRonglianBriefDetail> {
 public:
-    explicit ForgeOfferCard(Game& game) : Dialog(game.kit, "res/ui/shop_equip.json"), game_(game) {
+    explicit ForgeOfferCard(GameParts& game) : Dialog(game.kit, "res/ui/shop_equip.json"), game_(game) {
         ui.node("btn_buy").setVisible(false);
     }
 
@@ -21,7 +23,7 @@ private:
         drawKindCard(ui, game_.tables, kind, args.offer->star);
     }
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

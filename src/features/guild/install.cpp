@@ -1,5 +1,7 @@
 #include "features/guild/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/guild/loader.h"
 
 namespace ember {

@@ -1,6 +1,8 @@
 #include "features/guild/loader.h"
 
 #include "contracts/chat.h"
+#include "model/guild.h"
+#include "model/user.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "kit/component.h"
 
@@ -9,7 +9,7 @@ namespace ember {
 /// Loads the player's guild into the game's guild model and opens it.
 class GuildLoader final : public GuildService, public Component {
 public:
-    explicit GuildLoader(Game& game) : Component(game.kit), game_(game) {}
+    explicit GuildLoader(GameParts& game) : Component(game.kit), game_(game) {}
 
     void openGuild() override;
     void hasClub() override;
@@ -21,7 +21,7 @@ private:
     /// Tells the chat server of a guild other than the one it knows of.
     void noteGuild(Amount clubid);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

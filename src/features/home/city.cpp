@@ -4,13 +4,17 @@
 #include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/furnace.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "engine/scene/skeleton.h"
 #include "features/home/commands.h"
 #include "kit/animation.h"
 #include "kit/gestures.h"
 #include "model/commands.h"
+#include "model/gates.h"
+#include "model/item_store.h"
 #include "model/stacks.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -45,7 +49,7 @@ const Site& siteOf(Building building) {
 
 } // namespace
 
-City::City(Game& game, const Ui& screen)
+City::City(GameParts& game, const Ui& screen)
     : Component(game.kit), game_(game), ui_(screen.in("img_mainGround")) {
     ui_.root().setPans({true, true});
     moveTo(startX);

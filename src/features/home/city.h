@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/home.h"
 #include "kit/component.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The ground of the home screen, which the player drags, and its eight buildings.
 class City final : public Component {
 public:
-    City(Game& game, const Ui& screen);
+    City(GameParts& game, const Ui& screen);
 
     Node& widgetOf(Building building) const;
     void visit(Building building);
@@ -27,7 +28,7 @@ private:
     void enterArena();
     void enterMine();
 
-    Game& game_;
+    GameParts& game_;
     Ui ui_;
 };
 

@@ -4,6 +4,7 @@
 #include "contracts/shell.h"
 #include "features/home/commands.h"
 #include "kit/animation.h"
+#include "model/user.h"
 
 namespace ember {
 

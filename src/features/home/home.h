@@ -1,12 +1,15 @@
 #pragma once
 
+#include "contracts/activities.h"
+#include "contracts/game_parts.h"
 #include "features/home/home_screen.h"
+#include "kit/kit.h"
 
 namespace ember {
 
 class Home final : public HomeService, public Component {
 public:
-    explicit Home(Game& game) : Component(game.kit), game_(game) {}
+    explicit Home(GameParts& game) : Component(game.kit), game_(game) {}
 
     void refreshUinfoDisplay() override;
     void activityImg() override { screen().marks.fetchRedDots(); }
@@ -32,7 +35,7 @@ private:
     /// Null for a key that names no building.
     Node* guidedBuilding(std::string_view key) const;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

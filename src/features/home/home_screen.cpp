@@ -1,10 +1,12 @@
 #include "features/home/home_screen.h"
 
+#include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/home/commands.h"
@@ -12,8 +14,11 @@
 #include "kit/chat_ticker.h"
 #include "kit/time_format.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/portraits.h"
 #include "model/stacks.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -28,7 +33,7 @@ double experiencePercent(const User& user) {
 
 } // namespace
 
-HomeScreen::HomeScreen(Game& game)
+HomeScreen::HomeScreen(GameParts& game)
     : Screen(game.kit, "res/ui/main-main.json"), city(game, ui), marks(game, ui), game_(game) {
     Node& charge = ui.node("btn_charge");
     auto& glint = charge.add<Skeleton>("res/effects/recharge.skeleton.json");

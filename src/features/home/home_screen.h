@@ -6,10 +6,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The city, with the player's figures above it and the buttons of the other features around it.
 class HomeScreen final : public Screen<route::MainUI> {
 public:
-    explicit HomeScreen(Game& game);
+    explicit HomeScreen(GameParts& game);
 
     void refreshUinfoDisplay();
     void setBattleRate(double rate);
@@ -31,7 +33,7 @@ private:
     void showMap();
     void refreshTime();
 
-    Game& game_;
+    GameParts& game_;
     bool musicStarted_ = false;
     /// The level at which the level rewards were last looked at.
     int oldLv_ = 0;

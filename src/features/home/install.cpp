@@ -1,5 +1,6 @@
 #include "features/home/install.h"
 
+#include "contracts/game.h"
 #include "features/home/home.h"
 #include "features/home/more_detail.h"
 

@@ -1,11 +1,13 @@
 #include "features/home/marks.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/home/commands.h"
 #include "kit/animation.h"
 #include "model/commands.h"
 #include "model/friend_requests.h"
 #include "model/mail.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -30,7 +32,7 @@ bool isActivityOrShortcut(int gid) {
 
 } // namespace
 
-Marks::Marks(Game& game, Ui screen)
+Marks::Marks(GameParts& game, Ui screen)
     : Component(game.kit),
       game_(game),
       ui_(std::move(screen)),

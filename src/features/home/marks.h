@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/activities.h"
-#include "contracts/game.h"
 #include "kit/component.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The glows and red dots of the home screen, which tell the player where something waits.
 class Marks final : public Component {
 public:
-    Marks(Game& game, Ui screen);
+    Marks(GameParts& game, Ui screen);
 
     void fetchRedDots();
     void showTasks(const TaskSummary& tasks);
@@ -25,7 +26,7 @@ public:
 private:
     void fetchActivityMark();
 
-    Game& game_;
+    GameParts& game_;
     Ui ui_;
     Node& taskGlow_;
 };

@@ -1,6 +1,7 @@
 #include "features/home/more_detail.h"
 
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
@@ -9,7 +10,7 @@
 
 namespace ember {
 
-MoreDetail::MoreDetail(Game& game) : Dialog(game.kit, "res/ui/more-detail.json") {
+MoreDetail::MoreDetail(GameParts& game) : Dialog(game.kit, "res/ui/more-detail.json") {
     onClick("btn_tool", [this] { showDialog(route::SoundInfo{}); });
     onClick("btn_friend", [this] {
         requestAlert<FriendList>({}, [this](const FriendList& list) { showDialog(route::Friend{list}); });

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// The settings and services that have no place on the home screen.
@@ -15,7 +16,7 @@ struct MoreDetail {
 
 class MoreDetail final : public Dialog<route::MoreDetail> {
 public:
-    explicit MoreDetail(Game& game);
+    explicit MoreDetail(GameParts& game);
 };
 
 } // namespace ember

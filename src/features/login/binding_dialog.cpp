@@ -1,12 +1,13 @@
 #include "features/login/binding_dialog.h"
 
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/login/commands.h"
 
 namespace ember {
 
-BindingDialog::BindingDialog(Game& game)
+BindingDialog::BindingDialog(GameParts& game)
     : Dialog(game.kit, "res/ui/facebookbind.json"), game_(game), platform_(game.client.platform) {
     onClick("btn_bind", [this] {
         if (!kit.session.binding.empty())

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
 class Platform;
 
 namespace route {
@@ -18,7 +18,7 @@ struct Facebookbind {
 
 class BindingDialog final : public Dialog<route::Facebookbind> {
 public:
-    explicit BindingDialog(Game& game);
+    explicit BindingDialog(GameParts& game);
 
 private:
     void onShow(const route::Facebookbind&) override { redraw(); }
@@ -28,7 +28,7 @@ private:
     void setBinding(const std::string& accountId);
     void redraw();
 
-    Game& game_;
+    GameParts& game_;
     Platform& platform_;
 };
 

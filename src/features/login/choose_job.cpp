@@ -1,9 +1,12 @@
 #include "features/login/choose_job.h"
 
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/login/commands.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -36,7 +39,7 @@ std::string buttonOf(int slot) {
 
 } // namespace
 
-ChooseJob::ChooseJob(Game& game, Callback onCreated)
+ChooseJob::ChooseJob(GameParts& game, Callback onCreated)
     : View(game.kit, "res/ui/choose-job.json"), game_(game), onCreated_(std::move(onCreated)) {
     kit.stage.scene().attach(share(root()));
     for (int slot = 0; slot < heroCount; ++slot) {

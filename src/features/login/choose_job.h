@@ -1,16 +1,17 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 /// Character creation: one of six heroes, three jobs in two sexes, picked by its button, the arrows or a
 /// swipe.
 class ChooseJob final : public View {
 public:
     /// Stands on the running scene at once. `onCreated` runs just before the game is entered.
-    ChooseJob(Game& game, Callback onCreated);
+    ChooseJob(GameParts& game, Callback onCreated);
 
 private:
     void choose(int slot, double scrollSeconds);
@@ -20,7 +21,7 @@ private:
     void onSwipe(int direction);
     void create();
 
-    Game& game_;
+    GameParts& game_;
     Callback onCreated_;
     int slot_ = 0;
     bool takesSwipes_ = true;

@@ -1,8 +1,9 @@
 #include "features/login/game_login.h"
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/login/commands.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -49,7 +50,7 @@ void GameLogin::logIn(const RoleEntry& role) {
 }
 
 void GameLogin::onLogin(const login::Entry& entry, Amount uid) {
-    Game& game = client_.beginGame();
+    GameParts& game = client_.beginGame();
     game.services.get<ShellService>().onLoadUinfo(entry.uinfo);
     game.user.newPlayerWelfare = entry.welfare;
     game.user.mapid = entry.uinfo["nowmid"].integer();
@@ -67,7 +68,7 @@ void GameLogin::onServerTime(const login::ServerTime& time, Amount askedAt) {
     kit.session.serverTimeZone = time.zone;
     kit.session.timeDiff = static_cast<double>(askedAt + deviceTime()) / 2 - time.time;
     running_ = false;
-    if (Game* game = client_.game()) loggedIn(*game);
+    if (GameParts* game = client_.game()) loggedIn(*game);
 }
 
 void GameLogin::attempt(const Callback& work) {

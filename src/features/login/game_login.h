@@ -10,6 +10,8 @@ struct Entry;
 struct ServerTime;
 } // namespace login
 
+class GameParts;
+
 /// The way from the login button to a logged-in player: the account login, the choice of a role, the game
 /// login and the server's clock.
 class GameLogin final : public Component {
@@ -21,7 +23,7 @@ public:
     /// From its start until it has ended or failed.
     bool isRunning() const { return running_; }
 
-    Signal<Game&> loggedIn;
+    Signal<GameParts&> loggedIn;
 
 private:
     /// `keyOrRoles` is the key of the player `uid`, or a list of roles.

@@ -1,5 +1,6 @@
 #include "features/login/install.h"
 
+#include "contracts/game.h"
 #include "features/login/binding_dialog.h"
 #include "features/login/login.h"
 

@@ -1,5 +1,6 @@
 #include "features/login/language_dialog.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/login/commands.h"
 #include "features/login/login.h"
@@ -47,7 +48,8 @@ void LanguageDialog::changeInGame(const std::string& language) {
         client_.platform.setHelpshiftLanguage(language);
         client_.platform.clearSignInIfExitNeedsRelogin();
         kit.scheduler.unscheduleAllGlobal();
-        if (Game* game = client_.game()) game->services.get<ShellService>().doExitGame({.exitApp = true});
+        if (GameParts* game = client_.game())
+            game->services.get<ShellService>().doExitGame({.exitApp = true});
     });
 }
 

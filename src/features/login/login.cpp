@@ -1,5 +1,6 @@
 #include "features/login/login.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "features/login/account_form.h"
@@ -8,6 +9,7 @@
 #include "features/login/server_list_dialog.h"
 #include "kit/info_dialogs.h"
 #include "model/commands.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -19,7 +21,7 @@ Login::Login(Client& client)
     kit.dialogs.add<LanguageDialog>(lifetime, client, *this);
     client.platform.accountFormWanted.connect(lifetime, [this] { showDialog(route::LoginAccount{}); });
     client.platform.loggedOut.connect(lifetime, [this] { switchAccount(""); });
-    gameLogin_.loggedIn.connect(lifetime, [this](Game& game) { onLoggedIn(game); });
+    gameLogin_.loggedIn.connect(lifetime, [this](GameParts& game) { onLoggedIn(game); });
 }
 
 LoginScreen& Login::screen() {
@@ -47,7 +49,7 @@ void Login::doLogin(const Value& roles) {
     gameLogin_.start(roles);
 }
 
-void Login::onLoggedIn(Game& game) {
+void Login::onLoggedIn(GameParts& game) {
     if (game.user.ujob != 0) return game.services.get<ShellService>().doEnterGame();
     creation_ = std::make_unique<ChooseJob>(game, [this] { closeCreation(); });
     screen().root().setVisible(false);

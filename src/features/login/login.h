@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Leads from the update screen over the login screen and character creation into the game, and back.
 class Login final : public LoginService, public Component {
 public:
@@ -26,7 +28,7 @@ public:
 private:
     LoginScreen& screen();
     void doLogin(const Value& roles = {});
-    void onLoggedIn(Game& game);
+    void onLoggedIn(GameParts& game);
     void showNews(const std::string& body, bool fromGame);
 
     bool isInGame() const;

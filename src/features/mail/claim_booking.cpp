@@ -1,8 +1,11 @@
 #include "features/mail/claim_booking.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
+#include "model/config_data.h"
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 
 namespace ember {
 

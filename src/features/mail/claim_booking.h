@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/mail.h"
 #include "kit/component.h"
 
@@ -9,14 +9,14 @@ namespace ember {
 /// Books the attachments of a mail for the mailbox and the arena's reward mails alike.
 class ClaimBooking final : public MailService, public Component {
 public:
-    explicit ClaimBooking(Game& game) : Component(game.kit), game_(game) {}
+    explicit ClaimBooking(GameParts& game) : Component(game.kit), game_(game) {}
 
     void bookClaim(const mail::Claimed& claimed, PieceMark piece) override;
 
 private:
     void bookItem(int itemid, Amount count, const Value& record, PieceMark piece);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

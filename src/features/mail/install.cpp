@@ -1,5 +1,7 @@
 #include "features/mail/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/mail/claim_booking.h"
 #include "features/mail/mailbox.h"
 

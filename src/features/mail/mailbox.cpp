@@ -1,6 +1,7 @@
 #include "features/mail/mailbox.h"
 
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/mail.h"
@@ -8,12 +9,14 @@
 #include "engine/widgets/list_view.h"
 #include "features/mail/commands.h"
 #include "features/mail/mail_text.h"
+#include "model/config_data.h"
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-Mailbox::Mailbox(Game& game) : Dialog(game.kit, "res/ui/mail.json"), game_(game) {
+Mailbox::Mailbox(GameParts& game) : Dialog(game.kit, "res/ui/mail.json"), game_(game) {
     ui.list("lv_mails").setModel(kit.engine.layouts.load("res/ui/mail-item.json"));
 }
 

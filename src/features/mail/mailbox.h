@@ -1,11 +1,12 @@
 #pragma once
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 #include "model/mail.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace mail {
 struct Claimed;
@@ -14,7 +15,7 @@ struct Claimed;
 /// The player's mails: rewards to claim, reports to view, letters to answer.
 class Mailbox final : public Dialog<route::Mail> {
 public:
-    explicit Mailbox(Game& game);
+    explicit Mailbox(GameParts& game);
     void close() override;
 
 private:
@@ -27,7 +28,7 @@ private:
     void remove(Amount mid);
     void view(const MailRecord& mail);
 
-    Game& game_;
+    GameParts& game_;
     std::vector<MailRecord> arenaMails_;
     std::vector<MailRecord> otherMails_;
     std::map<Amount, Weak<Node>> rows_;

@@ -1,6 +1,7 @@
 #include "features/mining/dig_map.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -10,6 +11,9 @@
 #include "kit/animation.h"
 #include "kit/gestures.h"
 #include "kit/time_format.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -56,7 +60,7 @@ void setButtonLook(Button& button, const std::string& title, double size, const 
 
 } // namespace
 
-DigMap::DigMap(Game& game)
+DigMap::DigMap(GameParts& game)
     : Screen(game.kit, "res/ui/mine_map.json"), game_(game), cells_(ui.node("pnl_touch")) {
     listenToMap(ui.node("pnl_touch"), {.hitTest = [this](Vec2 point) { return tapAt(point); },
                                        .onMove =

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "features/mining/dig_cells.h"
 #include "kit/view.h"
 
@@ -11,6 +10,8 @@ struct DigCell;
 
 namespace ember {
 
+class GameParts;
+
 /// What the dig map's header counts. The mining dialogs change it and redraw the header.
 struct MineCounts {
     Amount shovels = 0, ore = 0, ironSand = 0;
@@ -19,7 +20,7 @@ struct MineCounts {
 /// The dig map: a hundred by a hundred cells, dug outward from the entrance one shovel at a time.
 class DigMap final : public Screen<route::MineMap> {
 public:
-    explicit DigMap(Game& game);
+    explicit DigMap(GameParts& game);
 
     /// Whether it has been shown, so that its counts mean something.
     bool hasCounts() const { return hasCounts_; }
@@ -43,7 +44,7 @@ private:
     /// The reset button: open, or the countdown, grey.
     void showReset(bool open);
 
-    Game& game_;
+    GameParts& game_;
     mining::DigCells cells_;
     std::optional<mining::DigGrid> grid_;
     MineCounts counts_;

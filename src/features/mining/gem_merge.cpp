@@ -1,12 +1,15 @@
 #include "features/mining/gem_merge.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
 #include "features/mining/commands.h"
 #include "features/mining/dig_map.h"
 #include "features/mining/mine_rules.h"
 #include "features/mining/small_mine.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember::mining {
 
@@ -33,7 +36,7 @@ void GemMixer::mix(int kind, std::function<void(Amount)> onMixed) {
 
 namespace ember {
 
-MiningMerge::MiningMerge(Game& game)
+MiningMerge::MiningMerge(GameParts& game)
     : Dialog(game.kit, "res/ui/mining_hecheng.json"), game_(game), mixer_(game) {
     ui.list("mine_list").setModel(kit.engine.layouts.load("res/ui/hecheng-item.json"));
 }
@@ -66,7 +69,7 @@ void MiningMerge::mixed(Amount oreSpent) {
     showOre();
 }
 
-MiningCompound::MiningCompound(Game& game)
+MiningCompound::MiningCompound(GameParts& game)
     : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game), mixer_(game) {
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/mining_item.json"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -29,11 +29,11 @@ std::vector<GemOffer> gemOffers(const ConfigData& tables);
 /// Sends the merge and books it: the ore leaves the bag, the gem enters it with its toast.
 class GemMixer : public Component {
 public:
-    GemMixer(Game& game) : Component(game.kit), game_(game) {}
+    GemMixer(GameParts& game) : Component(game.kit), game_(game) {}
     void mix(int kind, std::function<void(Amount oreSpent)> onMixed);
 
 private:
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace mining
@@ -41,28 +41,28 @@ private:
 /// Merges ore into gems, from the dig map or from the ore's item card.
 class MiningMerge final : public Dialog<route::MiningMerge> {
 public:
-    explicit MiningMerge(Game& game);
+    explicit MiningMerge(GameParts& game);
 
 private:
     void onShow(const route::MiningMerge&) override;
     void showOre();
     void mixed(Amount oreSpent);
 
-    Game& game_;
+    GameParts& game_;
     mining::GemMixer mixer_;
 };
 
 /// The same for the small mine, in its own look.
 class MiningCompound final : public Dialog<route::MiningCompound> {
 public:
-    explicit MiningCompound(Game& game);
+    explicit MiningCompound(GameParts& game);
     void close() override;
 
 private:
     void onShow(const route::MiningCompound&) override;
     void showOre();
 
-    Game& game_;
+    GameParts& game_;
     mining::GemMixer mixer_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/mining/install.h"
 
+#include "contracts/game.h"
 #include "features/mining/dig_map.h"
 #include "features/mining/gem_merge.h"
 #include "features/mining/mining_auto.h"

@@ -2,12 +2,15 @@
 
 #include "contracts/bag.h"
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/mining/commands.h"
 #include "features/mining/dig_map.h"
 #include "features/mining/mine_rules.h"
 #include "kit/time_format.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -22,7 +25,7 @@ std::string numbered(const char* widget, int run) {
 
 } // namespace
 
-MiningAuto::MiningAuto(Game& game) : Dialog(game.kit, "res/ui/mining_auto.json"), game_(game) {
+MiningAuto::MiningAuto(GameParts& game) : Dialog(game.kit, "res/ui/mining_auto.json"), game_(game) {
     for (int run = 0; run < autoRunCount; ++run)
         onClick(numbered("btn_num", run), [this, run] { press(run); });
     onClick("btn_upgradetool", [this] { showDialog(route::MiningToolUpgrade{.level = autolv_}); });
@@ -118,7 +121,7 @@ void MiningAuto::collected(int run, Amount ore) {
     showDialog(route::MiningReward{run, ore});
 }
 
-MiningReward::MiningReward(Game& game) : Dialog(game.kit, "res/ui/mining_reward.json"), game_(game) {
+MiningReward::MiningReward(GameParts& game) : Dialog(game.kit, "res/ui/mining_reward.json"), game_(game) {
     onClick("btn_ok", [this] { close(); });
 }
 

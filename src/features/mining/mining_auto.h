@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 #include "model/mine.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// Auto-mining: one run of 2, 4 or 8 hours at a time.
@@ -25,7 +26,7 @@ struct MiningReward {
 
 class MiningAuto final : public Dialog<route::MiningAuto> {
 public:
-    explicit MiningAuto(Game& game);
+    explicit MiningAuto(GameParts& game);
 
     /// The tool has been raised; the next opening of the tool dialog starts from there.
     void setToolLevel(int level) { autolv_ = level; }
@@ -41,7 +42,7 @@ private:
     void press(int run);
     void collected(int run, Amount ore);
 
-    Game& game_;
+    GameParts& game_;
     int autolv_ = 1;
     std::array<Slot, autoRunCount> slots_{};
     std::array<Amount, autoRunCount> time_{};
@@ -49,12 +50,12 @@ private:
 
 class MiningReward final : public Dialog<route::MiningReward> {
 public:
-    explicit MiningReward(Game& game);
+    explicit MiningReward(GameParts& game);
 
 private:
     void onShow(const route::MiningReward& route) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

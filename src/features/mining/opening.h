@@ -1,15 +1,17 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
+#include "model/gates.h"
+#include "model/user.h"
 
 namespace ember {
 
 /// The one road to the dig map, for the home's building, the item cards and the tasks.
 class MineOpening final : public MiningService, public Component {
 public:
-    explicit MineOpening(Game& game) : Component(game.kit), game_(game) {}
+    explicit MineOpening(GameParts& game) : Component(game.kit), game_(game) {}
 
     void openDigMap() override {
         if (!game_.passes(gate::mining)) return;
@@ -23,7 +25,7 @@ public:
     }
 
 private:
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -2,6 +2,7 @@
 
 #include "contracts/activities.h"
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "engine/scene/stage.h"
@@ -13,6 +14,8 @@
 #include "kit/notices.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -43,7 +46,7 @@ int kindOf(int itemid, Amount count) {
 
 } // namespace
 
-SmallMineScreen::SmallMineScreen(Game& game) : Screen(game.kit, "res/ui/mining.json"), game_(game) {
+SmallMineScreen::SmallMineScreen(GameParts& game) : Screen(game.kit, "res/ui/mining.json"), game_(game) {
     // The grid's panel keeps its distance from the bottom bar on taller screens.
     const double extra = kit.engine.stage.windowSize().height - 960;
     Node& back = ui.node("pnl_back");

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "engine/widgets/panel.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The older mine: five by five deposits, dug one at a time until the gem is found.
 class SmallMineScreen final : public Screen<route::MiningUI> {
 public:
-    explicit SmallMineScreen(Game& game);
+    explicit SmallMineScreen(GameParts& game);
 
     /// "You have dug so much ore": the ore held.
     void showOreHeld();
@@ -42,7 +43,7 @@ private:
     int dugCount() const;
     std::vector<Deposit> mineEnd() const;
 
-    Game& game_;
+    GameParts& game_;
     Amount time_ = 0;
     int freeNum_ = 0;
     int rich_ = 0, poor_ = 0, gem_ = 0;

@@ -1,6 +1,7 @@
 #include "features/mining/tool_upgrade.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/mining/commands.h"
@@ -8,6 +9,7 @@
 #include "features/mining/mine_rules.h"
 #include "features/mining/mining_auto.h"
 #include "model/colors.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -18,7 +20,7 @@ constexpr const char* greyButton = "res/ui/button/btn_102_01.png";
 
 } // namespace
 
-ToolUpgrade::ToolUpgrade(Game& game) : Dialog(game.kit, "res/ui/mining_toolupgrade.json"), game_(game) {
+ToolUpgrade::ToolUpgrade(GameParts& game) : Dialog(game.kit, "res/ui/mining_toolupgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] { upgrade(); });
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Raises the auto-mining tool for iron sand; each level adds a tenth to the ore of a run.
 class ToolUpgrade final : public Dialog<route::MiningToolUpgrade> {
 public:
-    explicit ToolUpgrade(Game& game);
+    explicit ToolUpgrade(GameParts& game);
 
 private:
     void onShow(const route::MiningToolUpgrade& route) override;
     void showLevel(int level);
     void upgrade();
 
-    Game& game_;
+    GameParts& game_;
     int level_ = 1;
     bool fromBag_ = false;
 };

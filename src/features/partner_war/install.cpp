@@ -1,5 +1,6 @@
 #include "features/partner_war/install.h"
 
+#include "contracts/game.h"
 #include "features/partner_war/pet_order.h"
 #include "features/partner_war/petvpet.h"
 

@@ -2,8 +2,11 @@
 
 #include "features/partner_war/commands.h"
 
+#include "contracts/game_parts.h"
 #include "core/text.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/partners.h"
 
 namespace ember {
 namespace {
@@ -14,7 +17,7 @@ constexpr int orderButtons[] = {1, 2};
 
 } // namespace
 
-PetOrder::PetOrder(Game& game) : Dialog(game.kit, "res/ui/pet_order.json"), game_(game) {
+PetOrder::PetOrder(GameParts& game) : Dialog(game.kit, "res/ui/pet_order.json"), game_(game) {
     for (const int button : orderButtons)
         onClick("btn_order" + toText(button), [this, button] { changeOrder(button); });
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/partner_war.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Shows the player's own team, whose order can be changed, or a scouted one.
 class PetOrder final : public Dialog<route::PetOrder> {
 public:
-    explicit PetOrder(Game& game);
+    explicit PetOrder(GameParts& game);
 
 private:
     void onShow(const route::PetOrder& route) override;
@@ -18,7 +19,7 @@ private:
     void drawSlot(const Ui& slot, int job, const std::string& name, Amount power);
     void changeOrder(int button);
 
-    Game& game_;
+    GameParts& game_;
     bool own_ = false;
 };
 

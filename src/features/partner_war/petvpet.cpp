@@ -4,12 +4,16 @@
 
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "core/text.h"
 #include "kit/list_fit.h"
 #include "kit/runs.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/partners.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -45,7 +49,7 @@ bool WarOpponent::isNpc() const {
     return uid < firstPlayerUid;
 }
 
-Petvpet::Petvpet(Game& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(game) {
+Petvpet::Petvpet(GameParts& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(game) {
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/petvpet_item.json"));
     root().layoutNow();
     tallestWell_ = ui.node("pnl_opponents").size().height;

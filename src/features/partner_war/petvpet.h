@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/partner_war.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 /// A place on the war's ladder, with its reward.
 struct WarRank {
@@ -35,7 +36,7 @@ struct WarOpponent {
 /// The player's standing in the partner war, and the opponents on offer.
 class Petvpet final : public Screen<route::Petvpet> {
 public:
-    explicit Petvpet(Game& game);
+    explicit Petvpet(GameParts& game);
 
 private:
     void onShow(const route::Petvpet& route) override;
@@ -52,7 +53,7 @@ private:
     void buyPet(std::optional<Amount> uid);
     void startFight(Amount uid);
 
-    Game& game_;
+    GameParts& game_;
     /// The challenges left today.
     int petvNum_ = 0;
     /// The well fills the screen at most; a short ladder stands in a shorter one.

@@ -2,6 +2,7 @@
 
 #include "features/partners/commands.h"
 
+#include "contracts/game.h"
 #include "contracts/shell.h"
 #include "features/partners/partner_detail.h"
 #include "features/partners/partner_reward.h"
@@ -13,6 +14,8 @@
 #include "features/partners/partner_upgrade.h"
 #include "kit/animation.h"
 #include "kit/component.h"
+#include "model/item_store.h"
+#include "model/partners.h"
 
 namespace ember {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerDetail {
@@ -15,12 +16,12 @@ struct PartnerDetail {
 /// The sheet of all the current partner's attributes.
 class PartnerDetail final : public Dialog<route::PartnerDetail> {
 public:
-    explicit PartnerDetail(Game& game);
+    explicit PartnerDetail(GameParts& game);
 
 private:
     void onShow(const route::PartnerDetail& args) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

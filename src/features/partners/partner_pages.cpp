@@ -1,7 +1,9 @@
 #include "features/partners/partner_pages.h"
 
+#include "contracts/game_parts.h"
 #include "engine/scene/skeleton.h"
 #include "features/partners/looks.h"
+#include "model/partners.h"
 
 namespace ember {
 namespace {
@@ -16,7 +18,7 @@ constexpr double swipeFadeOutTime = 0.05, swipeFadeInTime = 0.6, pauseAtEnd = 0.
 
 } // namespace
 
-PartnerPages::PartnerPages(Game& game, const Ui& screen)
+PartnerPages::PartnerPages(GameParts& game, const Ui& screen)
     : Component(game.kit),
       roster_(game.roster),
       ui_(screen),

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/component.h"
+#include "model/partners.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The pages with the partners' figures, the strip of their heads and the page dots, and the ways of moving
 /// from one partner to another.
 class PartnerPages final : Component {
 public:
-    PartnerPages(Game& game, const Ui& screen);
+    PartnerPages(GameParts& game, const Ui& screen);
 
     /// For a new roster. Ends a move that is under way.
     void rebuild();

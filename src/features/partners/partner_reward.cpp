@@ -2,13 +2,17 @@
 
 #include "features/partners/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/partners.h"
 
 namespace ember {
 
-PartnerReward::PartnerReward(Game& game) : Dialog(game.kit, "res/ui/partner_reward.json"), game_(game) {
+PartnerReward::PartnerReward(GameParts& game) : Dialog(game.kit, "res/ui/partner_reward.json"), game_(game) {
     ui.image("img_pearl").setPicture(game.tables.itemPicture(item::pearl));
     onClick("btn_reward", [this] { reward(); });
     onClick("btn_buy", [this] {

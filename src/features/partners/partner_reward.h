@@ -1,9 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
+#include "model/partners.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerReward {
@@ -16,7 +18,7 @@ struct PartnerReward {
 /// Raises a partner's loyalty with pearls, and sells them.
 class PartnerReward final : public Dialog<route::PartnerReward> {
 public:
-    explicit PartnerReward(Game& game);
+    explicit PartnerReward(GameParts& game);
 
 private:
     void onShow(const route::PartnerReward& args) override;
@@ -25,7 +27,7 @@ private:
     void showLoyalty();
     void showPearls(Amount count);
 
-    Game& game_;
+    GameParts& game_;
     PartnerRecord partner_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/partners/partner_screen.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_detail.h"
@@ -7,11 +8,15 @@
 #include "features/partners/partner_upgrade.h"
 #include "features/partners/quality.h"
 #include "kit/notices.h"
+#include "model/gates.h"
+#include "model/partners.h"
+#include "model/party.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 
-PartnerScreen::PartnerScreen(Game& game)
+PartnerScreen::PartnerScreen(GameParts& game)
     : Screen(game.kit, "res/ui/partner.json"),
       game_(game),
       keeper_(game),

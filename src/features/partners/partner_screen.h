@@ -8,10 +8,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Shows the current partner with its gear, and leads to all that can be done to it.
 class PartnerScreen final : public Screen<route::PartnerUI> {
 public:
-    explicit PartnerScreen(Game& game);
+    explicit PartnerScreen(GameParts& game);
 
     RosterKeeper& keeper() { return keeper_; }
     PartnerWearing& wearing() { return wearing_; }
@@ -36,7 +38,7 @@ private:
     void drawTalents(int quality);
     void drawState(const char* look, const char* sign, const std::string& title);
 
-    Game& game_;
+    GameParts& game_;
     RosterKeeper keeper_;
     PartnerWearing wearing_;
     PartnerPages pages_;

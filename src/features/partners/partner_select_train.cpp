@@ -3,6 +3,7 @@
 #include "features/partners/commands.h"
 
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 
 namespace ember {
 namespace {
@@ -13,7 +14,8 @@ constexpr int rowCount = 7, countedRows = 6;
 
 } // namespace
 
-PartnerSelectTrain::PartnerSelectTrain(Game& game) : Dialog(game.kit, "res/ui/partner_select_train.json") {
+PartnerSelectTrain::PartnerSelectTrain(GameParts& game)
+    : Dialog(game.kit, "res/ui/partner_select_train.json") {
     for (int index = 0; index < rowCount; ++index) {
         EditBox& field = row(index).edit("edit_points");
         field.onChange(ownedBy(lifetime, Callback([this] { recount(); })));

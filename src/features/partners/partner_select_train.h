@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerSelectTrain {
@@ -15,7 +16,7 @@ struct PartnerSelectTrain {
 /// Allots a hundred points, then leads to the arena. No button leads to it.
 class PartnerSelectTrain final : public Dialog<route::PartnerSelectTrain> {
 public:
-    explicit PartnerSelectTrain(Game& game);
+    explicit PartnerSelectTrain(GameParts& game);
 
 private:
     void onShow(const route::PartnerSelectTrain& args) override;

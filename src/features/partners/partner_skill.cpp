@@ -1,7 +1,9 @@
 #include "features/partners/partner_skill.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/skills.h"
 #include "features/partners/looks.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {
@@ -25,7 +27,8 @@ std::string talentLine(const Lang& tr, const PartnerRecord& partner) {
 
 } // namespace
 
-PartnerSkill::PartnerSkill(Game& game) : Dialog(game.kit, "res/ui/skill_partner.json"), tables_(game.tables) {
+PartnerSkill::PartnerSkill(GameParts& game)
+    : Dialog(game.kit, "res/ui/skill_partner.json"), tables_(game.tables) {
     for (int index = 0; index < placeCount; ++index)
         onClick(place(index).node("img_skill"), [this] { showDialog(route::SkillPartner{job_}); });
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/partners.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// A mercenary's talents and six skill places.
 class PartnerSkill final : public Dialog<route::PartnerSkill> {
 public:
-    explicit PartnerSkill(Game& game);
+    explicit PartnerSkill(GameParts& game);
 
 private:
     void onShow(const route::PartnerSkill& args) override;

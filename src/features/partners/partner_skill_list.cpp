@@ -1,11 +1,14 @@
 #include "features/partners/partner_skill_list.h"
 
+#include "contracts/game_parts.h"
 #include "kit/skill_lines.h"
+#include "model/config_data.h"
 #include "model/skill_rows.h"
+#include "model/user.h"
 
 namespace ember {
 
-PartnerSkillList::PartnerSkillList(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
+PartnerSkillList::PartnerSkillList(GameParts& game) : Dialog(game.kit, skillListLayout), game_(game) {
     ui.list("list_skill_1").setModel(kit.engine.layouts.load(skillLineLayout));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerSkillList {
@@ -16,12 +17,12 @@ struct PartnerSkillList {
 /// The skills of a job. No button leads to it.
 class PartnerSkillList final : public Dialog<route::PartnerSkillList> {
 public:
-    explicit PartnerSkillList(Game& game);
+    explicit PartnerSkillList(GameParts& game);
 
 private:
     void onShow(const route::PartnerSkillList& args) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -1,5 +1,8 @@
 #include "features/partners/partner_skill_lock.h"
 
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
+
 namespace ember {
 namespace {
 
@@ -8,7 +11,7 @@ constexpr int plainAttack = 11;
 
 } // namespace
 
-PartnerSkillLock::PartnerSkillLock(Game& game)
+PartnerSkillLock::PartnerSkillLock(GameParts& game)
     : Dialog(game.kit, "res/ui/skill_lock.json"), tables_(game.tables) {
     onClick("btn_ok", [this] {
         if (const auto onChosen = args_.onChosen)

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
+#include "model/config_data.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerSkillLock {
@@ -19,7 +21,7 @@ struct PartnerSkillLock {
 /// Locks or frees one skill for its opener. No button leads to it.
 class PartnerSkillLock final : public Dialog<route::PartnerSkillLock> {
 public:
-    explicit PartnerSkillLock(Game& game);
+    explicit PartnerSkillLock(GameParts& game);
 
 private:
     void onShow(const route::PartnerSkillLock& args) override;

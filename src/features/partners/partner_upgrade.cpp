@@ -2,15 +2,18 @@
 
 #include "features/partners/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
 #include "features/partners/quality.h"
 #include "kit/faces.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-PartnerUpgrade::PartnerUpgrade(Game& game) : Dialog(game.kit, "res/ui/partner_upgrade.json"), game_(game) {
+PartnerUpgrade::PartnerUpgrade(GameParts& game)
+    : Dialog(game.kit, "res/ui/partner_upgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] { hasFragments() ? advance() : findFragments(); });
 }
 

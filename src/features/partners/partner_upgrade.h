@@ -1,9 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
+#include "model/partners.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct PartnerUpgrade {
@@ -16,7 +18,7 @@ struct PartnerUpgrade {
 /// Raises a partner's quality for fragments.
 class PartnerUpgrade final : public Dialog<route::PartnerUpgrade> {
 public:
-    explicit PartnerUpgrade(Game& game);
+    explicit PartnerUpgrade(GameParts& game);
 
 private:
     void onShow(const route::PartnerUpgrade& args) override;
@@ -27,7 +29,7 @@ private:
     void advance();
     void findFragments();
 
-    Game& game_;
+    GameParts& game_;
     /// A copy, as every advance has the roster fetched anew.
     PartnerRecord partner_;
 };

@@ -7,6 +7,10 @@
 #include "contracts/equipment.h"
 #include "contracts/shell.h"
 #include "kit/notices.h"
+#include "model/config_data.h"
+#include "model/partners.h"
+#include "model/party.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

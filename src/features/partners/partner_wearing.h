@@ -1,7 +1,9 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/gear.h"
+#include "kit/kit.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace partners {
@@ -11,7 +13,8 @@ struct Worn;
 /// Changes what the partners wear, and keeps the new-marks of their slots.
 class PartnerWearing final : Component {
 public:
-    explicit PartnerWearing(Game& game) : Component(game.kit), game_(game), stones_(game.kit, game.items) {}
+    explicit PartnerWearing(GameParts& game)
+        : Component(game.kit), game_(game), stones_(game.kit, game.items) {}
 
     /// For the current partner: the card of the worn piece, or the picker when the slot is empty.
     void openSlot(int slot);
@@ -29,7 +32,7 @@ private:
     void wearPicked(const Equip& piece, int slot, bool slotHeldAPiece);
     void book(PartnerSlot place, EquipId eid, bool offerStones, const partners::Worn& worn);
 
-    Game& game_;
+    GameParts& game_;
     StoneRemoval stones_;
     Owned<void()> afterWear_;
     /// The marked slots whose picker has not been opened since: the card marks its change button for them.

@@ -4,6 +4,7 @@
 
 #include "contracts/shell.h"
 #include "features/partners/quality.h"
+#include "model/item_store.h"
 
 namespace ember {
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
+#include "model/partners.h"
+#include "model/user.h"
 
 namespace ember {
 namespace partners {
@@ -14,7 +16,7 @@ class RosterKeeper final : Component {
 public:
     static constexpr int firstLevel = 15;
 
-    explicit RosterKeeper(Game& game) : Component(game.kit), game_(game) {}
+    explicit RosterKeeper(GameParts& game) : Component(game.kit), game_(game) {}
 
     /// Whether the roster is missing, or was fetched at another level of the player.
     bool isStale() const { return fetchedAtLevel_ != game_.user.ulv; }
@@ -35,7 +37,7 @@ private:
     void dismiss(PartnerId id);
     void bookDismissal(PartnerId id, const partners::Dismissed& dismissed);
 
-    Game& game_;
+    GameParts& game_;
     int fetchedAtLevel_ = 0;
     int fetches_ = 0;
     /// The new-marks wait here while the roster is being fetched.

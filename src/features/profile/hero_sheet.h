@@ -1,17 +1,19 @@
 #pragma once
 
 #include "contracts/equipment.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "kit/attribute_sheet.h"
 #include "kit/view.h"
+#include "model/config_data.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 
 class HeroSheet final : public Dialog<route::PlayerDetail> {
 public:
-    explicit HeroSheet(Game& game) : Dialog(game.kit, attributeSheetLayout), game_(game) {}
+    explicit HeroSheet(GameParts& game) : Dialog(game.kit, attributeSheetLayout), game_(game) {}
 
 private:
     void onShow(const route::PlayerDetail&) override {
@@ -21,7 +23,7 @@ private:
                             user.zhanli, game_.services.get<EquipmentService>().getPanelPropsOfUser()});
     }
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

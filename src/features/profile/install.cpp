@@ -1,5 +1,6 @@
 #include "features/profile/install.h"
 
+#include "contracts/game.h"
 #include "features/profile/hero_sheet.h"
 #include "features/profile/profile.h"
 #include "features/profile/rename.h"

@@ -1,11 +1,16 @@
 #include "features/profile/profile.h"
 
+#include "contracts/activities.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/profile/signature_editor.h"
 #include "features/profile/titles.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -21,7 +26,7 @@ Run bonusRun(double factor) {
 
 } // namespace
 
-Profile::Profile(Game& game) : Dialog(game.kit, "res/ui/player-info.json"), game_(game) {
+Profile::Profile(GameParts& game) : Dialog(game.kit, "res/ui/player-info.json"), game_(game) {
     onClick("btn_vip", [this] { showDialog(route::Vip{}); });
     onClick("btn_help", [this] { showDialog(route::HelpDialog{"helpPlayerInfo"}); });
     onClick("btn_titles", [this] { openTitles(); });

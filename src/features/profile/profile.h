@@ -1,16 +1,17 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/home.h"
 #include "kit/view.h"
 #include "model/commands.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Who the player is and how far they have come.
 class Profile final : public Dialog<route::PlayerInfo> {
 public:
-    explicit Profile(Game& game);
+    explicit Profile(GameParts& game);
 
 private:
     void onShow(const route::PlayerInfo&) override;
@@ -20,7 +21,7 @@ private:
     void showServerLevel(const ServerLevel& server);
     void openTitles();
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -1,8 +1,12 @@
 #include "features/profile/rename.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/base/utf8.h"
 #include "features/profile/commands.h"
+#include "model/item_store.h"
+#include "model/partners.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -19,7 +23,7 @@ std::optional<std::string> objectionTo(const std::string& name, const Kit& kit) 
 
 } // namespace
 
-Rename::Rename(Game& game) : Dialog(game.kit, "res/ui/player_rename.json"), game_(game) {
+Rename::Rename(GameParts& game) : Dialog(game.kit, "res/ui/player_rename.json"), game_(game) {
     onClick("btn_cancel", [this] { close(); });
     onClick("btn_ok", [this] { submit(); });
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/home.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// A partner is renamed at once and for nothing; the hero after a question, and free only the first time.
 class Rename final : public Dialog<route::PlayerRename> {
 public:
-    explicit Rename(Game& game);
+    explicit Rename(GameParts& game);
 
 private:
     void onShow(const route::PlayerRename& args) override;
@@ -19,7 +20,7 @@ private:
     void renamePartner(const std::string& name);
     void finish(const Callback& onRenamed);
 
-    Game& game_;
+    GameParts& game_;
     route::PlayerRename args_;
 };
 

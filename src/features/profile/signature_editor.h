@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "features/profile/commands.h"
 #include "kit/view.h"
@@ -16,7 +16,7 @@ struct PlayerInfoChangeSig {
 /// Stands in for the profile, which comes back when it closes.
 class SignatureEditor final : public Dialog<route::PlayerInfoChangeSig> {
 public:
-    explicit SignatureEditor(Game& game) : Dialog(game.kit, "res/ui/player-info-change-sig.json") {
+    explicit SignatureEditor(GameParts& game) : Dialog(game.kit, "res/ui/player-info-change-sig.json") {
         onClick("btn_cancel", [this] { close(); });
         onClick("btn_ok", [this] { save(); });
     }

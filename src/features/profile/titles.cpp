@@ -1,7 +1,10 @@
 #include "features/profile/titles.h"
 
 #include <algorithm>
+#include "contracts/game_parts.h"
+#include "model/config_data.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -33,7 +36,7 @@ std::vector<ListedTitle> listTitles(const Table& titles, const std::set<int>& ow
 
 } // namespace
 
-Titles::Titles(Game& game) : Dialog(game.kit, "res/ui/chenghao.json"), game_(game) {
+Titles::Titles(GameParts& game) : Dialog(game.kit, "res/ui/chenghao.json"), game_(game) {
     ui.list("lv_titles").setModel(kit.engine.layouts.load("res/ui/chenghao-item.json"));
     ui.node("pnl_back").setTouchable(true);
     onClick(

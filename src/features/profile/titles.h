@@ -1,11 +1,12 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/home.h"
 #include "features/profile/commands.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 namespace route {
 struct ChengHaoManage {
@@ -18,7 +19,7 @@ struct ChengHaoManage {
 /// The titles, of which the player wears one at most. The profile comes back when it closes.
 class Titles final : public Dialog<route::ChengHaoManage> {
 public:
-    explicit Titles(Game& game);
+    explicit Titles(GameParts& game);
     void close() override;
 
 private:
@@ -28,7 +29,7 @@ private:
     void choose(int chid);
     void wearChosen();
 
-    Game& game_;
+    GameParts& game_;
     std::set<int> owned_;
     /// Of the list's rows, by title.
     std::map<int, CheckBox*> boxes_;

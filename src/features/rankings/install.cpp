@@ -1,5 +1,7 @@
 #include "features/rankings/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/rankings/player_card.h"
 #include "features/rankings/rank_list.h"
 #include "features/rankings/ranking_screen.h"

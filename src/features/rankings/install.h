@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contracts/game.h"
-
 namespace ember {
+
+class Game;
 
 void installRankings(Game& game);
 

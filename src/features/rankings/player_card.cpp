@@ -3,12 +3,17 @@
 #include "battle/role_pictures.h"
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "features/rankings/commands.h"
 #include "kit/gear.h"
 #include "kit/runs.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
 #include "model/fixed_tables.h"
+#include "model/guild.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -34,7 +39,7 @@ battle::RoleData figureOf(const PlayerDetail& detail) {
 
 } // namespace
 
-PlayerCard::PlayerCard(Game& game) : Dialog(game.kit, "res/ui/pvp-detail.json"), game_(game) {
+PlayerCard::PlayerCard(GameParts& game) : Dialog(game.kit, "res/ui/pvp-detail.json"), game_(game) {
     for (const int slot : allSlots) onClick("equip_" + toText(slot), [this, slot] { openPiece(slot); });
     onClick("btn_friend",
             [this] { requestAlert<AskFriend>({uid_}, [this](const auto&) { toast(tr("申请好友成功")); }); });

@@ -4,17 +4,18 @@
 
 #include "battle/role.h"
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "features/rankings/card_rules.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Another player's card: the figure on its mount, what they wear, their attributes and title, a friend
 /// request, and the buttons of the mode it was opened in.
 class PlayerCard final : public Dialog<route::PvpDetail> {
 public:
-    explicit PlayerCard(Game& game);
+    explicit PlayerCard(GameParts& game);
 
     /// In a guild member's card, closing goes back to the member list.
     void close() override;
@@ -43,7 +44,7 @@ private:
     Post ownPost() const;
     Amount guildId() const;
 
-    Game& game_;
+    GameParts& game_;
     Amount uid_ = 0;
     std::string mode_;
     rankings::CardActions actions_ = rankings::CardActions::Ignore;

@@ -1,5 +1,6 @@
 #include "features/rankings/rank_list.h"
 
+#include "contracts/game_parts.h"
 #include "engine/widgets/list_view.h"
 #include "features/rankings/rank_rows.h"
 #include "model/portraits.h"
@@ -16,7 +17,7 @@ std::string badgePicture(Amount rank) {
 
 } // namespace
 
-RankList::RankList(Game& game) : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game) {
+RankList::RankList(GameParts& game) : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game) {
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/pvp_item.json"));
 }
 

@@ -1,5 +1,6 @@
 #include "features/rankings/ranking_screen.h"
 
+#include "contracts/game_parts.h"
 #include "engine/widgets/list_view.h"
 #include "features/rankings/commands.h"
 #include "features/rankings/kinds.h"
@@ -10,7 +11,7 @@ namespace ember {
 
 using rankings::RankingKind;
 
-RankingScreen::RankingScreen(Game& game) : Screen(game.kit, "res/ui/ranking.json"), game_(game) {
+RankingScreen::RankingScreen(GameParts& game) : Screen(game.kit, "res/ui/ranking.json"), game_(game) {
     ui.list("list_cards").setModel(kit.engine.layouts.load("res/ui/ranking_item.json"));
     // Asked once more on its first opening, so the cards are drawn twice then.
     request<TopRankings>({}, [this](const TopRankings& top) { store(top); });

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The number one of each of the six rankings, each leading to its whole list and to the leader's card.
 class RankingScreen final : public Screen<route::RankingUI> {
 public:
-    explicit RankingScreen(Game& game);
+    explicit RankingScreen(GameParts& game);
 
 private:
     void onShow(const route::RankingUI& args) override;
@@ -19,7 +20,7 @@ private:
     void openList(int kind);
     void openCard(Amount uid);
 
-    Game& game_;
+    GameParts& game_;
     /// The number one of each kind, as the last reply gave them.
     TopRankings userRankingList_;
     bool needRefresh_ = false;

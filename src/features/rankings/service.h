@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -9,13 +9,13 @@ namespace ember {
 /// The ways into the player card and the world boss, for every list and hub of the game.
 class RankingsService final : public ChallengeService, public Component {
 public:
-    explicit RankingsService(Game& game) : Component(game.kit), game_(game) {}
+    explicit RankingsService(GameParts& game) : Component(game.kit), game_(game) {}
 
     void showPlayerCard(Amount uid, std::string mode) override;
     void openWorldBoss() override;
 
 private:
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -2,8 +2,11 @@
 
 #include "battle/role_pictures.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "features/rankings/commands.h"
+#include "model/config_data.h"
 #include "model/fixed_tables.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -19,7 +22,7 @@ std::string worldBossName(int id) {
     return std::string(cfgWorldbossName[static_cast<std::size_t>(id - 1)]);
 }
 
-WorldBossScreen::WorldBossScreen(Game& game) : Screen(game.kit, "res/ui/world_boss.json"), game_(game) {
+WorldBossScreen::WorldBossScreen(GameParts& game) : Screen(game.kit, "res/ui/world_boss.json"), game_(game) {
     onClick("btn_rank", [this] {
         requestAlert<rankings::DamageRanking>({}, [this](const rankings::DamageRanking& list) {
             showDialog(route::PvpRank{"worldboss", list.entries});

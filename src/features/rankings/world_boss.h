@@ -5,16 +5,17 @@
 #include "battle/fight_result.h"
 #include "battle/role.h"
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The boss that the whole server fights now, the player's best damage against the chain, and the way to
 /// fight it, to its damage ranking and to its fights.
 class WorldBossScreen final : public Screen<route::WorldBoss> {
 public:
-    explicit WorldBossScreen(Game& game);
+    explicit WorldBossScreen(GameParts& game);
 
 private:
     void onShow(const route::WorldBoss& args) override;
@@ -24,7 +25,7 @@ private:
     void fought(const std::optional<battle::ResultData>& result);
     void announce(bool won, const MyBossInfo& now);
 
-    Game& game_;
+    GameParts& game_;
     /// The best damage, as last shown.
     Amount harm_ = 0;
     int figureOf_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/view.h"
 
@@ -8,7 +8,7 @@ namespace ember {
 
 class Bookup final : public Dialog<route::Bookup> {
 public:
-    explicit Bookup(Game& game) : Dialog(game.kit, "res/ui/bookup.json") {}
+    explicit Bookup(GameParts& game) : Dialog(game.kit, "res/ui/bookup.json") {}
 };
 
 } // namespace ember

@@ -2,12 +2,16 @@
 
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "contracts/partners.h"
 #include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "contracts/tutorials.h"
 #include "kit/animation.h"
+#include "model/gates.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -19,7 +23,7 @@ constexpr Vec2 badgePosition{96, 98};
 
 } // namespace
 
-BottomBar::BottomBar(Game& game) : View(game.kit, "res/ui/main_btn.json"), game_(game) {
+BottomBar::BottomBar(GameParts& game) : View(game.kit, "res/ui/main_btn.json"), game_(game) {
     onClick("btn_main", [this] {
         switchTo(route::MainUI{});
         removeGuideIcon("main");

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The five buttons under every main screen, with their locks, "new" marks and guide badges.
 class BottomBar final : public View {
 public:
-    explicit BottomBar(Game& game);
+    explicit BottomBar(GameParts& game);
 
     void refreshLocks();
     void checkMaxBag();
@@ -29,7 +30,7 @@ private:
     void openTerritory();
     void openPartners();
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -5,13 +5,16 @@
 #include "contracts/chat.h"
 #include "contracts/equipment.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/partners.h"
 #include "contracts/territory.h"
 #include "contracts/tutorials.h"
+#include "kit/kit.h"
 #include "kit/z_order.h"
 #include "model/commands.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -25,7 +28,7 @@ constexpr std::string_view permanentScreens[] = {route::BagUI::name,      route:
 
 } // namespace
 
-Entry::Entry(Game& game, Guides& guides, Suits& suits)
+Entry::Entry(GameParts& game, Guides& guides, Suits& suits)
     : Component(game.kit), game_(game), guides_(guides), suits_(suits), loading_(game.kit) {
     kit.stage.scene().attach(share(loading_->root()), zorder::loading);
     report(tr("正在初始化UI..."), 0);

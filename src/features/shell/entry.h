@@ -1,17 +1,18 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/shell/guides.h"
 #include "features/shell/loading_screen.h"
 #include "features/shell/suits.h"
 
 namespace ember {
 
+class GameParts;
+
 /// The steps from an empty game scene to the home screen, behind the loading screen. There is no retry: when
 /// a step fails, the loading screen stays as it is.
 class Entry final : public Component {
 public:
-    Entry(Game& game, Guides& guides, Suits& suits);
+    Entry(GameParts& game, Guides& guides, Suits& suits);
 
     bool hasBuiltScreens() const { return hasBuiltScreens_; }
 
@@ -24,7 +25,7 @@ private:
     void showHome();
     void showAutoUI();
 
-    Game& game_;
+    GameParts& game_;
     Guides& guides_;
     Suits& suits_;
     std::optional<LoadingScreen> loading_;

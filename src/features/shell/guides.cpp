@@ -8,6 +8,8 @@
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/shell/commands.h"
+#include "model/gates.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -8,7 +8,7 @@ namespace ember {
 /// The one-time hints whose state the server keeps by key, their badges, and the gate of the feature guide.
 class Guides final : public Component {
 public:
-    explicit Guides(Game& game) : Component(game.kit), game_(game) {}
+    explicit Guides(GameParts& game) : Component(game.kit), game_(game) {}
 
     void loadGuide();
     void setGuide(std::string_view key);
@@ -23,7 +23,7 @@ private:
     /// None for a guide that the server has not listed, or that has been seen.
     std::optional<int> unseenState(std::string_view key) const;
 
-    Game& game_;
+    GameParts& game_;
     bool activityGuidePrepared_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "features/shell/install.h"
 
+#include "contracts/game.h"
 #include "features/shell/bookup.h"
 #include "features/shell/map_screen.h"
 #include "features/shell/shell.h"

@@ -1,12 +1,14 @@
 #include "features/shell/main_header.h"
 
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
 #include "kit/animation.h"
+#include "model/user.h"
 
 namespace ember {
 
-MainHeader::MainHeader(Game& game) : View(game.kit, "res/ui/main-header.json"), user_(game.user) {
+MainHeader::MainHeader(GameParts& game) : View(game.kit, "res/ui/main-header.json"), user_(game.user) {
     onClick(root(), [this] { showDialog(route::PlayerInfo{}); });
     onClick(ui.node("btn_chat"), [&game] { game.services.get<ChatService>().toggle(); });
     refreshUinfoDisplay();

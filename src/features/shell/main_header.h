@@ -1,14 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
+#include "model/user.h"
 
 namespace ember {
+
+class GameParts;
 
 /// Coins, diamonds, level and VIP at the top of the screens that ask for them.
 class MainHeader final : public View {
 public:
-    explicit MainHeader(Game& game);
+    explicit MainHeader(GameParts& game);
 
     void refreshUinfoDisplay();
 

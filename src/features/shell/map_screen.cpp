@@ -3,7 +3,10 @@
 #include "contracts/campaign.h"
 #include "contracts/client.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/home.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -18,7 +21,8 @@ constexpr int redrawAction = 1;
 
 } // namespace
 
-MapScreen::MapScreen(Game& game) : Screen(game.kit, "res/ui/battle_map.json"), game_(game), sweep_(game) {
+MapScreen::MapScreen(GameParts& game)
+    : Screen(game.kit, "res/ui/battle_map.json"), game_(game), sweep_(game) {
     ui.list("map_list").setModel(kit.engine.layouts.load("res/ui/map_item.json"));
     sweep_.countChanged.connect(lifetime, [this] { showSweepsLeft(); });
 }

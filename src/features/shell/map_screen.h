@@ -6,10 +6,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The campaign as a list, from the map under the clouds down to the first.
 class MapScreen final : public Screen<route::OldMapUI> {
 public:
-    explicit MapScreen(Game& game);
+    explicit MapScreen(GameParts& game);
 
 private:
     void onShow(const route::OldMapUI&) override { draw(); }
@@ -21,7 +23,7 @@ private:
     void onBossFought(int map, const battle::ResultData& outcome);
     void revealNextMap();
 
-    Game& game_;
+    GameParts& game_;
     MapSweep sweep_;
     /// Those of the items drawn, while there are such.
     Weak<Node> lamps_;

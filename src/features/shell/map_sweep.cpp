@@ -7,6 +7,9 @@
 #include "features/shell/commands.h"
 #include "kit/sweep_purchase.h"
 #include "model/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 

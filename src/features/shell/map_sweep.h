@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/fight_result.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -9,7 +9,7 @@ namespace ember {
 /// Sweeping a beaten boss from the old map screen: with a sweep that is left, a bought one, or a ticket.
 class MapSweep final : public Component {
 public:
-    explicit MapSweep(Game& game) : Component(game.kit), game_(game) {}
+    explicit MapSweep(GameParts& game) : Component(game.kit), game_(game) {}
 
     void start(int map);
 
@@ -23,7 +23,7 @@ private:
     void sweep(int map);
     Runs describe(const battle::Prize& prize) const;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -6,6 +6,8 @@
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "features/shell/commands.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -8,7 +8,7 @@ namespace ember {
 /// Copies the server's player information into the player record, and runs what a change of level sets off.
 class PlayerSync final : public Component {
 public:
-    explicit PlayerSync(Game& game) : Component(game.kit), game_(game) {}
+    explicit PlayerSync(GameParts& game) : Component(game.kit), game_(game) {}
 
     void loadUinfo();
     void onLoadUinfo(const Value& uinfo);
@@ -16,7 +16,7 @@ public:
 private:
     void changeLevel(int from, int to);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -7,8 +7,10 @@
 #include "contracts/login.h"
 #include "contracts/territory.h"
 #include "features/shell/commands.h"
+#include "kit/kit.h"
 #include "kit/z_order.h"
 #include "model/commands.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -29,7 +31,7 @@ void handOver(Client& client, const Leaving& leaving) {
 
 } // namespace
 
-Shell::Shell(Game& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
+Shell::Shell(GameParts& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
     game.items.currencyGained.connect(lifetime,
                                       [this](int itemid, Amount count) { addCurrency(itemid, count); });
     kit.screens.switched.connect(lifetime, [this] {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/shell/bottom_bar.h"
 #include "features/shell/entry.h"
 #include "features/shell/main_header.h"
 #include "features/shell/player_sync.h"
+#include "model/item_store.h"
 
 namespace ember {
 
@@ -12,7 +14,7 @@ namespace ember {
 /// has been entered.
 class Shell final : public ShellService, public Component {
 public:
-    explicit Shell(Game& game);
+    explicit Shell(GameParts& game);
 
     void doEnterGame() override;
     void doExitGame(const Leaving& leaving) override;
@@ -63,7 +65,7 @@ private:
     }
     void addCurrency(int itemid, Amount count);
 
-    Game& game_;
+    GameParts& game_;
     PlayerSync sync_;
     Guides guides_;
     Suits suits_;

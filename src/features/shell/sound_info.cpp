@@ -1,8 +1,10 @@
 #include "features/shell/sound_info.h"
 
+#include "contracts/game_parts.h"
+
 namespace ember {
 
-SoundInfo::SoundInfo(Game& game) : Dialog(game.kit, "res/ui/sound-info.json") {
+SoundInfo::SoundInfo(GameParts& game) : Dialog(game.kit, "res/ui/sound-info.json") {
     onClick("row_sound1", [this] { switchMusic(!kit.sounds.isMusicOn()); });
     onClick("row_sound2", [this] { switchEffects(!kit.sounds.areEffectsOn()); });
     onClick("btn_save", [this] { close(); });

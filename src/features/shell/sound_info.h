@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/shell.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// A switch applies at once; cancelling puts both back as they were when the dialog opened.
 class SoundInfo final : public Dialog<route::SoundInfo> {
 public:
-    explicit SoundInfo(Game& game);
+    explicit SoundInfo(GameParts& game);
 
 private:
     void onShow(const route::SoundInfo&) override;

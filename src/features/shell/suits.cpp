@@ -2,7 +2,10 @@
 
 #include "contracts/equipment.h"
 #include "features/shell/commands.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/prices.h"
+#include "model/user.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 
 namespace ember {
@@ -10,7 +10,7 @@ class Suits final : public Component {
 public:
     using OnResult = std::function<void(bool activated)>;
 
-    explicit Suits(Game& game) : Component(game.kit), game_(game) {}
+    explicit Suits(GameParts& game) : Component(game.kit), game_(game) {}
 
     void refreshSuitCondition();
     /// The number of the suit of which the hero wears all pieces. Asking refreshes the counters.
@@ -24,7 +24,7 @@ private:
     void sendActivation(bool bought, const OnResult& onResult);
     int allowance(std::string_view column) const;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

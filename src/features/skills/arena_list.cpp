@@ -1,6 +1,10 @@
 #include "features/skills/arena_list.h"
 
+#include "contracts/game_parts.h"
 #include "features/skills/commands.h"
+#include "kit/kit.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -12,7 +16,7 @@ constexpr double moveDelay = 0.1;
 
 } // namespace
 
-SkillPvp::SkillPvp(Game& game) : Dialog(game.kit, "res/ui/skill_pvp.json"), game_(game) {
+SkillPvp::SkillPvp(GameParts& game) : Dialog(game.kit, "res/ui/skill_pvp.json"), game_(game) {
     ui.list("skill_list").setModel(kit.engine.layouts.load(skillLineLayout));
     onClick("btn_reset", [this] { reset(); });
 }

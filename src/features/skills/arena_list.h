@@ -4,9 +4,11 @@
 
 namespace ember {
 
+class GameParts;
+
 class SkillPvp final : public Dialog<route::SkillPvp> {
 public:
-    explicit SkillPvp(Game& game);
+    explicit SkillPvp(GameParts& game);
 
 private:
     void onShow(const route::SkillPvp&) override { redraw(); }
@@ -17,7 +19,7 @@ private:
     void moveUp(int place);
     void reset();
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

@@ -1,5 +1,6 @@
 #include "features/skills/install.h"
 
+#include "contracts/game.h"
 #include "features/skills/arena_list.h"
 #include "features/skills/overview.h"
 #include "features/skills/slot_pick.h"

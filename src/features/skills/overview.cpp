@@ -1,10 +1,14 @@
 #include "features/skills/overview.h"
 
+#include "contracts/game_parts.h"
 #include "features/skills/commands.h"
+#include "kit/kit.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 
-SkillNew::SkillNew(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
+SkillNew::SkillNew(GameParts& game) : Dialog(game.kit, skillListLayout), game_(game) {
     ui.label("lbl_title").setText(tr("技能总览"));
     ui.list("list_skill_1").setModel(kit.engine.layouts.load(skillLineLayout));
 }
@@ -28,7 +32,7 @@ void SkillNew::list(const LearnedSkills& skills) {
     });
 }
 
-SkillPartner::SkillPartner(Game& game) : Dialog(game.kit, skillListLayout), game_(game) {
+SkillPartner::SkillPartner(GameParts& game) : Dialog(game.kit, skillListLayout), game_(game) {
     ui.list("list_skill_1").setModel(kit.engine.layouts.load(skillLineLayout));
 }
 

@@ -4,26 +4,28 @@
 
 namespace ember {
 
+class GameParts;
+
 class SkillNew final : public Dialog<route::SkillNew> {
 public:
-    explicit SkillNew(Game& game);
+    explicit SkillNew(GameParts& game);
 
 private:
     void onShow(const route::SkillNew& args) override;
     void list(const LearnedSkills& skills);
 
-    Game& game_;
+    GameParts& game_;
     int loadoutType_ = 1;
 };
 
 class SkillPartner final : public Dialog<route::SkillPartner> {
 public:
-    explicit SkillPartner(Game& game);
+    explicit SkillPartner(GameParts& game);
 
 private:
     void onShow(const route::SkillPartner& args) override;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

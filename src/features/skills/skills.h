@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/skills.h"
 #include "kit/skill_lines.h"
 #include "kit/view.h"

@@ -4,10 +4,14 @@
 
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
+#include "kit/kit.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 
-SkillSelect::SkillSelect(Game& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game) {
+SkillSelect::SkillSelect(GameParts& game) : Dialog(game.kit, "res/ui/bag-select.json"), game_(game) {
     constexpr double removalDelay = 0.2;
     ui.label("lbl_title").setText(tr("技能详情"));
     // The bag's picker marks its current piece in its own way, with a list of its own.

@@ -4,9 +4,11 @@
 
 namespace ember {
 
+class GameParts;
+
 class SkillSelect final : public Dialog<route::SkillSelect> {
 public:
-    explicit SkillSelect(Game& game);
+    explicit SkillSelect(GameParts& game);
 
 private:
     void onShow(const route::SkillSelect& args) override;
@@ -16,7 +18,7 @@ private:
     /// Sends the loadout with that skill in the chosen place, and closes; 0 empties the place.
     void put(int id);
 
-    Game& game_;
+    GameParts& game_;
     route::SkillSelect args_;
     Loadout working_{};
     Timer removal_;

@@ -2,12 +2,17 @@
 
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/skills/commands.h"
+#include "kit/kit.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
-SkillUpgrade::SkillUpgrade(Game& game) : Dialog(game.kit, "res/ui/skill_upgrade.json"), game_(game) {
+SkillUpgrade::SkillUpgrade(GameParts& game) : Dialog(game.kit, "res/ui/skill_upgrade.json"), game_(game) {
     onClick("btn_upgrade", [this] {
         stopAutomatic();
         upgrade();

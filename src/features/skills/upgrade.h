@@ -3,13 +3,15 @@
 #include "features/skills/skills.h"
 
 namespace ember {
+class GameParts;
+
 namespace skills {
 struct ProficiencyGain;
 }
 
 class SkillUpgrade final : public Dialog<route::SkillUpgrade> {
 public:
-    explicit SkillUpgrade(Game& game);
+    explicit SkillUpgrade(GameParts& game);
     void close() override;
 
 private:
@@ -26,7 +28,7 @@ private:
     void stopAutomatic();
     void setAutomatic(bool on);
 
-    Game& game_;
+    GameParts& game_;
     LearnedSkill skill_;
     /// By family. The openers' rows may be older than these.
     std::map<int, LearnedSkill> gained_;

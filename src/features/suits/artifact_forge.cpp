@@ -3,9 +3,14 @@
 #include "features/suits/commands.h"
 
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/suits/recipes.h"
+#include "kit/slots.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -28,7 +33,7 @@ const Terms& termsOf(route::EquipTeshuDazao::Kind kind) {
 
 } // namespace
 
-EquipTeshuDazao::EquipTeshuDazao(Game& game) : Dialog(game.kit, "res/ui/honor-dazao.json"), game_(game) {
+EquipTeshuDazao::EquipTeshuDazao(GameParts& game) : Dialog(game.kit, "res/ui/honor-dazao.json"), game_(game) {
     onClick("btn_cancel", [this] { close(); });
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpTeShuDaZao"}); });
     ui.list("artifact_list").setModel(kit.engine.layouts.load("res/ui/honor-dazao-item.json"));

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/suits.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Special forging: reputation for an artifact of the chosen type.
 class EquipTeshuDazao final : public Dialog<route::EquipTeshuDazao> {
 public:
-    explicit EquipTeshuDazao(Game& game);
+    explicit EquipTeshuDazao(GameParts& game);
 
     void close() override;
 
@@ -22,7 +23,7 @@ private:
     void ask(Amount ceid, Kind kind);
     void forge(Amount ceid, Kind kind);
 
-    Game& game_;
+    GameParts& game_;
     std::function<void(Amount)> onClose_;
     /// The hero's level and the kind for which the rows were built.
     std::optional<std::pair<int, Kind>> listed_;

@@ -1,5 +1,6 @@
 #include "features/suits/install.h"
 
+#include "contracts/game.h"
 #include "features/suits/artifact_forge.h"
 #include "features/suits/suit_activate.h"
 #include "features/suits/suit_forge.h"

@@ -1,5 +1,10 @@
 #include "features/suits/suit_activate.h"
 
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
+
 namespace ember {
 
 void EquipSuitActivate::onShow(const route::EquipSuitActivate& args) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/equipment.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -9,14 +9,14 @@ namespace ember {
 /// Asks whether to go into the fight with the suit activated.
 class EquipSuitActivate final : public Dialog<route::EquipSuitActivate> {
 public:
-    explicit EquipSuitActivate(Game& game)
+    explicit EquipSuitActivate(GameParts& game)
         : Dialog(game.kit, "res/ui/equip-suit-on-activate.json"), game_(game) {}
 
 private:
     void onShow(const route::EquipSuitActivate& args) override;
     void bindAnswer(std::string_view button, const Callback& answer);
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember

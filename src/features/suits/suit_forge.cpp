@@ -4,12 +4,17 @@
 
 #include "contracts/bag.h"
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
+#include "kit/slots.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-EquipSuitForge::EquipSuitForge(Game& game) : Dialog(game.kit, "res/ui/equip-suit-forge.json"), game_(game) {
+EquipSuitForge::EquipSuitForge(GameParts& game)
+    : Dialog(game.kit, "res/ui/equip-suit-forge.json"), game_(game) {
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpSuit"}); });
     onClick("img_material", [this] { chooseMaterial(); });
     onClick("btn_suit_forge", [this] { forge(); });

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/suits/recipes.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 struct EquipSuitForge {
@@ -18,7 +19,7 @@ struct EquipSuitForge {
 /// Forges one suit piece from an orange piece and fragments.
 class EquipSuitForge final : public Dialog<route::EquipSuitForge> {
 public:
-    explicit EquipSuitForge(Game& game);
+    explicit EquipSuitForge(GameParts& game);
 
 private:
     void onShow(const route::EquipSuitForge& args) override;
@@ -30,7 +31,7 @@ private:
     /// Exchanges the material for the forged piece, in the bag and on whoever wore it.
     void replace(EquipId material, const Equip& forged);
 
-    Game& game_;
+    GameParts& game_;
     Value kind_;
     SuitRecipe recipe_;
     Equip material_;

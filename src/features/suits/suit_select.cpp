@@ -1,12 +1,16 @@
 #include "features/suits/suit_select.h"
 
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/suits/suit_forge.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 
-EquipSuitSelect::EquipSuitSelect(Game& game)
+EquipSuitSelect::EquipSuitSelect(GameParts& game)
     : Dialog(game.kit, "res/ui/equip-suit-select.json"), game_(game) {
     onClick("btn_cancel", [this] { close(); });
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpSuit"}); });

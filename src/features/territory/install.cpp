@@ -1,5 +1,6 @@
 #include "features/territory/install.h"
 
+#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
@@ -13,6 +14,7 @@
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commands.h"
+#include "model/item_store.h"
 
 namespace ember::towers {
 

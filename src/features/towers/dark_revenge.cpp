@@ -2,8 +2,10 @@
 
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "kit/time_format.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -12,7 +14,7 @@ constexpr Amount firstPlayerUid = 10000;
 
 } // namespace
 
-DarkRevenge::DarkRevenge(Game& game) : Dialog(game.kit, "res/ui/dark-revenge.json"), game_(game) {
+DarkRevenge::DarkRevenge(GameParts& game) : Dialog(game.kit, "res/ui/dark-revenge.json"), game_(game) {
     ui.label("lbl_title").setText(tr("复仇列表"));
     ui.label("Label_30").setText(tr("宝贝都被他们抢走了,勇敢地抢回来吧!"));
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/dark-tower-item.json"));

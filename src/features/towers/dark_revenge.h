@@ -1,11 +1,12 @@
 #pragma once
 
 #include "battle/fight_result.h"
-#include "contracts/game.h"
 #include "features/towers/counters.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace towers {
 
 /// Books what a revenge fight has brought on the tower's counters, and tells what the toast says.
@@ -17,7 +18,7 @@ std::optional<std::string> bookRevenge(const Lang& tr, TowerCounters& screen,
 /// Those who robbed the player in the Dark Tower; each can be fought to take keys back.
 class DarkRevenge final : public Dialog<route::DarkRevenge> {
 public:
-    explicit DarkRevenge(Game& game);
+    explicit DarkRevenge(GameParts& game);
 
 private:
     void onShow(const route::DarkRevenge& args) override;
@@ -26,7 +27,7 @@ private:
     void revenge(Amount puid);
     void afterFight(const std::optional<battle::ResultData>& result);
 
-    Game& game_;
+    GameParts& game_;
     WeakRef<towers::TowerCounters> screen_;
 };
 

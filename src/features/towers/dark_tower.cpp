@@ -3,9 +3,11 @@
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/runs.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -21,7 +23,7 @@ std::string eventPanel(int event) {
 
 } // namespace
 
-DarkTowerScreen::DarkTowerScreen(Game& game)
+DarkTowerScreen::DarkTowerScreen(GameParts& game)
     : Screen(game.kit, "res/ui/dark-tower.json"), TowerCounters(lifetime), game_(game) {
     onClick("btn_firstgo", [this] { enter(); });
     onClick("btn_explore", [this] { explore(); });

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "features/towers/counters.h"
 #include "kit/view.h"
+#include "model/item_store.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The Dark Tower: one event at a time, as the server deals them, with a mirror of the stamina and keys that
 /// its dialogs change.
 class DarkTowerScreen final : public Screen<route::DarkTower>, public towers::TowerCounters {
 public:
-    explicit DarkTowerScreen(Game& game);
+    explicit DarkTowerScreen(GameParts& game);
 
     Amount nowPower() const override { return nowPower_; }
     void autoToBuy() override;
@@ -49,7 +51,7 @@ private:
     void openRevengeList();
     void goforPower();
 
-    Game& game_;
+    GameParts& game_;
     DarkTowerState state_;
     /// Counts the states shown, so that a late reply about an earlier event is left alone.
     int shownCount_ = 0;

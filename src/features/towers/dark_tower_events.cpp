@@ -1,9 +1,13 @@
 #include "features/towers/dark_tower.h"
 
+#include "contracts/game_parts.h"
 #include "kit/faces.h"
 #include "kit/runs.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 // How the Dark Tower draws the event that the server has dealt.
 namespace ember {

@@ -1,8 +1,12 @@
 #include "features/towers/dialog_buy.h"
 
+#include "contracts/game_parts.h"
 #include "features/towers/commands.h"
 #include "kit/faces.h"
 #include "kit/runs.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -13,7 +17,7 @@ constexpr double iconSide = 0.6 * 40;
 
 } // namespace
 
-DialogBuy::DialogBuy(Game& game) : Dialog(game.kit, "res/ui/dialog_buy.json"), game_(game) {
+DialogBuy::DialogBuy(GameParts& game) : Dialog(game.kit, "res/ui/dialog_buy.json"), game_(game) {
     ui.label("lbl_title").setText(tr("增加体力"));
     ui.list("list_buy").setModel(kit.engine.layouts.load("res/ui/dialog_buy_item.json"));
 }

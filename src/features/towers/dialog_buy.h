@@ -1,15 +1,16 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/towers/counters.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Buys the Dark Tower's stamina in packs of one currency, or restores it with a potion from the bag.
 class DialogBuy final : public Dialog<route::DialogBuy> {
 public:
-    explicit DialogBuy(Game& game);
+    explicit DialogBuy(GameParts& game);
 
 private:
     void onShow(const route::DialogBuy& args) override;
@@ -20,7 +21,7 @@ private:
     void usePotion(const Ui& row);
     bool inCoins() const { return offer_.type == towers::PurchaseOffer::Currency::Coin; }
 
-    Game& game_;
+    GameParts& game_;
     towers::PurchaseOffer offer_;
     WeakRef<towers::TowerCounters> screen_;
     Amount maxNum_ = 0;

@@ -1,9 +1,12 @@
 #include "features/towers/install.h"
 
+#include "contracts/contract.h"
+#include "contracts/game.h"
 #include "features/towers/dark_revenge.h"
 #include "features/towers/dark_tower.h"
 #include "features/towers/dialog_buy.h"
 #include "features/towers/sky_tower.h"
+#include "kit/kit.h"
 
 namespace ember {
 namespace {

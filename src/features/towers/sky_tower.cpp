@@ -3,10 +3,13 @@
 #include "battle/role_pictures.h"
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "contracts/suits.h"
 #include "contracts/tutorials.h"
 #include "features/towers/commands.h"
+#include "model/config_data.h"
 #include "model/gates.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -24,7 +27,7 @@ std::string difficultyName(const Lang& tr, int tlv) {
 
 } // namespace
 
-SkyTowerScreen::SkyTowerScreen(Game& game) : Screen(game.kit, "res/ui/sky-tower.json"), game_(game) {
+SkyTowerScreen::SkyTowerScreen(GameParts& game) : Screen(game.kit, "res/ui/sky-tower.json"), game_(game) {
     for (const auto& [tid, row] : game_.tables.cfgTower) {
         Amount& highest = cfgmax_[row["tlv"].integer()];
         highest = std::max(highest, tid);

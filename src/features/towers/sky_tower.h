@@ -4,17 +4,18 @@
 
 #include "battle/role.h"
 #include "contracts/challenges.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+
+class GameParts;
 
 /// The elite dungeon: three difficulties of twelve floors, fought in order, one boss a floor.
 class SkyTowerScreen final : public Screen<route::SkyTower> {
 public:
     static constexpr int maxtid = 12;
 
-    explicit SkyTowerScreen(Game& game);
+    explicit SkyTowerScreen(GameParts& game);
 
     /// Reads the first kills and the player's record anew.
     void getTowerInfo();
@@ -34,7 +35,7 @@ private:
     /// The frontier of a difficulty, lowered to its last floor.
     Amount reachable(int difficulty) const;
 
-    Game& game_;
+    GameParts& game_;
     /// The highest tid of each difficulty in the tower table.
     std::map<int, Amount> cfgmax_;
     int type_ = 0;

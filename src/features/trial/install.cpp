@@ -1,5 +1,6 @@
 #include "features/trial/install.h"
 
+#include "contracts/game.h"
 #include "features/trial/train_friend.h"
 #include "features/trial/train_map.h"
 #include "features/trial/train_partner.h"

@@ -1,8 +1,10 @@
 #include "features/trial/train_friend.h"
 
 #include "contracts/fight.h"
+#include "contracts/game_parts.h"
 #include "features/trial/commands.h"
 #include "features/trial/trial_kinds.h"
+#include "model/config_data.h"
 #include "model/portraits.h"
 
 namespace ember {
@@ -21,7 +23,8 @@ struct TrainFriend::Offer {
     }
 };
 
-TrainFriend::TrainFriend(Game& game) : Dialog(game.kit, "res/ui/training-invitefriend.json"), game_(game) {
+TrainFriend::TrainFriend(GameParts& game)
+    : Dialog(game.kit, "res/ui/training-invitefriend.json"), game_(game) {
     ui.list("list_friends").setModel(kit.engine.layouts.load("res/ui/training-friend-item.json"));
     onClick("btn_refresh", [this] { refresh(); });
     onClick("btn_alone", [this] { confirm(tr("确定不邀请好友参加佣兵试炼"), [this] { fight(shown_); }); });

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// The choice of a friend's partner to take into a trial.
@@ -21,7 +22,7 @@ struct TrainFriend {
 
 class TrainFriend final : public Dialog<route::TrainFriend> {
 public:
-    explicit TrainFriend(Game& game);
+    explicit TrainFriend(GameParts& game);
 
 private:
     struct Offer;
@@ -33,7 +34,7 @@ private:
     void refresh();
     void fight(const route::TrainFriend& trial);
 
-    Game& game_;
+    GameParts& game_;
     route::TrainFriend shown_;
 };
 

@@ -1,9 +1,12 @@
 #include "features/trial/train_map.h"
 
+#include "contracts/game_parts.h"
 #include "features/trial/commands.h"
 #include "features/trial/train_friend.h"
 #include "features/trial/trial_kinds.h"
 #include "model/colors.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -18,7 +21,7 @@ std::string trialMapPicture(int picindex) {
 
 } // namespace
 
-TrainMap::TrainMap(Game& game) : Dialog(game.kit, "res/ui/training-map.json"), game_(game) {
+TrainMap::TrainMap(GameParts& game) : Dialog(game.kit, "res/ui/training-map.json"), game_(game) {
     ui.list("list_maps").setModel(kit.engine.layouts.load("res/ui/training-map-item.json"));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// The maps of one kind of trial.
@@ -18,14 +19,14 @@ struct TrainMap {
 
 class TrainMap final : public Dialog<route::TrainMap> {
 public:
-    explicit TrainMap(Game& game);
+    explicit TrainMap(GameParts& game);
 
 private:
     void onShow(const route::TrainMap& args) override;
     void fillRow(const Ui& row, const Value& map);
     void challenge(int mid);
 
-    Game& game_;
+    GameParts& game_;
     route::TrainMap shown_;
 };
 

@@ -4,10 +4,12 @@
 
 #include "contracts/bag.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "features/trial/train_map.h"
 #include "kit/faces.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
+#include "model/config_data.h"
 
 namespace ember {
 namespace {
@@ -22,7 +24,7 @@ int kindOpenOn(int weekday) {
 
 } // namespace
 
-TrainPartner::TrainPartner(Game& game) : Screen(game.kit, "res/ui/training.json"), game_(game) {
+TrainPartner::TrainPartner(GameParts& game) : Screen(game.kit, "res/ui/training.json"), game_(game) {
     for (const TrialKind& kind : trialKinds)
         onClick(std::string("btn_") + kind.stem, [this, id = kind.id] { select(id); });
     onClick("btn_enter", [this] { enter(); });

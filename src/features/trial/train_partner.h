@@ -1,10 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "features/trial/trial_kinds.h"
 #include "kit/view.h"
 
 namespace ember {
+class GameParts;
+
 namespace route {
 
 /// The partners' daily trial.
@@ -18,7 +19,7 @@ struct TrainPartner {
 
 class TrainPartner final : public Screen<route::TrainPartner> {
 public:
-    explicit TrainPartner(Game& game);
+    explicit TrainPartner(GameParts& game);
 
 private:
     void onShow(const route::TrainPartner& args) override;
@@ -30,7 +31,7 @@ private:
     void showHistory(Runs page);
     Runs historyPage(const Value& entries) const;
 
-    Game& game_;
+    GameParts& game_;
     /// The selected kind, and the kind that is open today.
     int trainParid_ = 1, weekParid_ = 0;
     std::array<Amount, trialKinds.size()> remainNum_{};

@@ -2,13 +2,18 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 
-EquipChuancheng::EquipChuancheng(Game& game)
+EquipChuancheng::EquipChuancheng(GameParts& game)
     : PieceDialog(game, "res/ui/equip-chuancheng.json", "helpChuancheng") {
     onClick("item_img_main", [this] {
         close();

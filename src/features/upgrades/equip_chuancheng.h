@@ -4,10 +4,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Inheritance: an artifact's attributes pass to a plain piece of the same kind.
 class EquipChuancheng final : public PieceDialog<route::EquipChuancheng> {
 public:
-    explicit EquipChuancheng(Game& game);
+    explicit EquipChuancheng(GameParts& game);
 
 private:
     void onShow(const route::EquipChuancheng& args) override;

@@ -3,9 +3,15 @@
 #include "features/upgrades/commands.h"
 
 #include "contracts/campaign.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/notices.h"
+#include "kit/slots.h"
+#include "kit/tooltips.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -20,7 +26,8 @@ void drawCost(Label& label, Amount needed, Amount held) {
 
 } // namespace
 
-EquipQianghua::EquipQianghua(Game& game) : PieceDialog(game, "res/ui/equip-qianghua.json", "helpQianghua") {
+EquipQianghua::EquipQianghua(GameParts& game)
+    : PieceDialog(game, "res/ui/equip-qianghua.json", "helpQianghua") {
     onClick(
         "btn_enhance", [this] { enhance(); }, sound::none);
 }

@@ -4,10 +4,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Enhancement: one level for each request, paid in stones and coins.
 class EquipQianghua final : public PieceDialog<route::EquipQianghua> {
 public:
-    explicit EquipQianghua(Game& game);
+    explicit EquipQianghua(GameParts& game);
 
     void close() override;
 

@@ -2,8 +2,13 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember {
 
@@ -28,7 +33,7 @@ const char* warningFor(const std::vector<Equip>& materials) {
 } // namespace
 
 /// The reply to "upAdvp".
-EquipTunshi::EquipTunshi(Game& game) : PieceDialog(game, "res/ui/equip-tunshi.json", "helpTunshi") {
+EquipTunshi::EquipTunshi(GameParts& game) : PieceDialog(game, "res/ui/equip-tunshi.json", "helpTunshi") {
     for (std::size_t index = 0; index < materialSlots; ++index) {
         onClick(slotName(index), [this] {
             close();

@@ -3,6 +3,8 @@
 #include "features/upgrades/piece_dialog.h"
 
 namespace ember {
+class GameParts;
+
 namespace upgrades {
 struct Devoured;
 }
@@ -10,7 +12,7 @@ struct Devoured;
 /// Devouring: up to six artifacts become another one's experience.
 class EquipTunshi final : public PieceDialog<route::EquipTunshi> {
 public:
-    explicit EquipTunshi(Game& game);
+    explicit EquipTunshi(GameParts& game);
 
 private:
     void onShow(const route::EquipTunshi& args) override;

@@ -2,11 +2,14 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
+#include "kit/slots.h"
+#include "kit/tooltips.h"
 
 namespace ember {
 
-EquipXilian::EquipXilian(Game& game) : PieceDialog(game, "res/ui/equip-xilian.json", "helpXilian") {
+EquipXilian::EquipXilian(GameParts& game) : PieceDialog(game, "res/ui/equip-xilian.json", "helpXilian") {
     onClick(
         "btn_reroll", [this] { reroll(); }, sound::none);
 }

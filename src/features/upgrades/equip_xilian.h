@@ -4,10 +4,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Rerolling: the kinds of a piece's extra attributes change, and their values stay.
 class EquipXilian final : public PieceDialog<route::EquipXilian> {
 public:
-    explicit EquipXilian(Game& game);
+    explicit EquipXilian(GameParts& game);
 
     void close() override;
     /// Asks for more points on the extra attributes. No control leads to it.

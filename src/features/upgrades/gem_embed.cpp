@@ -2,9 +2,14 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/notices.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 
@@ -37,7 +42,7 @@ int gemOf(const EquipRecord& piece) {
 
 } // namespace
 
-GemEmbed::GemEmbed(Game& game) : PieceDialog(game, "res/ui/gem-embed.json", "helpGemEmbed") {
+GemEmbed::GemEmbed(GameParts& game) : PieceDialog(game, "res/ui/gem-embed.json", "helpGemEmbed") {
     onClick("btn_socket", [this] { act(); });
     onClick("btn_choose", [this] { chooseGem(); });
 }

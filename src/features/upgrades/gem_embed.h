@@ -4,10 +4,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// The socket of one piece: opening it, changing its kind, and setting or taking out its gem.
 class GemEmbed final : public PieceDialog<route::GemEmbed> {
 public:
-    explicit GemEmbed(Game& game);
+    explicit GemEmbed(GameParts& game);
 
 private:
     void onShow(const route::GemEmbed& args) override { showPiece(args.piece); }

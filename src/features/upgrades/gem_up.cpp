@@ -3,12 +3,16 @@
 #include "features/upgrades/commands.h"
 
 #include "contracts/bag.h"
+#include "contracts/game_parts.h"
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 
-GemUp::GemUp(Game& game) : Dialog(game.kit, "res/ui/gem-up.json"), game_(game) {
+GemUp::GemUp(GameParts& game) : Dialog(game.kit, "res/ui/gem-up.json"), game_(game) {
     onClick("img_gem", [this] {
         showSubDialog(route::ItemSelect{{.filter = [](int itemid) { return gemKind(itemid) != 0; },
                                          .onChosen = [this](int gem) { choose(gem); }}});

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "contracts/equipment.h"
-#include "contracts/game.h"
 #include "kit/view.h"
 
 namespace ember {
 
+class GameParts;
+
 /// Combining gems of one level into one of the next.
 class GemUp final : public Dialog<route::GemUp> {
 public:
-    explicit GemUp(Game& game);
+    explicit GemUp(GameParts& game);
 
     void close() override;
 
@@ -19,7 +20,7 @@ private:
     void describe(const Value& row);
     void combine();
 
-    Game& game_;
+    GameParts& game_;
     /// 0 while none is chosen.
     int gem_ = 0;
 };

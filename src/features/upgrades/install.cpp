@@ -1,5 +1,6 @@
 #include "features/upgrades/install.h"
 
+#include "contracts/game.h"
 #include "features/upgrades/equip_chuancheng.h"
 #include "features/upgrades/equip_qianghua.h"
 #include "features/upgrades/equip_tunshi.h"

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
+#include "kit/slots.h"
 #include "kit/view.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 
@@ -27,7 +30,7 @@ struct ItemSelect : ItemChoice {
 template <Route R>
 class ItemPicker : public Dialog<R> {
 protected:
-    ItemPicker(Game& game, const std::string& layout, const std::string& cellLayout)
+    ItemPicker(GameParts& game, const std::string& layout, const std::string& cellLayout)
         : Dialog<R>(game.kit, layout), game_(game) {
         this->ui.list("scv_items").setModel(game.kit.engine.layouts.load(cellLayout));
     }
@@ -58,13 +61,14 @@ private:
         });
     }
 
-    Game& game_;
+    GameParts& game_;
     std::function<void(int itemid)> onChosen_;
 };
 
 class GemSelect final : public ItemPicker<route::GemSelect> {
 public:
-    explicit GemSelect(Game& game) : ItemPicker(game, "res/ui/gem-select.json", "res/ui/bag-item.json") {}
+    explicit GemSelect(GameParts& game)
+        : ItemPicker(game, "res/ui/gem-select.json", "res/ui/bag-item.json") {}
 
 private:
     void bindCell(const Ui& cell, Callback choose) override {
@@ -74,7 +78,7 @@ private:
 
 class ItemSelect final : public ItemPicker<route::ItemSelect> {
 public:
-    explicit ItemSelect(Game& game)
+    explicit ItemSelect(GameParts& game)
         : ItemPicker(game, "res/ui/item-select.json", "res/ui/item-select-item.json") {}
 
 private:

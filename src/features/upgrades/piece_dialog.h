@@ -1,9 +1,11 @@
 #pragma once
 
 #include "contracts/bag.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "contracts/upgrades.h"
+#include "kit/kit.h"
+#include "model/item_store.h"
 
 namespace ember {
 
@@ -18,7 +20,7 @@ template <Route R>
 class PieceDialog : public Dialog<R> {
 protected:
     /// `helpPage` is what its `btn_help` opens, if it has one.
-    PieceDialog(Game& game, const std::string& layout, const char* helpPage = nullptr)
+    PieceDialog(GameParts& game, const std::string& layout, const char* helpPage = nullptr)
         : Dialog<R>(game.kit, layout), game_(game) {
         if (helpPage)
             this->onClick("btn_help", [this, helpPage] { this->showSubDialog(route::HelpDialog{helpPage}); });
@@ -62,7 +64,7 @@ protected:
             game_.services.get<BagService>().refreshUI();
     }
 
-    Game& game_;
+    GameParts& game_;
     Equip piece_;
 };
 

@@ -2,7 +2,11 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/game_parts.h"
 #include "features/upgrades/upgrade_rules.h"
+#include "kit/slots.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 
@@ -27,7 +31,7 @@ const char* hintFor(int luck) {
 
 } // namespace
 
-WishSystem::WishSystem(Game& game) : PieceDialog(game, "res/ui/wish_system.json") {
+WishSystem::WishSystem(GameParts& game) : PieceDialog(game, "res/ui/wish_system.json") {
     onClick("btn_bless", [this] { bless(false); });
     onClick("btn_advanced", [this] { bless(true); });
 }

@@ -4,10 +4,12 @@
 
 namespace ember {
 
+class GameParts;
+
 /// Blessing: a gamble for one more point of a piece's luck.
 class WishSystem final : public PieceDialog<route::WishSystem> {
 public:
-    explicit WishSystem(Game& game);
+    explicit WishSystem(GameParts& game);
 
 private:
     void onShow(const route::WishSystem& args) override { showPiece(args.piece); }

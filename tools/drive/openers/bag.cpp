@@ -1,8 +1,11 @@
 #include "contracts/bag.h"
 
 #include "contracts/equipment.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace drive {
 
@@ -14,7 +17,7 @@ void addBagOpeners(Openers& openers) {
         driver.game().services.get<BagService>().doOpenNormal();
     };
     openers["BagSelect"] = [](Driver& driver) {
-        Game& game = driver.game();
+        GameParts& game = driver.game();
         const auto wear = [&game](Equip piece, int slot, bool held) {
             game.services.get<EquipmentService>().changeEquip(piece, slot, held);
         };

@@ -1,11 +1,13 @@
 #include "contracts/campaign.h"
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/campaign/battle_offline.h"
 #include "features/campaign/battle_offline_detail.h"
 #include "features/campaign/battle_report.h"
 #include "features/campaign/boss_fall.h"
+#include "model/user.h"
 
 namespace drive {
 

@@ -1,6 +1,8 @@
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/chat/recent.h"
+#include "model/user.h"
 #include "sandbox/sandbox.h"
 
 namespace drive {

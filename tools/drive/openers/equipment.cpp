@@ -1,8 +1,12 @@
 #include "contracts/equipment.h"
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "drive/openers/pieces.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace drive {
 

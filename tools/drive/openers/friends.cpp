@@ -1,6 +1,8 @@
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "model/user.h"
 
 namespace drive {
 

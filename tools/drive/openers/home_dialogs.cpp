@@ -1,7 +1,9 @@
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/profile/titles.h"
+#include "model/user.h"
 
 namespace drive {
 

@@ -1,7 +1,9 @@
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/mining/mining_auto.h"
+#include "model/user.h"
 
 namespace drive {
 

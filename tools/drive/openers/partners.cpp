@@ -1,10 +1,12 @@
 #include "contracts/partners.h"
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/partners/partner_reward.h"
 #include "features/partners/partner_skill_lock.h"
 #include "features/partners/partner_upgrade.h"
+#include "model/partners.h"
 
 namespace drive {
 

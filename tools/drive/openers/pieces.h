@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "model/item_store.h"
 
 namespace drive {
 

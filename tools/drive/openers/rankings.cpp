@@ -1,4 +1,5 @@
 #include "contracts/challenges.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 

@@ -1,7 +1,10 @@
 #include "contracts/skills.h"
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace drive {
 

@@ -1,8 +1,12 @@
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "drive/openers/pieces.h"
 #include "features/suits/suit_activate.h"
 #include "features/suits/suit_forge.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace drive {
 
@@ -10,7 +14,7 @@ using namespace ember;
 
 void addSuitOpeners(Openers& openers) {
     openers["EquipSuitForge"] = [](Driver& driver) {
-        const Game& game = driver.game();
+        const GameParts& game = driver.game();
         driver.kit().dialogs.showDialog(
             route::EquipSuitForge{forgeableSuits(game.tables, game.user.ujob, game.user.ulv).at(0)});
     };

@@ -2,9 +2,11 @@
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
 
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "drive/openers/pieces.h"
+#include "model/item_store.h"
 
 namespace drive {
 

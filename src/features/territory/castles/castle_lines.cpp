@@ -1,9 +1,9 @@
 #include "features/territory/castles/castle_lines.h"
 
-#include "contracts/game.h"
-
+#include "contracts/game_parts.h"
 #include "features/territory/castles/commands.h"
 #include "features/territory/map/world_map.h"
+#include "model/user.h"
 
 namespace ember::territory {
 

@@ -2,11 +2,13 @@
 
 #include "contracts/campaign.h"
 #include "contracts/furnace.h"
+#include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/commands.h"
 #include "kit/animation.h"
 #include "kit/time_format.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {
@@ -19,7 +21,7 @@ constexpr double checkDelay = 2;
 
 } // namespace
 
-HomeSite::HomeSite(Game& game) : Screen(game.kit, "res/ui/throne-my.json"), game_(game) {
+HomeSite::HomeSite(GameParts& game) : Screen(game.kit, "res/ui/throne-my.json"), game_(game) {
     onClick("btn_build", [this] { build(); });
     onClick("btn_getspt", [this] { switchTo(route::EquipRonglian{}); });
     scheduleNode(root(), 1, [this] { tick(); });

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/territory.h"
 #include "kit/view.h"
+
+namespace ember {
+class GameParts;
+} // namespace ember
 
 namespace ember::territory {
 
@@ -10,7 +13,7 @@ namespace ember::territory {
 /// the world map, from whatever screen shows by then.
 class HomeSite final : public Screen<route::ThroneMy> {
 public:
-    explicit HomeSite(Game& game);
+    explicit HomeSite(GameParts& game);
 
     /// Bosses that must have fallen before the building may begin; not the world's own gate.
     static constexpr int buildGate = 15;
@@ -35,7 +38,7 @@ private:
     void check();
     void showLeft();
 
-    Game& game_;
+    GameParts& game_;
     double buildTime_ = -1;
 };
 

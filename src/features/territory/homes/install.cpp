@@ -1,5 +1,6 @@
 #include "features/territory/homes/install.h"
 
+#include "contracts/game.h"
 #include "features/territory/homes/home_site.h"
 #include "features/territory/homes/overview.h"
 

@@ -4,13 +4,16 @@
 
 #include "contracts/campaign.h"
 #include "contracts/chat.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "features/territory/commands.h"
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/map_controls.h"
 #include "kit/chat_ticker.h"
+#include "model/gates.h"
 #include "model/guild.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {
@@ -37,7 +40,7 @@ Image& addPiece(Node& parent, const std::string& picture, Vec2 at, double scale 
 
 } // namespace
 
-Overview::Overview(Game& game)
+Overview::Overview(GameParts& game)
     : Screen(game.kit, "res/ui/throne-smallmap.json"), game_(game), map_(game.services.get<MapState>()) {
     onClick("btn_vit", [this] { buyOrders(); });
     onClick("btn_head", [this] { goToMoveMap(false, {}); });

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "contracts/game.h"
 #include "contracts/territory.h"
 #include "features/territory/castles/borders.h"
 #include "features/territory/homes/overview_layout.h"
 #include "features/territory/map/map_state.h"
 #include "kit/view.h"
+
+namespace ember {
+class GameParts;
+} // namespace ember
 
 namespace ember::territory {
 
@@ -13,7 +16,7 @@ namespace ember::territory {
 /// the player's own. A tap on any point leads back to the world map there.
 class Overview final : public Screen<route::ThroneSmallMap> {
 public:
-    explicit Overview(Game& game);
+    explicit Overview(GameParts& game);
 
     /// Where the middle of the map lies on the screen now.
     Vec2 centre() const { return centre_; }
@@ -43,7 +46,7 @@ private:
     OverviewProjection placed() const { return {viewCentre()}; }
     Vec2 viewCentre() const;
 
-    Game& game_;
+    GameParts& game_;
     MapState& map_;
     bool first_ = true;
     Vec2 centre_;

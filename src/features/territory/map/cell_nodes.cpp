@@ -1,11 +1,15 @@
 #include "features/territory/map/cell_nodes.h"
 
 #include "battle/role.h"
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "engine/scene/skeleton.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/map_state.h"
 #include "kit/animation.h"
+#include "kit/kit.h"
+#include "model/config_data.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {
@@ -73,7 +77,7 @@ std::optional<Armature> armatureOf(int type) {
 
 } // namespace
 
-CellNodes::CellNodes(Game& game) : game_(game) {}
+CellNodes::CellNodes(GameParts& game) : game_(game) {}
 
 Ptr<Node> CellNodes::picture(const std::string& file) const {
     return std::make_shared<Sprite>(game_.kit.stage, file);

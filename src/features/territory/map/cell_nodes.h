@@ -7,7 +7,7 @@
 #include "model/world_cell.h"
 
 namespace ember {
-class Game;
+class GameParts;
 class Value;
 namespace battle {
 class Role;
@@ -56,7 +56,7 @@ std::shared_ptr<battle::Role> createRole(Stage& stage, const Value* bossRow);
 /// sets the tag, position and depth.
 class CellNodes {
 public:
-    explicit CellNodes(Game& game);
+    explicit CellNodes(GameParts& game);
 
     /// None for empty ground and treasure spots.
     std::optional<CellNode> make(const WorldCell& cell) const;
@@ -78,7 +78,7 @@ private:
     void addMarks(Node& node, const WorldCell& cell) const;
     Node& addPlate(Node& node, Vec2 at, const std::string& text, bool gold) const;
 
-    Game& game_;
+    GameParts& game_;
 };
 
 } // namespace ember::territory

@@ -2,7 +2,6 @@
 #include <limits>
 #include <numbers>
 
-#include "contracts/game.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/commands.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "model/world_cell.h"
 
 namespace ember::territory {

@@ -1,6 +1,6 @@
 #include "features/territory/map/world_map.h"
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/commands.h"
 #include "features/territory/map/map_parts.h"
 
@@ -18,7 +18,7 @@ Vec2 typeOffset(int type) {
 
 } // namespace
 
-WorldMap::WorldMap(Game& game)
+WorldMap::WorldMap(GameParts& game)
     : Screen(game.kit, "res/ui/throne-map.json"),
       game_(game),
       state_(game.services.get<MapState>()),

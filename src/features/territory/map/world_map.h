@@ -14,7 +14,7 @@
 #include "kit/view.h"
 
 namespace ember {
-class Game;
+class GameParts;
 }
 
 namespace ember::territory {
@@ -23,10 +23,10 @@ namespace ember::territory {
 /// player drags about, taps and jumps through. The parts of the feature plug in through `MapPart`.
 class WorldMap final : public Screen<route::ThroneMap> {
 public:
-    explicit WorldMap(Game& game);
+    explicit WorldMap(GameParts& game);
     ~WorldMap() override;
 
-    Game& game() const { return game_; }
+    GameParts& game() const { return game_; }
     MapState& state() const { return state_; }
     const CellStore& cells() const { return cells_; }
     Ui& layout() { return ui; }
@@ -136,7 +136,7 @@ private:
 
     void forEachPart(const std::function<void(MapPart&)>& visit);
 
-    Game& game_;
+    GameParts& game_;
     MapState& state_;
     CellNodes nodes_;
     Ptr<Node> draw_;

@@ -1,7 +1,7 @@
 #include "features/territory/marches/map_controls.h"
 
 #include "contracts/chat.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
@@ -9,6 +9,7 @@
 #include "kit/animation.h"
 #include "kit/chat_ticker.h"
 #include "model/marches.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {

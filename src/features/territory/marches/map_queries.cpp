@@ -1,4 +1,4 @@
-#include "contracts/game.h"
+#include "contracts/activities.h"
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"

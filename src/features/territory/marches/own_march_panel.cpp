@@ -1,6 +1,7 @@
 #include "features/territory/marches/own_march_panel.h"
 
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/world_map.h"

@@ -1,10 +1,11 @@
 #include "features/territory/marches/route_book.h"
 
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "engine/engine.h"
 #include "engine/graphics/assets.h"
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/route_arrows.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -25,7 +26,7 @@ std::string arrowPicture(const char* colour) {
 
 } // namespace
 
-RouteBook::RouteBook(Game& game) : Component(game.kit), game_(game) {}
+RouteBook::RouteBook(GameParts& game) : Component(game.kit), game_(game) {}
 
 RouteBook::~RouteBook() {
     for (auto& [key, shown] : shown_) shown.arrows->removeFromParent();

@@ -5,12 +5,12 @@
 
 #include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "kit/component.h"
 #include "model/marches.h"
 
 namespace ember {
 
-class Game;
 class RouteArrows;
 namespace territory {
 class MapControls;
@@ -38,7 +38,7 @@ public:
     /// Above every cell of the map.
     static constexpr int arrowDepth = 2 * worldSide * worldSide;
 
-    explicit RouteBook(Game& game);
+    explicit RouteBook(GameParts& game);
     ~RouteBook() override;
 
     /// At game entry: every route anew. `onDone` runs after the reply, and also after a refusal or a network
@@ -90,7 +90,7 @@ private:
     void expire(Amount key);
     double now() const;
 
-    Game& game_;
+    GameParts& game_;
     RouteView* view_ = nullptr;
     Callback onLoadStarted_;
     Amount highestOrder_ = 0;

@@ -1,6 +1,7 @@
 #include "features/territory/marches/route_lines.h"
 
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/world_map.h"
 
 namespace ember::territory {

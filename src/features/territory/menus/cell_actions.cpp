@@ -1,12 +1,13 @@
 #include <variant>
 
 #include "contracts/bag.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/cell_menus.h"
 #include "features/territory/menus/commands.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {

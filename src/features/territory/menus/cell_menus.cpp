@@ -1,9 +1,11 @@
 #include "features/territory/menus/cell_menus.h"
 
-#include "contracts/game.h"
+#include "contracts/contract.h"
+#include "contracts/game_parts.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/menu_frame.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {

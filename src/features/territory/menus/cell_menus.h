@@ -6,7 +6,7 @@
 #include "kit/component.h"
 
 namespace ember {
-class Game;
+class GameParts;
 class Image;
 } // namespace ember
 
@@ -62,7 +62,7 @@ private:
     Viewer viewer() const;
 
     WorldMap& map_;
-    Game& game_;
+    GameParts& game_;
     MapState& state_;
     MarchLaunch& launcher_;
 };

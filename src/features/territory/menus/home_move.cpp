@@ -1,10 +1,12 @@
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/cell_menus.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/menu_frame.h"
+#include "model/item_store.h"
+#include "model/user.h"
 
 namespace ember::territory {
 namespace {

@@ -1,17 +1,18 @@
 #include "features/territory/menus/launcher.h"
 
 #include "contracts/fight.h"
-#include "contracts/game.h"
+#include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "features/territory/map/cell_nodes.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/rules.h"
+#include "model/user.h"
 
 namespace ember::territory {
 
-Launcher::Launcher(Game& game) : Component(game.kit), game_(game) {}
+Launcher::Launcher(GameParts& game) : Component(game.kit), game_(game) {}
 
 void Launcher::launch(const TappedCell& cell, std::string_view kind) {
     const bool isProtected = game_.services.get<MapState>().protect == 1;

@@ -6,7 +6,7 @@
 #include "kit/component.h"
 
 namespace ember {
-class Game;
+class GameParts;
 }
 
 namespace ember::territory {
@@ -24,7 +24,7 @@ public:
 /// It lasts as long as the game, so the fights watched are remembered until the player leaves.
 class Launcher final : public MarchLaunch, public Component {
 public:
-    explicit Launcher(Game& game);
+    explicit Launcher(GameParts& game);
 
     void launch(const TappedCell& cell, std::string_view kind) override;
     void watch(std::vector<Amount> fights) override;
@@ -34,7 +34,7 @@ private:
     void play(Amount fight);
     void playNext();
 
-    Game& game_;
+    GameParts& game_;
     WatchedFights watched_;
 };
 
