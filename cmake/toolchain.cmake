@@ -48,9 +48,17 @@ function(add_include_root target folder name)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A static library of the sources under `folder` that stands on the remaining arguments.
+# Checked builds link each layer once, as a shared library, rather than into every test program: a static copy in each
+# of forty programs fills a disk.
+if(EMBERWATCH_SHARED_LAYERS)
+    set(EMBERWATCH_LIBRARY_KIND SHARED)
+else()
+    set(EMBERWATCH_LIBRARY_KIND STATIC)
+endif()
+
+# A library of the sources under `folder` that stands on the remaining arguments.
 function(add_folder_library name folder)
     sources_of(sources ${folder})
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${EMBERWATCH_LIBRARY_KIND} ${sources})
     target_link_libraries(${name} PUBLIC sanitizers ${ARGN})
 endfunction()

@@ -1,5 +1,6 @@
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
+#include "contracts/throne_home.h"
 #include "drive/commands.h"
 #include "model/item_store.h"
 #include "model/user.h"

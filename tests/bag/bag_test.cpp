@@ -12,6 +12,7 @@
 #include "contracts/partners.h"
 #include "contracts/skills.h"
 #include "contracts/territory.h"
+#include "contracts/throne_home.h"
 #include "features/bag/install.h"
 #include "features/mining/opening.h"
 #include "features/shell/install.h"

@@ -1,5 +1,6 @@
 #include "bag/bag_test.h"
 #include "contracts/game_parts.h"
+#include "contracts/throne_home.h"
 #include "model/user.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #include "contracts/game_parts.h"
 #include "contracts/skills.h"
+#include "contracts/throne_home.h"
 #include "engine/widgets/list_view.h"
 #include "features/partners/partner_skill_list.h"
 #include "features/partners/partner_skill_lock.h"

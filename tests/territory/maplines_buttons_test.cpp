@@ -2,6 +2,9 @@
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/territory.h"
+#include "contracts/throne_home.h"
+#include "contracts/throne_war.h"
+#include "contracts/throne_world.h"
 #include "drive/chat_tap.h"
 #include "maplines_fixture.h"
 

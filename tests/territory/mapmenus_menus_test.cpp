@@ -2,6 +2,9 @@
 
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
+#include "contracts/throne_home.h"
+#include "contracts/throne_war.h"
+#include "contracts/throne_world.h"
 #include "kit/z_order.h"
 #include "model/user.h"
 #include "sandbox/rules/marches.h"

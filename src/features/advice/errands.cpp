@@ -12,6 +12,7 @@
 #include "contracts/shell.h"
 #include "contracts/suits.h"
 #include "contracts/territory.h"
+#include "contracts/throne_home.h"
 #include "features/advice/commands.h"
 #include "kit/sweep_purchase.h"
 #include "model/commands.h"

@@ -4,6 +4,7 @@
 #include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
+#include "contracts/throne_home.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"

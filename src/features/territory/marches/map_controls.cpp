@@ -2,6 +2,9 @@
 
 #include "contracts/chat.h"
 #include "contracts/game_parts.h"
+#include "contracts/throne_home.h"
+#include "contracts/throne_war.h"
+#include "contracts/throne_world.h"
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"

@@ -1,4 +1,6 @@
 #include "contracts/activities.h"
+#include "contracts/throne_home.h"
+#include "contracts/throne_world.h"
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"

@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
+#include "contracts/throne_world.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/menu_frame.h"

@@ -3,6 +3,7 @@
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
+#include "contracts/throne_world.h"
 #include "features/territory/map/cell_nodes.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
