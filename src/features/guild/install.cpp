@@ -2,12 +2,14 @@
 
 #include "contracts/contract.h"
 #include "contracts/game.h"
+#include "features/guild/home/install.h"
 #include "features/guild/loader.h"
 
 namespace ember {
 
 void installGuild(Game& game) {
     game.services.provide<GuildService, GuildLoader>(game);
+    installGuildHome(game);
 }
 
 } // namespace ember
