@@ -1,6 +1,8 @@
 #include "contracts/home.h"
 #include "features/guild/home/club_list.h"
 #include "home_test.h"
+#include "model/config_data.h"
+#include "model/item_store.h"
 
 namespace ember {
 namespace {
@@ -67,7 +69,9 @@ protected:
         tapIfShown("btn_setting");
         tapIfShown("btn_save");
         closeAll();
-        const ClubMemberEntry low{.uid = computer("小桥流水"), .uname = "小桥流水", .ulv = 1};
+        ClubMemberEntry low{.uid = computer("小桥流水"), .uname = "小桥流水", .ulv = 1};
+        for (const auto& [eid, piece] : game().items.userEquips())
+            if (!piece->isEquiped()) low.ulv = levelBand(game().tables.equipLevel(piece->ceid));
         kit().dialogs.showDialog(route::ClubSetGongGao{.text = "公告", .cid = seeded("烈焰军团").cid});
         settle();
         tapIfShown("btn_set");
@@ -82,6 +86,16 @@ protected:
         tapIfShown("btn_sell");
         tapIfShown("btn_yes");
         closeAll();
+        // A lone leader dissolves, and a vice leader leaves.
+        if (model().sysclub && model().myclub) {
+            model().sysclub->count = 1;
+            model().myclub->post = Post::leader;
+        }
+        tapIfShown("btn_member");
+        tapIfShown("btn_exit");
+        tapIfShown("btn_yes");
+        closeAll();
+        openGuild();
         tapIfShown("btn_member");
         tapIfShown("btn_exit");
         tapIfShown("btn_yes");

@@ -1,5 +1,6 @@
 #include "contracts/challenges.h"
 #include "drive/chat_tap.h"
+#include "features/guild/home/club_home.h"
 #include "home_test.h"
 
 namespace ember {
@@ -211,6 +212,31 @@ TEST_F(GuildHome, TheCardAndTheNoticeEditorThatNothingOpens) {
     EXPECT_THAT(sent("setClubNote"), ElementsAre(R"(["周末攻城",)" + toText(cid) + "]"));
     EXPECT_EQ(sandboxGuild()->note, "周末攻城");
     EXPECT_EQ(model().sysclub->note, "周末攻城");
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(GuildHome, TheBossOperationsThatNothingCallsKeepTheModel) {
+    auto& home = kit().screens.get<ClubHome>();
+    replyWith("openBoss",
+              R"([1,{"cid":)" + toText(cid) + R"(,"cname":"烈焰军团","bosshp":5000,"bosstemphp":5000}])");
+    home.openBoss();
+    settle();
+    EXPECT_THAT(sent("openBoss"), ElementsAre("[" + toText(cid) + "]"));
+    EXPECT_EQ(model().sysclub->bosshp, 5000);
+    replyWith("joinBoss", R"([1,{"cid":)" + toText(cid) + R"(,"state":100,"tempscore":1200}])");
+    home.joinBoss();
+    settle();
+    EXPECT_THAT(sent("joinBoss"), ElementsAre("[" + toText(cid) + "]"));
+    EXPECT_THAT(sent("getMyClub"), Not(IsEmpty())) << "the guild is read anew";
+    home.showDamageTips(home.root(), 1200);
+    EXPECT_TRUE(shows("-1200"));
+    wait(2.1);
+    EXPECT_FALSE(shows("-1200"));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
+#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/guild/home/commands.h"
+#include "features/guild/home/manage_dialogs.h"
 #include "kit/animation.h"
 #include "kit/time_format.h"
 #include "model/guild.h"
@@ -107,6 +109,37 @@ void ClubHome::ranking() {
     requestAlert<guild::ClubRank>({game_.guild.sysclub->cid}, [this](const guild::ClubRank& rank) {
         showDialog(route::ClubRank{rank.rows});
     });
+}
+
+void ClubHome::viewBoss() {
+    if (!game_.guild.sysclub) return;
+    request<guild::ClubMembers>({game_.guild.sysclub->cid},
+                                [this](const guild::ClubMembers&) { openBuildingDialog("ClubBoss"); });
+}
+
+void ClubHome::openBoss() {
+    if (!game_.guild.sysclub) return;
+    request<guild::OpenBoss>({game_.guild.sysclub->cid}, [this](const guild::OpenBoss& opened) {
+        game_.guild.sysclub = opened.record;
+        game_.services.get<ShellService>().loadUinfo();
+        refreshUI();
+    });
+}
+
+void ClubHome::joinBoss() {
+    if (!game_.guild.sysclub) return;
+    request<guild::JoinBoss>({game_.guild.sysclub->cid}, [this](const guild::JoinBoss& joined) {
+        game_.guild.myclub = joined.membership;
+        if (game_.guild.sysclub) game_.guild.sysclub->bosstemphp -= joined.membership.tempscore;
+        guild::reloadAndRefresh(game_, lifetime);
+    });
+}
+
+void ClubHome::showDamageTips(Node& node, Amount amount) {
+    constexpr double rise = 50;
+    auto& tip = node.add<BitmapLabel>("res/ui/bmtfont.proj/battlered.fnt", "-" + toText(amount));
+    tip.run(
+        act::sequence({act::moveBy(1, {0, rise}), act::delay(0.5), act::fadeOut(0.5), act::removeSelf()}));
 }
 
 void ClubHome::openBuildingDialog(std::string_view name) {

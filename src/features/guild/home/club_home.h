@@ -17,6 +17,15 @@ public:
     /// Fetches the members and opens their list.
     void viewMember();
 
+    // The guild boss, which nothing in the game leads to from here.
+    /// Fetches the members for the boss ranking.
+    void viewBoss();
+    void openBoss();
+    /// Joins the boss fight: the damage dealt comes off the boss's health.
+    void joinBoss();
+    /// "-amount" in red that rises from the node and fades.
+    void showDamageTips(Node& node, Amount amount);
+
 private:
     void onShow(const route::ClubMember& args) override;
     void showPrayTime();

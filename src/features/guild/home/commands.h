@@ -75,6 +75,18 @@ struct SendEquip {
     static SendEquip read(const Reply& reply) { return {need(reply, 1).integer()}; }
 };
 
+/// The guild boss: opening it gives the guild anew, joining its fight the membership.
+struct OpenBoss {
+    static constexpr std::string_view name = "openBoss";
+    ClubRecord record;
+    static OpenBoss read(const Reply& reply) { return {ClubRecord::from(needMap(reply, 1))}; }
+};
+struct JoinBoss {
+    static constexpr std::string_view name = "joinBoss";
+    ClubMembership membership;
+    static JoinBoss read(const Reply& reply) { return {ClubMembership::from(needMap(reply, 1))}; }
+};
+
 /// The guild home's ways into the features of the guild buildings, whose dialogs read the reply.
 using PrayInfo = Kept<"prayInfo">;
 using StatueInfo = Kept<"getStatueInfo">;
