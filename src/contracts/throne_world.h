@@ -31,7 +31,7 @@ struct ThroneMarch {
     Reply idle;
     /// "attackM", "collect", "Boss" ...
     std::string kind;
-    Value cell;
+    WorldCell cell;
     /// A gateway of the player's guild; 0, 0 for the home.
     int startX = 0, startY = 0;
 };
@@ -39,7 +39,7 @@ struct ThroneMarch {
 /// A world boss, and whether the player may attack it yet.
 struct ThroneBoss {
     static constexpr std::string_view name = "ThroneBoss";
-    Value cell;
+    WorldCell cell;
     bool mayAttack = false;
 };
 

@@ -127,7 +127,7 @@ TEST_F(MapMenus, ABossIsOfferedForAttackUpToOneLevelAboveTheHighestBeaten) {
     forgetRequests();
     replyWith("isActiveDoor", "[1,0,0]");
     game().services.get<TerritoryService>().launchMarch(
-        Value::map({{"x", homeX + 1}, {"y", homeY - 1}, {"type", 4}, {"baozang", 1}}), "Boss");
+        {.x = homeX + 1, .y = homeY - 1, .type = world::cell::boss, .baozang = 1}, "Boss");
     settle();
     EXPECT_THAT(sent("getIdlePratner"), ElementsAre("{}"));
     EXPECT_THAT(sent("isActiveDoor"), ElementsAre("[65,117]"));

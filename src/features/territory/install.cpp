@@ -47,8 +47,8 @@ public:
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
     }
 
-    void launchMarch(const Value& cell, std::string_view kind) override {
-        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
+    void launchMarch(const WorldCell& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(cell, kind);
     }
 
     void openHomeState() override {
