@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "model/march_units.h"
 #include "model/world_cell.h"
 
 /// The dialogs of the world's objects: marches, bosses, super points, statues, world activities and
@@ -27,8 +28,8 @@ struct ThroneMarch {
     static constexpr std::string_view name = "ThroneMarch";
     /// A castle's centre ends in .5.
     double targetX = 0, targetY = 0;
-    /// The reply to "getIdlePratner": idle mercenaries, the hero's own state, the speed bonus.
-    Reply idle;
+    /// Idle mercenaries, the hero's own state, the speed bonus.
+    IdleArmy idle;
     /// "attackM", "collect", "Boss" ...
     std::string kind;
     WorldCell cell;

@@ -8,6 +8,7 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/march/march_dialog.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_book.h"
@@ -119,6 +120,7 @@ void installTerritory(Game& game) {
     territory::installHomes(game);
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::MarchDialog>();
 }
 
 } // namespace ember

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
@@ -172,13 +174,27 @@ void addActions(Handlers& handlers) {
 void addLaunching(Handlers& handlers) {
     handlers.player["getIdlePratner"] = [](Call& call) {
         homeOfCaller(call);
+        // Whoever marches is not idle.
+        std::set<Amount> out;
+        for (const March* march : marchesOf(call.realm, call.player.uid))
+            out.insert(march->units.begin(), march->units.end());
         Json idle = Json::array();
         for (const Partner& partner : call.player.partners)
-            idle.push_back({{"pid", partner.partnerid},
-                            {"name", partner.name},
-                            {"mainp", partner.mainp},
-                            {"quality", partner.quality}});
-        return success(idle, Json{{"state", 0}, {"uname", call.player.uname}, {"ulv", call.player.ulv}}, 0);
+            if (!out.contains(partner.partnerid))
+                idle.push_back({{"partnerid", partner.partnerid},
+                                {"name", partner.name},
+                                {"mainp", partner.mainp},
+                                {"quality", partner.quality},
+                                {"loyalty", partner.loyalty},
+                                {"zhanli", power(call.realm, call.player, partner.partnerid)},
+                                {"temphp", 10000},
+                                {"heal", 0},
+                                {"collectspeed", 5 * partner.quality}});
+        const Json hero{{"isalive", 1},
+                        {"ismove", out.contains(call.player.uid) ? 1 : 0},
+                        {"temphp", 10000},
+                        {"heal", 0}};
+        return success(idle, hero, 0);
     };
     handlers.player["isActiveDoor"] = [](Call& call) {
         // A castle's centre ends in .5.

@@ -8,6 +8,7 @@
 #include "sandbox/fight_reply.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/map_actions.h"
 
 namespace sandbox {
 namespace {
@@ -121,10 +122,26 @@ void writeScout(Realm& realm, March& march, Player& scout) {
     writeLog(realm, scout, entry);
 }
 
+std::string clockText(double when);
+
+/// A worship at a statue: the statue's record and the worshipper's experience.
+void writePrayer(Realm& realm, const March& march, Player& player, double at) {
+    auto& log =
+        stateOf<Worships>(realm.world).logs[std::to_string(march.to.x) + "," + std::to_string(march.to.y)];
+    log.push_back({{"uid", player.uid}, {"uname", player.uname}, {"time", clockText(at)}});
+    Json entry = logBase(march, "pray", 1);
+    entry["exp"] = prayerExperience;
+    writeLog(realm, player, entry);
+}
+
 void arrive(Realm& realm, March& march, double at) {
     MarchBook& book = bookOf(realm);
     Player* player = playerOf(realm, march.uid);
     if (!player) return goHome(book, march, at);
+    if (march.action == action::pray) {
+        writePrayer(realm, march, *player, at);
+        return goHome(book, march, at);
+    }
     if (march.movetype == leg::scouting) {
         writeScout(realm, march, *player);
         return goHome(book, march, at);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/march_units.h"
 
 namespace ember::territory {
 
@@ -117,8 +118,8 @@ struct MoveHome {
 struct IdleUnits {
     static constexpr std::string_view name = "getIdlePratner";
     static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static IdleUnits read(const Reply& reply) { return {reply}; }
+    IdleArmy army;
+    static IdleUnits read(const Reply& reply) { return {IdleArmy::from(reply[1], reply[2], reply[3])}; }
 };
 
 /// The cell that a march starts from: a gateway of the player's guild, or 0, 0 for the home.

@@ -28,7 +28,7 @@ void Launcher::askUnits(const WorldCell& cell, std::string kind) {
     requestAlert<IdleUnits>({}, [this, cell, kind, target](const IdleUnits& idle) {
         requestAlert<MarchStart>(
             {target.x, target.y}, [this, cell, kind, target, idle](const MarchStart& start) {
-                showDialog(route::ThroneMarch{target.x, target.y, idle.reply, kind, cell, start.x, start.y});
+                showDialog(route::ThroneMarch{target.x, target.y, idle.army, kind, cell, start.x, start.y});
             });
     });
 }
