@@ -81,6 +81,7 @@ void addQueries(Handlers& handlers) {
         return success(Json::array());
     };
     handlers.player["getLogPray"] = [](Call& call) {
+        settleMarches(call.realm);
         const auto& statue = objectAt(call, {world::type::statue});
         const auto& log = stateOf<Worships>(call.realm.world)
                               .logs[std::to_string(statue.x) + "," + std::to_string(statue.y)];

@@ -69,7 +69,7 @@ void addArmies(Handlers& handlers) {
     for (const char* club : {"doAttackClub", "doAttackQiZhi"})
         handlers.player[club] = [](Call& call) { return launchAt(call, clubLaunch(call), call.args.ids(2)); };
     handlers.player["doAttackBoss"] = [](Call& call) {
-        return launchAt(call, {action::boss, bossOrders}, call.args.ids(2));
+        return launchAt(call, {action::boss, bossOrders, singlePace}, call.args.ids(2));
     };
 }
 
