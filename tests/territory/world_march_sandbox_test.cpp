@@ -43,11 +43,13 @@ protected:
     }
     const std::vector<sandbox::Json>& log() {
         sandbox::settleMarches(realm());
-        return sandbox::stateOf<sandbox::WarLog>(player()).entries; }
+        return sandbox::stateOf<sandbox::WarLog>(player()).entries;
+    }
 };
 
 TEST_F(MarchesOnTheSandbox, ABossMarchTravelsFightsAndComesHomeWithItsLogEntry) {
-    const WorldCell boss = place({.x = 65, .y = 117, .type = sandbox::world::type::boss, .level = 1, .bossid = 1});
+    const WorldCell boss =
+        place({.x = 65, .y = 117, .type = sandbox::world::type::boss, .level = 1, .bossid = 1});
     const int orders = sandbox::ordersOf(realm(), player()).power;
     const std::size_t entries = log().size();
     march(boss, "Boss");

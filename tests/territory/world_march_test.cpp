@@ -1,9 +1,9 @@
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
 #include "contracts/throne_world.h"
-#include "features/territory/march/march_rules.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/list_view.h"
+#include "features/territory/march/march_rules.h"
 #include "kit/dialog_manager.h"
 #include "model/item_store.h"
 #include "model/user.h"
@@ -57,7 +57,8 @@ protected:
     }
     bool isChosen(int row) {
         auto& list = dynamic_cast<ListView&>(*engine().stage.scene().find("list_units"));
-        return dynamic_cast<CheckBox&>(*list.row(static_cast<std::size_t>(row - 1)).find("chk_box")).isSelected();
+        return dynamic_cast<CheckBox&>(*list.row(static_cast<std::size_t>(row - 1)).find("chk_box"))
+            .isSelected();
     }
 };
 
@@ -77,20 +78,55 @@ struct HeadCase {
 TEST_F(MarchDialogTest, ShowsTheTargetTheDistanceTheTimeAndTheCostFirst) {
     const std::string bossName = game().tables.cfgWBoss.checked(3)["name"].text();
     const HeadCase cases[] = {
-        {"a home twelve cells off, a fifth faster", "attackM", 71, 123, {.type = cell::home}, {}, 2000, "X:71 Y:123",
-         "1200m", "12分钟0秒(-120秒)", "20"},
-        {"a treasure boss, from a gateway", "Boss", 62, 112, {.type = cell::boss, .bossid = 3, .baozang = 1},
-         {60, 110}, 0, nullptr, "400m", "40秒(-0秒)", "0"},
-        {"a castle's centre", "attackClub", 60.5, 118.5, {.type = cell::castlePart}, {}, 0, "X:60 Y:118", "400m",
-         "4分钟0秒(-0秒)", "0"},
-        {"a super point", "collectSuper", 64, 120, {.type = cell::superWood}, {}, 0, "无限制", "      无上限",
-         "20秒(-0秒)", "0"},
+        {"a home twelve cells off, a fifth faster",
+         "attackM",
+         71,
+         123,
+         {.type = cell::home},
+         {},
+         2000,
+         "X:71 Y:123",
+         "1200m",
+         "12分钟0秒(-120秒)",
+         "20"},
+        {"a treasure boss, from a gateway",
+         "Boss",
+         62,
+         112,
+         {.type = cell::boss, .bossid = 3, .baozang = 1},
+         {60, 110},
+         0,
+         nullptr,
+         "400m",
+         "40秒(-0秒)",
+         "0"},
+        {"a castle's centre",
+         "attackClub",
+         60.5,
+         118.5,
+         {.type = cell::castlePart},
+         {},
+         0,
+         "X:60 Y:118",
+         "400m",
+         "4分钟0秒(-0秒)",
+         "0"},
+        {"a super point",
+         "collectSuper",
+         64,
+         120,
+         {.type = cell::superWood},
+         {},
+         0,
+         "无限制",
+         "      无上限",
+         "20秒(-0秒)",
+         "0"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         showAt(each.x, each.y, each.kind, each.cell, army({mercenary(7)}, true, each.bonus), each.start);
-        const std::string first =
-            each.first ? each.first : "X:62 Y:112 " + bossName;
+        const std::string first = each.first ? each.first : "X:62 Y:112 " + bossName;
         EXPECT_EQ(text("lbl_value1"), first);
         EXPECT_EQ(text("lbl_value2"), each.second);
         EXPECT_EQ(text("lbl_time"), each.time);
@@ -104,7 +140,8 @@ TEST_F(MarchDialogTest, ShowsTheTargetTheDistanceTheTimeAndTheCostFirst) {
 TEST_F(MarchDialogTest, EstimatesTheCollectByTheChosenMercenaryAndTheHeldCastle) {
     mapState().allCastle[4] = {2, myClub(), "城"};
     holdItem(81, 2);
-    showAt(66, 118, "collect", {.type = cell::food, .level = 1, .castle = 4}, army({mercenary(7, 20), mercenary(8)}));
+    showAt(66, 118, "collect", {.type = cell::food, .level = 1, .castle = 4},
+           army({mercenary(7, 20), mercenary(8)}));
     // 18000 at 36000 an hour, raised by 0.2 + 0.2 × 2 in the shown yield only.
     EXPECT_EQ(text("lbl_value1"), "30分钟");
     EXPECT_EQ(text("lbl_value2"), "       18000(+10800)");
@@ -195,7 +232,8 @@ TEST_F(MarchDialogTest, SendsEachKindItsCommandWithTheCellOfTheCastleWhole) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.kind);
         mapState().protect = 1;
-        showAt(each.x, each.y, each.kind, {.type = each.type, .level = 1, .bossid = 1}, army({mercenary(7)}, false));
+        showAt(each.x, each.y, each.kind, {.type = each.type, .level = 1, .bossid = 1},
+               army({mercenary(7)}, false));
         tapRow(1);
         replyWith(each.command, "[1]");
         tap("btn_march");

@@ -15,6 +15,7 @@
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
+#include "features/territory/objects/object_dialogs.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -121,6 +122,12 @@ void installTerritory(Game& game) {
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
     game.addDialog<territory::MarchDialog>();
+    game.addDialog<territory::BossDialog>();
+    game.addDialog<territory::CastleAwardDialog>();
+    game.addDialog<territory::CoordinateDialog>();
+    game.addDialog<territory::CollectorsDialog>();
+    game.addDialog<territory::WorldActivityDialog>();
+    game.addDialog<territory::WorshipDialog>();
 }
 
 } // namespace ember

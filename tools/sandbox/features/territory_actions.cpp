@@ -10,6 +10,9 @@ namespace sandbox {
 
 namespace {
 
+/// What a super point gives a collector each second.
+constexpr double superYieldPerSecond = 5;
+
 Cell cellArgument(const Call& call) {
     return {call.args.integer(0), call.args.integer(1)};
 }
@@ -70,7 +73,26 @@ void addQueries(Handlers& handlers) {
     handlers.player["getAllcollectInfo"] = [](Call& call) {
         const auto& point =
             objectAt(call, {world::type::superFood, world::type::superWood, world::type::superIron});
-        return success(guardsAt(call.realm, {point.x, point.y}));
+        settleMarches(call.realm);
+        Json collectors = Json::array();
+        for (const March& march : stateOf<MarchBook>(call.realm.world).marches) {
+            if (!(march.to == Cell{point.x, point.y}) || march.movetype != leg::collecting) continue;
+            const auto owner = call.realm.world.players.find(march.uid);
+            if (owner == call.realm.world.players.end()) continue;
+            const double seconds = call.realm.now() - march.since;
+            collectors.push_back({{"ujob", owner->second.ujob},
+                                  {"sex", owner->second.sex},
+                                  {"uname", owner->second.uname},
+                                  {"count", static_cast<Amount>(seconds * superYieldPerSecond)},
+                                  {"collectts", static_cast<Amount>(seconds)},
+                                  {"type", point.type}});
+        }
+        return success(collectors);
+    };
+    handlers.player["isBaoZangBoss"] = [](Call& call) {
+        // Treasure bosses come only from a treasure map, which nobody here holds.
+        objectAt(call, {world::type::boss});
+        return Json::array({0, "不是宝藏BOSS"});
     };
     handlers.player["getMyClubCar"] = [](Call& call) {
         require(clubOf(call.realm, call.player) != 0, "请先加入公会");

@@ -72,8 +72,8 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const World
 void CellMenus::runOnStatue(MenuAction action, const WorldCell& cell) {
     switch (action) {
     case MenuAction::worshipLog:
-        return requestAlert<WorshipLog>(
-            {cell.x, cell.y}, [this](const WorshipLog& log) { showDialog(route::ThroneWorship{log.reply}); });
+        return requestAlert<WorshipLog>({cell.x, cell.y},
+                                        [this](const WorshipLog& log) { showDialog(log.shown); });
     case MenuAction::moveStatue: {
         const CellPos anchor = statueBlockAnchor(cell.pos());
         removeMenu();
@@ -116,9 +116,8 @@ void CellMenus::runOnCell(MenuAction action, const WorldCell& cell) {
             {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
     case MenuAction::activateGateway: return activateGateway(cell);
     case MenuAction::collectState:
-        return request<CollectingAt>({cell.x, cell.y}, [this](const CollectingAt& collecting) {
-            showDialog(route::ThroneResState{collecting.reply});
-        });
+        return request<CollectingAt>(
+            {cell.x, cell.y}, [this](const CollectingAt& collecting) { showDialog(collecting.shown); });
     case MenuAction::collectSuper: return collect(cell, "collectSuper");
     case MenuAction::collect: return collect(cell, "collect");
     case MenuAction::viewOwn:
