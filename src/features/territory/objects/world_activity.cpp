@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
@@ -66,14 +67,16 @@ void WorldActivityDialog::fillCard(Node& node, std::size_t index) {
     onClick(card.node("btn_go"), [this, activity] { enter(activity); });
     // Bound to the card, so it pauses while the dialog is closed and ends with the card.
     node.stopActions();
-    if (seconds > 0)
-        node.run(act::forever(act::sequence(
-            {act::delay(1), act::call([this, left = seconds, time = weakOf(card.node("lbl_time"))]() mutable {
-                 if (left <= 0) return;
-                 left = std::max(0.0, left - 1);
-                 if (const auto shown = time.lock())
-                     static_cast<Label&>(*shown).setText(timeFormat(tr, left));
-             })})));
+    if (seconds <= 0) return;
+    // Each round of the repeat is a copy of its step, so the seconds left live beside it.
+    auto left = std::make_shared<double>(seconds);
+    node.run(act::forever(
+        act::sequence({act::delay(1), act::call([this, left, time = weakOf(card.node("lbl_time"))] {
+                           if (*left <= 0) return;
+                           *left = std::max(0.0, *left - 1);
+                           if (const auto shown = time.lock())
+                               static_cast<Label&>(*shown).setText(timeFormat(tr, *left));
+                       })})));
 }
 
 void WorldActivityDialog::enter(int activity) {
