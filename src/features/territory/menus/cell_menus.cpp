@@ -26,7 +26,7 @@ bool CellMenus::onTap(Vec2 point, const WorldCell& record) {
 }
 
 void CellMenus::removeMenu() {
-    map_.touchPanel().removeChildByTag(mapPopupTag);
+    map_.menuLayer().removeChildByTag(mapPopupTag);
 }
 
 void CellMenus::open(Vec2 point, WorldCell cell) {
@@ -43,7 +43,7 @@ void CellMenus::open(Vec2 point, WorldCell cell) {
     const bool emptyGround = kind == MenuKind::empty;
     const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
     auto& frame =
-        addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
+        addFrame(map_.menuLayer(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
     frame.setTag(mapPopupTag);
     frame.setOverlay(true);
     addCoordinates(frame, cell.castleAnchor(), cell.type == cell::empty ? 30 : 0);
@@ -127,6 +127,15 @@ void CellMenus::addButtons(Image& frame, MenuKind kind, const WorldCell& cell, c
         };
         onClick(nodes.button, press);
         onClick(nodes.plate, press);
+    }
+    // The buttons stand at the frame's ends: near an edge, the whole menu moves inward.
+    Node* menu = &frame;
+    while (menu->tag() != mapPopupTag && menu->parent()) menu = menu->parent();
+    if (menu->tag() == mapPopupTag) {
+        // Between the game's bar at the foot and the map's header with the chat under it.
+        constexpr double foot = 130, head = 106;
+        const Size room = map_.menuLayer().size();
+        keepOnScreen(*menu, {0, foot, room.width, std::max(0.0, room.height - foot - head)});
     }
 }
 

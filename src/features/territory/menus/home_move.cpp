@@ -123,7 +123,7 @@ void CellMenus::rebuildAt(const WorldCell& cell, int level) {
 
 bool CellMenus::onPlacingTap(Vec2 point, const WorldCell& record) {
     removeMenu();
-    auto& statue = addFrame(map_.touchPanel(), "res/ui/world/25.png", point + Vec2(0, 50));
+    auto& statue = addFrame(map_.menuLayer(), "res/ui/world/25.png", point + Vec2(0, 50));
     statue.setTag(mapPopupTag);
     statue.setOverlay(true);
     const Size room = statue.size();

@@ -1,0 +1,58 @@
+#include "contracts/game_parts.h"
+#include "model/user.h"
+#include "territory/mapmenus_fixture.h"
+
+namespace ember {
+namespace {
+
+constexpr Amount rival = 5000002, otherClub = 999;
+
+/// The cell menus at the three screen sizes.
+class MenusAtEverySize : public MapMenus, public testing::WithParamInterface<Size> {
+protected:
+    MenusAtEverySize() : MapMenus({.size = GetParam()}) {}
+
+    /// Every button of the open menu, with its caption's plate, lies on the screen between the game's bar
+    /// and the map's header.
+    void expectMenuOnScreen(const std::vector<std::string>& captions) {
+        const Size screen = GetParam();
+        for (const auto& caption : captions) {
+            const Rect box = widget(caption).box;
+            EXPECT_GE(box.x, 0) << caption;
+            EXPECT_LE(box.x + box.width, screen.width) << caption;
+            EXPECT_GE(box.y, 0) << caption;
+            EXPECT_LE(box.y + box.height, screen.height) << caption;
+        }
+    }
+};
+
+TEST_P(MenusAtEverySize, KeepEveryButtonOnTheScreenAndAboveTheMapsButtons) {
+    // Enemy homes to the left and the right of the home, and a guild member's field above it.
+    openMap();
+    reloadWith(cellAt(homeX - 1, homeY, 6, owner(rival) + "," + club(otherClub)) + "," +
+               cellAt(homeX + 1, homeY, 6, owner(rival) + "," + club(otherClub)) + "," +
+               cellAt(homeX + 1, homeY + 1, 1, owner(rival) + ",\"level\":1," + club(myClub())));
+    for (const int dx : {-1, 1}) {
+        SCOPED_TRACE(dx);
+        tapCell(dx, 0);
+        expectMenuOnScreen({"侦查", "攻打"});
+        // Both ends take their touch: the attack asks first for the protected home.
+        mapState().protect = 1;
+        tap("攻打");
+        EXPECT_THAT(alert(), Contains("出征攻击将取消保护状态，是否继续?"));
+        tap("btn_cancel");
+    }
+    // The field's one button at the frame's top, under which the map's buttons lie.
+    tapCell(1, 1);
+    expectMenuOnScreen({"查看"});
+    replyWith("doScoutClub", "[1,{}]");
+    tap("查看");
+    settle();
+    EXPECT_THAT(sent("doScoutClub"), ElementsAre("[65,119]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenusAtEverySize,
+                         testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}));
+
+} // namespace
+} // namespace ember
