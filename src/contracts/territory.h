@@ -61,7 +61,8 @@ public:
     virtual void setNewLog(bool) {}
     /// After a march was sent: the own marches and the routes are read again.
     virtual void toReavealMarch() {}
-    /// After army orders were spent or bought elsewhere, the map's header shows them.
+    /// After army orders were spent or bought, or the home's food, wood or iron changed elsewhere, the map's
+    /// header shows them.
     virtual void refreshPower() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}

@@ -56,3 +56,36 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MenusAtEverySize,
 
 } // namespace
 } // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(MapMenus, TheHeaderFollowsTheFoodOfAScoutAndTheOrdersOfAMarch) {
+    openMap(cellAt(homeX + 1, homeY - 1, 6, owner(5000002) + "," + club(999)));
+    game().user.throneRes.food = 1000;
+    mapState().scout = 5;
+    mapScreen().refreshHeadInfo();
+    tapCell(1, -1);
+    replyWith("doScoutNew", "[1,{\"uid\":5000002},100]");
+    tap("侦查");
+    answerYes();
+    settle();
+    EXPECT_EQ(text("lbl_wheat"), "900");
+    if (isOpen("ThroneReport")) tap("btn_close");
+
+    game().user.thronePower = 60;
+    replyWith("getIdlePratner", "[1,[{\"partnerid\":7,\"name\":\"甲\",\"mainp\":1,\"quality\":2}],{},0]");
+    replyWith("isActiveDoor", "[1,0,0]");
+    tapCell(1, -1);
+    tap("攻打");
+    settle();
+    ASSERT_TRUE(isOpen("ThroneMarch"));
+    tap("pnl_state2");
+    replyWith("doAttackManor", "[1]");
+    tap("btn_march");
+    settle();
+    EXPECT_EQ(text("lbl_vit"), "40/100");
+}
+
+} // namespace
+} // namespace ember

@@ -86,7 +86,7 @@ public:
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
     void refreshPower() override {
-        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
     }
 
 private:
