@@ -1,4 +1,6 @@
 #include "contracts/game_parts.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/stage.h"
 #include "model/user.h"
 #include "territory/mapmenus_fixture.h"
 
@@ -85,6 +87,45 @@ TEST_F(MapMenus, TheHeaderFollowsTheFoodOfAScoutAndTheOrdersOfAMarch) {
     tap("btn_march");
     settle();
     EXPECT_EQ(text("lbl_vit"), "40/100");
+}
+
+} // namespace
+} // namespace ember
+
+namespace ember {
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(MapMenus, TheOverviewKeepsItsHeaderPlainAndItsLevelsOffTheCastles) {
+    openMap();
+    open("ThroneSmallMap");
+    wait(1);
+    // The header of the world map, without the ornament of a dialog's title running through the stores.
+    EXPECT_EQ(picture("pnl_head"), "res/ui/world/header.png");
+    std::vector<Rect> castles;
+    std::vector<drive::Widget> levels;
+    for (const auto& each : widgets()) {
+        if (each.picture.starts_with("res/ui/images2/img_12") || each.picture == "res/ui/images2/img_130.png")
+            castles.push_back(each.box);
+        if (each.text.size() == 1 && each.text[0] >= '1' && each.text[0] <= '5') levels.push_back(each);
+    }
+    ASSERT_FALSE(castles.empty());
+    ASSERT_FALSE(levels.empty());
+    for (const auto& level : levels)
+        for (const auto& castle : castles) EXPECT_FALSE(overlaps(level.box, castle)) << level.text;
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(MapMenus, MarchRoutesAreDrawnWideEnoughToSeeOnGrass) {
+    start("late");
+    for (const char* colour : {"red", "green", "yellow", "blue", "white"}) {
+        const auto arrow = kit().stage.assets.texture(std::string("res/ui/world/") + colour + ".png");
+        ASSERT_TRUE(arrow) << colour;
+        EXPECT_GE(arrow->size().width, 28) << colour;
+    }
 }
 
 } // namespace
