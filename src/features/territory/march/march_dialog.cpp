@@ -149,6 +149,7 @@ void MarchDialog::setItemInfo(Node& node, std::size_t index) {
     const Unit& unit = units_[index];
     if (unit.hero) {
         row.image("img_merc").setPicture("res/ui/images2/img_273.png");
+        row.node("img_mecenary").setVisible(true);
         row.image("img_mecenary").setPicture(getUserHeadImg(game_.user.ujob, game_.user.usex));
         row.image("img_mecenary").setScale(1);
         row.label("lbl_name").setText(game_.user.uname);
@@ -157,7 +158,11 @@ void MarchDialog::setItemInfo(Node& node, std::size_t index) {
     } else {
         const int quality = std::clamp(unit.record.quality, 1, 6);
         row.image("img_merc").setPicture("res/ui/images/img_" + toText(35 + quality) + ".png");
-        row.image("img_mecenary").setPicture("res/hero/p_1000" + toText(unit.record.mainp) + ".png");
+        // Mercenaries have the portraits of the three jobs.
+        const bool known = unit.record.mainp >= 1 && unit.record.mainp <= 3;
+        row.node("img_mecenary").setVisible(known);
+        if (known)
+            row.image("img_mecenary").setPicture("res/hero/p_1000" + toText(unit.record.mainp) + ".png");
         row.image("img_mecenary").setScale(0.85);
         row.label("lbl_name").setText(unit.record.name);
         row.label("lbl_power").setText(tr("战力：{1}", unit.record.zhanli));
