@@ -92,6 +92,12 @@ void addTerritoryMarches(Handlers& handlers) {
         handlers.player[listing] = [](Call&) { return success(Json::array()); };
     for (const char* roster : {"getMyPartnerInfo", "getNotUsePartner"})
         handlers.player[roster] = [](Call&) { return success(Json::array(), 0); };
+    // The treasure-map activity: its state while it runs, else a refusal.
+    handlers.player["Act4Info"] = [](Call& call) {
+        const Json state = activityState(call.realm.now(), treasureMapHours);
+        if (state[0] != 1) return Json::array({0, "活动未开启"});
+        return success(state[1]);
+    };
     handlers.player["getWorldActive"] = [](Call& call) {
         const double now = call.realm.now();
         return success(activityState(now, castleWarHours), activityState(now, treasureMapHours),
