@@ -1,0 +1,16 @@
+#include "features/guild/works/install.h"
+
+#include "contracts/game.h"
+#include "features/guild/works/shop.h"
+#include "features/guild/works/skills.h"
+
+namespace ember {
+
+void installGuildWorks(Game& game) {
+    game.addDialog<ClubSkill>();
+    game.addDialog<ClubSkillYesNo>();
+    game.addDialog<ClubShop>();
+    game.addDialog<ClubBoss>();
+}
+
+} // namespace ember
