@@ -385,10 +385,29 @@ bool ownRequestOpen(const Caravan& mine) {
     return mine.askedAt >= 0 && mine.ownBlessings < blessingsPerRequest;
 }
 
+/// The computer players of the guild answer the player's request, one every two minutes.
+void receiveBlessings(Call& call, Caravan& mine, const Guild& guild, int most) {
+    if (!ownRequestOpen(mine) || guild.posts.empty()) return;
+    const int due = std::min(blessingsPerRequest, static_cast<int>((call.realm.now() - mine.askedAt) / 120));
+    auto giver = guild.posts.begin();
+    while (mine.ownBlessings < due) {
+        std::advance(giver, mine.ownBlessings % static_cast<int>(guild.posts.size()));
+        const auto player = call.realm.world.players.find(giver->first);
+        giver = guild.posts.begin();
+        ++mine.ownBlessings;
+        mine.blessings = std::min(most, mine.blessings + 1);
+        if (player == call.realm.world.players.end()) continue;
+        mine.helpLog.insert(mine.helpLog.begin(),
+                            Json{{"time", std::to_string(mine.ownBlessings * 2) + "分钟后"},
+                                 {"uname", player->second.uname}});
+    }
+}
+
 Json helpInfo(Call& call) {
     Guild& guild = guildOfCaller(call);
     Works& works = worksOf(call.realm, guild);
     Caravan& mine = caravanOf(call);
+    receiveBlessings(call, mine, guild, hallRow(call.realm, works.hall.buildlv).integer("maxhelp"));
     Json others = Json::array();
     for (const auto& [uid, blessings] : works.requests) {
         const auto player = call.realm.world.players.find(uid);

@@ -1,8 +1,10 @@
 #include "features/guild/works/install.h"
 
 #include "contracts/game.h"
+#include "features/guild/works/blessings.h"
 #include "features/guild/works/shop.h"
 #include "features/guild/works/skills.h"
+#include "features/guild/works/worship.h"
 
 namespace ember {
 
@@ -11,6 +13,9 @@ void installGuildWorks(Game& game) {
     game.addDialog<ClubSkillYesNo>();
     game.addDialog<ClubShop>();
     game.addDialog<ClubBoss>();
+    game.addDialog<ClubWorship>();
+    game.addDialog<ClubHelp>();
+    game.addDialog<ClubHelpLog>();
 }
 
 } // namespace ember

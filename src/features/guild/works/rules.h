@@ -32,12 +32,6 @@ inline SkillStep nextSkill(int current, int number) {
 // The contribution shop
 
 constexpr int shopRows = 6;
-/// Row by row: the goods and how many of them one purchase brings.
-struct ShopGoods {
-    int itemid;
-    int num;
-};
-constexpr ShopGoods shopGoods[shopRows] = {{12, 8}, {11, 1}, {41, 6}, {42, 2}, {21, 12}, {22, 4}};
 
 /// The price of the next purchase after `bought` of them, each shop level taking 5 % off.
 inline Amount shopPrice(Amount bought, int shopLevel) {

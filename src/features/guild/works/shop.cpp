@@ -11,6 +11,7 @@
 #include "features/guild/works/commands.h"
 #include "features/guild/works/rules.h"
 #include "model/config_data.h"
+#include "model/fixed_tables.h"
 #include "model/item_store.h"
 #include "model/user.h"
 
@@ -31,7 +32,7 @@ ClubShop::ClubShop(GameParts& game) : Dialog(game.kit, "res/ui/club-shop.json"),
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpClubExchange"}); });
     getItemDpk();
     for (std::size_t row = 0; row < works::shopRows; ++row) {
-        const works::ShopGoods& goods = works::shopGoods[row];
+        const ClubShopOffer& goods = cfgClubShop[row];
         const Ui panel(ui.node(panelOf(row)).attach(kit.engine.layouts.load(goodsLayout)));
         panel.image("item").setPicture(game_.tables.itemPicture(goods.itemid));
         panel.label("lbl_name").setText(game_.tables.getItemName(goods.itemid) + "*" + toText(goods.num));
