@@ -50,6 +50,7 @@ void addGuildWorksOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ClubBoss{members});
     };
     openers["ClubStatues"] = [](Driver& driver) {
+        loadGuild(driver);
         driver.kit().dialogs.showDialog(route::ClubStatues{StatueInfo::read(driver.ask("getStatueInfo"))});
     };
     openers["ClubWorship"] = [](Driver& driver) {
@@ -57,6 +58,7 @@ void addGuildWorksOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ClubWorship{WorshipInfo::read(driver.ask("prayInfo")).info});
     };
     openers["ClubHelp"] = [](Driver& driver) {
+        loadGuild(driver);
         driver.kit().dialogs.showDialog(route::ClubHelp{ClubHelpInfo::read(driver.ask("getClubHelpInfo"))});
     };
     openers["ClubEscort"] = [](Driver& driver) {
@@ -64,6 +66,7 @@ void addGuildWorksOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ClubEscort{CaravanInfo::read(driver.ask("getCarInfo")).info});
     };
     openers["ClubAttack"] = [](Driver& driver) {
+        loadGuild(driver);
         driver.kit().dialogs.showDialog(route::ClubAttack{CaravanTargets::read(driver.ask("getRobcarList"))});
     };
 }

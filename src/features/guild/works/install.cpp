@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "features/guild/works/blessings.h"
+#include "features/guild/works/buildings.h"
 #include "features/guild/works/shop.h"
 #include "features/guild/works/skills.h"
 #include "features/guild/works/worship.h"
@@ -9,6 +10,9 @@
 namespace ember {
 
 void installGuildWorks(Game& game) {
+    game.addDialog<ClubStatues>();
+    game.addDialog<ClubDonate>();
+    game.addDialog<ClubDonateRank>();
     game.addDialog<ClubSkill>();
     game.addDialog<ClubSkillYesNo>();
     game.addDialog<ClubShop>();
