@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "features/guild/works/blessings.h"
 #include "features/guild/works/buildings.h"
+#include "features/guild/works/caravans.h"
 #include "features/guild/works/shop.h"
 #include "features/guild/works/skills.h"
 #include "features/guild/works/worship.h"
@@ -20,6 +21,9 @@ void installGuildWorks(Game& game) {
     game.addDialog<ClubWorship>();
     game.addDialog<ClubHelp>();
     game.addDialog<ClubHelpLog>();
+    game.addDialog<ClubEscort>();
+    game.addDialog<ClubAttack>();
+    game.addDialog<ClubAttackHistory>();
 }
 
 } // namespace ember
