@@ -3,6 +3,8 @@
 #include "features/guild/works/buildings.h"
 #include "model/guild.h"
 #include "model/user.h"
+#include "sandbox/handlers.h"
+#include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
 #include "support/client_test.h"
 
@@ -197,6 +199,32 @@ TEST_F(GuildBuildings, TheDonorsFillEightRowsAndColourThePodium) {
     EXPECT_EQ(text("lbl_mydonate"), "已捐献 : 500");
     EXPECT_TRUE(shows("lbl_who#3"));
     EXPECT_FALSE(shows("lbl_who#4"));
+}
+
+TEST_F(GuildBuildings, ALeaderAndAMemberSeeEachOthersChangesAfterARefresh) {
+    // The member plays on another phone: its commands reach the same sandbox.
+    sandbox::Player& member = sandbox::createPlayer(server().realm, "member");
+    sandbox::createHero(server().realm, member, 1, 1);
+    sandbox::setPost(*sandbox::guildOf(server().realm, player()), member, 1);
+    const sandbox::Handlers handlers = sandbox::allHandlers();
+    const auto asMember = [&](const std::string& func, sandbox::Json args) {
+        sandbox::Call call{server().realm, member, {std::move(args)}};
+        return handlers.player.at(func)(call);
+    };
+    lead();
+
+    asMember("donateClubbuild", sandbox::Json::array({3}));
+    open("ClubStatues");
+    tap("btn_tile#1");
+    EXPECT_EQ(text("lbl_iron"), "2000/12000000");
+    tap("btn_close");
+    tap("btn_tile#3");
+    tap("btn_start");
+    EXPECT_EQ(text("lbl_state#3"), "捐献中");
+
+    const sandbox::Json seen = asMember("getStatueInfo", sandbox::Json::array());
+    EXPECT_EQ(seen[1][1]["state"], 1);
+    EXPECT_EQ(seen[4]["iron"], 2000);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/guild/works/blessings.h"
 #include "features/guild/works/buildings.h"
 #include "features/guild/works/caravans.h"
+#include "features/guild/works/opening.h"
 #include "features/guild/works/shop.h"
 #include "features/guild/works/skills.h"
 #include "features/guild/works/worship.h"
@@ -11,6 +12,7 @@
 namespace ember {
 
 void installGuildWorks(Game& game) {
+    game.services.provide<GuildWorksService, WorksOpening>(game);
     game.addDialog<ClubStatues>();
     game.addDialog<ClubDonate>();
     game.addDialog<ClubDonateRank>();
