@@ -154,21 +154,31 @@ Statue& statueOf(Works& works, int order) {
     throw Refusal("雕像不存在");
 }
 
-/// Where a statue of the guild stands on the world map; none while it is not placed.
-std::pair<int, int> placeOf(Realm& realm, const Guild& guild, int order) {
+/// Where the guild's statues stand on the world map, by their order.
+std::map<int, std::pair<int, int>> placesOf(Realm& realm, const Guild& guild) {
+    std::map<int, std::pair<int, int>> places;
     for (const world::Cell& cell : world::cellsAround(realm, world::side / 2, world::side / 2, world::side)) {
-        if (cell.type == world::type::statue && cell.buildcid == guild.cid && cell.castle == order)
-            return {cell.x, cell.y};
+        if (cell.type == world::type::statue && cell.buildcid == guild.cid)
+            places[cell.castle] = {cell.x, cell.y};
     }
-    return {0, 0};
+    return places;
+}
+
+/// Where a statue of the guild stands; none while it is not placed.
+std::pair<int, int> placeOf(Realm& realm, const Guild& guild, int order) {
+    const auto places = placesOf(realm, guild);
+    const auto found = places.find(order);
+    return found == places.end() ? std::pair{0, 0} : found->second;
 }
 
 Json statuesOf(Call& call, const Guild& guild, const Works& works) {
     const world::Cell* home = world::homeOf(call.realm, call.player.uid);
     const int aroundX = home ? home->x : world::side / 2, aroundY = home ? home->y : world::side / 2;
     Json list = Json::array();
+    const auto places = placesOf(call.realm, guild);
     for (const Statue& statue : works.statues) {
-        const auto [sx, sy] = placeOf(call.realm, guild, statue.order);
+        const auto place = places.find(statue.order);
+        const auto [sx, sy] = place == places.end() ? std::pair{0, 0} : place->second;
         list.push_back({{"order", statue.order},
                         {"state", statue.state},
                         {"statue", statue.statue},
