@@ -279,6 +279,8 @@ void ClubDonate::ShowDetail() {
         ui.label("lbl_attack").setText(tr("{1}秒", row["attack"].text()));
         const bool opening = detail_.tile.state == CatapultTile::notOpened;
         ui.node("pnl_tostart").setVisible(opening);
+        ui.node("pnl_start_catapult").setVisible(true);
+        ui.node("lbl_start_note").setVisible(false);
         ui.node("pnl_onbuilding").setVisible(!opening);
         if (opening) setStartMInfo(startm_);
         showResources(row, able_);
@@ -289,6 +291,8 @@ void ClubDonate::ShowDetail() {
         const Value& current = kind == BuildingKind::hall ? hallRow(game_, now) : statueRow(game_, now);
         const Value& next = kind == BuildingKind::hall ? hallRow(game_, now + 1) : statueRow(game_, now + 1);
         ui.node("pnl_tostart").setVisible(building == ClubStatueEntry::notOpened);
+        ui.node("pnl_start_catapult").setVisible(false);
+        ui.node("lbl_start_note").setVisible(true);
         ui.node("pnl_onbuilding").setVisible(building != ClubStatueEntry::notOpened);
         ui.node("btn_change").setVisible(false);
         ui.label("lbl_lv_next").setText("Lv." + toText(now + 1));
