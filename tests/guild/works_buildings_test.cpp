@@ -1,6 +1,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "features/guild/works/buildings.h"
+#include "features/guild/works/rules.h"
 #include "model/guild.h"
 #include "model/user.h"
 #include "sandbox/handlers.h"
@@ -71,6 +72,12 @@ TEST_F(GuildBuildings, TheHallsShareIsWrittenWithOneDecimalAndItsFirstLevelShows
     EXPECT_FALSE(widget("btn_iron").disabled);
     tap("btn_close");
     EXPECT_EQ(text("lbl_percent#1"), "66.7%");
+}
+
+TEST(GuildBuildingShares, ANeedOfNothingIsDoneAndTopLevelSumsPassThirtyTwoBits) {
+    EXPECT_EQ(works::percentOf(0, 0), 100);
+    // The three needs of the top hall, 504,000,000, times 100 no longer fit 32 bits.
+    EXPECT_DOUBLE_EQ(works::percentOf(252000000, 504000000), 50);
 }
 
 TEST_F(GuildBuildings, ACooldownOfFourHoursHidesTheDonationsUntilItFallsBelow) {
