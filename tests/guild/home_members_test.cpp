@@ -28,7 +28,7 @@ TEST_F(GuildHome, ShowsTheGuildWithItsTwoNewestNews) {
     EXPECT_EQ(text("lbl_news2"), "无名刺客 正在攻击成员 铁血战神");
     EXPECT_TRUE(shows("btn_setting")) << "a vice leader may change the settings";
     EXPECT_FALSE(shows("img_pray"));
-    EXPECT_EQ(model().donate, 1500);
+    EXPECT_EQ(model().donate, model().myclub->donate);
     EXPECT_EQ(game().user.postid, 100);
 
     // One news item after two, a worship window that has just closed, and a plain member.

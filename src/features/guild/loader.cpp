@@ -57,7 +57,7 @@ void GuildLoader::getClubInfo() {
 
 namespace ember {
 
-void GuildLoader::refreshUI() {
+void GuildLoader::refreshHome() {
     if (kit.screens.has(route::ClubMember::name)) kit.screens.get<ClubHome>().refreshUI();
 }
 

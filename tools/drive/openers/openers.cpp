@@ -30,6 +30,8 @@ Openers allOpeners() {
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addGuildHomeOpeners(openers);
+    addWorldObjectOpeners(openers);
+    addGuildWorksOpeners(openers);
     return openers;
 }
 

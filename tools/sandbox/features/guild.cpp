@@ -1,6 +1,7 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
+#include "sandbox/rules/guild_works.h"
 #include "sandbox/rules/guilds.h"
 
 namespace sandbox {
@@ -44,20 +45,14 @@ int countOf(const Guild& guild) {
     return static_cast<int>(guild.posts.size() + guild.accounts.size());
 }
 
-Json membershipOf(Realm& realm, const Guild& guild, Player& player) {
-    const ClubStanding& standing = standingOf(realm, player);
+Json membershipOf(const Guild& guild, Player& player) {
     Json membership = {{"cid", guild.cid},
                        {"state", postIn(guild, player)},
-                       {"donate", standing.donate},
-                       {"score", standing.score},
-                       {"totalscore", standing.totalscore},
                        {"sendequip", player.today[sentGifts]},
                        {"tempscore", 0},
                        {"bossts", 0},
                        {"buff", 0}};
-    for (std::size_t i = 0; i < 6; ++i)
-        membership["citem" + std::to_string(i + 1)] = i < standing.citems.size() ? standing.citems[i] : 0;
-    for (int i = 1; i <= 8; ++i) membership["cskill" + std::to_string(i)] = 100 * i;
+    addContribution(player, membership);
     return membership;
 }
 
@@ -103,8 +98,7 @@ Json offersFor(const Realm& realm, const std::vector<Guild>& guilds) {
 
 /// [1, membership, guild, news] for a member.
 Json entered(Call& call, const Guild& guild) {
-    return success(membershipOf(call.realm, guild, call.player), recordOf(call.realm, guild),
-                   newsOf(call.realm, guild));
+    return success(membershipOf(guild, call.player), recordOf(call.realm, guild), newsOf(call.realm, guild));
 }
 
 /// [1, membership, guild, news] for a member, [2, the guilds on offer] for another.
@@ -333,11 +327,11 @@ Json buyClub(Call& call) {
         if (each.itemid == itemid) goods = &each;
     require(goods != nullptr, "该物品不存在");
     require(guild.shoplv >= goods->type, "公会商店等级不足");
-    ClubStanding& standing = standingOf(call.realm, call.player);
-    require(standing.score >= goods->dkp, "公会积分不足");
-    standing.score -= goods->dkp;
-    standing.citems.resize(std::size(clubShop));
-    ++standing.citems.at(static_cast<std::size_t>(goods - clubShop));
+    Contribution& mine = contributionOf(call.player);
+    require(mine.score >= goods->dkp, "公会积分不足");
+    mine.score -= goods->dkp;
+    mine.bought.resize(std::size(clubShop));
+    ++mine.bought.at(static_cast<std::size_t>(goods - clubShop));
     grant(call.realm, call.player, {{goods->itemid, goods->num}});
     return success(Json{{"itemid", goods->itemid}, {"count", goods->num}});
 }
@@ -361,9 +355,6 @@ void addGuild(Handlers& handlers) {
     handlers.player["setClubNote"] = setClubNote;
     handlers.player["sendEquip"] = sendEquip;
     handlers.player["buyClub"] = buyClub;
-    handlers.player["getClubHelpInfo"] = [](Call&) { return success(Json::array(), 0, 5, 0, Json::array()); };
-    handlers.player["getCarInfo"] = [](Call&) { return success(Json::array()); };
-    handlers.player["getRobcarList"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

@@ -17,11 +17,9 @@ struct Guilds {
     static constexpr const char* key = "guilds";
     bool seeded = false;
     std::vector<Guild> guilds;
-    /// What the accounts of the data file start with in their guild, by account.
-    std::map<std::string, ClubStanding> seeds;
     Amount nextCid = 0;
 };
-SANDBOX_FIELDS(Guilds, seeded, guilds, seeds, nextCid)
+SANDBOX_FIELDS(Guilds, seeded, guilds, nextCid)
 
 // Guild ids lie apart from those of players and pieces.
 constexpr Amount firstGuildId = 801;
@@ -59,27 +57,9 @@ void seedGuilds(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/guilds.json");
     const Json data = file ? Json::parse(file) : Json::object();
     Amount cid = firstGuildId;
-    for (const Json& each : data.value("guilds", Json::array())) {
+    for (const Json& each : data.value("guilds", Json::array()))
         held.guilds.push_back(guildFrom(realm, each, cid++));
-        for (const Json& account : each.value("accounts", Json::array())) {
-            if (account.size() < 3) continue;
-            const Json& standing = account.at(2);
-            held.seeds[account.at(0)] = {.seeded = true,
-                                         .donate = standing.value("donate", Amount{0}),
-                                         .score = standing.value("score", Amount{0}),
-                                         .totalscore = standing.value("totalscore", Amount{0})};
-        }
-    }
     held.nextCid = cid;
-}
-
-ClubStanding& standingOf(Realm& realm, Player& player) {
-    ClubStanding& standing = stateOf<ClubStanding>(player);
-    if (std::exchange(standing.seeded, true)) return standing;
-    const auto& seeds = stateOf<Guilds>(realm.world).seeds;
-    if (const auto seed = seeds.find(player.account); seed != seeds.end() && !player.account.empty())
-        standing = seed->second;
-    return standing;
 }
 
 void enter(Realm& realm, Guild& guild, Player& player, int post) {

@@ -29,17 +29,6 @@ struct Guild {
     double computerAsked = 0;
 };
 
-/// What a player has of their guild beside the post: contribution, points and the goods bought.
-struct ClubStanding {
-    static constexpr const char* key = "clubStanding";
-    bool seeded = false;
-    Amount donate = 0, score = 0, totalscore = 0;
-    std::vector<int> citems = std::vector<int>(6, 0);
-};
-SANDBOX_FIELDS(ClubStanding, seeded, donate, score, totalscore, citems)
-
-/// The player's standing, seeded once for the accounts that the data file puts in a guild.
-ClubStanding& standingOf(Realm& realm, Player& player);
 /// Puts the player in the guild with that post, with a line in its news.
 void enter(Realm& realm, Guild& guild, Player& player, int post);
 /// Takes the guild out of the world.

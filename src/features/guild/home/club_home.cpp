@@ -86,22 +86,18 @@ void ClubHome::viewMember() {
 }
 
 void ClubHome::worship() {
-    requestAlert<guild::PrayInfo>({}, [this](const guild::PrayInfo&) {
-        if (game_.user.guide["club"] == 0) badge::remove(ui.node("btn_worship"));
-        openBuildingDialog("ClubWorship");
-    });
+    if (game_.user.guide["club"] == 0) badge::remove(ui.node("btn_worship"));
+    game_.services.get<GuildWorksService>().openWorship();
 }
 
 void ClubHome::buildings() {
-    requestAlert<guild::StatueInfo>({},
-                                    [this](const guild::StatueInfo&) { openBuildingDialog("ClubStatues"); });
+    game_.services.get<GuildWorksService>().openBuildings();
 }
 
 void ClubHome::caravans() {
     if (!game_.guild.sysclub) return;
     if (game_.guild.sysclub->clv < caravanLevel) return toast(tr("公会等级2级开放商队"));
-    requestAlert<guild::CarInfo>(
-        {}, [this](const guild::CarInfo& info) { showDialog(route::ClubEscort{info.reply}); });
+    game_.services.get<GuildWorksService>().openCaravans(game_.guild.sysclub->clv);
 }
 
 void ClubHome::ranking() {

@@ -87,9 +87,4 @@ struct JoinBoss {
     static JoinBoss read(const Reply& reply) { return {ClubMembership::from(needMap(reply, 1))}; }
 };
 
-/// The guild home's ways into the features of the guild buildings, whose dialogs read the reply.
-using PrayInfo = Kept<"prayInfo">;
-using StatueInfo = Kept<"getStatueInfo">;
-using CarInfo = Kept<"getCarInfo">;
-
 } // namespace ember::guild

@@ -26,7 +26,7 @@ namespace guild {
 
 void reloadAndRefresh(GameParts& game, Lifetime& owner) {
     auto& service = game.services.get<GuildService>();
-    service.reloadInfo({owner, [&service] { service.refreshUI(); }});
+    service.reloadInfo({owner, [&service] { service.refreshHome(); }});
 }
 
 } // namespace guild

@@ -87,7 +87,7 @@ void ClubMemberView::addMember(const ClubMemberEntry& member) {
 }
 
 void ClubMemberView::close() {
-    game_.services.get<GuildService>().refreshUI();
+    game_.services.get<GuildService>().refreshHome();
     rebuild_.cancel();
     ui.scroll("scv_members").content().removeAllChildren();
     groups_ = {};
