@@ -29,6 +29,56 @@ struct ClubMemberView {
     int page = 1;
 };
 
+/// Founding a guild (mode 1, with the hints of the name and the manifesto) or searching one by its id (mode
+/// 2, with the hint of the search box).
+struct ClubSet {
+    static constexpr std::string_view name = "ClubSet";
+    int mode = 1;
+    std::vector<std::string> hints;
+};
+
+/// The players who ask to join the guild, for its leaders to answer.
+struct ClubApply {
+    static constexpr std::string_view name = "ClubApply";
+    std::vector<JoinRequest> requests;
+};
+
+/// The guild ranking.
+struct ClubRank {
+    static constexpr std::string_view name = "ClubRank";
+    std::vector<ClubRankRow> rows;
+};
+
+/// The notice and all the news of the player's guild, from the guild model.
+struct ClubRecentNews {
+    static constexpr std::string_view name = "ClubRecentNews";
+};
+
+/// The guild's settings: the join mode, the least power, the manifesto and the notice.
+struct ClubManage {
+    static constexpr std::string_view name = "ClubManage";
+};
+
+/// One member, with the leaders' actions on that member's post.
+struct ClubMemberViewDetail {
+    static constexpr std::string_view name = "ClubMemberViewDetail";
+    ClubMemberEntry member;
+};
+
+/// Writing the notice of a guild.
+struct ClubSetGongGao {
+    static constexpr std::string_view name = "ClubSetGongGao";
+    int mode = 0;
+    std::string text;
+    Amount cid = 0;
+};
+
+/// Giving a piece of equipment from the bag to a lower member.
+struct ClubMemberSendEquip {
+    static constexpr std::string_view name = "ClubMemberSendEquip";
+    ClubMemberEntry member;
+};
+
 /// The guild's friendship blessings.
 struct ClubHelp {
     static constexpr std::string_view name = "ClubHelp";
@@ -127,7 +177,7 @@ public:
     virtual void reloadInfo(Owned<void()> onLoaded) { onLoaded(); }
     /// Fetches the player's guild, quietly when there is none.
     virtual void getClubInfo() {}
-    /// Redraws the guild home's labels from the guild model.
+    /// Redraws the guild home's record and news from the guild model.
     virtual void refreshHome() {}
 };
 

@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "contracts/game.h"
+#include "features/guild/home/install.h"
 #include "features/guild/loader.h"
 #include "features/guild/works/install.h"
 
@@ -9,6 +10,7 @@ namespace ember {
 
 void installGuild(Game& game) {
     game.services.provide<GuildService, GuildLoader>(game);
+    installGuildHome(game);
     installGuildWorks(game);
 }
 

@@ -29,6 +29,7 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addGuildHomeOpeners(openers);
     addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     return openers;
