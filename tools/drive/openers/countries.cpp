@@ -1,3 +1,4 @@
+#include "contracts/guild.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/countries/get_rewards.h"
@@ -14,6 +15,22 @@ void addCountryOpeners(Openers& openers) {
                                   .killed = "匈奴王",
                                   .kind = "cvcHun"};
         driver.kit().dialogs.showDialog(rewards);
+    };
+    // The countries as they stand, for a player in none.
+    openers["CvcUI"] = [](Driver& driver) {
+        const MyCountry mine = MyCountry::read(driver.ask("getMyCountry"));
+        if (mine.country) throw Error("the player has a country");
+        driver.kit().screens.switchTo(route::CvcUI{mine.countries});
+    };
+    // The player's country; one is founded first for a player in none.
+    openers["CvcMember"] = [](Driver& driver) {
+        MyCountry mine = MyCountry::read(driver.ask("getMyCountry"));
+        for (std::size_t at = 0; !mine.country && at < mine.countries.size(); ++at) {
+            if (mine.countries[at] == 0) driver.ask("creatCountry", {static_cast<Amount>(1001 + at)});
+            mine = MyCountry::read(driver.ask("getMyCountry"));
+        }
+        if (!mine.country) throw Error("no country to found");
+        driver.kit().screens.switchTo(route::CvcMember{*mine.country});
     };
 }
 
