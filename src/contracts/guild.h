@@ -94,7 +94,8 @@ struct GvgResultInfo {
 /// The guild championship: its sign-up, the results of the stage, the pairings of the next, by `kind`.
 struct ClubView {
     static constexpr std::string_view name = "ClubView";
-    enum Kind { closed = 0, closedToo = 1, open = 2, signedUp = 3, results = 4, pairings = 5, underWay = 6 };
+    /// 0 and 1: the sign-up is not offered.
+    enum Kind { closed = 0, open = 2, signedUp = 3, results = 4, pairings = 5, underWay = 6 };
     int kind = closed;
     /// Kinds 0 and 1: the time label's text.
     std::string text;
