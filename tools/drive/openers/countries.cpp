@@ -16,11 +16,13 @@ void addCountryOpeners(Openers& openers) {
                                   .kind = "cvcHun"};
         driver.kit().dialogs.showDialog(rewards);
     };
-    // The countries as they stand, for a player in none.
+    // The countries as they stand, for a player in none; one who has a country sees them all founded, as
+    // the server says nothing more to such a player.
     openers["CvcUI"] = [](Driver& driver) {
         const MyCountry mine = MyCountry::read(driver.ask("getMyCountry"));
-        if (mine.country) throw Error("the player has a country");
-        driver.kit().screens.switchTo(route::CvcUI{mine.countries});
+        constexpr std::size_t countries = 8;
+        driver.kit().screens.switchTo(
+            route::CvcUI{mine.country ? std::vector<Amount>(countries, 1) : mine.countries});
     };
     // The player's country; one is founded first for a player in none.
     openers["CvcMember"] = [](Driver& driver) {

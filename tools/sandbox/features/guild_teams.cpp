@@ -276,12 +276,17 @@ Json replace(Call& call) {
     require(found != team->members.end() && found != team->members.begin(), "队员不存在");
     require(call.player.ug >= replacingPrice, "钻石不足");
     Amount coming = nextWaiting(battles, leaving);
-    for (const Amount uid : computers(call.realm)) {
-        if (coming == 0 && !teamOf(battles, uid)) coming = uid;
+    // With nobody on the list, a computer player leaves another team of computer players.
+    Team* bench = nullptr;
+    for (Team& other : battles.teams) {
+        const bool computers = call.realm.world.players.at(other.members.front()).account.empty();
+        if (coming == 0 && computers && &other != team && other.members.size() > 1) bench = &other;
     }
+    if (coming == 0 && bench) coming = bench->members.back();
     require(coming != 0, "暂时没有可以更换的队员");
     call.player.ug -= replacingPrice;
     battles.waiting.erase(coming);
+    if (bench && coming == bench->members.back()) bench->members.pop_back();
     *found = coming;
     if (call.realm.world.players.at(leaving).account.empty()) battles.waiting[leaving] = 0;
     return success(rosterOf(call.realm, *team), Json{{"uid", call.player.uid}});

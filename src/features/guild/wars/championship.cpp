@@ -10,6 +10,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/guild.h"
+#include "model/user.h"
 
 namespace ember {
 namespace wars {
@@ -62,8 +63,9 @@ Championship::Championship(GameParts& game) : Dialog(game.kit, "res/ui/club-view
     scheduleNode(root(), 1, [this] { tick(); });
 }
 
+/// The guild as the model holds it; until the guild is first opened, its mirror in the player record.
 Amount Championship::guildId() const {
-    return game_.guild.sysclub ? game_.guild.sysclub->cid : 0;
+    return game_.guild.sysclub ? game_.guild.sysclub->cid : game_.user.clubid;
 }
 
 void Championship::onShow(const route::ClubView& args) {
