@@ -14,7 +14,7 @@ namespace sandbox {
 namespace {
 
 constexpr int freeChallenges = 5, opponentCount = 5, honour = 7, ownServer = 1;
-constexpr Amount startingScore = 1500, startingHonour = 1000, itemShift = 100000;
+constexpr Amount startingScore = 1500, itemShift = 100000;
 constexpr int topCount = 20;
 
 struct CrossLadder {
@@ -106,7 +106,6 @@ std::string timeText(double now) {
 CrossDefences& defencesOf(Call& call, CrossLadder& ladder) {
     CrossDefences& mine = stateOf<CrossDefences>(call.player);
     if (std::exchange(mine.started, true)) return mine;
-    call.player.items[honour] += startingHonour;
     const std::vector<Amount> order = ranked(ladder);
     for (std::size_t at = 0; at < std::min<std::size_t>(2, order.size()); ++at) {
         const Player& attacker = call.realm.world.players.at(order[at]);
