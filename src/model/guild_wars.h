@@ -7,8 +7,8 @@
 
 #include "core/command.h"
 
-/// The records of the contests beside the guild: team battles, the guild championship, countries and the arena
-/// across servers, as the screens that open one another and the mailbox hand them on.
+/// The records of the contests beside the guild: team battles, the guild championship, countries and the
+/// arena across servers, as the screens that open one another and the mailbox hand them on.
 namespace ember {
 
 /// One fight of a team battle's tournament, between the first team and the second.

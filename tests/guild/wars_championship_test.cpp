@@ -88,9 +88,10 @@ TEST_F(GuildChampionship, ResultsShowWinnersFirstAndOpenTheDetailOfALoggedMatch)
     EXPECT_EQ(rows(), 8u);
     EXPECT_THAT(all("btn_view"), SizeIs(7));
 
-    const std::vector<CvcMatchEntry> three{{.cname = "甲", .armname = "乙", .result = 0, .logid = 5, .cbid = 9},
-                                           {.cname = "丙", .armname = "丁", .result = 1, .logid = 0},
-                                           {.cname = "戊", .armname = "己", .result = 1, .logid = 6}};
+    const std::vector<CvcMatchEntry> three{
+        {.cname = "甲", .armname = "乙", .result = 0, .logid = 5, .cbid = 9},
+        {.cname = "丙", .armname = "丁", .result = 1, .logid = 0},
+        {.cname = "戊", .armname = "己", .result = 1, .logid = 6}};
     show({.kind = Kind::results, .matches = three});
     EXPECT_EQ(text("lbl_subtitle"), "6强战况");
     EXPECT_EQ(rows(), 8u);

@@ -17,11 +17,12 @@ using testing::SizeIs;
 TEST(CrossRules, RewardsServersAndGainsFollowTheirFormulas) {
     const std::tuple<Amount, Amount, Amount> rewards[] = {
         {10, 3000, 2100}, {11, 2600, 1560}, {100, 0, 390}, {1, 0, 2000}, {13, 0, 1000}, {50, 2500, 1040}};
-    for (const auto& [rank, score, honour] : rewards) EXPECT_EQ(cross::rankReward(rank, score), honour) << rank;
+    for (const auto& [rank, score, honour] : rewards)
+        EXPECT_EQ(cross::rankReward(rank, score), honour) << rank;
     EXPECT_EQ(cross::serverNumber(10001), 0);
     EXPECT_EQ(cross::serverNumber(2005), 5);
-    const std::tuple<int, Amount, Amount> gains[] = {{40, 1500, 16}, {40, 1900, 30}, {40, 1100, 3},
-                                                     {47, 1500, 29}, {33, 1500, 9}};
+    const std::tuple<int, Amount, Amount> gains[] = {
+        {40, 1500, 16}, {40, 1900, 30}, {40, 1100, 3}, {47, 1500, 29}, {33, 1500, 9}};
     for (const auto& [level, score, gain] : gains) EXPECT_EQ(cross::winGain(level, score, 40, 1500), gain);
     std::vector<CrossEntry> opponents{{.uid = 3, .zhanli = 10, .index = 2},
                                       {.uid = 2, .zhanli = 90, .index = 2},
@@ -46,7 +47,12 @@ protected:
 
 TEST_F(CrossArenaTest, TheStandingAndTheOpponentsShowTheirFigures) {
     CrossEntry my{.sid = 2005, .zhanli = 800, .index = 10, .times = 2, .honor = 700};
-    CrossEntry theirs{.uid = 20001, .ulv = game().user.ulv, .uname = "远客", .sid = 10001, .zhanli = 900, .score = 0,
+    CrossEntry theirs{.uid = 20001,
+                      .ulv = game().user.ulv,
+                      .uname = "远客",
+                      .sid = 10001,
+                      .zhanli = 900,
+                      .score = 0,
                       .index = 11};
     open({{theirs}, my});
     const std::string own = widget("rich_info#1").text;

@@ -161,9 +161,10 @@ TEST_F(TeamBattle, ARosterPutsTheLeaderFirstAndShowsTheSkillsHeld) {
 
 TEST_F(TeamBattle, RoundsListByesAndTheDetailNamesItsColumnsInOrder) {
     // The player's team, 7, is the second of its first fight, which the first team lost.
-    showRounds({{.gid = 5, .gname = "甲队", .armname = "乙队", .result = 1, .bout = 2, .logid = 32, .glogid = 2},
-                {.gid = 4, .gname = "丙队", .armname = "乙队", .result = 0, .bout = 0, .logid = 31, .glogid = 1}},
-               7);
+    showRounds(
+        {{.gid = 5, .gname = "甲队", .armname = "乙队", .result = 1, .bout = 2, .logid = 32, .glogid = 2},
+         {.gid = 4, .gname = "丙队", .armname = "乙队", .result = 0, .bout = 0, .logid = 31, .glogid = 1}},
+        7);
     EXPECT_THAT(roundTexts("lbl_round"), ElementsAre("第1轮", "第2轮", "第3轮"));
     EXPECT_THAT(roundTexts("lbl_name1"), ElementsAre("[丙队]", "[乙队]", "[甲队]"));
     EXPECT_THAT(roundTexts("lbl_result1"), ElementsAre("失败", "胜利", "胜利"));
@@ -214,11 +215,13 @@ TEST_F(TeamBattle, TheReportMailOpensTheRoundsThatTheSandboxPlayed) {
 }
 
 TEST_F(TeamBattle, TheChampionshipTitlesFollowTheStage) {
-    const std::pair<int, const char*> stages[] = {{1, "决赛战斗详情"}, {2, "半决赛战斗详情"}, {4, "8强战斗详情"}};
+    const std::pair<int, const char*> stages[] = {
+        {1, "决赛战斗详情"}, {2, "半决赛战斗详情"}, {4, "8强战斗详情"}};
     for (const auto& [matches, title] : stages) EXPECT_EQ(wars::stageTitle(game().tables.tr, matches), title);
 
     kit().dialogs.showDialog(route::GvgResultInfo{
-        .log = GvgLog::from(*Value::parse(R"({"win":2,"log":{"2":[{"uid":1,"name":"甲","kill":1,"pos":2}]}})")),
+        .log =
+            GvgLog::from(*Value::parse(R"({"win":2,"log":{"2":[{"uid":1,"name":"甲","kill":1,"pos":2}]}})")),
         .leftName = "甲会",
         .rightName = "乙会",
         .left = 2,

@@ -52,12 +52,13 @@ void CountryChoice::press(int index) {
 
 void CountryChoice::found(int index) {
     const std::string country(countryName(index));
-    alertYesNo({.title = tr("创建国家"), .message = tr("是否创建{1}国,并成为国王", country), .onYes = [this, index] {
-                    requestAlert<countries::Founded>({countries::firstId + index}, [this](const auto& founded) {
-                        toast(tr("创建国家成功"));
-                        enter(founded.country, countries::king);
-                    });
-                }});
+    alertYesNo(
+        {.title = tr("创建国家"), .message = tr("是否创建{1}国,并成为国王", country), .onYes = [this, index] {
+             requestAlert<countries::Founded>({countries::firstId + index}, [this](const auto& founded) {
+                 toast(tr("创建国家成功"));
+                 enter(founded.country, countries::king);
+             });
+         }});
 }
 
 void CountryChoice::join(int index) {

@@ -13,12 +13,15 @@ CountryHub::CountryHub(GameParts& game) : Screen(game.kit, "res/ui/cvc_yes.json"
         request<countries::TurnInfo>({}, [this](const auto&) { showDialog(route::CvcTurn{}); });
     });
     onClick("btn_flock", [this] { flock(); });
-    onClick("btn_upon",
-            [this] { requestAlert<countries::UponInfo>({}, [this](const auto&) { showDialog(route::CvcUpon{}); }); });
-    onClick("btn_huns",
-            [this] { requestAlert<countries::HunsInfo>({}, [this](const auto&) { showDialog(route::CvcHuns{}); }); });
+    onClick("btn_upon", [this] {
+        requestAlert<countries::UponInfo>({}, [this](const auto&) { showDialog(route::CvcUpon{}); });
+    });
+    onClick("btn_huns", [this] {
+        requestAlert<countries::HunsInfo>({}, [this](const auto&) { showDialog(route::CvcHuns{}); });
+    });
     onClick("btn_emperor", [this] {
-        requestAlert<countries::KingInfo>({}, [this](const auto&) { showDialog(route::CvcEmperor{}); }, unmentioned);
+        requestAlert<countries::KingInfo>(
+            {}, [this](const auto&) { showDialog(route::CvcEmperor{}); }, unmentioned);
     });
     onClick("btn_king", [this] { showDialog(route::CvcThrone{std::string(countryName(cid_))}); });
     onClick("btn_steal", [this] { steal(); });

@@ -22,15 +22,17 @@ void addGuildWarOpeners(Openers& openers) {
         const GvgRoundEntry& fight = fights.front();
         const Amount team = rounds[2].whole();
         const bool first = fight.gid == team;
-        driver.kit().dialogs.showDialog(route::GvgResultInfo{.log = GvgLog::from(driver.ask("getGvglog", {fight.logid})[1]),
-                                                             .leftName = first ? fight.gname : fight.armname,
-                                                             .rightName = first ? fight.armname : fight.gname,
-                                                             .left = team,
-                                                             .round = fight.bout + 1});
+        driver.kit().dialogs.showDialog(
+            route::GvgResultInfo{.log = GvgLog::from(driver.ask("getGvglog", {fight.logid})[1]),
+                                 .leftName = first ? fight.gname : fight.armname,
+                                 .rightName = first ? fight.armname : fight.gname,
+                                 .left = team,
+                                 .round = fight.bout + 1});
     };
     // The sign-up, open and nearly full.
     openers["ClubView"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ClubView{.kind = route::ClubView::open, .count = 61, .seconds = 86400});
+        driver.kit().dialogs.showDialog(
+            route::ClubView{.kind = route::ClubView::open, .count = 61, .seconds = 86400});
     };
 }
 

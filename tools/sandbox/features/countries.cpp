@@ -65,8 +65,9 @@ Json memberReply(const Realm& realm, int id, const Country& country, Amount uid)
     const auto kingFound = realm.world.players.find(country.king);
     const std::string kingName = kingFound == realm.world.players.end() ? "" : kingFound->second.uname;
     const auto mark = country.marks.find(uid);
-    return success(Json{{"cid", id}, {"gold", country.gold}}, kingName,
-                   Json{{"state", country.classes.at(uid)}, {"mark", mark == country.marks.end() ? 0 : mark->second}});
+    return success(
+        Json{{"cid", id}, {"gold", country.gold}}, kingName,
+        Json{{"state", country.classes.at(uid)}, {"mark", mark == country.marks.end() ? 0 : mark->second}});
 }
 
 Json myCountry(Call& call) {
@@ -122,8 +123,8 @@ void addCountries(Handlers& handlers) {
     };
     // The war of the flocks has begun: no time is left before it.
     handlers.player["wvwStartTime"] = [](Call&) { return success(0); };
-    for (const char* war : {"CountryInfo", "getWvwInfo", "getYvyinfo", "getHuninfo", "king2Info", "getStealInfo",
-                            "getStealLogId"})
+    for (const char* war : {"CountryInfo", "getWvwInfo", "getYvyinfo", "getHuninfo", "king2Info",
+                            "getStealInfo", "getStealLogId"})
         handlers.player[war] = [](Call&) { return success(Json::array()); };
 }
 

@@ -66,13 +66,15 @@ Championship& championshipOf(Realm& realm) {
     for (std::size_t at = 0; at < players.size(); ++at) {
         const Player& founder = realm.world.players.at(players[at]);
         Entrant entrant{madeGuilds + static_cast<Amount>(at), founder.uname + "联盟", {players[at]}};
-        for (std::size_t more = 1; more < 4; ++more) entrant.fighters.push_back(players[(at + more) % players.size()]);
+        for (std::size_t more = 1; more < 4; ++more)
+            entrant.fighters.push_back(players[(at + more) % players.size()]);
         cup.entrants.push_back(std::move(entrant));
     }
     for (std::size_t at = 0; at < cup.entrants.size(); at += 2) {
         const Entrant& first = cup.entrants[at];
         if (at + 1 == cup.entrants.size()) {
-            cup.matches.push_back({{"cname", first.name}, {"armname", ""}, {"result", 1}, {"logid", 0}, {"cbid", first.cid}});
+            cup.matches.push_back(
+                {{"cname", first.name}, {"armname", ""}, {"result", 1}, {"logid", 0}, {"cbid", first.cid}});
             continue;
         }
         const Entrant& second = cup.entrants[at + 1];

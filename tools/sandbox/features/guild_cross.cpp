@@ -57,7 +57,8 @@ Amount scoreOf(CrossLadder& ladder, Amount uid) {
 std::vector<Amount> ranked(CrossLadder& ladder) {
     std::vector<Amount> order;
     for (const auto& [uid, score] : ladder.scores) order.push_back(uid);
-    std::ranges::stable_sort(order, [&ladder](Amount a, Amount b) { return ladder.scores[a] > ladder.scores[b]; });
+    std::ranges::stable_sort(order,
+                             [&ladder](Amount a, Amount b) { return ladder.scores[a] > ladder.scores[b]; });
     return order;
 }
 
@@ -159,8 +160,9 @@ Json challenge(Call& call) {
                                partyOf(call.realm, other, other.pvpskill));
     const Amount own = scoreOf(ladder, call.player.uid), theirs = scoreOf(ladder, uid);
     const Amount change = fought.isWon() ? gainOf(own, call.player.ulv, theirs, other.ulv)
-                          : fought.outcome == Outcome::Lost ? -gainOf(theirs, other.ulv, own, call.player.ulv) / 2
-                                                            : 0;
+                          : fought.outcome == Outcome::Lost
+                              ? -gainOf(theirs, other.ulv, own, call.player.ulv) / 2
+                              : 0;
     ladder.scores[call.player.uid] = std::max<Amount>(0, own + change);
     ladder.scores[uid] = std::max<Amount>(0, theirs - change);
     return singleFightReply("doCbPvp", fought);

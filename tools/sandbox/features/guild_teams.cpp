@@ -93,9 +93,8 @@ Json memberEntry(const Realm& realm, Amount uid) {
     const Player& player = realm.world.players.at(uid);
     std::string skills;
     for (const int skill : player.pvpskill) skills += (skills.empty() ? "" : ",") + std::to_string(skill);
-    return {{"uid", uid},         {"uname", player.uname},
-            {"ujob", player.ujob}, {"sex", player.sex},
-            {"zhanli", power(realm, player)}, {"skill", skills}};
+    return {{"uid", uid},        {"uname", player.uname},          {"ujob", player.ujob},
+            {"sex", player.sex}, {"zhanli", power(realm, player)}, {"skill", skills}};
 }
 
 Json rosterOf(const Realm& realm, const Team& team) {
@@ -191,8 +190,10 @@ void report(Call& call, TeamBattles& battles) {
     last->second = match;
     if (!teamOf(battles, call.player.uid)) return;
     const std::string id = std::to_string(match);
-    battles.tournaments[std::to_string(call.player.uid) + ":" + id] = tournamentFor(call.realm, battles, call.player);
-    sendMail(call.realm, call.player, reportMail, "团战战报", "您的队伍参加了团战,点击查看战况。", {{"count", match}});
+    battles.tournaments[std::to_string(call.player.uid) + ":" + id] =
+        tournamentFor(call.realm, battles, call.player);
+    sendMail(call.realm, call.player, reportMail, "团战战报", "您的队伍参加了团战,点击查看战况。",
+             {{"count", match}});
 }
 
 /// One who waited long enough on the list goes into a team with room.
@@ -215,10 +216,11 @@ Json myTeamBattle(Call& call) {
     const double left = std::floor(untilMatch(call.realm));
     if (const Team* team = teamOf(battles, call.player.uid)) {
         const bool leads = team->members.front() == call.player.uid;
-        return Json::array(
-            {leads ? leading : member, rosterOf(call.realm, *team), Json{{"uid", team->members.front()}}, left});
+        return Json::array({leads ? leading : member, rosterOf(call.realm, *team),
+                            Json{{"uid", team->members.front()}}, left});
     }
-    return Json::array({battles.waiting.contains(call.player.uid) ? signedUp : notListed, left, championPrize});
+    return Json::array(
+        {battles.waiting.contains(call.player.uid) ? signedUp : notListed, left, championPrize});
 }
 
 void requireFree(Call& call, TeamBattles& battles) {

@@ -43,20 +43,18 @@ Championship::Championship(GameParts& game) : Dialog(game.kit, "res/ui/club-view
     ui.list("list_matches").setModel(kit.engine.layouts.load("res/ui/club-view-item.json"));
     onClick("btn_join", [this] { signUp(); });
     onClick("btn_now", [this] {
-        request<wars::StageResults>(
-            {guildId()},
-            [this](const wars::StageResults& stage) {
-                onShow({.kind = Kind::results, .matches = stage.matches});
-            },
-            {.loading = Loading::AtOnce});
+        request<wars::StageResults>({guildId()},
+                                    [this](const wars::StageResults& stage) {
+                                        onShow({.kind = Kind::results, .matches = stage.matches});
+                                    },
+                                    {.loading = Loading::AtOnce});
     });
     onClick("btn_next", [this] {
-        request<wars::NextPairings>(
-            {guildId()},
-            [this](const wars::NextPairings& next) {
-                onShow({.kind = Kind::pairings, .entrants = next.entrants});
-            },
-            {.loading = Loading::AtOnce});
+        request<wars::NextPairings>({guildId()},
+                                    [this](const wars::NextPairings& next) {
+                                        onShow({.kind = Kind::pairings, .entrants = next.entrants});
+                                    },
+                                    {.loading = Loading::AtOnce});
     });
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpClubPvp"}); });
     onClick("btn_ok", [this] { close(); });
@@ -121,7 +119,8 @@ void Championship::showStage(int given) {
     case 6: subtitle = tr("公会争霸赛半决赛"), now = tr("半决赛战况"), next = tr("决赛列表"); break;
     case 7: subtitle = tr("公会争霸赛决赛"), now = tr("决赛战况"), next = tr("决赛列表"); break;
     default:
-        subtitle = toText(n) + tr("强争霸赛"), now = toText(n) + tr("强战况"), next = toText(n / 2) + tr("强列表");
+        subtitle = toText(n) + tr("强争霸赛"), now = toText(n) + tr("强战况"),
+        next = toText(n / 2) + tr("强列表");
     }
     ui.label("lbl_subtitle").setText(subtitle);
     ui.button("btn_now").setTitle(now);
@@ -191,14 +190,13 @@ void Championship::tick() {
 }
 
 void Championship::signUp() {
-    request<wars::SignedUp>(
-        {guildId()},
-        [this](const auto&) {
-            toast(tr("报名成功"));
-            ui.node("btn_join").setVisible(false);
-            ui.node("lbl_joined").setVisible(true);
-        },
-        {.loading = Loading::AtOnce});
+    request<wars::SignedUp>({guildId()},
+                            [this](const auto&) {
+                                toast(tr("报名成功"));
+                                ui.node("btn_join").setVisible(false);
+                                ui.node("lbl_joined").setVisible(true);
+                            },
+                            {.loading = Loading::AtOnce});
 }
 
 void Championship::openDetail(const CvcMatchEntry& match, int matches) {

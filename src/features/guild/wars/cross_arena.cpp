@@ -35,19 +35,22 @@ void sortOpponents(std::vector<CrossEntry>& opponents) {
     });
 }
 
-CrossArenaScreen::CrossArenaScreen(GameParts& game) : Screen(game.kit, "res/ui/cross_server_war.json"), game_(game) {
+CrossArenaScreen::CrossArenaScreen(GameParts& game)
+    : Screen(game.kit, "res/ui/cross_server_war.json"), game_(game) {
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/cross_server_item.json"));
     ui.list("list_shop").setModel(kit.engine.layouts.load("res/ui/pvp_shop_item.json"));
     onClick("btn_tab_fight", [this] { showTab(true); });
     onClick("btn_tab_shop", [this] { showTab(false); });
     onClick("btn_refresh", [this] { refresh(); });
     onClick("btn_rank", [this] {
-        requestAlert<wars::CrossRanking>(
-            {}, [this](const auto& ranking) { showDialog(route::PvpRank{contest, ranking.entries}); });
+        requestAlert<wars::CrossRanking>({}, [this](const auto& ranking) {
+            showDialog(route::PvpRank{contest, ranking.entries});
+        });
     });
     onClick("btn_replay", [this] {
-        requestAlert<wars::CrossReplays>(
-            {}, [this](const auto& replays) { showDialog(route::PvpReplayList{replays.entries, contest}); });
+        requestAlert<wars::CrossReplays>({}, [this](const auto& replays) {
+            showDialog(route::PvpReplayList{replays.entries, contest});
+        });
     });
     buildShop();
 }
@@ -73,12 +76,12 @@ void CrossArenaScreen::showOwn() {
     constexpr double nameSize = 24, textSize = 22;
     const User& user = game_.user;
     ui.image("img_head").setPicture(getUserHeadImg(user.ujob, user.usex));
-    ui.rich("rich_info").setRuns(
-        {rte(tr("Lv.{1} {2}", user.ulv, user.uname), nameSize, color::white),
-         rte(tr("({1}服)\n", cross::serverNumber(my_.sid)), nameSize, color::tlGrey),
-         rte(tr("战力：{1}\n", my_.zhanli), textSize, color::tlBlue3),
-         rte(tr("排名:{1} 排名奖励:荣誉*{2}", my_.index, cross::rankReward(my_.index, my_.score)), textSize,
-             color::tlGold)});
+    ui.rich("rich_info")
+        .setRuns({rte(tr("Lv.{1} {2}", user.ulv, user.uname), nameSize, color::white),
+                  rte(tr("({1}服)\n", cross::serverNumber(my_.sid)), nameSize, color::tlGrey),
+                  rte(tr("战力：{1}\n", my_.zhanli), textSize, color::tlBlue3),
+                  rte(tr("排名:{1} 排名奖励:荣誉*{2}", my_.index, cross::rankReward(my_.index, my_.score)),
+                      textSize, color::tlGold)});
     ui.label("lbm_score").setText(toText(my_.score));
     ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", my_.times));
     ui.label("lbl_honor").setText(toText(myHonor_));
@@ -97,13 +100,14 @@ void CrossArenaScreen::listOpponents() {
 void CrossArenaScreen::drawOpponent(const Ui& row, const CrossEntry& opponent) {
     constexpr double nameSize = 24, textSize = 22;
     row.image("item").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
-    row.rich("rich_info").setRuns(
-        {rte(tr("Lv.{1} {2}", opponent.ulv, opponent.uname), nameSize, color::white),
-         rte(tr("({1}服)\n", cross::serverNumber(opponent.sid)), nameSize, color::tlGrey),
-         rte(tr("战力:{1}", opponent.zhanli), textSize, color::tlBlue3),
-         rte(opponent.score != 0 ? tr(" 积分:{1}\n", opponent.score) : " \n", textSize, color::gold),
-         rte(tr("排名:{1} 排名奖励:荣誉值{2}", opponent.index, cross::rankReward(opponent.index, opponent.score)),
-             textSize, color::tlGold)});
+    row.rich("rich_info")
+        .setRuns({rte(tr("Lv.{1} {2}", opponent.ulv, opponent.uname), nameSize, color::white),
+                  rte(tr("({1}服)\n", cross::serverNumber(opponent.sid)), nameSize, color::tlGrey),
+                  rte(tr("战力:{1}", opponent.zhanli), textSize, color::tlBlue3),
+                  rte(opponent.score != 0 ? tr(" 积分:{1}\n", opponent.score) : " \n", textSize, color::gold),
+                  rte(tr("排名:{1} 排名奖励:荣誉值{2}", opponent.index,
+                         cross::rankReward(opponent.index, opponent.score)),
+                      textSize, color::tlGold)});
     const Amount gain = cross::winGain(opponent.ulv, opponent.score, game_.user.ulv, my_.score);
     row.label("lbl_gain").setText(tr("{1}积分", gain));
     onClick(row.node("btn_attack"), [this, uid = opponent.uid] { challenge(uid); });
@@ -114,8 +118,9 @@ void CrossArenaScreen::buildShop() {
     ui.list("list_shop").setRows(cross::goods.size(), [this](Node& node, std::size_t at) {
         const Ui row(node);
         const cross::Good& good = cross::goods[at];
-        const std::string name = good.perLevel == 0 ? tr(good.name)
-                                                    : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
+        const std::string name = good.perLevel == 0
+                                     ? tr(good.name)
+                                     : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
         row.image("img_item").setPicture(game_.tables.itemPicture(good.itemid));
         row.label("lbl_name").setText(name);
         row.label("lbl_tip").setText(tr(good.tip));
@@ -138,9 +143,10 @@ void CrossArenaScreen::challenge(Amount uid) {
     game_.services.get<FightService>().start(
         lifetime, {.type = battle::BattleType::CbPvp, .mapId = game_.user.mapid, .enemyUid = uid},
         {.onStart = [this] { root().setVisible(false); },
-         .onFinish = [this](const std::optional<battle::ResultData>& result) {
-             afterFight(result && result->result == battle::BattleResult::Win);
-         }});
+         .onFinish =
+             [this](const std::optional<battle::ResultData>& result) {
+                 afterFight(result && result->result == battle::BattleResult::Win);
+             }});
 }
 
 /// Whatever the fight's end, the standing is read anew.
@@ -155,12 +161,15 @@ void CrossArenaScreen::afterFight(bool won) {
 void CrossArenaScreen::exchange(std::size_t at) {
     const cross::Good& good = cross::goods[at];
     if (myHonor_ < good.cost) return toast(tr("荣誉值不足"));
-    const std::string name = good.perLevel == 0 ? tr(good.name)
-                                                : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
+    const std::string name =
+        good.perLevel == 0 ? tr(good.name) : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
     const Amount goodsId = cross::goodsId(good, shopLevel_);
-    alertYesNo({.title = tr("荣誉兑换"), .message = tr("确定消耗{1}荣誉兑换{2}", good.cost, name), .onYes = [this, goodsId] {
+    alertYesNo({.title = tr("荣誉兑换"),
+                .message = tr("确定消耗{1}荣誉兑换{2}", good.cost, name),
+                .onYes = [this, goodsId] {
                     requestAlert<wars::HonourBought>({goodsId}, [this](const wars::HonourBought& bought) {
-                        game_.services.get<BagService>().addItemArr({{.itemid = bought.itemid, .count = bought.count}});
+                        game_.services.get<BagService>().addItemArr(
+                            {{.itemid = bought.itemid, .count = bought.count}});
                         game_.items.reduceItem(honourItem, bought.price);
                         myHonor_ -= bought.price;
                         ui.label("lbl_honor").setText(toText(myHonor_));

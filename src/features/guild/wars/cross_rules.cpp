@@ -20,8 +20,9 @@ Amount serverNumber(Amount sid) {
 
 Amount rankReward(Amount rank, Amount score) {
     constexpr Amount topTen = 10;
-    const Amount byRank = rank <= topTen ? 2100 - 100 * rank
-                                         : static_cast<Amount>(400 / std::sqrt(static_cast<double>(rank + 3))) * 10;
+    const Amount byRank = rank <= topTen
+                              ? 2100 - 100 * rank
+                              : static_cast<Amount>(400 / std::sqrt(static_cast<double>(rank + 3))) * 10;
     if (score >= 3000) return byRank + 1000;
     return score >= 2500 ? byRank + 500 : byRank;
 }

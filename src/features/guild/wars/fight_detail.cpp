@@ -32,7 +32,8 @@ constexpr int backRow = 2;
 
 } // namespace
 
-FightDetailDialog::FightDetailDialog(GameParts& game) : Dialog(game.kit, "res/ui/gvg-result-info.json"), game_(game) {
+FightDetailDialog::FightDetailDialog(GameParts& game)
+    : Dialog(game.kit, "res/ui/gvg-result-info.json"), game_(game) {
     ui.list("list_fighters").setModel(kit.engine.layouts.load("res/ui/gvg-result-info-item.json"));
     onClick("btn_ok", [this] { close(); });
 }
@@ -52,8 +53,8 @@ void FightDetailDialog::onShow(const route::GvgResultInfo& args) {
     result.setColor(args.log.win == args.left ? color::green : color::red);
     const std::size_t rows = std::max(left.size(), right.size());
     ui.list("list_fighters")
-        .setRows(rows, [this, left = std::move(left), right = std::move(right), championship](Node& row,
-                                                                                               std::size_t at) {
+        .setRows(rows, [this, left = std::move(left), right = std::move(right), championship](
+                           Node& row, std::size_t at) {
             const auto pick = [at](const std::vector<GvgFighterEntry>& side) {
                 return at < side.size() ? std::optional(side[at]) : std::nullopt;
             };
@@ -82,9 +83,8 @@ void FightDetailDialog::drawSide(const Ui& row, const std::string& side,
     kills.setText(fighter->kill == 0 ? tr("未击杀") : tr("击杀:") + toText(fighter->kill));
     score.setText(tr("得分") + toText(fighter->score));
     place.setText(fighter->pos == backRow ? tr("后排") : tr("前排"));
-    onClick(cells.root(), [this, uid = fighter->uid] {
-        game_.services.get<ChallengeService>().showPlayerCard(uid, "");
-    });
+    onClick(cells.root(),
+            [this, uid = fighter->uid] { game_.services.get<ChallengeService>().showPlayerCard(uid, ""); });
 }
 
 } // namespace ember

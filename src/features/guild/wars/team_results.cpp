@@ -110,9 +110,9 @@ void TeamResults::openDetail(const GvgRoundEntry& fight, int round) {
 
 void TeamResults::replay(Amount glogid) {
     auto& fights = game_.services.get<FightService>();
-    fights.start(lifetime,
-                 {.type = battle::BattleType::GvgReplay, .mapId = game_.user.mapid, .index = glogid},
-                 {.onStart = [this, &fights] { fights.coverDialog(root()); }, .onFinish = [](const auto&) {}});
+    fights.start(
+        lifetime, {.type = battle::BattleType::GvgReplay, .mapId = game_.user.mapid, .index = glogid},
+        {.onStart = [this, &fights] { fights.coverDialog(root()); }, .onFinish = [](const auto&) {}});
 }
 
 } // namespace ember

@@ -42,7 +42,7 @@ std::array<int, 6> skillPlaces(const std::optional<std::string>& skills) {
 }
 
 TeamRoster::TeamRoster(GameParts& game) : Screen(game.kit, "res/ui/gvg-detail.json"), game_(game) {
-    ui.label("lbl_title").setText(game.user.uname + tr("的小队"));
+    ui.label("lbl_team").setText(game.user.uname + tr("的小队"));
     ui.list("list_members").setModel(kit.engine.layouts.load("res/ui/gvg-item.json"));
     onClick("btn_refresh", [this] { refresh(); });
     onClick("btn_back", [this] { switchTo(route::GvgUI{}); });
@@ -87,9 +87,8 @@ void TeamRoster::showRoster() {
 
 void TeamRoster::drawRow(const Ui& row, const GvgMemberEntry& member, bool isLeader) {
     row.image("img_head").setPicture(getUserHeadImg(member.ujob, member.sex));
-    onClick(row.node("img_head_frame"), [this, uid = member.uid] {
-        game_.services.get<ChallengeService>().showPlayerCard(uid, "");
-    });
+    onClick(row.node("img_head_frame"),
+            [this, uid = member.uid] { game_.services.get<ChallengeService>().showPlayerCard(uid, ""); });
     row.label("lbl_name").setText(member.uname);
     row.label("lbl_power").setText(tr("战力:") + toText(member.zhanli));
     const std::array<int, 6> skills = skillPlaces(member.skill);

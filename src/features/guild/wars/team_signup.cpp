@@ -65,6 +65,7 @@ void TeamSignUp::take(const wars::MyTeamBattle& mine) {
             state_.forgetTeam();
         }
         state_.time = mine.time.value_or(0);
+        showTime();
     }
     if (mine.prize) showPrize(*mine.prize);
     showPanels();
@@ -82,8 +83,12 @@ void TeamSignUp::showPanels() {
 }
 
 void TeamSignUp::tick() {
-    ui.label("lbl_time").setText(timeFormatNumber(static_cast<double>(state_.time)));
+    showTime();
     if (state_.time > 0) --state_.time;
+}
+
+void TeamSignUp::showTime() {
+    ui.label("lbl_time").setText(timeFormatNumber(static_cast<double>(state_.time)));
 }
 
 bool TeamSignUp::mayAct() {

@@ -19,6 +19,7 @@ private:
     void showPrize(ServerKey item);
     void showPanels();
     void tick();
+    void showTime();
     /// Whether an action may go on now: no match is fought, and the state is known.
     bool mayAct();
 
