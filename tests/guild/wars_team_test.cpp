@@ -1,5 +1,6 @@
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
+#include "contracts/shell.h"
 #include "features/guild/wars/fight_detail.h"
 #include "features/guild/wars/team_results.h"
 #include "features/guild/wars/team_roster.h"
@@ -101,6 +102,30 @@ TEST_F(TeamBattle, TheListPlacesAPlayerInATeamWhoseMatchComesByMail) {
     ASSERT_NE(report, 0);
     const Reply rounds = ask("getGvgbattle", {report});
     EXPECT_FALSE(rounds[1].items().empty());
+}
+
+TEST_F(TeamBattle, ALeaderAndAMemberSeeOneTeam) {
+    const auto playAs = [this](const std::string& account) {
+        game().services.get<ShellService>().doExitGame();
+        settle();
+        start(account);
+        openSignUp();
+    };
+    playAs("mid");
+    const std::string member = game().user.uname;
+    tap("btn_join");
+    playAs("late");
+    const std::string leader = game().user.uname;
+    tap("btn_create");
+    tap("btn_yes");
+    tap("btn_manage");
+    EXPECT_THAT(roundTexts("lbl_name"), Contains(member));
+
+    playAs("mid");
+    EXPECT_TRUE(shows("pnl_member"));
+    tap("btn_view");
+    EXPECT_EQ(roundTexts("lbl_name").front(), leader);
+    EXPECT_FALSE(shows("btn_replace"));
 }
 
 TEST_F(TeamBattle, ActionsWaitForTheCountdownAndThePower) {

@@ -242,12 +242,15 @@ Json cancel(Call& call) {
     return success();
 }
 
-/// The next of those on the list who may fill a place; 0 for none.
-Amount nextWaiting(TeamBattles& battles, Amount besides) {
+/// The next of those on the list who may fill a place, players before computer players; 0 for none.
+Amount nextWaiting(const Realm& realm, TeamBattles& battles, Amount besides) {
+    Amount computer = 0;
     for (const auto& [uid, since] : battles.waiting) {
-        if (uid != besides) return uid;
+        if (uid == besides) continue;
+        if (!realm.world.players.at(uid).account.empty()) return uid;
+        if (computer == 0) computer = uid;
     }
-    return 0;
+    return computer;
 }
 
 Json found(Call& call) {
@@ -259,7 +262,7 @@ Json found(Call& call) {
     battles.waiting.erase(call.player.uid);
     Team team{battles.nextId++, {call.player.uid}};
     while (team.members.size() < teamSize) {
-        const Amount uid = nextWaiting(battles, call.player.uid);
+        const Amount uid = nextWaiting(call.realm, battles, call.player.uid);
         if (uid == 0) break;
         battles.waiting.erase(uid);
         team.members.push_back(uid);
@@ -277,7 +280,7 @@ Json replace(Call& call) {
     const auto found = std::ranges::find(team->members, leaving);
     require(found != team->members.end() && found != team->members.begin(), "队员不存在");
     require(call.player.ug >= replacingPrice, "钻石不足");
-    Amount coming = nextWaiting(battles, leaving);
+    Amount coming = nextWaiting(call.realm, battles, leaving);
     // With nobody on the list, a computer player leaves another team of computer players.
     Team* bench = nullptr;
     for (Team& other : battles.teams) {
