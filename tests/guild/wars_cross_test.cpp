@@ -55,12 +55,12 @@ TEST_F(CrossArenaTest, TheStandingAndTheOpponentsShowTheirFigures) {
                       .score = 0,
                       .index = 11};
     open({{theirs}, my});
-    const std::string own = widget("rich_info#1").text;
+    const std::string own = text("rich_own");
     EXPECT_THAT(own, HasSubstr("(5服)"));
     EXPECT_THAT(own, HasSubstr("排名:10 排名奖励:荣誉*1100"));
     EXPECT_EQ(text("lbl_times"), "今日剩余挑战次数：2");
-    EXPECT_EQ(text("lbl_honor"), "700");
-    const std::string row = widget("rich_info#2").text;
+    EXPECT_EQ(text("lbl_cross_honor"), "700");
+    const std::string row = text("rich_info");
     EXPECT_THAT(row, HasSubstr("(0服)"));
     EXPECT_THAT(row, Not(HasSubstr("积分:")));
     EXPECT_THAT(row, HasSubstr("排名:11 排名奖励:荣誉值1060"));
@@ -80,11 +80,11 @@ TEST_F(CrossArenaTest, AFightHidesTheScreenAndReadsTheStandingAgain) {
     replyWith("getCbList", R"([1,[],{"score":1500,"times":0}])");
     tap("btn_attack");
     EXPECT_THAT(sent("doCbPvp"), ElementsAre("[" + toText(weakest) + "]"));
-    EXPECT_FALSE(shows("lbm_score")) << "the screen hides while the fight plays";
+    EXPECT_FALSE(shows("lbm_cross_score")) << "the screen hides while the fight plays";
     ASSERT_TRUE(waitUntil([this] { return game().services.get<FightService>().hasShowResult(); }, 600));
     wait(2);
     touch({320, 568});
-    ASSERT_TRUE(waitUntil([this] { return shows("lbm_score"); }));
+    ASSERT_TRUE(waitUntil([this] { return shows("lbm_cross_score"); }));
     settle();
     EXPECT_THAT(sent("getCbList"), SizeIs(1));
     EXPECT_THAT(toasts(), Contains("跨服积分+0"));
@@ -107,13 +107,13 @@ TEST_F(CrossArenaTest, TheShopExchangesHonourForItsGoods) {
     EXPECT_THAT(sent("buyHonorShop"), ElementsAre("[" + toText(300000 + level) + "]"));
     EXPECT_EQ(game().items.getItemCount(3), stones + level);
     EXPECT_EQ(game().items.getItemCount(7), honour - 500);
-    EXPECT_EQ(text("lbl_honor"), toText(honour - 500));
+    EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 500));
 
     refuse("buyHonorShop", "今日已兑换");
     tap("btn_buy#1");
     tap("btn_yes");
     EXPECT_THAT(toasts(), Contains("今日已兑换"));
-    EXPECT_EQ(text("lbl_honor"), toText(honour - 500));
+    EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 500));
 
     // Without the honour, nothing is asked.
     open({{}, {.honor = 50}});

@@ -37,6 +37,9 @@ void sortOpponents(std::vector<CrossEntry>& opponents) {
 
 CrossArenaScreen::CrossArenaScreen(GameParts& game)
     : Screen(game.kit, "res/ui/cross_server_war.json"), game_(game) {
+    // The layout is shared with the arena, whose standing and two of whose buttons stay hidden here.
+    for (const char* arena : {"pnl_standing", "btn_tips", "btn_shop"}) ui.node(arena).setVisible(false);
+    ui.label("lbl_title").setText(tr("跨服竞技场"));
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/cross_server_item.json"));
     ui.list("list_shop").setModel(kit.engine.layouts.load("res/ui/pvp_shop_item.json"));
     onClick("btn_tab_fight", [this] { showTab(true); });
@@ -75,16 +78,16 @@ void CrossArenaScreen::showTab(bool fights) {
 void CrossArenaScreen::showOwn() {
     constexpr double nameSize = 24, textSize = 22;
     const User& user = game_.user;
-    ui.image("img_head").setPicture(getUserHeadImg(user.ujob, user.usex));
-    ui.rich("rich_info")
+    ui.image("img_own_head").setPicture(getUserHeadImg(user.ujob, user.usex));
+    ui.rich("rich_own")
         .setRuns({rte(tr("Lv.{1} {2}", user.ulv, user.uname), nameSize, color::white),
                   rte(tr("({1}服)\n", cross::serverNumber(my_.sid)), nameSize, color::tlGrey),
                   rte(tr("战力：{1}\n", my_.zhanli), textSize, color::tlBlue3),
                   rte(tr("排名:{1} 排名奖励:荣誉*{2}", my_.index, cross::rankReward(my_.index, my_.score)),
                       textSize, color::tlGold)});
-    ui.label("lbm_score").setText(toText(my_.score));
+    ui.label("lbm_cross_score").setText(toText(my_.score));
     ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", my_.times));
-    ui.label("lbl_honor").setText(toText(myHonor_));
+    ui.label("lbl_cross_honor").setText(toText(myHonor_));
     oldScore_ = my_.score;
 }
 
@@ -100,6 +103,8 @@ void CrossArenaScreen::listOpponents() {
 void CrossArenaScreen::drawOpponent(const Ui& row, const CrossEntry& opponent) {
     constexpr double nameSize = 24, textSize = 22;
     row.image("item").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
+    row.node("lbl_level").setVisible(false);
+    row.node("img_job").setVisible(false);
     row.rich("rich_info")
         .setRuns({rte(tr("Lv.{1} {2}", opponent.ulv, opponent.uname), nameSize, color::white),
                   rte(tr("({1}服)\n", cross::serverNumber(opponent.sid)), nameSize, color::tlGrey),
@@ -172,7 +177,7 @@ void CrossArenaScreen::exchange(std::size_t at) {
                             {{.itemid = bought.itemid, .count = bought.count}});
                         game_.items.reduceItem(honourItem, bought.price);
                         myHonor_ -= bought.price;
-                        ui.label("lbl_honor").setText(toText(myHonor_));
+                        ui.label("lbl_cross_honor").setText(toText(myHonor_));
                     });
                 }});
 }
