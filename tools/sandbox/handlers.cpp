@@ -48,6 +48,7 @@ Handlers allHandlers() {
     addGuildTeams(handlers);
     addGuildCross(handlers);
     addGuildChampionship(handlers);
+    addGuildWorks(handlers);
     addChat(handlers);
     addMail(handlers);
     addChatRecent(handlers);

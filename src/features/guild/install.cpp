@@ -4,12 +4,14 @@
 #include "contracts/game.h"
 #include "features/guild/loader.h"
 #include "features/guild/wars/install.h"
+#include "features/guild/works/install.h"
 
 namespace ember {
 
 void installGuild(Game& game) {
     game.services.provide<GuildService, GuildLoader>(game);
     installGuildWars(game);
+    installGuildWorks(game);
 }
 
 } // namespace ember

@@ -39,5 +39,6 @@ void addGuildWarOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
+void addGuildWorksOpeners(Openers& openers);
 
 } // namespace drive

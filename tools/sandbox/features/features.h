@@ -27,6 +27,7 @@ void addGuild(Handlers& handlers);
 void addGuildTeams(Handlers& handlers);
 void addGuildCross(Handlers& handlers);
 void addGuildChampionship(Handlers& handlers);
+void addGuildWorks(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addMail(Handlers& handlers);
 void addChatRecent(Handlers& handlers);

@@ -126,10 +126,12 @@ void CrossArenaScreen::buildShop() {
         const std::string name = good.perLevel == 0
                                      ? tr(good.name)
                                      : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
-        row.image("img_item").setPicture(game_.tables.itemPicture(good.itemid));
+        row.image("item").setPicture(game_.tables.itemPicture(good.itemid));
         row.label("lbl_name").setText(name);
-        row.label("lbl_tip").setText(tr(good.tip));
-        row.label("lbl_cost").setText(toText(good.cost));
+        Label& tip = row.label("lbl_tip");
+        tip.setText(tr(good.tip));
+        tip.setVisible(true);
+        row.label("lbl_price").setText(toText(good.cost) + tr("荣誉"));
         row.button("btn_buy").setTitle(tr("兑换"));
         row.button("btn_buy").setPicture("res/ui/button/btn_184.png");
         onClick(row.node("btn_buy"), [this, at] { exchange(at); });
