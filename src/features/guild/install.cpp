@@ -4,6 +4,7 @@
 #include "contracts/game.h"
 #include "features/guild/home/install.h"
 #include "features/guild/loader.h"
+#include "features/guild/wars/install.h"
 #include "features/guild/works/install.h"
 
 namespace ember {
@@ -11,6 +12,7 @@ namespace ember {
 void installGuild(Game& game) {
     game.services.provide<GuildService, GuildLoader>(game);
     installGuildHome(game);
+    installGuildWars(game);
     installGuildWorks(game);
 }
 

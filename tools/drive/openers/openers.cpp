@@ -26,6 +26,7 @@ Openers allOpeners() {
     addArenaOpeners(openers);
     addMiningOpeners(openers);
     addCountryOpeners(openers);
+    addGuildWarOpeners(openers);
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);

@@ -23,7 +23,7 @@ void addActivities(Handlers& handlers) {
     for (const char* query : {"Act2Info", "Act5Info", "Act8Info", "getShopZK", "getMcardInfo"}) {
         handlers.player[query] = [](Call&) { return success(Json::array(), 0); };
     }
-    for (const char* purchase : {"buyEquipZK", "buyEquipRW", "buyHonorShop"})
+    for (const char* purchase : {"buyEquipZK", "buyEquipRW"})
         handlers.player[purchase] = [](Call&) -> Json { throw Refusal("商品已售完"); };
 }
 
