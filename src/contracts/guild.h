@@ -43,6 +43,18 @@ struct ClubEscort {
     Reply caravan;
 };
 
+/// Praying at the guild's statues, with the reply to "prayInfo".
+struct ClubWorship {
+    static constexpr std::string_view name = "ClubWorship";
+    Reply prayers;
+};
+
+/// The guild's statues, with the reply to "getStatueInfo".
+struct ClubStatues {
+    static constexpr std::string_view name = "ClubStatues";
+    Reply statues;
+};
+
 /// Raiding caravans, with the reply to "getRobcarList".
 struct ClubAttack {
     static constexpr std::string_view name = "ClubAttack";

@@ -63,6 +63,8 @@ public:
     virtual void toReavealMarch() {}
     /// After army orders were spent or bought elsewhere, the map's header shows them.
     virtual void refreshPower() {}
+    /// After the stores of `User::throneRes` changed elsewhere, the map's header shows them.
+    virtual void refreshHeadInfo() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}
 };

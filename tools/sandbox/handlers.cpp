@@ -62,6 +62,8 @@ Handlers allHandlers() {
     addPlayerCard(handlers);
     addRankings(handlers);
     addWorldBoss(handlers);
+    addTasks(handlers);
+    addShop(handlers);
     return handlers;
 }
 

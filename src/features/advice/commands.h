@@ -24,6 +24,5 @@ using Research = Kept<"getMyScience">;
 
 using CaravanInfo = Kept<"getCarInfo">;
 using CaravanTargets = Kept<"getRobcarList">;
-using MedalPrayers = Kept<"getpetHtime">;
 
 } // namespace ember::advice
