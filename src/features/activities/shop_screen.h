@@ -24,6 +24,7 @@ public:
 
     /// The first goods' buy button, while the shop shows and has one.
     Weak<Node> firstGoodButton() const;
+    std::size_t goodsCount() const { return goods_.size(); }
 
     int addBuy(Amount goodsId) override;
     void replaceGoods(int index, const Value& goods) override;
