@@ -162,8 +162,10 @@ void ShopScreen::buy(Amount goodsId, std::size_t index) {
 }
 
 void ShopScreen::takeSoldOut(Amount goodsId, const activities::ShopPurchase& purchase) {
-    const Value* row = game_.tables.cfgEquip.find(purchase.piece->ceid);
-    toast(tr("购买{1}成功", row ? (*row)["ename"].text() : tr("错误装备")));
+    // A piece that the tables do not know is left out of the bag.
+    const Value* row = game_.tables.cfgEquip.lookup(purchase.piece->ceid);
+    if (!row) return;
+    toast(tr("购买{1}成功", (*row)["ename"].text()));
     game_.items.addEquipToBag(purchase.piece, true);
     addBuy(goodsId);
     draw();
@@ -174,8 +176,9 @@ void ShopScreen::takeSoldOut(Amount goodsId, const activities::ShopPurchase& pur
 void ShopScreen::takeRestocked(std::size_t index, const activities::ShopPurchase& purchase) {
     const RewardItem& bought = purchase.bought;
     if (bought.piece) {
-        const Value* row = game_.tables.cfgEquip.find(bought.piece->ceid);
-        toast(tr("购买{1}成功", row ? (*row)["ename"].text() : tr("错误装备")));
+        const Value* row = game_.tables.cfgEquip.lookup(bought.piece->ceid);
+        if (!row) return;
+        toast(tr("购买{1}成功", (*row)["ename"].text()));
         kit.sounds.playEffect("newequip");
     } else {
         toast(tr("购买{1}个{2}成功", bought.count, game_.tables.getItemName(bought.itemid)));

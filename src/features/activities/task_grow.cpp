@@ -254,6 +254,8 @@ void TaskGrow::claim(const GiftEntry& entry, std::optional<Slot> slot) {
 void TaskGrow::bookRewards(const std::vector<RewardItem>& rewards, bool asItems) {
     for (const RewardItem& reward : rewards) {
         if (reward.itemid <= 0) continue;
+        // A piece that the tables do not know is left out of the bag.
+        if (reward.piece && !game_.tables.cfgEquip.lookup(reward.piece->ceid)) continue;
         if (reward.piece && !asItems) {
             const EquipRecord& piece = *reward.piece;
             toast(rewardPieceText(tr, piece), starToColor(piece.isAdvEquip() ? star::artifact : piece.star));
