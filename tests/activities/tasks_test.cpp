@@ -145,3 +145,31 @@ TEST_F(TaskGrowTest, ARefusedShopListStillOpensTheShopWhichSaysWhy) {
 
 } // namespace
 } // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(ClientTest, FoodWonOnTheWorldMapRaisesItsStoresAndNowhereElse) {
+    start("late");
+    open("ThroneMap");
+    ASSERT_EQ(screen(), "ThroneMap");
+    const Amount food = game().user.throneRes.food, held = game().items.getItemCount(71);
+    const std::string claimed = R"([1,[{"itemid":71,"count":500}],[1,[],1,0,0,1,[],{},{}]])";
+    replyWith("getGiftInfoNew", mainTaskList(2, 2));
+    open("TaskGrow");
+    replyWith("getGiftNew", claimed);
+    tap("btn_getmr");
+    EXPECT_EQ(game().user.throneRes.food, food + 500);
+    EXPECT_EQ(game().items.getItemCount(71), held);
+    EXPECT_THAT(toasts(), Contains("获得粮食*500"));
+
+    kit().screens.switchTo(route::MainUI{});
+    replyWith("getGiftInfoNew", mainTaskList(2, 2));
+    open("TaskGrow");
+    replyWith("getGiftNew", claimed);
+    tap("btn_getmr");
+    EXPECT_EQ(game().user.throneRes.food, food + 500);
+}
+
+} // namespace
+} // namespace ember
