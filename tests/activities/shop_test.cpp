@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 constexpr const char* piece =
-    R"({"eid":501,"ceid":11003,"lv":1,"star":2,"etype":1,"ejob":1,"pstr":"26|30","price":40,"rate":8,"senior":0})";
+    R"({"eid":501,"ceid":11003,"lv":1,"star":2,"etype":1,"ejob":1,"p1":10,"p2":11,"p1value":5,"p2value":9,"pstr":"26|30","price":40,"rate":8,"senior":0})";
 constexpr const char* skillBooks = R"({"eid":502,"ceid":15,"num":2,"price":900,"rate":10,"senior":1})";
 constexpr const char* moreBooks = R"({"eid":503,"ceid":15,"num":4,"price":700,"rate":5,"senior":0})";
 
@@ -65,6 +65,27 @@ TEST_F(ShopTest, APieceBoughtOnceStaysAndAStockIsReplacedInItsCell) {
     EXPECT_THAT(toasts(), Contains("金币-900"));
     EXPECT_TRUE(shows("700"));
     EXPECT_FALSE(shows("900"));
+}
+
+TEST_F(ShopTest, ThePieceCardBuysWithEitherReplyAndTheItemCardCountsOne) {
+    openShop(shopList(0, 0, std::string(piece) + "," + skillBooks));
+    const std::size_t pieces = game().items.piecesWhere([](const EquipRecord&) { return true; }).size();
+    tap("item_img#1");
+    ASSERT_TRUE(isOpen("EquipDetail"));
+    wire().reply("buyEquipZK", R"([1,[1,{"eid":90002,"ceid":11003,"lv":1,"star":2,"etype":1},{"ucoin":5}]])");
+    tap("btn_buy");
+    EXPECT_EQ(game().items.piecesWhere([](const EquipRecord&) { return true; }).size(), pieces + 1);
+    EXPECT_FALSE(isOpen("EquipDetail"));
+
+    const Amount books = game().items.getItemCount(15);
+    tap("item_img#2");
+    ASSERT_TRUE(isOpen("ItemDetail"));
+    wire().reply("buyEquipRW",
+                 std::string(R"([1,[2,{"itemid":15,"count":2,"price":900,"buytype":1},)") + moreBooks + "]]");
+    tap("btn_buy");
+    EXPECT_EQ(game().items.getItemCount(15), books + 2);
+    EXPECT_TRUE(shows("700"));
+    EXPECT_EQ(text("lbl_rate"), "0%");
 }
 
 TEST_F(ShopTest, BuysAllAtOnceAgainstTheSandbox) {
