@@ -93,9 +93,5 @@ struct OwnMarches {
 };
 
 using Science = Kept<"getMyScience">;
-using GuildBlessings = Kept<"getClubHelpInfo">;
-using GuildPrayers = Kept<"prayInfo">;
-using GuildStatues = Kept<"getStatueInfo">;
-using Caravan = Kept<"getCarInfo">;
 
 } // namespace ember::activities

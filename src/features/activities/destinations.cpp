@@ -19,6 +19,7 @@
 #include "model/config_data.h"
 #include "model/gates.h"
 #include "model/guild.h"
+#include "model/guild_works.h"
 #include "model/mail.h"
 #include "model/mine.h"
 #include "model/partners.h"
@@ -90,36 +91,36 @@ void Destinations::withGuild(Callback then) {
 
 void Destinations::guildHelp() {
     withGuild([this] {
-        requestAlert<activities::GuildBlessings>({}, [this](const auto& help) {
+        requestAlert<ClubHelpInfo>({}, [this](const ClubHelpInfo& help) {
             closeActiveness();
-            showDialog(route::ClubHelp{.help = help.reply});
+            showDialog(route::ClubHelp{.help = help});
         });
     });
 }
 
 void Destinations::guildWorship() {
     withGuild([this] {
-        requestAlert<activities::GuildPrayers>({}, [this](const auto& prayers) {
+        requestAlert<WorshipInfo>({}, [this](const WorshipInfo& worship) {
             closeActiveness();
-            showDialog(route::ClubWorship{prayers.reply});
+            showDialog(route::ClubWorship{worship.info});
         });
     });
 }
 
 void Destinations::guildBuildings() {
     withGuild([this] {
-        requestAlert<activities::GuildStatues>({}, [this](const auto& statues) {
+        requestAlert<StatueInfo>({}, [this](const StatueInfo& statues) {
             closeActiveness();
-            showDialog(route::ClubStatues{statues.reply});
+            showDialog(route::ClubStatues{statues});
         });
     });
 }
 
 void Destinations::caravan() {
     withGuild([this] {
-        requestAlert<activities::Caravan>({}, [this](const auto& caravan) {
+        requestAlert<CaravanInfo>({}, [this](const CaravanInfo& caravan) {
             closeActiveness();
-            showDialog(route::ClubEscort{caravan.reply});
+            showDialog(route::ClubEscort{caravan.info});
         });
     });
 }

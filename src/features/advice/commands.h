@@ -22,7 +22,4 @@ struct LevelRewardClaim {
 
 using Research = Kept<"getMyScience">;
 
-using CaravanInfo = Kept<"getCarInfo">;
-using CaravanTargets = Kept<"getRobcarList">;
-
 } // namespace ember::advice
