@@ -30,6 +30,7 @@ Openers allOpeners() {
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addActivityOpeners(openers);
+    addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     return openers;
 }
