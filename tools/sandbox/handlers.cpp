@@ -66,6 +66,8 @@ Handlers allHandlers() {
     addPlayerCard(handlers);
     addRankings(handlers);
     addWorldBoss(handlers);
+    addTasks(handlers);
+    addShop(handlers);
     return handlers;
 }
 

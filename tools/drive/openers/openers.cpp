@@ -31,6 +31,7 @@ Openers allOpeners() {
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addGuildHomeOpeners(openers);
+    addActivityOpeners(openers);
     addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     return openers;

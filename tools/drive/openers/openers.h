@@ -40,6 +40,7 @@ void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
 void addGuildHomeOpeners(Openers& openers);
+void addActivityOpeners(Openers& openers);
 void addWorldObjectOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
 

@@ -3,6 +3,7 @@
 namespace sandbox {
 
 struct Handlers;
+struct Player;
 
 void addCore(Handlers& handlers);
 void addLogin(Handlers& handlers);
@@ -45,5 +46,10 @@ void addMining(Handlers& handlers);
 void addPlayerCard(Handlers& handlers);
 void addRankings(Handlers& handlers);
 void addWorldBoss(Handlers& handlers);
+void addTasks(Handlers& handlers);
+void addShop(Handlers& handlers);
+
+/// A purchase in the equipment shop counts for the growth tasks.
+void countShopPurchase(Player& player);
 
 } // namespace sandbox
