@@ -7,6 +7,8 @@
 #include "contracts/throne_home.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/manor/manor_repair.h"
+#include "features/territory/manor/manor_state.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
@@ -33,7 +35,8 @@ public:
     }
 
     void openWorldMap(Owned<void()> onShown) override {
-        fetchHome([this, onShown = std::move(onShown)](const ManorInfo& manor) {
+        fetchHome([this, onShown = std::move(onShown)](const territory::MyManor& read) {
+            const ManorInfo& manor = read.home.manor;
             game_.user.throneRes = territory::storesOf(manor);
             requestAlert<territory::OwnMarches>({}, [this, onShown, manor](const territory::OwnMarches& own) {
                 switchTo(route::ThroneMap{own.marches, manor});
@@ -52,7 +55,7 @@ public:
     }
 
     void openHomeState() override {
-        fetchHome([this](const ManorInfo& manor) { showDialog(route::ThroneState{manor}); });
+        fetchHome([this](const territory::MyManor& read) { showDialog(read.state()); });
     }
 
     void openWishPool(Owned<void()> onClose) override {
@@ -94,10 +97,10 @@ private:
         return game_.services.get<MarchState>().controls;
     }
 
-    void fetchHome(std::function<void(const ManorInfo&)> onBuilt) {
+    void fetchHome(std::function<void(const territory::MyManor&)> onBuilt) {
         requestAlert<territory::MyManor>(
             {}, [this, onBuilt = std::move(onBuilt)](const territory::MyManor& read) {
-                if (read.home.isBuilt()) return onBuilt(read.home.manor);
+                if (read.home.isBuilt()) return onBuilt(read);
                 switchTo(route::ThroneMy{read.home});
             });
     }
@@ -119,6 +122,8 @@ void installTerritory(Game& game) {
     territory::installHomes(game);
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::ManorState>();
+    game.addDialog<territory::ManorRepair>();
 }
 
 } // namespace ember
