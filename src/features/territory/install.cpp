@@ -9,6 +9,8 @@
 #include "features/territory/homes/install.h"
 #include "features/territory/manor/manor_repair.h"
 #include "features/territory/manor/manor_state.h"
+#include "features/territory/manor/manor_upgrade.h"
+#include "features/territory/manor/technology_tip.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
@@ -124,6 +126,9 @@ void installTerritory(Game& game) {
     game.addScreen<territory::WorldMap>();
     game.addDialog<territory::ManorState>();
     game.addDialog<territory::ManorRepair>();
+    game.addDialog<territory::TechnologyList>();
+    game.addDialog<territory::TechnologyTip>();
+    game.addDialog<territory::ManorUpgrade>();
 }
 
 } // namespace ember

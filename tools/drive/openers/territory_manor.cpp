@@ -1,8 +1,11 @@
 #include "contracts/throne_home.h"
+#include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/territory/commands.h"
 #include "features/territory/manor/commands.h"
+#include "features/territory/map/map_state.h"
+#include "model/user.h"
 
 namespace drive {
 
@@ -24,7 +27,11 @@ void addManorOpeners(Openers& openers) {
     openers["ThroneUpgrade"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThroneUpgrade{readOf<territory::MyManor>(driver).home.manor});
     };
+    // Over the world map, whose copy of the home's level it reads.
     openers["ThroneTechnology"] = [](Driver& driver) {
+        const ManorInfo manor = readOf<territory::MyManor>(driver).home.manor;
+        driver.game().services.get<territory::MapState>().manorLv = manor.mlv;
+        driver.game().user.throneRes = territory::storesOf(manor);
         driver.kit().dialogs.showDialog(readOf<MyScience>(driver).shown);
     };
     openers["ThronePrison"] = [](Driver& driver) {
