@@ -7,9 +7,11 @@
 #include "contracts/throne_home.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/manor/bounties.h"
 #include "features/territory/manor/manor_repair.h"
 #include "features/territory/manor/manor_state.h"
 #include "features/territory/manor/manor_upgrade.h"
+#include "features/territory/manor/prison.h"
 #include "features/territory/manor/technology_tip.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/map_controls.h"
@@ -129,6 +131,11 @@ void installTerritory(Game& game) {
     game.addDialog<territory::TechnologyList>();
     game.addDialog<territory::TechnologyTip>();
     game.addDialog<territory::ManorUpgrade>();
+    game.addDialog<territory::PrisonDialog>();
+    game.addDialog<territory::LostMercenaryDialog>();
+    game.addDialog<territory::RedeemDialog>();
+    game.addDialog<territory::RedemptionDialog>();
+    game.addDialog<territory::WantedDialog>();
 }
 
 } // namespace ember

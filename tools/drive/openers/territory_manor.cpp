@@ -1,5 +1,5 @@
-#include "contracts/throne_home.h"
 #include "contracts/game_parts.h"
+#include "contracts/throne_home.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "features/territory/commands.h"
@@ -25,7 +25,9 @@ void addManorOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(readOf<territory::MyManor>(driver).state());
     };
     openers["ThroneUpgrade"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ThroneUpgrade{readOf<territory::MyManor>(driver).home.manor});
+        const ManorInfo manor = readOf<territory::MyManor>(driver).home.manor;
+        driver.game().user.throneRes = territory::storesOf(manor);
+        driver.kit().dialogs.showDialog(route::ThroneUpgrade{manor});
     };
     // Over the world map, whose copy of the home's level it reads.
     openers["ThroneTechnology"] = [](Driver& driver) {

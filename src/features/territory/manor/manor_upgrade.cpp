@@ -27,10 +27,10 @@ ManorUpgrade::ManorUpgrade(GameParts& game)
     : Dialog(game.kit, "res/ui/throne-upgrade.json"), game_(game), map_(game) {
     onClick("btn_upgrade", [this] { upgrade(); });
     root().run(act::forever(act::sequence({act::delay(1), act::call([this] {
-        if (countdown_ <= 0) return;
-        --countdown_;
-        ui.label("lbl_time").setText(timeFormatNumber(countdown_));
-    })})));
+                                               if (countdown_ <= 0) return;
+                                               --countdown_;
+                                               ui.label("lbl_time").setText(timeFormatNumber(countdown_));
+                                           })})));
 }
 
 void ManorUpgrade::onShow(const route::ThroneUpgrade& args) {

@@ -19,7 +19,8 @@ constexpr Color greyCaption{150, 150, 150};
 std::vector<std::string> iconNames(std::size_t count) {
     if (count <= 3) {
         std::vector<std::string> names;
-        for (std::size_t place = 0; place < count; ++place) names.push_back("icon_" + std::to_string(place + 1));
+        for (std::size_t place = 0; place < count; ++place)
+            names.push_back("icon_" + std::to_string(place + 1));
         return names;
     }
     if (count == 4) return {"icon_1", "icon_2", "icon_4", "icon_5"};

@@ -49,8 +49,8 @@ public:
     void setUpgradeState(bool running) { onUpgrading_ = running; }
     /// Draws the entry's icon again and restarts its countdown.
     void rerender(const TechEntryPtr& entry);
-    /// Ends the entry's upgrade, once, whichever countdown sees it first: the home or the technology goes up a
-    /// level, and the detail dialog that shows it is shown again.
+    /// Ends the entry's upgrade, once, whichever countdown sees it first: the home or the technology goes up
+    /// a level, and the detail dialog that shows it is shown again.
     void finish(const TechEntryPtr& entry);
     int manorLv() const { return map_.state().manorLv; }
 

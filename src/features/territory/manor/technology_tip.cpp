@@ -77,8 +77,9 @@ void TechnologyTip::showManor() {
     const Value& next = game_.tables.cfgManor.checked(ServerKey(std::min(level + 1, topManorLevel)));
     ui.rich("rich_effect")
         .setRuns({line(tr("家园城防:  ") + now["hp"].text()), pictureRun(arrow, arrowSide),
-                  line(next["hp"].text(), color::green), line("\n"), line(tr("城墙数量:  ") + now["def"].text()),
-                  pictureRun(arrow, arrowSide), line(next["def"].text(), color::green)});
+                  line(next["hp"].text(), color::green), line("\n"),
+                  line(tr("城墙数量:  ") + now["def"].text()), pictureRun(arrow, arrowSide),
+                  line(next["def"].text(), color::green)});
     const ThroneRes& stores = game_.user.throneRes;
     if (level >= topManorLevel) {
         ui.rich("rich_cost").setRuns({line(tr("您已经满级"), color::red)});
@@ -87,7 +88,8 @@ void TechnologyTip::showManor() {
         for (const Resource& resource : {food, wood}) {
             const Amount amount = now[resource.column].whole();
             cost.push_back(pictureRun(resourceIcon(resource.icon), iconSide));
-            cost.push_back(line("*" + toText(amount) + " ", held(stores, resource) >= amount ? color::white : color::red));
+            cost.push_back(line("*" + toText(amount) + " ",
+                                held(stores, resource) >= amount ? color::white : color::red));
         }
         ui.rich("rich_cost").setRuns(std::move(cost));
     }
@@ -102,7 +104,8 @@ void TechnologyTip::showManor() {
     }
     ui.label("lbl_duration").setText(timeFormatNumber(now["uptime"].number()));
     button.setTouchable(!list().onUpgrading());
-    dress(button, list().onUpgrading() ? face::grey : ready, list().onUpgrading() ? tr("无法升级") : tr("升级"));
+    dress(button, list().onUpgrading() ? face::grey : ready,
+          list().onUpgrading() ? tr("无法升级") : tr("升级"));
 }
 
 std::optional<std::pair<Runs, bool>> TechnologyTip::costOf(int sid) const {
@@ -134,8 +137,8 @@ void TechnologyTip::showTechnology() {
     ui.label("lbl_level").setColor(lv < homeLv ? color::white : color::red);
     ui.label("lbl_desc").setText(now["introduce"].text());
     ui.rich("rich_effect")
-        .setRuns({line(now["tips"].text() + " " + now["sum"].text(), color::gold), pictureRun(arrow, arrowSide),
-                  line(next["sum"].text(), color::green)});
+        .setRuns({line(now["tips"].text() + " " + now["sum"].text(), color::gold),
+                  pictureRun(arrow, arrowSide), line(next["sum"].text(), color::green)});
     const bool unlocked = now["level"].integer() <= homeLv;
     const auto cost = sid < top ? costOf(sid + 1) : std::nullopt;
     const bool enough = !cost || cost->second;
@@ -208,7 +211,8 @@ void TechnologyTip::upgradeTechnology() {
         toast(tr("科技升级成功"));
         ThroneRes& stores = game_.user.throneRes;
         const std::array<std::tuple<Amount, Amount&, const char*>, 3> spent{
-            {{upgrade.iron, stores.iron, "铁矿-{1}"}, {upgrade.wood, stores.wood, "木材-{1}"},
+            {{upgrade.iron, stores.iron, "铁矿-{1}"},
+             {upgrade.wood, stores.wood, "木材-{1}"},
              {upgrade.food, stores.food, "粮食-{1}"}}};
         for (const auto& [amount, store, text] : spent) {
             if (amount <= 0) continue;
