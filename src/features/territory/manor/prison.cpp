@@ -30,8 +30,10 @@ void look(Button& button, const Face& face, std::string title, double size, bool
     button.setTouchable(touchable);
 }
 
+/// None for a job that the pictures do not have.
 std::string mercenaryPortrait(int job) {
-    return "res/hero/p_1000" + toText(job) + ".png";
+    constexpr int jobs = 3;
+    return job >= 1 && job <= jobs ? "res/hero/p_1000" + toText(job) + ".png" : "";
 }
 
 std::string loyaltyText(const PrisonEntry& entry) {
