@@ -8,9 +8,10 @@ namespace {
 
 /// A captured mercenary as the lists send it; `more` adds fields.
 PrisonEntry prisoner(int pid, const std::string& name, const std::string& more = "") {
-    const std::string json = R"({"pid":)" + std::to_string(pid) + R"(,"pinfo":{"name":")" + name +
-                             R"(","loyalty":60,"zhanli":900,"mainp":2},"pname":"某人","time":"01-05 09:00",)" +
-                             R"("manor":{"x":10,"y":20})" + (more.empty() ? "" : "," + more) + "}";
+    const std::string json =
+        R"({"pid":)" + std::to_string(pid) + R"(,"pinfo":{"name":")" + name +
+        R"(","loyalty":60,"zhanli":900,"mainp":2},"pname":"某人","time":"01-05 09:00",)" +
+        R"("manor":{"x":10,"y":20})" + (more.empty() ? "" : "," + more) + "}";
     return PrisonEntry::from(*Value::parse(json));
 }
 
@@ -44,9 +45,12 @@ TEST_F(HomePrison, PrisonersArePagedAroundAndPersuaded) {
     EXPECT_EQ(text("lbl_name"), "名字:铁壁·岩");
     EXPECT_EQ(text("btn_action"), "查看赎回") << "a ransom waits for it";
     EXPECT_EQ(held(), 3);
-    for (const auto& [button, name] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"btn_prev", "名字:暗影·刃"}, {"btn_prev", "名字:疾风·羽"}, {"btn_next", "名字:暗影·刃"},
-             {"btn_next", "名字:铁壁·岩"}, {"btn_next", "名字:疾风·羽"}}) {
+    for (const auto& [button, name] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"btn_prev", "名字:暗影·刃"},
+                                                                    {"btn_prev", "名字:疾风·羽"},
+                                                                    {"btn_next", "名字:暗影·刃"},
+                                                                    {"btn_next", "名字:铁壁·岩"},
+                                                                    {"btn_next", "名字:疾风·羽"}}) {
         tap(button);
         EXPECT_EQ(text("lbl_name"), name) << button;
     }
@@ -82,7 +86,8 @@ TEST_F(HomePrison, ACooldownOfZeroEndsAtTheNextTickANegativeOneStaysOut) {
         const char* shown;
         const char* later;
     };
-    for (const Case& each : {Case{"[1,1,5,50,0]", "00:00:00", "招降"}, Case{"[1,1,5,50,-5]", "0:0:0", "0:0:0"}}) {
+    for (const Case& each :
+         {Case{"[1,1,5,50,0]", "00:00:00", "招降"}, Case{"[1,1,5,50,-5]", "0:0:0", "0:0:0"}}) {
         showPrison({prisoner(1, "甲")});
         replyWith("disPartnerLoyal", each.reply);
         tap("btn_action");
@@ -94,7 +99,8 @@ TEST_F(HomePrison, ACooldownOfZeroEndsAtTheNextTickANegativeOneStaysOut) {
 }
 
 TEST_F(HomePrison, EveryPrisonersCooldownRunsWhileAnotherShows) {
-    showPrison({prisoner(1, "甲"), prisoner(2, "乙", R"("zhaoxiang":5)"), prisoner(3, "丙", R"("zhaoxiang":3)")});
+    showPrison(
+        {prisoner(1, "甲"), prisoner(2, "乙", R"("zhaoxiang":5)"), prisoner(3, "丙", R"("zhaoxiang":3)")});
     EXPECT_EQ(text("btn_action"), "招降");
     wait(2);
     tap("btn_next");
@@ -136,7 +142,8 @@ TEST_F(HomePrison, AnAcceptedRansomPaysTheCaptorAndALapsedRequestGoes) {
     EXPECT_EQ(capture("铁壁·岩"), nullptr);
     EXPECT_FALSE(shows("btn_agree"));
 
-    kit().dialogs.showDialog(route::ThroneRedemption{{{.pid = 7, .uname = "某人", .name = "甲", .count = 9, .tsleft = 2}}});
+    kit().dialogs.showDialog(
+        route::ThroneRedemption{{{.pid = 7, .uname = "某人", .name = "甲", .count = 9, .tsleft = 2}}});
     settle();
     EXPECT_EQ(text("lbl_left"), "剩余时间：00:00:02");
     wait(3);
@@ -166,7 +173,8 @@ TEST_F(HomePrison, ARansomOfferIsConfirmedOrLedToTheWishPool) {
 }
 
 TEST_F(HomePrison, AnExpiredOfferIsFetchedAgainOnceNotForEver) {
-    showLost({prisoner(1, "甲", R"("reward":1,"tsleft":3600)"), prisoner(2, "乙", R"("reward":1,"tsleft":1)")});
+    showLost(
+        {prisoner(1, "甲", R"("reward":1,"tsleft":3600)"), prisoner(2, "乙", R"("reward":1,"tsleft":1)")});
     EXPECT_EQ(text("btn_action"), "01:00:00");
     tap("btn_next");
     forgetRequests();

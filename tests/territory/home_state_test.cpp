@@ -1,5 +1,6 @@
 #include "contracts/territory.h"
 #include "contracts/throne_home.h"
+#include "features/territory/manor/manor_state.h"
 #include "home_fixture.h"
 
 namespace ember {
@@ -149,6 +150,19 @@ TEST_F(HomeState, TheEarliestWarningCountsDownAndHostilityWearsOff) {
     EXPECT_EQ(text("lbl_boss"), "0/100");
     wait(600);
     EXPECT_EQ(text("lbl_boss"), "0/100");
+}
+
+TEST_F(HomeState, ASecondShowingOfAnotherHomeTakesAwayTheFireAndTheShield) {
+    showState({.protect = 1, .manorhp = 1000, .fire = 1, .def = 1}, {30}, true);
+    Node& picture = Ui(kit().dialogs.get<territory::ManorState>().root()).node("img_home");
+    EXPECT_EQ(picture.children().size(), 2);
+    showState({.manorhp = 2500, .def = 5});
+    EXPECT_TRUE(picture.children().empty());
+    EXPECT_FALSE(shows("btn_warn"));
+    EXPECT_FALSE(shows("btn_wanted"));
+    EXPECT_EQ(text("lbl_boss"), "0/100");
+    wait(1);
+    EXPECT_EQ(text("lbl_life"), "2500/2500");
 }
 
 TEST_F(HomeState, TheRowsToggleTheirRules) {
