@@ -29,6 +29,7 @@ TEST_P(BadMarchReplies, AreToldAndLeftAside) {
         tap(button);
         if (!alert().empty()) tap("确定");
         settle();
+        kit().dialogs.closeDialog("ThroneWanted");
     }
     game().user.thronePower = 10;
     replyWith("buyManorPower", GetParam());
