@@ -74,7 +74,7 @@ ManorState::ManorState(GameParts& game)
 }
 
 Amount ManorState::maxHpOf(int level) const {
-    return game_.tables.cfgManor.checked(ServerKey(level))["hp"].whole();
+    return manorRow(game_.tables, level)["hp"].whole();
 }
 
 void ManorState::onShow(const route::ThroneState& args) {

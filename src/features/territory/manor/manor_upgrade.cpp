@@ -36,8 +36,8 @@ ManorUpgrade::ManorUpgrade(GameParts& game)
 void ManorUpgrade::onShow(const route::ThroneUpgrade& args) {
     const int level = args.manor.mlv;
     map_.state().manorLv = level;
-    const Value& now = game_.tables.cfgManor.checked(ServerKey(level));
-    const Value& next = game_.tables.cfgManor.checked(ServerKey(std::min(level + 1, topLevel)));
+    const Value& now = manorRow(game_.tables, level);
+    const Value& next = manorRow(game_.tables, std::min(level + 1, topLevel));
     ui.label("lbl_hp").setText("HP:" + now["hp"].text());
     ui.label("lbl_hpadd").setText(plus(now, next, "hp"));
     ui.label("lbl_level").setText(tr("科技等级限制:{1}", now["level"].text()));

@@ -73,8 +73,8 @@ void TechnologyTip::showManor() {
     ui.label("lbl_level").setText(toText(level) + "/8");
     ui.label("lbl_level").setColor(level >= topManorLevel ? color::red : color::white);
     ui.label("lbl_desc").setText("");
-    const Value& now = game_.tables.cfgManor.checked(ServerKey(level));
-    const Value& next = game_.tables.cfgManor.checked(ServerKey(std::min(level + 1, topManorLevel)));
+    const Value& now = manorRow(game_.tables, level);
+    const Value& next = manorRow(game_.tables, std::min(level + 1, topManorLevel));
     ui.rich("rich_effect")
         .setRuns({line(tr("家园城防:  ") + now["hp"].text()), pictureRun(arrow, arrowSide),
                   line(next["hp"].text(), color::green), line("\n"),
