@@ -20,8 +20,6 @@ struct LevelRewardClaim {
     static LevelRewardClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
 };
 
-using CaravanInfo = Kept<"getCarInfo">;
-using CaravanTargets = Kept<"getRobcarList">;
 using MedalPrayers = Kept<"getpetHtime">;
 
 } // namespace ember::advice

@@ -39,5 +39,6 @@ void addCountryOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
+void addGuildWorksOpeners(Openers& openers);
 
 } // namespace drive
