@@ -39,6 +39,7 @@ TEST_F(MapButtons, EachButtonSendsItsQueryAndOpensItsDialogWithTheReply) {
         tap(each.button);
         EXPECT_THAT(commands(), Contains(each.command)) << each.button;
         EXPECT_TRUE(wasAskedFor(each.route) || isOpen(each.route)) << each.button;
+        if (isOpen(each.route)) tap("btn_close");
         kit().dialogs.closeDialog(each.route);
     }
     EXPECT_THAT(sent("setNewInfo"), IsEmpty()) << "asked only after the log has come";

@@ -43,6 +43,5 @@ using MarkLogRead = Answered<"setNewInfo">;
 
 using MyMercenaries = Kept<"getMyPartnerInfo">;
 using IdleMercenaries = Kept<"getNotUsePartner">;
-using WorldActivities = Kept<"getWorldActive">;
 
 } // namespace ember::territory
