@@ -59,6 +59,8 @@ Handlers allHandlers() {
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
+    addTerritoryManor(handlers);
+    addTerritoryPrisons(handlers);
     addCountries(handlers);
     addActivities(handlers);
     addArena(handlers);

@@ -119,8 +119,7 @@ void Errands::onWorldMap(Callback then) {
 
 void Errands::research() {
     onWorldMap([this] {
-        requestAlert<advice::Research>(
-            {}, [this](const auto& science) { showDialog(route::ThroneTechnology{science.reply}); });
+        requestAlert<MyScience>({}, [this](const MyScience& science) { showDialog(science.shown); });
     });
 }
 

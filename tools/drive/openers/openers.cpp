@@ -22,6 +22,7 @@ Openers allOpeners() {
     addChatOpeners(openers);
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
+    addManorOpeners(openers);
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);

@@ -39,6 +39,8 @@ void addTerritoryLaunches(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
+void addTerritoryManor(Handlers& handlers);
+void addTerritoryPrisons(Handlers& handlers);
 void addCountries(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
