@@ -13,6 +13,7 @@
 #include "features/territory/marches/route_book.h"
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
+#include "features/territory/mercenaries/roster.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 #include "model/user.h"
@@ -104,7 +105,7 @@ private:
 
     void showWishPool(Owned<void()> onClose) {
         requestAlert<Wishes>({}, [this, onClose = std::move(onClose)](const Wishes& wishes) {
-            showDialog(route::ThroneVow{wishes.wishes, onClose});
+            showDialog(route::ThroneVow{wishes.counts, onClose});
         });
     }
 
@@ -119,6 +120,7 @@ void installTerritory(Game& game) {
     territory::installHomes(game);
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::ThroneDefense>();
 }
 
 } // namespace ember

@@ -22,6 +22,7 @@ Openers allOpeners() {
     addChatOpeners(openers);
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
+    addTerritoryRosterOpeners(openers);
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);

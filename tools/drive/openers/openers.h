@@ -31,6 +31,7 @@ void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
+void addTerritoryRosterOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);

@@ -51,8 +51,6 @@ struct Listing {
 };
 
 using Science = Kept<"getMyScience">;
-using MyMercenaries = Kept<"getMyPartnerInfo">;
-using IdleMercenaries = Kept<"getNotUsePartner">;
 using Bounties = Kept<"getWantedInfo">;
 using Ransoms = Kept<"getWantBackList">;
 using WorldActivities = Kept<"getWorldActive">;
