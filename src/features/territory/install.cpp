@@ -13,7 +13,9 @@
 #include "features/territory/marches/route_book.h"
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
+#include "features/territory/mercenaries/recruit.h"
 #include "features/territory/mercenaries/roster.h"
+#include "features/territory/mercenaries/wish_pool.h"
 #include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 #include "model/user.h"
@@ -121,6 +123,9 @@ void installTerritory(Game& game) {
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
     game.addDialog<territory::ThroneDefense>();
+    game.addDialog<territory::ThroneRecruit>();
+    game.addDialog<territory::ThroneDraw>();
+    game.addDialog<territory::ThroneVow>();
 }
 
 } // namespace ember

@@ -48,7 +48,12 @@ struct Seconds {
 using ReviveTime = Seconds<"getReliveTime">;
 using Revive = Seconds<"relivePartner">;
 using Heal = Seconds<"healPartner">;
-using Recall = Seconds<"reCall">;
+/// The way home after a recall; a reply without it counts as already there.
+struct Recall {
+    static constexpr std::string_view name = "reCall";
+    double seconds = 0;
+    static Recall read(const Reply& reply) { return {reply[1].number()}; }
+};
 
 /// The records of a list of equipment; those without an id are left out.
 inline std::vector<Equip> readPieces(const Value& list) {
@@ -82,8 +87,10 @@ struct DrawnMercenary {
     int mainp = 0;
     std::string partnerName;
     static DrawnMercenary read(const Reply& reply) {
+        const int result = need(reply, 1).integer();
+        if (result < 1 || result > 10) throw BadReply("no slot " + std::to_string(result));
         const Value& drawn = reply[3];
-        return {need(reply, 1).integer(), RewardItem::from(reply[2]), drawn["partnerid"].whole(),
+        return {result, RewardItem::from(reply[2]), drawn["partnerid"].whole(),
                 drawn["mainp"].integer(), drawn["name"].text()};
     }
 };
