@@ -1,15 +1,19 @@
 #include "features/territory/mercenaries/rules.h"
 
+#include <algorithm>
+
 #include "model/colors.h"
 
 namespace ember::territory::mercenary {
 
 std::string qualityBadge(int quality) {
-    return "res/ui/images/img_" + std::to_string(35 + quality) + ".png";
+    return "res/ui/images/img_" + std::to_string(35 + std::clamp(quality, 1, ember::mercenary::topQuality)) + ".png";
 }
 
 std::string portrait(int mainp, bool grey) {
-    return "res/hero/p_1000" + std::to_string(mainp) + (grey ? "_1" : "") + ".png";
+    // An unknown job shows the head of nobody in particular.
+    const int job = mainp >= 1 && mainp <= 3 ? mainp : 0;
+    return "res/hero/p_1000" + std::to_string(job) + (grey ? "_1" : "") + ".png";
 }
 
 HomeState homeStateOf(const ThronePartnerRecord& unit) {
