@@ -41,6 +41,7 @@ protected:
     Amount partner(std::size_t index) { return player().partners.at(index).partnerid; }
     Amount me() { return game().user.uid; }
     sandbox::Manor& home() { return stateOf<sandbox::Manor>(player()); }
+    territory::ThroneDefense& roster() { return kit().dialogs.get<territory::ThroneDefense>(); }
     territory::MapState& mapState() { return game().services.get<territory::MapState>(); }
     /// Leaves one unit at that health, dead at 0; the others stay whole.
     void hurt(Amount id, Amount temphp) { sandbox::hurt(server().realm, player(), id, temphp); }
