@@ -34,7 +34,8 @@ struct ThronePartnerRecord {
     /// 0 for one recruited but not hired; absent (or anything else) for a hired one.
     std::optional<int> isuse;
     /// What an outgoing unit does ("backhome", "collecting", "scout", "clubdef", "paotai", "qizhi", or a
-    /// march), and the purpose of a march ("collect", "attackclub", "attackboss", "paotai", "qizhi", or a home).
+    /// march), and the purpose of a march ("collect", "attackclub", "attackboss", "paotai", "qizhi", or a
+    /// home).
     std::string movetype, action;
     /// The cell of its present move; absent when it has no known position.
     std::optional<int> tx, ty;

@@ -85,11 +85,12 @@ TEST_P(BadRosterReplies, AreToldAndLeftAside) {
     toasts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Payloads, BadRosterReplies,
-                         testing::Values("[1]", "[1,{}]", R"([1,"abc",{}])", R"([1,[{}],[]])", "{}",
-                                         R"([2,"否"])", R"([1,[1],"x",1e300])",
-                                         R"([1,[[{"partnerid":"x","quality":99,"mainp":-4,"ismove":1,"tx":5}],"y"],7])",
-                                         R"([1,99,{"itemid":"x"},[{"eid":"y","etype":42}]])"));
+INSTANTIATE_TEST_SUITE_P(
+    Payloads, BadRosterReplies,
+    testing::Values("[1]", "[1,{}]", R"([1,"abc",{}])", R"([1,[{}],[]])", "{}", R"([2,"否"])",
+                    R"([1,[1],"x",1e300])",
+                    R"([1,[[{"partnerid":"x","quality":99,"mainp":-4,"ismove":1,"tx":5}],"y"],7])",
+                    R"([1,99,{"itemid":"x"},[{"eid":"y","etype":42}]])"));
 
 } // namespace
 } // namespace ember

@@ -97,7 +97,8 @@ TEST_F(RosterHome, FreeInstantUsesRunOutAndThenCostDiamondsAfterAQuestion) {
     EXPECT_EQ(game().user.ug, diamonds - 20);
     EXPECT_EQ(player().ug, diamonds - 20) << "the sandbox charged the same";
     EXPECT_EQ(text("lbl_mstate#1"), "正常");
-    EXPECT_EQ(picture("img_mecenary#1"), "res/hero/p_1000" + std::to_string(player().partners.at(0).mainp) + ".png");
+    EXPECT_EQ(picture("img_mecenary#1"),
+              "res/hero/p_1000" + std::to_string(player().partners.at(0).mainp) + ".png");
     EXPECT_EQ(mapState().freeheal, 5);
 }
 
@@ -108,7 +109,8 @@ TEST_F(RosterHome, TheHeroHealsOverTimeForFoodAndTurnsWholeWhenTheTimeIsOut) {
     const Amount price = healFood(game().user.ulv, 90);
     forgetRequests();
     tap("btn_heal");
-    EXPECT_EQ(sent("healPartner"), Texts{"[" + std::to_string(me()) + "]"}) << "the hero goes by the player's id";
+    EXPECT_EQ(sent("healPartner"), Texts{"[" + std::to_string(me()) + "]"})
+        << "the hero goes by the player's id";
     EXPECT_EQ(text("lbl_mstate#4"), "正在治疗");
     EXPECT_FALSE(shows("btn_heal"));
     EXPECT_EQ(game().user.throneRes.food, food - price);

@@ -72,8 +72,10 @@ TEST_F(RosterIdle, DismissingNeedsThirtyBossesAndGivesTheFragmentsOfTheQuality) 
     openRoster();
     const Amount fragments = game().items.getItemCount(item::partnerFragment);
     tap("btn_decompose");
-    EXPECT_THAT(alert(), ElementsAre("佣兵解雇", "您即将解雇不朽天赋的佣兵阿乙,佣兵解雇后将成为灵魂碎片,装备保留.是否确定解雇?\n"
-                                               "获得碎片:x14100"));
+    EXPECT_THAT(alert(),
+                ElementsAre("佣兵解雇",
+                            "您即将解雇不朽天赋的佣兵阿乙,佣兵解雇后将成为灵魂碎片,装备保留.是否确定解雇?\n"
+                            "获得碎片:x14100"));
     tap("取消");
     EXPECT_THAT(sent("breakPartner"), IsEmpty()) << "the first button keeps it";
     tap("btn_decompose");
@@ -88,9 +90,9 @@ TEST_F(RosterIdle, GearOfADismissedMercenaryThatTheBagDidNotKnowComesBackOnce) {
     game().user.umid = 40;
     const Amount id = addRecruit(1);
     const Equip known = game().items.userEquips().begin()->second;
-    const std::string piece = R"({"eid":987654,"ceid":)" + std::to_string(known->ceid.number()) + R"(,"etype":)" +
-                              std::to_string(known->etype) + R"(,"euser":)" + std::to_string(id) +
-                              R"(,"euser2":1,"lv":1,"star":1})";
+    const std::string piece = R"({"eid":987654,"ceid":)" + std::to_string(known->ceid.number()) +
+                              R"(,"etype":)" + std::to_string(known->etype) + R"(,"euser":)" +
+                              std::to_string(id) + R"(,"euser2":1,"lv":1,"star":1})";
     openRoster();
     const int inBag = game().items.bagNum();
     replyWith("breakPartner", R"([1,{"itemid":55,"count":100},[)" + piece + "," + piece + "]]");

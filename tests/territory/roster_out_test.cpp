@@ -19,7 +19,9 @@ protected:
                                               .units = {unit},
                                               .secondsPerCell = secondsPerCell});
     }
-    int count(const std::string& command) { return static_cast<int>(std::ranges::count(commands(), command)); }
+    int count(const std::string& command) {
+        return static_cast<int>(std::ranges::count(commands(), command));
+    }
 
     /// A hired unit on a move that ended already, as a server may send it.
     static constexpr const char* expired =
@@ -60,7 +62,8 @@ TEST_F(RosterOut, ThePositionButtonScrollsTheMapOrSaysThatThereIsNone) {
     EXPECT_FALSE(isOpen("ThroneDefense"));
     wait(2);
     EXPECT_EQ(mapState().editBoxXY, (CellPos{home().x + 2, home().y}));
-    replyWith("getMyPartnerInfo", R"([1,[[{"partnerid":7,"ismove":1,"movetype":"scout","finishts":50}],{}],0])");
+    replyWith("getMyPartnerInfo",
+              R"([1,[[{"partnerid":7,"ismove":1,"movetype":"scout","finishts":50}],{}],0])");
     openRoster();
     tap("btn_check");
     EXPECT_THAT(toasts(), Contains("当前佣兵无法查看地理位置"));

@@ -99,8 +99,8 @@ TEST_P(RosterDraw, CirclesThreeTimesAndStopsOnThePrize) {
 INSTANTIATE_TEST_SUITE_P(
     Prizes, RosterDraw,
     testing::Values(DrawCase{R"([1,3,{"itemid":55,"count":60},{}])", 2.1, 3, "获得碎片*60", 60},
-                    DrawCase{R"([1,8,{"itemid":55,"count":0},{"partnerid":9,"mainp":3,"name":"阿丙"}])", 2.4, 6,
-                             "获得蓝色天赋的法师佣兵阿丙", 0}));
+                    DrawCase{R"([1,8,{"itemid":55,"count":0},{"partnerid":9,"mainp":3,"name":"阿丙"}])", 2.4,
+                             6, "获得蓝色天赋的法师佣兵阿丙", 0}));
 
 TEST_F(RosterRecruit, ARefusedDrawLetsThePlayerTryAgain) {
     open("ThroneDraw");

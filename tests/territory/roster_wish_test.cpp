@@ -15,11 +15,12 @@ TEST(WishPrices, RiseWithEachWishOfTheDay) {
         Amount made, price, amount;
     };
     // At level 30.
-    const Case cases[] = {{0, 0, 5, 30000}, {0, 1, 10, 31500}, {2, 4, 25, 36000},
-                          {3, 0, 0, 20},    {3, 2, 0, 22},     {3, 3, 5, 23},   {3, 5, 15, 25}};
+    const Case cases[] = {{0, 0, 5, 30000}, {0, 1, 10, 31500}, {2, 4, 25, 36000}, {3, 0, 0, 20},
+                          {3, 2, 0, 22},    {3, 3, 5, 23},     {3, 5, 15, 25}};
     for (const Case& each : cases) {
         EXPECT_EQ(mercenary::wishPrice(each.kind, each.made), each.price) << each.kind << " " << each.made;
-        EXPECT_EQ(mercenary::wishAmount(each.kind, each.made, 30), each.amount) << each.kind << " " << each.made;
+        EXPECT_EQ(mercenary::wishAmount(each.kind, each.made, 30), each.amount)
+            << each.kind << " " << each.made;
     }
 }
 

@@ -13,10 +13,10 @@
 #include "features/territory/marches/route_book.h"
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
+#include "features/territory/menus/launcher.h"
 #include "features/territory/mercenaries/recruit.h"
 #include "features/territory/mercenaries/roster.h"
 #include "features/territory/mercenaries/wish_pool.h"
-#include "features/territory/menus/launcher.h"
 #include "kit/component.h"
 #include "model/user.h"
 

@@ -15,25 +15,33 @@ constexpr Amount dismissalFragments[] = {100, 300, 700, 1700, 4100, 14100};
 constexpr int wishFood = 1, wishFragments = 4;
 constexpr Amount freeFragmentWishes = 3;
 const char* const wishKeys[] = {"wish-food", "wish-wood", "wish-iron", "wish-suipian"};
-const char* const recruitNames[] = {"艾琳", "巴顿", "卡索", "黛拉", "伊万", "菲奥", "格雷", "海拉", "洛克", "米娅"};
+const char* const recruitNames[] = {"艾琳", "巴顿", "卡索", "黛拉", "伊万",
+                                    "菲奥", "格雷", "海拉", "洛克", "米娅"};
 
 Json hiredRecord(Call& call, const Partner& partner) {
     Json record = unitRecord(call.realm, call.player, partner.partnerid);
     record.update(Json{{"partnerid", partner.partnerid},
-                   {"mainp", partner.mainp},
-                   {"name", partner.name},
-                   {"quality", partner.quality},
-                   {"loyalty", partner.loyalty},
-                   {"zhanli", power(call.realm, call.player, partner.partnerid)},
-                   {"collectspeed", 20 * (partner.quality - 1)}});
+                       {"mainp", partner.mainp},
+                       {"name", partner.name},
+                       {"quality", partner.quality},
+                       {"loyalty", partner.loyalty},
+                       {"zhanli", power(call.realm, call.player, partner.partnerid)},
+                       {"collectspeed", 20 * (partner.quality - 1)}});
     return record;
 }
 
 Json recruitRecord(const Recruit& recruit) {
-    return {{"partnerid", recruit.partnerid}, {"mainp", recruit.mainp},   {"name", recruit.name},
-            {"quality", recruit.quality},     {"loyalty", recruit.loyalty}, {"zhanli", 300 * recruit.quality},
-            {"temphp", wholeHealth},          {"isalive", 1},             {"isuse", 0},
-            {"ismove", 0},                    {"collectspeed", 20 * (recruit.quality - 1)}};
+    return {{"partnerid", recruit.partnerid},
+            {"mainp", recruit.mainp},
+            {"name", recruit.name},
+            {"quality", recruit.quality},
+            {"loyalty", recruit.loyalty},
+            {"zhanli", 300 * recruit.quality},
+            {"temphp", wholeHealth},
+            {"isalive", 1},
+            {"isuse", 0},
+            {"ismove", 0},
+            {"collectspeed", 20 * (recruit.quality - 1)}};
 }
 
 /// A new recruit of a quality drawn by lot, the better ones rarer.

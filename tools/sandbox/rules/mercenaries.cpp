@@ -61,11 +61,11 @@ Json unitRecord(Realm& realm, Player& player, Amount id) {
         // A stay without an end still tells a positive time.
         constexpr Amount guardDay = 86400;
         record.update(Json{{"ismove", 1},
-                       {"movetype", march->movetype},
-                       {"action", recordAction(march->action)},
-                       {"tx", march->to.x},
-                       {"ty", march->to.y},
-                       {"finishts", march->until > 0 ? secondsTo(march->until, now) : guardDay}});
+                           {"movetype", march->movetype},
+                           {"action", recordAction(march->action)},
+                           {"tx", march->to.x},
+                           {"ty", march->to.y},
+                           {"finishts", march->until > 0 ? secondsTo(march->until, now) : guardDay}});
         break;
     }
     return record;

@@ -43,7 +43,8 @@ Wounds& woundsOf(Camp& camp, Amount id);
 /// A fight leaves a unit at that health; at 0 it is dead.
 void hurt(Realm& realm, Player& player, Amount id, Amount temphp);
 
-/// The unit's record as the roster and the march read it: health, timers and where it is. It carries no `uid`.
+/// The unit's record as the roster and the march read it: health, timers and where it is. It carries no
+/// `uid`.
 Json unitRecord(Realm& realm, Player& player, Amount id);
 
 } // namespace sandbox

@@ -8,8 +8,8 @@
 #include "features/territory/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
-#include "features/territory/mercenaries/commands.h"
 #include "features/territory/marches/route_book.h"
+#include "features/territory/mercenaries/commands.h"
 #include "kit/animation.h"
 #include "kit/chat_ticker.h"
 #include "model/marches.h"
@@ -299,7 +299,8 @@ void MapControls::openMercenaries() {
     requestAlert<MyMercenaries>({}, [this](const MyMercenaries& mine) {
         requestAlert<IdleMercenaries>({}, [this, mine](const IdleMercenaries& idle) {
             map_.removeParent();
-            showDialog(route::ThroneDefense{mine.hired, mine.hero, idle.idle, idle.freeRecruitTaken, guiding_});
+            showDialog(
+                route::ThroneDefense{mine.hired, mine.hero, idle.idle, idle.freeRecruitTaken, guiding_});
             if (checkGuideIcon(mercenaryGuide)) {
                 removeGuideIcon(mercenaryGuide);
                 guiding_ = false;

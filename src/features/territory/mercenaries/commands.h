@@ -75,7 +75,9 @@ struct Dismissed {
     static constexpr std::string_view name = "breakPartner";
     RewardItem fragments;
     std::vector<Equip> equipment;
-    static Dismissed read(const Reply& reply) { return {RewardItem::from(need(reply, 1)), readPieces(reply[2])}; }
+    static Dismissed read(const Reply& reply) {
+        return {RewardItem::from(need(reply, 1)), readPieces(reply[2])};
+    }
 };
 
 /// A draw: the slot 1 to 5 of a fragment prize, or 6 to 10 for a mercenary of quality `result` − 5.
@@ -90,8 +92,8 @@ struct DrawnMercenary {
         const int result = need(reply, 1).integer();
         if (result < 1 || result > 10) throw BadReply("no slot " + std::to_string(result));
         const Value& drawn = reply[3];
-        return {result, RewardItem::from(reply[2]), drawn["partnerid"].whole(),
-                drawn["mainp"].integer(), drawn["name"].text()};
+        return {result, RewardItem::from(reply[2]), drawn["partnerid"].whole(), drawn["mainp"].integer(),
+                drawn["name"].text()};
     }
 };
 

@@ -81,7 +81,8 @@ void ThroneDefense::onShow(const route::ThroneDefense& args) {
 
     int counts[3] = {};
     for (const auto& unit : units) ++counts[tabOf(unit)];
-    for (int tab = defending; tab <= idle; ++tab) ui.button(tabNames[tab]).setTitle(tr(tabTitles[tab], counts[tab]));
+    for (int tab = defending; tab <= idle; ++tab)
+        ui.button(tabNames[tab]).setTitle(tr(tabTitles[tab], counts[tab]));
     reavealFreeHealOrLive();
     reavealDefenseList(units, args.guiding);
     reavealDefense();
@@ -144,7 +145,8 @@ void ThroneDefense::reavealFreeHealOrLive() {
 void ThroneDefense::setItemHead(const Ui& row, const ThronePartnerRecord& unit) {
     Label& name = row.label("lbl_name");
     name.setText(unit.name);
-    if (const auto quality = ember::mercenary::checkedQuality(unit.quality)) name.setColor(color::qualities[*quality]);
+    if (const auto quality = ember::mercenary::checkedQuality(unit.quality))
+        name.setColor(color::qualities[*quality]);
     row.label("lbl_power").setText(tr("战力：{1}", unit.zhanli));
     Image& portrait = row.image("img_mecenary");
     if (unit.isUser) {
@@ -198,7 +200,8 @@ void ThroneDefense::setItemInfo(const Ui& row, const ThronePartnerRecord& unit) 
         time.setText(timeFormatNumber(std::max(0.0, seconds)));
         const Weak<Node> label = weakOf<Node>(time);
         countOn(row, seconds, [label](double left) {
-            if (const auto shown = label.lock()) static_cast<Label&>(*shown).setText(timeFormatNumber(std::max(0.0, left)));
+            if (const auto shown = label.lock())
+                static_cast<Label&>(*shown).setText(timeFormatNumber(std::max(0.0, left)));
             return left > 0;
         });
     };
@@ -227,8 +230,8 @@ void ThroneDefense::setItemInfo(const Ui& row, const ThronePartnerRecord& unit) 
         return applyLook(row, unit, mercenary::look::normal);
     case mercenary::HomeState::Injured:
         state.setText(tr("受伤"));
-        offer("治疗", "立即治愈",
-              mercenary::healFood(ulv, ember::mercenary::healthPercent(unit.temphp)), mercenary::healDiamonds);
+        offer("治疗", "立即治愈", mercenary::healFood(ulv, ember::mercenary::healthPercent(unit.temphp)),
+              mercenary::healDiamonds);
         return applyLook(row, unit, mercenary::look::injured);
     }
 }
@@ -289,7 +292,8 @@ void ThroneDefense::countOut(const Ui& row, Amount unit, double seconds, bool fr
     }
     const Weak<Node> label = weakOf<Node>(time);
     countOn(row, std::max(0.0, seconds), [this, label, unit](double left) {
-        if (const auto shown = label.lock()) static_cast<Label&>(*shown).setText(timeFormatNumber(std::max(0.0, left)));
+        if (const auto shown = label.lock())
+            static_cast<Label&>(*shown).setText(timeFormatNumber(std::max(0.0, left)));
         if (left > 0) return true;
         refreshedExpired_.insert(unit);
         refreshAllInfo();
@@ -307,7 +311,8 @@ void ThroneDefense::setItemFreeInfo(const Ui& row, const ThronePartnerRecord& un
     portrait.setScale(portraitScale);
     Label& name = row.label("lbl_name");
     name.setText(unit.name);
-    if (const auto quality = ember::mercenary::checkedQuality(unit.quality)) name.setColor(color::qualities[*quality]);
+    if (const auto quality = ember::mercenary::checkedQuality(unit.quality))
+        name.setColor(color::qualities[*quality]);
     row.label("lbl_power").setText(tr("战力:{1}", unit.zhanli));
     row.label("lbl_loyalty").setText(tr("忠诚值：{1}", unit.loyalty));
     row.image("img_merc").setPicture(mercenary::qualityBadge(unit.quality));
@@ -351,41 +356,43 @@ void ThroneDefense::healAtOnce(Weak<Node> row, const ThronePartnerRecord& unit) 
                                           25, color::white),
                            .onYes = send});
     }
-    alertYesNo({.title = tr("立即治疗"),
-                .message = rte(tr("您的立即治疗的免费次数用完,确定消耗{1}钻石立即治愈", mercenary::healDiamonds),
-                               25, color::white),
-                .onYes = send});
+    alertYesNo(
+        {.title = tr("立即治疗"),
+         .message = rte(tr("您的立即治疗的免费次数用完,确定消耗{1}钻石立即治愈", mercenary::healDiamonds), 25,
+                        color::white),
+         .onYes = send});
 }
 
 void ThroneDefense::reviveOverTime(Weak<Node> row, const ThronePartnerRecord& unit) {
     const Amount id = unit.unitId(game_.user.uid);
     requestAlert<ReviveTime>({id}, [this, row, unit, id](const ReviveTime& time) {
         const Amount food = mercenary::reviveFood(game_.user.ulv);
-        alertYesNo({.title = tr("复活"),
-                    .message = rte(tr("确定消耗{1}时间和{2}粮食复活", timeFormatMin(tr, time.seconds), food), 25,
-                                   color::white),
-                    .onYes = [this, row, unit, id, food] {
-                        requestAlert<Revive>({id}, [this, row, unit, food](const Revive& revive) {
-                            game_.user.throneRes.food -= food;
-                            if (auto* map = kit.screens.find<WorldMap>()) map->refreshHeadInfo();
-                            const auto shown = row.lock();
-                            if (!shown) return;
-                            const Ui ui(*shown);
-                            ui.label("lbl_mstate").setText(tr("正在复活"));
-                            ui.node("pnl_1").setVisible(false);
-                            hideButtons(ui);
-                            Label& time = ui.label("lbl_time");
-                            time.setVisible(true);
-                            time.setText(timeFormatNumber(std::max(0.0, revive.seconds)));
-                            countOn(ui, revive.seconds, [label = weakOf<Node>(time)](double left) {
-                                const auto shownLabel = label.lock();
-                                if (!shownLabel) return false;
-                                static_cast<Label&>(*shownLabel).setText(left < 0 ? "" : timeFormatNumber(left));
-                                return left >= 0;
-                            });
-                            applyLook(ui, unit, mercenary::look::reviving);
-                        });
-                    }});
+        alertYesNo(
+            {.title = tr("复活"),
+             .message = rte(tr("确定消耗{1}时间和{2}粮食复活", timeFormatMin(tr, time.seconds), food), 25,
+                            color::white),
+             .onYes = [this, row, unit, id, food] {
+                 requestAlert<Revive>({id}, [this, row, unit, food](const Revive& revive) {
+                     game_.user.throneRes.food -= food;
+                     if (auto* map = kit.screens.find<WorldMap>()) map->refreshHeadInfo();
+                     const auto shown = row.lock();
+                     if (!shown) return;
+                     const Ui ui(*shown);
+                     ui.label("lbl_mstate").setText(tr("正在复活"));
+                     ui.node("pnl_1").setVisible(false);
+                     hideButtons(ui);
+                     Label& time = ui.label("lbl_time");
+                     time.setVisible(true);
+                     time.setText(timeFormatNumber(std::max(0.0, revive.seconds)));
+                     countOn(ui, revive.seconds, [label = weakOf<Node>(time)](double left) {
+                         const auto shownLabel = label.lock();
+                         if (!shownLabel) return false;
+                         static_cast<Label&>(*shownLabel).setText(left < 0 ? "" : timeFormatNumber(left));
+                         return left >= 0;
+                     });
+                     applyLook(ui, unit, mercenary::look::reviving);
+                 });
+             }});
     });
 }
 
@@ -421,33 +428,35 @@ void ThroneDefense::healOverTime(Weak<Node> row, const ThronePartnerRecord& unit
 
 void ThroneDefense::recall(Weak<Node> row, const ThronePartnerRecord& unit) {
     const Amount id = unit.unitId(game_.user.uid);
-    requestAlert<Recall>({unit.tx.value_or(0), unit.ty.value_or(0), id}, [this, row, id](const Recall& recall) {
-        const auto shown = row.lock();
-        if (!shown) return;
-        const Ui ui(*shown);
-        ui.label("lbl_info").setText(tr("正在赶回家园:"));
-        Button& button = ui.button("btn_recall");
-        button.setPicture(greyButton);
-        button.setEnabled(false);
-        countOut(ui, id, recall.seconds, false);
-    });
+    requestAlert<Recall>({unit.tx.value_or(0), unit.ty.value_or(0), id},
+                         [this, row, id](const Recall& recall) {
+                             const auto shown = row.lock();
+                             if (!shown) return;
+                             const Ui ui(*shown);
+                             ui.label("lbl_info").setText(tr("正在赶回家园:"));
+                             Button& button = ui.button("btn_recall");
+                             button.setPicture(greyButton);
+                             button.setEnabled(false);
+                             countOut(ui, id, recall.seconds, false);
+                         });
 }
 
 // Idle
 
 void ThroneDefense::hire(const ThronePartnerRecord& unit) {
-    alertYesNo({.title = tr("提示"), .message = tr("确定要雇佣这个佣兵吗？"), .onYes = [this, id = unit.partnerid] {
-                    requestAlert<Hired>({id}, [this, id](const Hired& hired) {
-                        if (checkGuideIcon(hireGuide)) removeGuideIcon(hireGuide);
-                        game_.services.get<CampaignService>().refreshtask();
-                        refreshAllInfo();
-                        auto& partners = game_.services.get<PartnerService>();
-                        partners.addEquipToPartner(id, hired.equipment);
-                        partners.getNewPartner();
-                        for (const Equip& piece : hired.equipment) game_.items.addEquipToBag(piece, false);
-                        toast(tr("雇佣成功"));
-                    });
-                }});
+    alertYesNo(
+        {.title = tr("提示"), .message = tr("确定要雇佣这个佣兵吗？"), .onYes = [this, id = unit.partnerid] {
+             requestAlert<Hired>({id}, [this, id](const Hired& hired) {
+                 if (checkGuideIcon(hireGuide)) removeGuideIcon(hireGuide);
+                 game_.services.get<CampaignService>().refreshtask();
+                 refreshAllInfo();
+                 auto& partners = game_.services.get<PartnerService>();
+                 partners.addEquipToPartner(id, hired.equipment);
+                 partners.getNewPartner();
+                 for (const Equip& piece : hired.equipment) game_.items.addEquipToBag(piece, false);
+                 toast(tr("雇佣成功"));
+             });
+         }});
 }
 
 void ThroneDefense::dismiss(const ThronePartnerRecord& unit) {
@@ -455,8 +464,8 @@ void ThroneDefense::dismiss(const ThronePartnerRecord& unit) {
     const std::string qualityName = quality ? tr(mercenary::qualityNames[*quality]) : "";
     const Amount fragments = quality ? mercenary::dismissalFragments[*quality] : 0;
     const Runs message{
-        rte(tr("您即将解雇{1}天赋的佣兵{2},佣兵解雇后将成为灵魂碎片,装备保留.是否确定解雇?\n获得碎片:", qualityName,
-               unit.name),
+        rte(tr("您即将解雇{1}天赋的佣兵{2},佣兵解雇后将成为灵魂碎片,装备保留.是否确定解雇?\n获得碎片:",
+               qualityName, unit.name),
             25, color::white),
         pictureRun("res/ui/icon/icon_15.png", 20), rte(tr("x{1}", fragments), 25, color::white)};
     // The alert's first button keeps the mercenary.
@@ -482,7 +491,9 @@ void ThroneDefense::dismiss(const ThronePartnerRecord& unit) {
 void ThroneDefense::dischargeAllEquip(const std::vector<Equip>& pieces) {
     for (const Equip& returned : pieces) {
         if (const Equip piece = game_.items.find(returned->eid)) {
-            if (piece->isEquiped()) game_.items.setWorn(wearerOf(*piece), slotOfKind(piece->etype, piece->euser2 == 2 ? 2 : 1), 0);
+            if (piece->isEquiped())
+                game_.items.setWorn(wearerOf(*piece), slotOfKind(piece->etype, piece->euser2 == 2 ? 2 : 1),
+                                    0);
             piece->euser = 0;
             piece->euser2 = 1;
             continue;
@@ -513,18 +524,27 @@ void ThroneDefense::recruit() {
 
 void ThroneDefense::setGuideIcon(std::string_view key) {
     kit.engine.log("setGuideIcon: " + std::string(key));
-    const auto control = (key == recruitGuide ? guidebtn_ : key == hireGuide ? hirebutton_ : Weak<Node>{}).lock();
+    const auto control = (key == recruitGuide ? guidebtn_
+                          : key == hireGuide  ? hirebutton_
+                                              : Weak<Node>{})
+                             .lock();
     if (!control) return;
     badge::show(*control, Vec2{control->size().width * 0.8, control->size().height * 0.8});
 }
 
 void ThroneDefense::removeGuideIcon(std::string_view key) {
-    const auto control = (key == recruitGuide ? guidebtn_ : key == hireGuide ? hirebutton_ : Weak<Node>{}).lock();
+    const auto control = (key == recruitGuide ? guidebtn_
+                          : key == hireGuide  ? hirebutton_
+                                              : Weak<Node>{})
+                             .lock();
     if (control) badge::remove(*control);
 }
 
 bool ThroneDefense::checkGuideIcon(std::string_view key) const {
-    const auto control = (key == recruitGuide ? guidebtn_ : key == hireGuide ? hirebutton_ : Weak<Node>{}).lock();
+    const auto control = (key == recruitGuide ? guidebtn_
+                          : key == hireGuide  ? hirebutton_
+                                              : Weak<Node>{})
+                             .lock();
     return control && badge::isOn(*control);
 }
 

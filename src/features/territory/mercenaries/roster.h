@@ -12,8 +12,8 @@ class GameParts;
 
 namespace territory {
 
-/// The units of the home in three tabs: defending, out on the map, and recruited but not hired. Its rows heal,
-/// revive, recall, hire and dismiss; the idle tab ends in the entry that recruits.
+/// The units of the home in three tabs: defending, out on the map, and recruited but not hired. Its rows
+/// heal, revive, recall, hire and dismiss; the idle tab ends in the entry that recruits.
 class ThroneDefense final : public Dialog<route::ThroneDefense> {
 public:
     explicit ThroneDefense(GameParts& game);

@@ -7,7 +7,8 @@
 namespace ember::territory::mercenary {
 
 std::string qualityBadge(int quality) {
-    return "res/ui/images/img_" + std::to_string(35 + std::clamp(quality, 1, ember::mercenary::topQuality)) + ".png";
+    return "res/ui/images/img_" + std::to_string(35 + std::clamp(quality, 1, ember::mercenary::topQuality)) +
+           ".png";
 }
 
 std::string portrait(int mainp, bool grey) {
