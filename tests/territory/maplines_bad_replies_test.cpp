@@ -29,6 +29,7 @@ TEST_P(BadMarchReplies, AreToldAndLeftAside) {
         tap(button);
         if (!alert().empty()) tap("确定");
         settle();
+        for (const char* dialog : {"ThroneVow", "ThroneDefense"}) kit().dialogs.closeDialog(dialog);
     }
     game().user.thronePower = 10;
     replyWith("buyManorPower", GetParam());
