@@ -39,7 +39,7 @@ TEST_F(MapButtons, EachButtonSendsItsQueryAndOpensItsDialogWithTheReply) {
         tap(each.button);
         EXPECT_THAT(commands(), Contains(each.command)) << each.button;
         EXPECT_TRUE(wasAskedFor(each.route) || isOpen(each.route)) << each.button;
-        kit().dialogs.closeDialog(each.route);
+        if (isOpen(each.route)) tap("btn_close");
     }
     EXPECT_THAT(sent("setNewInfo"), IsEmpty()) << "asked only after the log has come";
 }

@@ -8,6 +8,7 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/march/march_dialog.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_book.h"
@@ -17,6 +18,7 @@
 #include "features/territory/mercenaries/recruit.h"
 #include "features/territory/mercenaries/roster.h"
 #include "features/territory/mercenaries/wish_pool.h"
+#include "features/territory/objects/object_dialogs.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -50,8 +52,8 @@ public:
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
     }
 
-    void launchMarch(const Value& cell, std::string_view kind) override {
-        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
+    void launchMarch(const WorldCell& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(cell, kind);
     }
 
     void openHomeState() override {
@@ -87,7 +89,7 @@ public:
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
     void refreshPower() override {
-        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
     }
 
 private:
@@ -126,6 +128,13 @@ void installTerritory(Game& game) {
     game.addDialog<territory::ThroneRecruit>();
     game.addDialog<territory::ThroneDraw>();
     game.addDialog<territory::ThroneVow>();
+    game.addDialog<territory::MarchDialog>();
+    game.addDialog<territory::BossDialog>();
+    game.addDialog<territory::CastleAwardDialog>();
+    game.addDialog<territory::CoordinateDialog>();
+    game.addDialog<territory::CollectorsDialog>();
+    game.addDialog<territory::WorldActivityDialog>();
+    game.addDialog<territory::WorshipDialog>();
 }
 
 } // namespace ember

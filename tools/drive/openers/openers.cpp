@@ -30,6 +30,8 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addWorldObjectOpeners(openers);
+    addGuildWorksOpeners(openers);
     return openers;
 }
 

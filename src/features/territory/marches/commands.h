@@ -53,6 +53,5 @@ struct Listing {
 using Science = Kept<"getMyScience">;
 using Bounties = Kept<"getWantedInfo">;
 using Ransoms = Kept<"getWantBackList">;
-using WorldActivities = Kept<"getWorldActive">;
 
 } // namespace ember::territory
