@@ -32,6 +32,8 @@ public:
     /// screen fetches the roster anew when the `isuse` of a partner is among `forcingUses`.
     virtual void openScreen(std::vector<int> /*forcingUses*/) {}
     virtual void getNewPartner() {}
+    /// Replaces what a partner wears by these pieces, each in the slot of its kind.
+    virtual void addEquipToPartner(PartnerId, const std::vector<Equip>& /*pieces*/) {}
     /// Has a partner wear a piece: its own wearer, else the partner shown. A null piece empties the slot.
     virtual void doEquip(Equip, int /*slot*/, bool /*offerStones*/) {}
     /// Marks a slot of a partner as having something better in the bag.

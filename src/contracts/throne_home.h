@@ -3,6 +3,8 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "model/commands.h"
+#include "model/mercenaries.h"
 #include "model/prisons.h"
 #include "model/world_cell.h"
 
@@ -32,11 +34,28 @@ struct ThroneUpgrade {
     ManorInfo manor;
 };
 
-/// The mercenaries: the replies to "getMyPartnerInfo" and "getNotUsePartner".
+/// The units of the home, as "getMyPartnerInfo" and "getNotUsePartner" list them.
 struct ThroneDefense {
     static constexpr std::string_view name = "ThroneDefense";
-    Reply mine, idle;
+    std::vector<ThronePartnerRecord> hired;
+    ThronePartnerRecord hero;
+    /// Recruited, not yet hired.
+    std::vector<ThronePartnerRecord> idle;
+    bool freeRecruitTaken = false;
+    /// The growth tasks lead the player to recruit: the idle tab opens, its recruit entry marked.
     bool guiding = false;
+};
+
+/// Recruiting a mercenary for fragments.
+struct ThroneRecruit {
+    static constexpr std::string_view name = "ThroneRecruit";
+    /// After each recruit, as the roster re-reads its lists.
+    Owned<void()> onRecruited;
+};
+
+/// A draw over six slots, five of fragments and one of a mercenary.
+struct ThroneDraw {
+    static constexpr std::string_view name = "ThroneDraw";
 };
 
 /// Mercenaries held in the player's prison ("getRobbedInfo"), and the player's held by others
@@ -67,9 +86,12 @@ struct ThroneRedemption {
 /// The wish pool.
 struct ThroneVow {
     static constexpr std::string_view name = "ThroneVow";
-    /// The pool of the reply to "getWishInfo".
-    Value pool;
+    /// The wishes of the day, from "getWishInfo".
+    WishCounts counts;
+    /// When it closes, for an opener that shows the fragments held.
     Owned<void()> onClose;
+    /// After each wish of fragments, while it stays open.
+    Owned<void()> onFragments;
 };
 
 /// One technology's level (`sid` is 100 × kind + level) and the seconds left of its upgrade.

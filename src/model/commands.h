@@ -53,11 +53,20 @@ struct MedalHunt {
     static MedalHunt read(const Reply& reply) { return {reply[1].number()}; }
 };
 
+/// The wishes of each kind made today in the territory's wish pool.
+struct WishCounts {
+    Amount food = 0, wood = 0, iron = 0, suipian = 0;
+    static WishCounts from(const Value& record) {
+        return {record["food"].whole(), record["wood"].whole(), record["iron"].whole(),
+                record["suipian"].whole()};
+    }
+};
+
 /// The wishes of the territory, for its dialog.
 struct Wishes {
     static constexpr std::string_view name = "getWishInfo";
-    Value wishes;
-    static Wishes read(const Reply& reply) { return {need(reply, 1)}; }
+    WishCounts counts;
+    static Wishes read(const Reply& reply) { return {WishCounts::from(need(reply, 1))}; }
 };
 
 /// The counts of the item stacks; a refusal brings none.

@@ -74,9 +74,11 @@ TEST_F(PartnerDialogsTest, TooFewFragmentsLeadToTheWishPool) {
     EXPECT_THAT(toasts(), Contains("请先建造家园才能购买碎片"));
     replyWith("getMyManor", R"([1,{"food":1,"wood":2,"iron":3}])");
     tap("获得碎片");
+    EXPECT_TRUE(isOpen("ThroneVow"));
+    tap("btn_close");
     tap("获得碎片");
     EXPECT_THAT(commands(), ElementsAre("getMyManor", "getMyManor", "getWishInfo", "getWishInfo"));
-    EXPECT_TRUE(wasAskedFor("ThroneVow"));
+    EXPECT_TRUE(isOpen("ThroneVow"));
 }
 
 TEST_F(PartnerDialogsTest, TalentsCountOnlyRealSkills) {

@@ -61,6 +61,7 @@ Handlers allHandlers() {
     addTerritoryWorld(handlers);
     addTerritoryManor(handlers);
     addTerritoryPrisons(handlers);
+    addTerritoryRoster(handlers);
     addCountries(handlers);
     addActivities(handlers);
     addArena(handlers);

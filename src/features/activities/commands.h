@@ -92,6 +92,4 @@ struct OwnMarches {
     static OwnMarches read(const Reply& reply) { return {readOwnMarches(need(reply, 1))}; }
 };
 
-using Science = Kept<"getMyScience">;
-
 } // namespace ember::activities

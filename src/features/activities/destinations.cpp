@@ -208,8 +208,7 @@ void Destinations::territoryThen(bool guideFlag, bool technology, bool toCastles
         requestAlert<OwnMarches>({}, [this, manor, guideFlag, technology, toCastles](const OwnMarches& own) {
             switchTo(route::ThroneMap{.marches = own.marches, .manor = manor, .guideFlag = guideFlag});
             if (technology) {
-                requestAlert<activities::Science>(
-                    {}, [this](const auto& science) { showDialog(route::ThroneTechnology{science.reply}); });
+                requestAlert<MyScience>({}, [this](const MyScience& science) { showDialog(science.shown); });
             }
             if (toCastles) {
                 closeActiveness();
@@ -254,7 +253,7 @@ void Destinations::wishPool() {
 void Destinations::wishes() {
     requestAlert<Wishes>({}, [this](const Wishes& wishes) {
         closeActiveness();
-        showDialog(route::ThroneVow{.pool = wishes.wishes});
+        showDialog(route::ThroneVow{wishes.counts});
     });
 }
 

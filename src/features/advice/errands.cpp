@@ -125,7 +125,7 @@ void Errands::research() {
 
 void Errands::makeWish() {
     onWorldMap([this] {
-        requestAlert<Wishes>({}, [this](const auto& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+        requestAlert<Wishes>({}, [this](const auto& wishes) { showDialog(route::ThroneVow{wishes.counts}); });
     });
 }
 

@@ -52,6 +52,11 @@ public:
         });
     }
     void getNewPartner() override { loadRoster(); }
+    void addEquipToPartner(PartnerId id, const std::vector<Equip>& pieces) override {
+        for (const int slot : allSlots) game_.items.setWorn(id, slot, 0);
+        for (const Equip& piece : pieces)
+            game_.items.setWorn(id, slotOfKind(piece->etype, piece->euser2 == 2 ? 2 : 1), piece->eid);
+    }
 
     void doEquip(Equip piece, int slot, bool offerStones) override {
         screen().wearing().doEquip(piece, slot, offerStones);

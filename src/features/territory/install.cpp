@@ -21,6 +21,9 @@
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
+#include "features/territory/mercenaries/recruit.h"
+#include "features/territory/mercenaries/roster.h"
+#include "features/territory/mercenaries/wish_pool.h"
 #include "features/territory/objects/object_dialogs.h"
 #include "kit/component.h"
 #include "model/user.h"
@@ -116,7 +119,7 @@ private:
 
     void showWishPool(Owned<void()> onClose) {
         requestAlert<Wishes>({}, [this, onClose = std::move(onClose)](const Wishes& wishes) {
-            showDialog(route::ThroneVow{wishes.wishes, onClose});
+            showDialog(route::ThroneVow{wishes.counts, onClose});
         });
     }
 
@@ -131,6 +134,10 @@ void installTerritory(Game& game) {
     territory::installHomes(game);
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::ThroneDefense>();
+    game.addDialog<territory::ThroneRecruit>();
+    game.addDialog<territory::ThroneDraw>();
+    game.addDialog<territory::ThroneVow>();
     game.addDialog<territory::MarchDialog>();
     game.addDialog<territory::BossDialog>();
     game.addDialog<territory::CastleAwardDialog>();

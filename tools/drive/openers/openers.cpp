@@ -23,6 +23,7 @@ Openers allOpeners() {
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
     addManorOpeners(openers);
+    addTerritoryRosterOpeners(openers);
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);

@@ -32,6 +32,7 @@ void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
 void addManorOpeners(Openers& openers);
+void addTerritoryRosterOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);

@@ -41,6 +41,7 @@ void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
 void addTerritoryManor(Handlers& handlers);
 void addTerritoryPrisons(Handlers& handlers);
+void addTerritoryRoster(Handlers& handlers);
 void addCountries(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);

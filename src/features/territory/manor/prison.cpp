@@ -330,7 +330,7 @@ void RedeemDialog::onShow(const route::ThroneRedeem& args) {
 void RedeemDialog::confirm() {
     if (cost_ > game_.items.getItemCount(item::partnerFragment)) {
         return requestAlert<Wishes>(
-            {}, [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+            {}, [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.counts}); });
     }
     alertYesNo(
         {.title = tr("赎回佣兵"), .message = tr("确定消耗{1}佣兵碎片赎回佣兵", cost_), .onYes = [this] {

@@ -41,7 +41,4 @@ struct Warnings {
 };
 using MarkLogRead = Answered<"setNewInfo">;
 
-using MyMercenaries = Kept<"getMyPartnerInfo">;
-using IdleMercenaries = Kept<"getNotUsePartner">;
-
 } // namespace ember::territory

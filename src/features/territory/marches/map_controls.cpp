@@ -9,6 +9,7 @@
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/route_book.h"
+#include "features/territory/mercenaries/commands.h"
 #include "kit/animation.h"
 #include "kit/chat_ticker.h"
 #include "model/marches.h"
@@ -296,9 +297,10 @@ void MapControls::openWarnings() {
 
 void MapControls::openMercenaries() {
     requestAlert<MyMercenaries>({}, [this](const MyMercenaries& mine) {
-        requestAlert<IdleMercenaries>({}, [this, mine = mine.reply](const IdleMercenaries& idle) {
+        requestAlert<IdleMercenaries>({}, [this, mine](const IdleMercenaries& idle) {
             map_.removeParent();
-            showDialog(route::ThroneDefense{mine, idle.reply, guiding_});
+            showDialog(
+                route::ThroneDefense{mine.hired, mine.hero, idle.idle, idle.freeRecruitTaken, guiding_});
             if (checkGuideIcon(mercenaryGuide)) {
                 removeGuideIcon(mercenaryGuide);
                 guiding_ = false;

@@ -41,7 +41,7 @@ void MapControls::setUpQueries() {
     });
     onQuery("btn_vow", [this] {
         requestAlert<Wishes>({},
-                             [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
+                             [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.counts}); });
     });
     onQuery("btn_ask", [this] {
         request<Ransoms>({},
