@@ -65,6 +65,13 @@ public:
     virtual void refreshPower() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}
+    /// The map's header shows the stores of the player record; nothing before the map was built.
+    virtual void refreshHeadInfo() {}
+    /// Closes the cell menu and scrolls the map to the cell, unless a scroll runs; nothing before the map was
+    /// built.
+    virtual void goMoveToPos(CellPos /*cell*/) {}
+    /// Hides the mark of a new entry on the map's log button, once the map was built.
+    virtual void hideNewLog() {}
 };
 
 } // namespace ember

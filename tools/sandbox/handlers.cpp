@@ -55,6 +55,7 @@ Handlers allHandlers() {
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
+    addTerritoryWar(handlers);
     addCountries(handlers);
     addActivities(handlers);
     addArena(handlers);

@@ -14,6 +14,7 @@
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
+#include "features/territory/war/install.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -83,6 +84,15 @@ public:
     void goToSmallMap() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
+    void refreshHeadInfo() override {
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->refreshHeadInfo();
+    }
+    void goMoveToPos(CellPos cell) override {
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->goMoveToPos(cell);
+    }
+    void hideNewLog() override {
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->setNewLog(false);
+    }
     void refreshPower() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
     }
@@ -118,6 +128,7 @@ void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
     territory::installMenus(game);
+    territory::installWar(game);
     game.addScreen<territory::WorldMap>();
 }
 

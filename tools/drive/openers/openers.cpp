@@ -29,6 +29,7 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addTerritoryWarOpeners(openers);
     return openers;
 }
 

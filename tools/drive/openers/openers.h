@@ -38,5 +38,6 @@ void addCountryOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
+void addTerritoryWarOpeners(Openers& openers);
 
 } // namespace drive

@@ -34,6 +34,7 @@ void addTerritoryLaunches(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
+void addTerritoryWar(Handlers& handlers);
 void addCountries(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);

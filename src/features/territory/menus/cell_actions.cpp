@@ -15,16 +15,9 @@
 namespace ember::territory {
 namespace {
 
-/// The same record with one field more.
-Value withField(const Value& record, const std::string& field, Value value) {
-    auto fields = record.fields();
-    fields.emplace_back(field, std::move(value));
-    return Value::map(std::move(fields));
-}
-
 /// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
 std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const TappedCell& cell,
-                                                                        bool enemy, const Value& garrison) {
+                                                                        bool enemy, const GarrisonInfo& garrison) {
     if (kind == MenuKind::resourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
         return route::ThroneCheckClub{garrison, 4};
@@ -62,7 +55,7 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const Tappe
     case MenuAction::guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
     case MenuAction::killLog:
         return requestAlert<CatapultKills>({cell.x, cell.y}, [this](const CatapultKills& kills) {
-            showDialog(route::ThroneKillLog{kills.reply});
+            showDialog(route::ThroneKillLog{kills.kills});
         });
     case MenuAction::placeCatapult: return placeCatapult(cell);
     default: return;
@@ -102,7 +95,7 @@ void CellMenus::runOnCastle(MenuAction action, const TappedCell& cell) {
         // A castle that the guild has taken but another still owns shows "驻守" yet is attacked.
         if (viewer().isOwnClub(cell.cid)) return launcher_.launch(cell, "protectClub");
         return occupy(cell, "attackClub");
-    case MenuAction::privilege: return showDialog(route::ThroneClubPrivilege{cell.level});
+    case MenuAction::privilege: return showDialog(route::ThroneClubPrivilege{cell.level, state_.freemoveleft});
     default: return;
     }
 }
@@ -123,7 +116,7 @@ void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
     case MenuAction::collect: return collect(cell, "collect");
     case MenuAction::viewOwn:
         return requestAlert<ViewOwnCell>({cell.x, cell.y}, [this](const ViewOwnCell& report) {
-            showDialog(route::ThroneReport{report.garrison, 3});
+            showDialog(route::ThroneReport{.entry = report.report, .mode = 3});
         });
     case MenuAction::recall:
         return requestAlert<Recall>({cell.x, cell.y, 0}, [this](const Recall&) {
@@ -153,11 +146,12 @@ void CellMenus::scoutCastle(const TappedCell& cell) {
     const CellPos anchor = cell.anchor();
     const Viewer who = viewer();
     requestAlert<ScoutCastle>({anchor.x, anchor.y}, [this, cell, who, anchor](const ScoutCastle& found) {
-        const Amount holder = found.garrison["castle"]["getcid"].whole();
+        const Amount holder = found.garrison.castle.getcid;
         if (who.inClub() && (cell.cid == who.clubid || holder == who.clubid))
-            return showDialog(route::ThroneCheckClub{found.garrison, 1, found.more});
-        showDialog(
-            route::ThroneReport{withField(found.garrison, "addr", Value::list({anchor.x, anchor.y})), 6});
+            return showDialog(route::ThroneCheckClub{found.garrison, 1, found.step});
+        GarrisonInfo shown = found.garrison;
+        shown.addr = anchor;
+        showDialog(route::ThroneReport{.garrison = shown, .mode = 6});
     });
 }
 
@@ -169,7 +163,7 @@ void CellMenus::scoutEnemy(const TappedCell& cell) {
             game_.user.throneRes.food -= found.food;
             if (found.food > 0) toast(tr("粮食-{1}", found.food));
             map_.refreshHeadInfo();
-            showDialog(route::ThroneReport{found.report, 3});
+            showDialog(route::ThroneReport{.entry = found.report, .mode = 3});
         });
     };
     if (price == 0) return scout();
@@ -199,7 +193,7 @@ void CellMenus::occupy(const TappedCell& cell, std::string_view kind) {
 
 void CellMenus::placeCatapult(const TappedCell& cell) {
     requestAlert<ClubCatapults>({}, [this, cell](const ClubCatapults& cars) {
-        showDialog(route::ThroneSetMangonel{cars.reply, cell.record(), {lifetime, [this, cell](int level) {
+        showDialog(route::ThroneSetMangonel{cars.stock, cell.pos(), {lifetime, [this, cell](int level) {
                                                                             rebuildAt(cell, level);
                                                                             removeMenu();
                                                                         }}});
