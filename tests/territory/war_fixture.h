@@ -32,9 +32,9 @@ protected:
     void logOnly(std::vector<sandbox::Json> entries) {
         log().entries.clear();
         for (sandbox::Json& entry : entries) {
-            entry["logid"] = entry.value("logid", log().nextId++);
-            entry["ts"] = entry.value("ts", static_cast<Amount>(server().realm.now()));
-            entry["order"] = entry.value("order", entry["logid"].get<Amount>());
+            if (!entry.contains("logid")) entry["logid"] = log().nextId++;
+            if (!entry.contains("ts")) entry["ts"] = static_cast<Amount>(server().realm.now());
+            if (!entry.contains("order")) entry["order"] = entry["logid"];
             entry["time"] = entry.value("time", std::string("12-29 10:00"));
             entry["x"] = entry.value("x", 70);
             entry["y"] = entry.value("y", 120);

@@ -86,6 +86,7 @@ public:
     }
     void refreshHeadInfo() override {
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->refreshHeadInfo();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshHeadInfo();
     }
     void goMoveToPos(CellPos cell) override {
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->goMoveToPos(cell);

@@ -1,5 +1,6 @@
 #include "sandbox/rules/war_reports.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "sandbox/rules.h"
@@ -291,8 +292,11 @@ void seedWarSamples(Realm& realm, Player& player) {
 }
 
 Json* logEntry(Player& player, Amount logid) {
-    for (Json& each : stateOf<WarLog>(player).entries)
-        if (each.value("logid", Amount{0}) == logid) return &each;
+    for (Json& each : stateOf<WarLog>(player).entries) {
+        const Json& id = each["logid"];
+        const Amount kept = id.is_number() ? id.get<Amount>() : id.is_string() ? std::atoll(id.get<std::string>().c_str()) : 0;
+        if (kept == logid) return &each;
+    }
     return nullptr;
 }
 
