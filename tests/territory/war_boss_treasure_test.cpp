@@ -22,8 +22,16 @@ protected:
 };
 
 TEST_F(BossTreasure, ABossFightShowsItsOutcomeHostilityRewardAndSurvivors) {
-    tapOnlyEntry({{"reavealType", "BossAttack"}, {"result", 0}, {"bossid", 3}, {"hate", -2}, {"x", 12}, {"y", 40}, {"itemid", 19},
-                  {"count", 3}, {"itemid2", 8}, {"alive1", "存活名单铁卫|0,游侠|1"}});
+    tapOnlyEntry({{"reavealType", "BossAttack"},
+                  {"result", 0},
+                  {"bossid", 3},
+                  {"hate", -2},
+                  {"x", 12},
+                  {"y", 40},
+                  {"itemid", 19},
+                  {"count", 3},
+                  {"itemid2", 8},
+                  {"alive1", "存活名单铁卫|0,游侠|1"}});
     EXPECT_EQ(boss().label("lbl_outcome").text(), "失败");
     EXPECT_EQ(color("lbl_outcome"), (Color{255, 0, 0}));
     EXPECT_EQ(boss().label("lbl_boss").text(), "Boss幸存,敌意-2");

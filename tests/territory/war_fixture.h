@@ -4,9 +4,9 @@
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
-#include "features/territory/map/map_state.h"
 #include "engine/layout/ui.h"
 #include "engine/widgets/list_view.h"
+#include "features/territory/map/map_state.h"
 #include "kit/dialog_manager.h"
 #include "kit/view.h"
 #include "model/user.h"
@@ -69,6 +69,17 @@ protected:
             texts.push_back(Ui(rows.row(index)).label(label).text());
         return texts;
     }
+    /// Answers whatever alert a bad reply raised.
+    void dismissAlerts() {
+        while (!alert().empty()) {
+            const char* answer = "btn_close";
+            for (const char* each : {"btn_cancel", "btn_ok", "btn_yes"})
+                if (shows(each)) answer = each;
+            tap(answer);
+            wait(0.3);
+        }
+    }
+
     Node& root(std::string_view name) { return dialog(name).root(); }
 
     /// Waits for the fight's result, then closes it with a tap.

@@ -27,7 +27,8 @@ TEST(GarrisonRules, CountdownsAndBounds) {
     EXPECT_EQ(catapultInterval(5), 40);
     EXPECT_EQ(catapultInterval(9), 40) << "an unknown level counts as the nearest";
 
-    for (const auto& [hall, highest] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 2}, {5, 3}, {7, 4}, {8, 5}, {12, 5}})
+    for (const auto& [hall, highest] :
+         {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 2}, {5, 3}, {7, 4}, {8, 5}, {12, 5}})
         EXPECT_EQ(highestCatapult(hall), highest) << hall;
     EXPECT_EQ(castleBonus(1), 40);
     EXPECT_EQ(castleBonus(5), 120);
@@ -41,8 +42,12 @@ protected:
 };
 
 TEST_F(Garrisons, ACastleCountsItsOwnerChangeByTheStepAndListsItsSquads) {
-    GarrisonInfo castle{.level = 4, .owner = "烈焰军团", .castle = {.cid = 3, .getcid = 3, .getcname = "烈焰军团", .tsleft = 3600}};
-    castle.def = {{.uinfo = {.ujob = 2, .sex = 1, .ulv = 60, .uname = "甲", .zhanli = 900}, .count = 3, .order = sandbox::npcSquad},
+    GarrisonInfo castle{.level = 4,
+                        .owner = "烈焰军团",
+                        .castle = {.cid = 3, .getcid = 3, .getcname = "烈焰军团", .tsleft = 3600}};
+    castle.def = {{.uinfo = {.ujob = 2, .sex = 1, .ulv = 60, .uname = "甲", .zhanli = 900},
+                   .count = 3,
+                   .order = sandbox::npcSquad},
                   {.uinfo = {.uname = "守军"}, .npc = 1, .count = 2, .order = 8}};
     kit().dialogs.showDialog(route::ThroneCheckClub{castle, 1, 2});
     settle();
@@ -52,7 +57,8 @@ TEST_F(Garrisons, ACastleCountsItsOwnerChangeByTheStepAndListsItsSquads) {
     EXPECT_EQ(label("ThroneCheckClub", "lbl_countdown_caption"), "等待易主时间");
     EXPECT_EQ(label("ThroneCheckClub", "lbl_members"), "成员2");
     EXPECT_EQ(label("ThroneCheckClub", "lbl_mercenaries"), "佣兵5");
-    EXPECT_THAT(column("ThroneCheckClub", "list_squads", "lbl_name"), ElementsAre("Lv.60 甲", "Lv.0 守军[NPC]"));
+    EXPECT_THAT(column("ThroneCheckClub", "list_squads", "lbl_name"),
+                ElementsAre("Lv.60 甲", "Lv.0 守军[NPC]"));
     EXPECT_FALSE(row("ThroneCheckClub", "list_squads", 0).node("btn_other").isVisible());
     wait(1.05);
     EXPECT_EQ(label("ThroneCheckClub", "lbl_countdown"), "00:59:58");
@@ -65,7 +71,8 @@ TEST_F(Garrisons, ACastleCountsItsOwnerChangeByTheStepAndListsItsSquads) {
     kit().dialogs.showDialog(route::ThroneCheckClub{castle, 1, 2});
     settle();
     EXPECT_FALSE(isShown("ThroneCheckClub", "pnl_countdown"));
-    EXPECT_EQ(dialog("ThroneCheckClub").image("img_build").picture(), "res/ui/world/11.png") << "level 0 shows as 1";
+    EXPECT_EQ(dialog("ThroneCheckClub").image("img_build").picture(), "res/ui/world/11.png")
+        << "level 0 shows as 1";
 
     forgetRequests();
     tap("btn_view#1");
@@ -91,8 +98,10 @@ TEST_F(Garrisons, ACatapultCountsToItsAttackAndStartsAgain) {
 }
 
 TEST_F(Garrisons, AnEnemyBuildingShowsItsGuardsAndAResourceFlagAsksForItsOwnSquads) {
-    GarrisonInfo flag{.owner = "孤城", .castle = {.cid = 4, .getcid = 6, .getcname = "苍狼", .tsleft = 2, .x = 97, .y = 90}};
-    flag.def = {{.uinfo = {.uname = "哨兵", .zhanli = 700}, .npc = 1, .count = 4, .order = sandbox::npcSquad}};
+    GarrisonInfo flag{.owner = "孤城",
+                      .castle = {.cid = 4, .getcid = 6, .getcname = "苍狼", .tsleft = 2, .x = 97, .y = 90}};
+    flag.def = {
+        {.uinfo = {.uname = "哨兵", .zhanli = 700}, .npc = 1, .count = 4, .order = sandbox::npcSquad}};
     kit().dialogs.showDialog(route::ThroneScoutBuild{flag, 4});
     settle();
     EXPECT_EQ(text("lbl_title"), "查看旗帜");
@@ -148,9 +157,11 @@ TEST_F(Garrisons, ThePrivilegesCarryTheBonusAndTheFreeMoveCountsDown) {
 
 TEST_F(Garrisons, TheLevelPickerKeepsWithinTheHall) {
     int chosen = 0;
-    kit().dialogs.showDialog(route::ThroneMangonelLv{.hallLevel = 5, .onChosen = {lifetime, [&](int level) { chosen = level; }}});
+    kit().dialogs.showDialog(
+        route::ThroneMangonelLv{.hallLevel = 5, .onChosen = {lifetime, [&](int level) { chosen = level; }}});
     settle();
-    EXPECT_EQ(dialog("ThroneMangonelLv").rich("rich_tip").text(), "当前公会大厅开放建造1-3级投石机,请选择等级：");
+    EXPECT_EQ(dialog("ThroneMangonelLv").rich("rich_tip").text(),
+              "当前公会大厅开放建造1-3级投石机,请选择等级：");
     tap("btn_minus");
     EXPECT_THAT(toasts(), Contains("已达到可建造的最低等级"));
     for (int press = 0; press < 3; ++press) tap("btn_plus");
@@ -162,7 +173,8 @@ TEST_F(Garrisons, TheLevelPickerKeepsWithinTheHall) {
 
     kit().dialogs.showDialog(route::ThroneMangonelLv{.hallLevel = 1});
     settle();
-    EXPECT_EQ(dialog("ThroneMangonelLv").rich("rich_tip").text(), "当前公会大厅开放建造1级投石机,请选择等级：");
+    EXPECT_EQ(dialog("ThroneMangonelLv").rich("rich_tip").text(),
+              "当前公会大厅开放建造1级投石机,请选择等级：");
     EXPECT_EQ(text("lbl_level"), "1") << "each opening starts at 1";
 }
 

@@ -1,9 +1,9 @@
 #include "contracts/throne_war.h"
 #include "engine/widgets/rich_text.h"
+#include "features/territory/map/world_map.h"
 #include "features/territory/war/log_lines.h"
 #include "model/config_data.h"
 #include "model/throne_war.h"
-#include "features/territory/map/world_map.h"
 #include "territory/war_fixture.h"
 
 namespace ember {
@@ -14,18 +14,27 @@ using Json = sandbox::Json;
 class WarLogTest : public WarTest {
 protected:
     std::string bossName(int bossid) { return game().tables.cfgWBoss.checked(bossid)["name"].text(); }
-    std::string line(std::size_t index) { return row("ThroneBattleLog", "list_log", index).rich("rich_line").text(); }
-    std::string title(std::size_t index) { return row("ThroneBattleLog", "list_log", index).label("lbl_title").text(); }
+    std::string line(std::size_t index) {
+        return row("ThroneBattleLog", "list_log", index).rich("rich_line").text();
+    }
+    std::string title(std::size_t index) {
+        return row("ThroneBattleLog", "list_log", index).label("lbl_title").text();
+    }
     Button& button(std::size_t index) { return row("ThroneBattleLog", "list_log", index).button("btn_view"); }
 };
 
 TEST_F(WarLogTest, ShowsTheFifteenNewestByTimeThenIdThenOrder) {
     std::vector<Json> entries;
     for (int each = 0; each < 20; ++each)
-        entries.push_back({{"reavealType", "pray"}, {"exp", each}, {"ts", 1000 + each}, {"time", "t" + std::to_string(each)}});
+        entries.push_back({{"reavealType", "pray"},
+                           {"exp", each},
+                           {"ts", 1000 + each},
+                           {"time", "t" + std::to_string(each)}});
     // Equal times: the greater id first, and with equal ids the greater order.
-    entries.push_back({{"reavealType", "pray"}, {"ts", 1019}, {"logid", 900}, {"order", 1}, {"time", "id900a"}});
-    entries.push_back({{"reavealType", "pray"}, {"ts", 1019}, {"logid", 900}, {"order", 2}, {"time", "id900b"}});
+    entries.push_back(
+        {{"reavealType", "pray"}, {"ts", 1019}, {"logid", 900}, {"order", 1}, {"time", "id900a"}});
+    entries.push_back(
+        {{"reavealType", "pray"}, {"ts", 1019}, {"logid", 900}, {"order", 2}, {"time", "id900b"}});
     logOnly(entries);
     openLog();
     const Texts times = column("ThroneBattleLog", "list_log", "lbl_time");
@@ -48,32 +57,95 @@ TEST_F(WarLogTest, EachKindHasItsTitlePictureLineAndButton) {
     };
     const std::vector<Case> cases{
         {{{"reavealType", "Hited"}, {"result", 0}}, "防守报告", "img_305", "防守失败", "查看"},
-        {{{"reavealType", "Collect"}, {"type", 1}, {"count", 100}, {"brob", 30}, {"rob", 5}}, "采集报告", "img_301", "+75", "查看"},
+        {{{"reavealType", "Collect"}, {"type", 1}, {"count", 100}, {"brob", 30}, {"rob", 5}},
+         "采集报告",
+         "img_301",
+         "+75",
+         "查看"},
         {{{"reavealType", "Collect"}, {"type", 0}, {"count", 1}}, "采集报告", "img_301", "+1", "查看"},
         // One sign however the hostility moved; the defence takes no first reward; reputation shows 1000.
-        {{{"reavealType", "BossAttack"}, {"hited", 1}, {"result", 0}, {"bossid", 90}, {"hate", -2}, {"itemid", 1},
-          {"count", 9}, {"itemid2", 8}},
-         "防御怪物失败", "img_302", "您被Lv.90的" + bossName(90) + "击败.敌意-2.+1000", "查看"},
-        {{{"reavealType", "BossAttack"}, {"result", 1}, {"hate", 5}, {"itemid", 5}, {"count", 9}}, "挑战怪物成功", "img_302",
-         "敌意+5.", "查看"},
-        {{{"reavealType", "ClubAttack"}, {"type", 5}, {"result", 1}, {"x", 1}, {"y", 2}, {"cname", "苍狼{2}%s"}}, "城堡报告", "img_307",
-         "进攻{X:1 Y:2}苍狼{2}%s城堡:成功.", "查看"},
-        {{{"reavealType", "ClubAttack"}, {"type", 16}, {"hited", 1}, {"result", 0}}, "资源旗帜报告", "img_324", "守卫资源旗帜:失败.", "查看"},
-        {{{"reavealType", "Prison"}, {"result", 1}, {"uname", "甲"}, {"count", 5}, {"pname", "乙"}}, "监狱报告", "img_307",
-         "您同意了甲赎回佣兵的请求,获得碎片5。佣兵乙已被释放。", ""},
-        {{{"reavealType", "diushi"}, {"uname", "甲"}, {"quality", 5}}, "佣兵丢失", "img_306", "甲袭击了您的家园,传说的佣兵丢失", "查看"},
-        {{{"reavealType", "disagree"}, {"uname", "甲"}, {"quality", 9}}, "请求被拒绝", "img_306", "甲拒绝了您赎回的佣兵", "查看"},
+        {{{"reavealType", "BossAttack"},
+          {"hited", 1},
+          {"result", 0},
+          {"bossid", 90},
+          {"hate", -2},
+          {"itemid", 1},
+          {"count", 9},
+          {"itemid2", 8}},
+         "防御怪物失败",
+         "img_302",
+         "您被Lv.90的" + bossName(90) + "击败.敌意-2.+1000",
+         "查看"},
+        {{{"reavealType", "BossAttack"}, {"result", 1}, {"hate", 5}, {"itemid", 5}, {"count", 9}},
+         "挑战怪物成功",
+         "img_302",
+         "敌意+5.",
+         "查看"},
+        {{{"reavealType", "ClubAttack"},
+          {"type", 5},
+          {"result", 1},
+          {"x", 1},
+          {"y", 2},
+          {"cname", "苍狼{2}%s"}},
+         "城堡报告",
+         "img_307",
+         "进攻{X:1 Y:2}苍狼{2}%s城堡:成功.",
+         "查看"},
+        {{{"reavealType", "ClubAttack"}, {"type", 16}, {"hited", 1}, {"result", 0}},
+         "资源旗帜报告",
+         "img_324",
+         "守卫资源旗帜:失败.",
+         "查看"},
+        {{{"reavealType", "Prison"}, {"result", 1}, {"uname", "甲"}, {"count", 5}, {"pname", "乙"}},
+         "监狱报告",
+         "img_307",
+         "您同意了甲赎回佣兵的请求,获得碎片5。佣兵乙已被释放。",
+         ""},
+        {{{"reavealType", "diushi"}, {"uname", "甲"}, {"quality", 5}},
+         "佣兵丢失",
+         "img_306",
+         "甲袭击了您的家园,传说的佣兵丢失",
+         "查看"},
+        {{{"reavealType", "disagree"}, {"uname", "甲"}, {"quality", 9}},
+         "请求被拒绝",
+         "img_306",
+         "甲拒绝了您赎回的佣兵",
+         "查看"},
         // A returned mercenary has no report to show, nor has a home hit, a worship or a found coordinate.
-        {{{"reavealType", "back1"}, {"uname", "甲"}}, "佣兵回归", "img_306", "甲同意您的赎回请求，您的佣兵回归了！", ""},
-        {{{"reavealType", "back2"}, {"uname", "甲"}}, "佣兵回归", "img_306", "甲家园被攻陷,您的佣兵回归!", ""},
+        {{{"reavealType", "back1"}, {"uname", "甲"}},
+         "佣兵回归",
+         "img_306",
+         "甲同意您的赎回请求，您的佣兵回归了！",
+         ""},
+        {{{"reavealType", "back2"}, {"uname", "甲"}},
+         "佣兵回归",
+         "img_306",
+         "甲家园被攻陷,您的佣兵回归!",
+         ""},
         {{{"reavealType", "homefly2"}}, "家园被打飞", "img_307", "家园等级-1", ""},
         {{{"reavealType", "pray"}, {"exp", 50}}, "雕像膜拜", "img_307", "您膜拜城堡雕像,获得经验+50", ""},
-        {{{"reavealType", "zuobiaoy"}, {"pid", 2}, {"eventid", 133}}, "藏宝图活动", "images_04_04", "获得藏宝图2的Y坐标  Y：133", ""},
-        {{{"reavealType", "baozang"}, {"eventid", 3}}, "藏宝图活动", "images_04_04", "触发事件:矮人的小屋", "领取"},
+        {{{"reavealType", "zuobiaoy"}, {"pid", 2}, {"eventid", 133}},
+         "藏宝图活动",
+         "images_04_04",
+         "获得藏宝图2的Y坐标  Y：133",
+         ""},
+        {{{"reavealType", "baozang"}, {"eventid", 3}},
+         "藏宝图活动",
+         "images_04_04",
+         "触发事件:矮人的小屋",
+         "领取"},
         {{{"reavealType", "baozang"}, {"eventid", 13}}, "藏宝图活动", "images_04_04", "", "查看"},
-        {{{"reavealType", "hdqizhi0"}, {"x", 7}, {"y", 8}}, "防守超级资源点失败", "img_305", "坐标：X:7,Y:8", "前往"},
+        {{{"reavealType", "hdqizhi0"}, {"x", 7}, {"y", 8}},
+         "防守超级资源点失败",
+         "img_305",
+         "坐标：X:7,Y:8",
+         "前往"},
         {{{"reavealType", "club1"}}, "进攻报告", "img_304", "进攻城堡成功", "查看"},
-        {{{"reavealType", "Scout"}, {"x", 3}, {"y", 4}}, "侦查报告", "img_303", "侦查了[X:3 Y:4]成功\n", "查看"},
+        {{{"reavealType", "Scout"}, {"x", 3}, {"y", 4}},
+         "侦查报告",
+         "img_303",
+         "侦查了[X:3 Y:4]成功\n",
+         "查看"},
         {{{"reavealType", "whatever"}}, "", "img_301", "", "查看"},
     };
     for (const Case& each : cases) {
@@ -81,7 +153,8 @@ TEST_F(WarLogTest, EachKindHasItsTitlePictureLineAndButton) {
         logOnly({each.entry});
         openLog();
         EXPECT_EQ(title(0), each.title);
-        EXPECT_NE(row("ThroneBattleLog", "list_log", 0).image("img_kind").picture().find(each.picture), std::string::npos);
+        EXPECT_NE(row("ThroneBattleLog", "list_log", 0).image("img_kind").picture().find(each.picture),
+                  std::string::npos);
         EXPECT_EQ(line(0), each.line);
         EXPECT_EQ(button(0).isVisible(), !each.button.empty());
         if (!each.button.empty()) {
@@ -130,7 +203,9 @@ TEST_F(WarLogTest, ButtonsOpenTheReportsOrMoveTheMap) {
 }
 
 TEST_F(WarLogTest, ATakenHomeListsItsReleasedPrisoners) {
-    logOnly({{{"reavealType", "Prison"}, {"result", 2}, {"order", 77},
+    logOnly({{{"reavealType", "Prison"},
+              {"result", 2},
+              {"order", 77},
               {"released", Json::array({{{"name", "铁卫"}, {"zhanli", 1500}, {"loyalty", 60}}})}},
              {{"reavealType", "Prison"}, {"result", 3}}});
     openLog();

@@ -1,8 +1,8 @@
+#include "sandbox/rules/war_reports.h"
 #include "contracts/throne_war.h"
 #include "engine/widgets/rich_text.h"
 #include "features/territory/map/world_map.h"
 #include "kit/time_format.h"
-#include "sandbox/rules/war_reports.h"
 #include "territory/war_fixture.h"
 
 namespace ember {
@@ -26,7 +26,10 @@ protected:
 
 TEST_F(WarReports, ADefenceReportShowsOnlyItsOwnLossesAndSurvivors) {
     logOnly({{{"reavealType", "Hited"}, {"uname", "甲"}, {"food", 300}, {"alive1", "存活名单甲一|1,甲二|0"}},
-             {{"reavealType", "Hited"}, {"uname", "乙"}, {"wood", 500}, {"alive1", "存活名单乙一|1"},
+             {{"reavealType", "Hited"},
+              {"uname", "乙"},
+              {"wood", 500},
+              {"alive1", "存活名单乙一|1"},
               {"alive2", "存活名单我|0"}}});
     openLog();
     tap("btn_view#2");
@@ -51,16 +54,38 @@ TEST_F(WarReports, EachModeShowsItsView) {
     };
     const std::vector<Case> cases{
         {{{"reavealType", "AttackReplay"}, {"x", 1}, {"y", 2}, {"uname", "甲"}, {"alive1", "存活名单我|1"}},
-         "进攻报告", "X:1 Y:2 甲的领地", {"pnl_spoils", "pnl_fight", "btn_replay", "lbl_attackers"},
+         "进攻报告",
+         "X:1 Y:2 甲的领地",
+         {"pnl_spoils", "pnl_fight", "btn_replay", "lbl_attackers"},
          {"pnl_res", "pnl_defend", "lbl_defenders", "btn_goto"}},
-        {{{"reavealType", "Scout"}, {"type", "Scout"}, {"level", 9}, {"prison", 0}, {"def", Json::array({{{"pname", "卫"}}})}},
-         "侦查报告", "", {"pnl_res", "pnl_amounts", "pnl_defend", "btn_goto"}, {"pnl_rate", "lbl_line2", "btn_replay"}},
+        {{{"reavealType", "Scout"},
+          {"type", "Scout"},
+          {"level", 9},
+          {"prison", 0},
+          {"def", Json::array({{{"pname", "卫"}}})}},
+         "侦查报告",
+         "",
+         {"pnl_res", "pnl_amounts", "pnl_defend", "btn_goto"},
+         {"pnl_rate", "lbl_line2", "btn_replay"}},
         {{{"reavealType", "Warn"}, {"tx", 5}, {"ty", 6}, {"uname", "乙"}, {"tsleft", 540}},
-         "预警", "X:5 Y:6 乙的领地", {"pnl_warn"}, {"pnl_defend", "pnl_res"}},
-        {{{"reavealType", "Collect"}, {"type", 3}, {"lv", 2}, {"count", 50}, {"startts", 1000}, {"endts", 875}},
-         "采集报告", "", {"pnl_res", "pnl_spoils"}, {"pnl_fight", "btn_replay"}},
+         "预警",
+         "X:5 Y:6 乙的领地",
+         {"pnl_warn"},
+         {"pnl_defend", "pnl_res"}},
+        {{{"reavealType", "Collect"},
+          {"type", 3},
+          {"lv", 2},
+          {"count", 50},
+          {"startts", 1000},
+          {"endts", 875}},
+         "采集报告",
+         "",
+         {"pnl_res", "pnl_spoils"},
+         {"pnl_fight", "btn_replay"}},
         {{{"reavealType", "ClubAttack"}, {"x", 1}, {"y", 2}, {"cname", "苍狼"}, {"alive2", "存活名单敌|0"}},
-         "进攻公会报告", "X:1 Y:2 苍狼的城堡", {"pnl_fight", "btn_replay", "lbl_defenders"},
+         "进攻公会报告",
+         "X:1 Y:2 苍狼的城堡",
+         {"pnl_fight", "btn_replay", "lbl_defenders"},
          {"pnl_spoils", "lbl_attackers"}},
     };
     for (const Case& each : cases) {
@@ -86,14 +111,26 @@ TEST_F(WarReports, TheCardsReadTheirFields) {
     EXPECT_EQ(dialog("ThroneReport").image("img_rate_icon").picture(), "res/ui/icon/icon_11.png");
     closeAll();
 
-    report({{"reavealType", "Scout"}, {"type", "Scout"}, {"level", 3}, {"uname", "甲"}, {"prison", 50}, {"x", 7}, {"y", 8}});
+    report({{"reavealType", "Scout"},
+            {"type", "Scout"},
+            {"level", 3},
+            {"uname", "甲"},
+            {"prison", 50},
+            {"x", 7},
+            {"y", 8}});
     EXPECT_EQ(label("lbl_caption"), "Lv.3 甲的家园");
     EXPECT_EQ(label("lbl_line1"), "坐标:X:7,Y:8");
     EXPECT_EQ(label("lbl_line2"), "赏金:碎片*50");
     closeAll();
 
-    report({{"reavealType", "Collect"}, {"type", 2}, {"lv", 4}, {"count", 100}, {"brob", 30}, {"rob", 5},
-            {"startts", 1000}, {"endts", 1125}});
+    report({{"reavealType", "Collect"},
+            {"type", 2},
+            {"lv", 4},
+            {"count", 100},
+            {"brob", 30},
+            {"rob", 5},
+            {"startts", 1000},
+            {"endts", 1125}});
     EXPECT_EQ(label("lbl_line1"), "采集资源点共计" + timeFormat(game().kit.tr, 125));
     EXPECT_EQ(label("lbl_spoil_wood"), "75");
     EXPECT_EQ(label("lbl_spoil_food"), "0");
@@ -119,7 +156,9 @@ TEST_F(WarReports, AScoutFromTheLogGoesToItsCellAndClosesBoth) {
 TEST_F(WarReports, AGuildCastleListsItsSquadsAndShowsOneSquad) {
     GarrisonInfo castle{.level = 3, .owner = "某人", .castle = {.cid = 0, .getcid = 5, .getcname = "苍狼"}};
     for (int each = 0; each < 7; ++each)
-        castle.def.push_back({.uinfo = {.uname = "兵" + std::to_string(each), .zhanli = 100}, .npc = each == 0, .count = 2,
+        castle.def.push_back({.uinfo = {.uname = "兵" + std::to_string(each), .zhanli = 100},
+                              .npc = each == 0,
+                              .count = 2,
                               .order = each == 0 ? sandbox::npcSquad : 100 + each});
     castle.addr = CellPos{76, 100};
     kit().dialogs.showDialog(route::ThroneReport{.garrison = castle, .mode = 6});
@@ -129,7 +168,8 @@ TEST_F(WarReports, AGuildCastleListsItsSquadsAndShowsOneSquad) {
     EXPECT_EQ(label("lbl_line2"), "坐标:X:76,Y:100");
     EXPECT_EQ(label("lbl_defend_header"), "守卫:(成员7,佣兵14)");
     EXPECT_EQ(column("ThroneReport", "list_defend", "lbl_name")[0], "兵0[NPC]");
-    EXPECT_LE(dialog("ThroneReport").node("box_defend").size().height, 5 * 40 + 12) << "five rows, and it scrolls";
+    EXPECT_LE(dialog("ThroneReport").node("box_defend").size().height, 5 * 40 + 12)
+        << "five rows, and it scrolls";
 
     refuse("lookTeammate", "稍后再试");
     tap("btn_check#1");

@@ -24,8 +24,8 @@ GarrisonInfo garrisonAt(Driver& driver, const std::string& command, int x, int y
 
 } // namespace
 
-// The sandbox's world: the castle at (76, 100), the flag at (88, 98) and the base at (95, 95) are of the guild
-// of "late"; the base at (105, 105) with its catapult and the flag at (112, 102) are another's.
+// The sandbox's world: the castle at (76, 100), the flag at (88, 98) and the base at (95, 95) are of the
+// guild of "late"; the base at (105, 105) with its catapult and the flag at (112, 102) are another's.
 void addTerritoryWarOpeners(Openers& openers) {
     openers["ThroneBattleLog"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThroneBattleLog{readThroneLog(driver.ask("getAllLog")[1])});
@@ -34,7 +34,8 @@ void addTerritoryWarOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ThroneDefenseReport{newestOf(driver, "Hited")});
     };
     openers["ThroneReport"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ThroneReport{.entry = newestOf(driver, "AttackReplay"), .mode = 2});
+        driver.kit().dialogs.showDialog(
+            route::ThroneReport{.entry = newestOf(driver, "AttackReplay"), .mode = 2});
     };
     openers["ThroneReportBoss"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThroneReportBoss{newestOf(driver, "BossAttack")});
@@ -46,7 +47,8 @@ void addTerritoryWarOpeners(Openers& openers) {
         const Reply released = driver.ask("getPrisonLogByOrder", {newestOf(driver, "Prison").order});
         route::ThroneReportDetail shown;
         for (const Value& prisoner : released[1].items())
-            shown.prisoners.push_back({prisoner["name"].text(), prisoner["zhanli"].whole(), prisoner["loyalty"].text()});
+            shown.prisoners.push_back(
+                {prisoner["name"].text(), prisoner["zhanli"].whole(), prisoner["loyalty"].text()});
         driver.kit().dialogs.showDialog(shown);
     };
     openers["ThroneKillLog"] = [](Driver& driver) {
@@ -58,13 +60,16 @@ void addTerritoryWarOpeners(Openers& openers) {
     };
     openers["ThroneCheckClub"] = [](Driver& driver) {
         const Reply found = driver.ask("scoutClub", {76, 100});
-        driver.kit().dialogs.showDialog(route::ThroneCheckClub{GarrisonInfo::from(found[1]), 1, found[2].number()});
+        driver.kit().dialogs.showDialog(
+            route::ThroneCheckClub{GarrisonInfo::from(found[1]), 1, found[2].number()});
     };
     openers["ThroneScoutBuild"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ThroneScoutBuild{garrisonAt(driver, "scoutPaoTai", 105, 105), 3});
+        driver.kit().dialogs.showDialog(
+            route::ThroneScoutBuild{garrisonAt(driver, "scoutPaoTai", 105, 105), 3});
     };
     openers["ThroneCheckTeam"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::ThroneCheckTeam{SquadInfo::from(driver.ask("lookTeammate", {1})[1])});
+        driver.kit().dialogs.showDialog(
+            route::ThroneCheckTeam{SquadInfo::from(driver.ask("lookTeammate", {1})[1])});
     };
     openers["ThroneClubPrivilege"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThroneClubPrivilege{.level = 4, .freeMoveLeft = 3600});
@@ -73,8 +78,8 @@ void addTerritoryWarOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ThroneMangonelLv{.hallLevel = 5});
     };
     openers["ThroneSetMangonel"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(
-            route::ThroneSetMangonel{.cars = CatapultStock::from(driver.ask("getMyClubCar")[1]), .cell = {95, 95}});
+        driver.kit().dialogs.showDialog(route::ThroneSetMangonel{
+            .cars = CatapultStock::from(driver.ask("getMyClubCar")[1]), .cell = {95, 95}});
     };
 }
 

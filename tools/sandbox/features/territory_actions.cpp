@@ -41,9 +41,16 @@ Json garrison(Call& call, const world::Cell& object) {
     Json shown = world::toJson(call.realm, object);
     shown["getcid"] = object.cid;
     shown["def"] = garrisonSquads(call.realm, object);
-    Json state = {{"cid", object.cid}, {"getcid", object.cid}, {"getcname", shown.value("cname", "")},
-                  {"tsleft", 0}, {"time", 0}, {"level", object.level}, {"x", object.x}, {"y", object.y}};
-    if (object.type == world::type::catapult && object.level > 0) state["time"] = catapultSecondsLeft(call.realm, object);
+    Json state = {{"cid", object.cid},
+                  {"getcid", object.cid},
+                  {"getcname", shown.value("cname", "")},
+                  {"tsleft", 0},
+                  {"time", 0},
+                  {"level", object.level},
+                  {"x", object.x},
+                  {"y", object.y}};
+    if (object.type == world::type::catapult && object.level > 0)
+        state["time"] = catapultSecondsLeft(call.realm, object);
     shown["castle"] = state;
     shown["owner"] = shown.value("cname", "");
     return shown;

@@ -28,8 +28,9 @@ Side opponentsOf(Realm& realm, const Json& entry, Dice& dice) {
     const auto& monsters = realm.tables["cfg_monster"];
     Side side;
     for (int each = 0; each < 3 && !monsters.empty(); ++each) {
-        const int picture = monsters[static_cast<std::size_t>(dice.between(0, static_cast<int>(monsters.size()) - 1))]
-                                .integer("picindex");
+        const int picture =
+            monsters[static_cast<std::size_t>(dice.between(0, static_cast<int>(monsters.size()) - 1))]
+                .integer("picindex");
         side.push_back(monster(realm, picture, 40, 9000));
     }
     return side;
@@ -68,7 +69,8 @@ void addTerritoryWar(Handlers& handlers) {
     };
     handlers.player["getPrisonLogByOrder"] = [](Call& call) {
         for (const Json& entry : stateOf<WarLog>(call.player).entries)
-            if (entry.value("order", Amount{0}) == call.args.amount(0) && entry.value("reavealType", "") == "Prison")
+            if (entry.value("order", Amount{0}) == call.args.amount(0) &&
+                entry.value("reavealType", "") == "Prison")
                 return success(entry.value("released", Json::array()));
         throw Refusal("记录不存在");
     };

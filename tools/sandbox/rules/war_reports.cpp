@@ -20,12 +20,8 @@ Player* playerWith(Realm& realm, Amount uid) {
 }
 
 Json leaderOf(const Realm& realm, const Player& player) {
-    return {{"uid", player.uid},
-            {"ujob", player.ujob},
-            {"sex", player.sex},
-            {"ulv", player.ulv},
-            {"uname", player.uname},
-            {"zhanli", power(realm, player)}};
+    return {{"uid", player.uid}, {"ujob", player.ujob},   {"sex", player.sex},
+            {"ulv", player.ulv}, {"uname", player.uname}, {"zhanli", power(realm, player)}};
 }
 
 Json npcLeader(const world::Cell& object) {
@@ -113,7 +109,10 @@ Json squadOf(Realm& realm, Amount order) {
         const world::Cell keeper{.level = 1};
         Json units = Json::array();
         for (int each = 1; each <= 3; ++each)
-            units.push_back({{"mainp", each}, {"name", "守军" + std::to_string(each)}, {"zhanli", 8000}, {"loyalty", 100}});
+            units.push_back({{"mainp", each},
+                             {"name", "守军" + std::to_string(each)},
+                             {"zhanli", 8000},
+                             {"loyalty", 100}});
         return {{"uinfo", npcLeader(keeper)}, {"pinfo", units}};
     }
     for (const March& march : stateOf<MarchBook>(realm.world).marches) {
@@ -137,7 +136,8 @@ Json squadOf(Realm& realm, Amount order) {
 }
 
 Json scoutReport(Realm& realm, const world::Cell& target) {
-    Json report = {{"x", target.x}, {"y", target.y}, {"level", target.level}, {"prison", 0}, {"def", Json::array()}};
+    Json report = {
+        {"x", target.x}, {"y", target.y}, {"level", target.level}, {"prison", 0}, {"def", Json::array()}};
     Player* owner = playerWith(realm, target.uid);
     report["uname"] = owner ? owner->uname : "";
     if (target.type == world::type::home) {
@@ -179,7 +179,8 @@ void placeCatapult(Realm& realm, Amount cid, Cell at, int level) {
     require(base != nullptr && base->type == world::type::catapult, "该处没有炮台");
     require(base->cid == cid, "只能在本公会的炮台上安放");
     require(base->level == 0, "该炮台已经安放了投石机");
-    Amount& count = stateOf<Catapults>(realm.world).stock[std::to_string(cid)][static_cast<std::size_t>(level - 1)];
+    Amount& count =
+        stateOf<Catapults>(realm.world).stock[std::to_string(cid)][static_cast<std::size_t>(level - 1)];
     require(count > 0, "没有该等级的投石机");
     --count;
     world::Cell placed = *base;
@@ -198,26 +199,54 @@ std::vector<Json> sampleLog(const Player& player, Cell around) {
                                         {{"pname", "游侠"}, {"zhanli", 12400}, {"loyalty", 95}}});
     return {
         entry("Hited", near(0, 0),
-              {{"hited", 1}, {"uname", "血色男爵"}, {"food", 1200}, {"wood", 0}, {"iron", 800},
-               {"alive1", theirs}, {"alive2", mine}}),
+              {{"hited", 1},
+               {"uname", "血色男爵"},
+               {"food", 1200},
+               {"wood", 0},
+               {"iron", 800},
+               {"alive1", theirs},
+               {"alive2", mine}}),
         entry("AttackReplay", near(4, -3),
-              {{"uname", "血色男爵"}, {"food", 3000}, {"wood", 2000}, {"iron", 0}, {"alive1", mine},
+              {{"uname", "血色男爵"},
+               {"food", 3000},
+               {"wood", 2000},
+               {"iron", 0},
+               {"alive1", mine},
                {"alive2", theirs}}),
         entry("Scout", near(4, -3),
-              {{"type", "Scout"}, {"level", 3}, {"uname", "血色男爵"}, {"food", 52000}, {"wood", 31000},
-               {"iron", 18000}, {"prison", 50}, {"def", defenders}}),
+              {{"type", "Scout"},
+               {"level", 3},
+               {"uname", "血色男爵"},
+               {"food", 52000},
+               {"wood", 31000},
+               {"iron", 18000},
+               {"prison", 50},
+               {"def", defenders}}),
         entry("Warn", near(0, 0),
-              {{"tx", around.x + 9}, {"ty", around.y + 6}, {"uname", "夜枭"}, {"ujob", 2}, {"sex", 2},
-               {"tsleft", 540}, {"def", defenders}}),
+              {{"tx", around.x + 9},
+               {"ty", around.y + 6},
+               {"uname", "夜枭"},
+               {"ujob", 2},
+               {"sex", 2},
+               {"tsleft", 540},
+               {"def", defenders}}),
         entry("Collect", near(-3, 2),
-              {{"type", 2}, {"lv", 3}, {"count", 1800}, {"brob", 300}, {"rob", 120}, {"startts", 1'767'000'000},
-               {"endts", 1'767'003'725}, {"rate", 50}, {"current", 9000}}),
+              {{"type", 2},
+               {"lv", 3},
+               {"count", 1800},
+               {"brob", 300},
+               {"rob", 120},
+               {"startts", 1'767'000'000},
+               {"endts", 1'767'003'725},
+               {"rate", 50},
+               {"current", 9000}}),
         entry("BossAttack", near(6, 5),
               {{"bossid", 3}, {"hate", 5}, {"itemid", 19}, {"count", 3}, {"itemid2", 8}, {"alive1", mine}}),
         entry("ClubAttack", near(10, 10),
               {{"type", 5}, {"cname", "苍狼公会"}, {"alive1", mine}, {"alive2", theirs}}),
         entry("Prison", near(0, 0),
-              {{"result", 2}, {"uname", "石拳"},
+              {{"result", 2},
+               {"uname", "石拳"},
                {"released", Json::array({{{"name", "铁卫"}, {"zhanli", 15800}, {"loyalty", 60}},
                                          {{"name", "游侠"}, {"zhanli", 12400}, {"loyalty", 45}}})}}),
         treasure(player, near(-5, -4), 6, 1, 0),
@@ -242,15 +271,25 @@ std::vector<Json> sampleLog(const Player& player, Cell around) {
         entry("paotai1", near(11, 9)),
         entry("qizhi1", near(9, 11)),
         entry("club1", near(10, 10)),
-        entry("ClubAttack", near(-8, 9), {{"type", 16}, {"hited", 1}, {"result", 0}, {"alive1", mine}, {"alive2", theirs}}),
+        entry("ClubAttack", near(-8, 9),
+              {{"type", 16}, {"hited", 1}, {"result", 0}, {"alive1", mine}, {"alive2", theirs}}),
     };
 }
 
 std::vector<Json> treasureSamples(const Player& player, Cell around) {
     const Cell at{around.x - 5, around.y - 4};
-    constexpr std::array<std::pair<int, Amount>, 12> events{
-        {{1, 0}, {2, 50000}, {3, 11005}, {4, 30}, {5, 20000}, {6, 0}, {7, 1}, {8, 88888}, {9, 0}, {10, 5},
-         {11, 3}, {12, 0}}};
+    constexpr std::array<std::pair<int, Amount>, 12> events{{{1, 0},
+                                                             {2, 50000},
+                                                             {3, 11005},
+                                                             {4, 30},
+                                                             {5, 20000},
+                                                             {6, 0},
+                                                             {7, 1},
+                                                             {8, 88888},
+                                                             {9, 0},
+                                                             {10, 5},
+                                                             {11, 3},
+                                                             {12, 0}}};
     std::vector<Json> entries;
     for (const auto& [event, count] : events) entries.push_back(treasure(player, at, event, 1, count));
     return entries;
@@ -294,7 +333,9 @@ void seedWarSamples(Realm& realm, Player& player) {
 Json* logEntry(Player& player, Amount logid) {
     for (Json& each : stateOf<WarLog>(player).entries) {
         const Json& id = each["logid"];
-        const Amount kept = id.is_number() ? id.get<Amount>() : id.is_string() ? std::atoll(id.get<std::string>().c_str()) : 0;
+        const Amount kept = id.is_number()   ? id.get<Amount>()
+                            : id.is_string() ? std::atoll(id.get<std::string>().c_str())
+                                             : 0;
         if (kept == logid) return &each;
     }
     return nullptr;

@@ -5,8 +5,8 @@
 #include "sandbox/rules/world_map.h"
 #include "sandbox/wire.h"
 
-/// What the war log's reports read: garrisons and their squads, scout reports, the guilds' catapults and their
-/// kills, and sample entries of every kind of the log.
+/// What the war log's reports read: garrisons and their squads, scout reports, the guilds' catapults and
+/// their kills, and sample entries of every kind of the log.
 namespace sandbox {
 
 /// The guilds' catapults by guild and level 1 to 5, and the kills of each placed one by its cell "x,y".

@@ -17,7 +17,8 @@ namespace {
 
 /// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
 std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const TappedCell& cell,
-                                                                        bool enemy, const GarrisonInfo& garrison) {
+                                                                        bool enemy,
+                                                                        const GarrisonInfo& garrison) {
     if (kind == MenuKind::resourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
         return route::ThroneCheckClub{garrison, 4};
@@ -95,7 +96,8 @@ void CellMenus::runOnCastle(MenuAction action, const TappedCell& cell) {
         // A castle that the guild has taken but another still owns shows "驻守" yet is attacked.
         if (viewer().isOwnClub(cell.cid)) return launcher_.launch(cell, "protectClub");
         return occupy(cell, "attackClub");
-    case MenuAction::privilege: return showDialog(route::ThroneClubPrivilege{cell.level, state_.freemoveleft});
+    case MenuAction::privilege:
+        return showDialog(route::ThroneClubPrivilege{cell.level, state_.freemoveleft});
     default: return;
     }
 }
@@ -194,9 +196,9 @@ void CellMenus::occupy(const TappedCell& cell, std::string_view kind) {
 void CellMenus::placeCatapult(const TappedCell& cell) {
     requestAlert<ClubCatapults>({}, [this, cell](const ClubCatapults& cars) {
         showDialog(route::ThroneSetMangonel{cars.stock, cell.pos(), {lifetime, [this, cell](int level) {
-                                                                            rebuildAt(cell, level);
-                                                                            removeMenu();
-                                                                        }}});
+                                                                         rebuildAt(cell, level);
+                                                                         removeMenu();
+                                                                     }}});
     });
 }
 

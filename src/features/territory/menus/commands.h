@@ -56,7 +56,9 @@ struct Garrison {
     GarrisonInfo garrison;
     /// For a castle: the seconds by which its owner-change countdown falls each second.
     double step = 0;
-    static Garrison read(const Reply& reply) { return {GarrisonInfo::from(need(reply, 1)), reply[2].number()}; }
+    static Garrison read(const Reply& reply) {
+        return {GarrisonInfo::from(need(reply, 1)), reply[2].number()};
+    }
 };
 using ScoutObject = Garrison<"scoutPaoTai">;
 using ScoutCastle = Garrison<"scoutClub">;
@@ -73,7 +75,9 @@ struct ScoutCell {
     static constexpr std::string_view name = "doScoutNew";
     ThroneLogEntry report;
     Amount food = 0;
-    static ScoutCell read(const Reply& reply) { return {ThroneLogEntry::from(need(reply, 1)), reply[2].whole()}; }
+    static ScoutCell read(const Reply& reply) {
+        return {ThroneLogEntry::from(need(reply, 1)), reply[2].whole()};
+    }
 };
 
 /// The guild's catapults by level.

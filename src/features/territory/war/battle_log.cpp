@@ -95,9 +95,7 @@ void ThroneBattleLog::act(const ThroneLogEntry& entry) {
     case LogKind::beScouted:
     case LogKind::lost:
     case LogKind::refused:
-    case LogKind::object:
-        territory.goMoveToPos({entry.x, entry.y});
-        return close();
+    case LogKind::object: territory.goMoveToPos({entry.x, entry.y}); return close();
     case LogKind::treasure: return openTreasure(entry);
     case LogKind::homeHit:
     case LogKind::returned:

@@ -33,7 +33,8 @@ std::string rewardIcon(ServerKey itemid) {
 
 } // namespace
 
-ThroneReportBoss::ThroneReportBoss(GameParts& game) : Dialog(game.kit, "res/ui/throne-report-boss.json"), game_(game) {
+ThroneReportBoss::ThroneReportBoss(GameParts& game)
+    : Dialog(game.kit, "res/ui/throne-report-boss.json"), game_(game) {
     ui.list("list_units").setModel(kit.engine.layouts.load("res/ui/throne-defense-report-row.json"));
     onClick("btn_replay",
             [this] { playThroneReplay(game_, lifetime, root(), battle::BattleType::BossReplay, logid_); });
@@ -42,8 +43,10 @@ ThroneReportBoss::ThroneReportBoss(GameParts& game) : Dialog(game.kit, "res/ui/t
 void ThroneReportBoss::onShow(const route::ThroneReportBoss& route) {
     logid_ = route.entry.logid;
     reavealPublic(route.entry);
-    if (route.entry.hited == 1) reavealDefense();
-    else reavealAttack(route.entry);
+    if (route.entry.hited == 1)
+        reavealDefense();
+    else
+        reavealAttack(route.entry);
 }
 
 void ThroneReportBoss::reavealPublic(const ThroneLogEntry& entry) {
@@ -112,8 +115,9 @@ void ThroneTreasureReport::onShow(const route::ThroneTreasureReport& route) {
 void ThroneTreasureReport::offerAid(const ThroneLogEntry& entry) {
     ui.node("lbl_result").setVisible(false);
     ui.node("pnl_result").setVisible(true);
-    ui.rich("rich_result").setRuns({rte(tr("是否援助老头"), 20, color::white),
-                                    pictureRun("res/ui/icon/icon_09.png", 30), rte(tr("100000？"), 20, color::white)});
+    ui.rich("rich_result")
+        .setRuns({rte(tr("是否援助老头"), 20, color::white), pictureRun("res/ui/icon/icon_09.png", 30),
+                  rte(tr("100000？"), 20, color::white)});
     Button& button = ui.button("btn_action");
     button.setVisible(true);
     button.setEnabled(true);
@@ -132,8 +136,8 @@ void ThroneTreasureReport::offerAid(const ThroneLogEntry& entry) {
 void ThroneTreasureReport::offerEquipment(const ThroneLogEntry& entry, const std::string& equipmentName) {
     ui.node("lbl_result").setVisible(false);
     ui.node("pnl_result").setVisible(true);
-    ui.rich("rich_result").setRuns(
-        {rte(tr("获得装备  "), 20, color::white), rte(equipmentName, 20, equipmentGold)});
+    ui.rich("rich_result")
+        .setRuns({rte(tr("获得装备  "), 20, color::white), rte(equipmentName, 20, equipmentGold)});
     Button& button = ui.button("btn_action");
     button.setVisible(true);
     if (entry.choose == 1) return showClaimed();

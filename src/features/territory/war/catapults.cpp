@@ -33,7 +33,8 @@ constexpr int carsPerRow = 2;
 
 } // namespace
 
-ThroneClubPrivilege::ThroneClubPrivilege(GameParts& game) : Dialog(game.kit, "res/ui/throne-club-privilege.json") {
+ThroneClubPrivilege::ThroneClubPrivilege(GameParts& game)
+    : Dialog(game.kit, "res/ui/throne-club-privilege.json") {
     ui.list("list_privileges").setModel(kit.engine.layouts.load("res/ui/throne-privilege-row.json"));
 }
 
@@ -46,8 +47,9 @@ void ThroneClubPrivilege::onShow(const route::ThroneClubPrivilege& route) {
         const Ui row = rows.addRow();
         row.image("img_privilege").setPicture(privilege.picture);
         row.label("lbl_name").setText(tr(privilege.name));
-        row.label("lbl_text").setText(each == bonusPrivilege ? tr(privilege.text, castleBonus(route.level))
-                                                             : tr(privilege.text));
+        row.label("lbl_text")
+            .setText(each == bonusPrivilege ? tr(privilege.text, castleBonus(route.level))
+                                            : tr(privilege.text));
         Node& panel = row.node("pnl_cooldown");
         const bool counting = each == 0 && cooldown_ > 0;
         panel.setVisible(counting);
@@ -82,16 +84,20 @@ void ThroneMangonelLv::onShow(const route::ThroneMangonelLv& route) {
     choice_ = 1;
     onChosen_ = route.onChosen;
     const std::string levels = route.hallLevel < 2 ? tr("1级投石机") : tr("{1}-{2}级投石机", 1, highest_);
-    ui.rich("rich_tip").setRuns({rte(tr("当前公会大厅开放建造"), 25, color::white), rte(levels, 25, color::gold),
-                                 rte(tr(",请选择等级："), 25, color::white)});
+    ui.rich("rich_tip")
+        .setRuns({rte(tr("当前公会大厅开放建造"), 25, color::white), rte(levels, 25, color::gold),
+                  rte(tr(",请选择等级："), 25, color::white)});
     ui.label("lbl_level").setText(toText(choice_));
 }
 
 void ThroneMangonelLv::step(int by) {
     const int wanted = choice_ + by;
-    if (wanted > highest_) toast(tr("已达到可建造的最高等级"));
-    else if (wanted < 1) toast(tr("已达到可建造的最低等级"));
-    else choice_ = wanted;
+    if (wanted > highest_)
+        toast(tr("已达到可建造的最高等级"));
+    else if (wanted < 1)
+        toast(tr("已达到可建造的最低等级"));
+    else
+        choice_ = wanted;
     ui.label("lbl_level").setText(toText(choice_));
 }
 
@@ -129,11 +135,12 @@ void ThroneSetMangonel::askPlace(int level) {
     alertYesNo({.title = tr("确定安放"),
                 .message = rte(tr("确定在此安放 {1}级投石机 吗？", level), 25, color::white),
                 .onYes = [this, level] {
-                    requestAlert<PlaceCatapult>({cell_.x, cell_.y, level}, [this, level](const PlaceCatapult&) {
-                        if (onPlaced_) onPlaced_(level);
-                        toast(tr("安放成功"));
-                        close();
-                    });
+                    requestAlert<PlaceCatapult>({cell_.x, cell_.y, level},
+                                                [this, level](const PlaceCatapult&) {
+                                                    if (onPlaced_) onPlaced_(level);
+                                                    toast(tr("安放成功"));
+                                                    close();
+                                                });
                 }});
 }
 

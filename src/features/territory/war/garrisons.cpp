@@ -28,7 +28,8 @@ std::string squadCommand(int kind) {
 
 } // namespace
 
-ThroneCheckClub::ThroneCheckClub(GameParts& game) : Dialog(game.kit, "res/ui/throne-check-club.json"), game_(game) {
+ThroneCheckClub::ThroneCheckClub(GameParts& game)
+    : Dialog(game.kit, "res/ui/throne-check-club.json"), game_(game) {
     ui.list("list_squads").setModel(kit.engine.layouts.load("res/ui/throne-squad-row.json"));
     scheduleNode(root(), 1, [this] { tick(); });
 }
@@ -46,8 +47,9 @@ void ThroneCheckClub::onShow(const route::ThroneCheckClub& route) {
     for (const GarrisonSquad& squad : garrison.def) {
         const Ui row = rows.addRow();
         row.image("img_head").setPicture(getUserHeadImg(squad.uinfo.ujob, squad.uinfo.sex));
-        row.label("lbl_name").setText("Lv." + toText(squad.uinfo.ulv) + " " + squad.uinfo.uname +
-                                      (squad.npc == 1 ? "[NPC]" : ""));
+        row.label("lbl_name")
+            .setText("Lv." + toText(squad.uinfo.ulv) + " " + squad.uinfo.uname +
+                     (squad.npc == 1 ? "[NPC]" : ""));
         row.label("lbl_power").setText(tr("战力:{1}", squad.uinfo.zhanli));
         row.label("lbl_loyalty").setText("");
         row.node("btn_other").setVisible(false);
@@ -78,9 +80,7 @@ void ThroneCheckClub::showHead(const GarrisonInfo& garrison) {
         ui.label("lbl_build").setText(tr("炮台"));
         picture.setPicture(objectPicture(garrison.castle.level == 0 ? 28 : 29));
         break;
-    default:
-        ui.label("lbl_build").setText(tr("资源旗帜"));
-        picture.setPicture(objectPicture(35));
+    default: ui.label("lbl_build").setText(tr("资源旗帜")); picture.setPicture(objectPicture(35));
     }
     ui.label("lbl_owner").setText(ownerLine(tr, garrison));
     ui.label("lbl_occupier")
@@ -107,7 +107,8 @@ void ThroneCheckClub::tick() {
     ui.label("lbl_countdown").setText(timeFormatNumber(left_));
 }
 
-ThroneScoutBuild::ThroneScoutBuild(GameParts& game) : Dialog(game.kit, "res/ui/throne-scout-build.json"), game_(game) {
+ThroneScoutBuild::ThroneScoutBuild(GameParts& game)
+    : Dialog(game.kit, "res/ui/throne-scout-build.json"), game_(game) {
     ui.list("list_squads").setModel(kit.engine.layouts.load("res/ui/throne-report-row.json"));
     scheduleNode(root(), 1, [this] { tick(); });
 }
@@ -179,8 +180,8 @@ void ThroneCheckTeam::onShow(const route::ThroneCheckTeam& route) {
         } else {
             row.label("lbl_name").setText(unit.name);
             const std::string portrait = "res/hero/p_1000" + toText(unit.mainp) + ".png";
-            row.image("img_head").setPicture(kit.engine.resources.exists(portrait) ? portrait
-                                                                                   : getUserHeadImg(0, 1));
+            row.image("img_head")
+                .setPicture(kit.engine.resources.exists(portrait) ? portrait : getUserHeadImg(0, 1));
         }
         row.label("lbl_power").setText(tr("战力:{1}", unit.zhanli));
         row.label("lbl_loyalty").setText(unit.loyalty ? tr("忠诚度:{1}", *unit.loyalty) : "");

@@ -48,9 +48,9 @@ Runs bossLine(const Lang& tr, const ConfigData& tables, const ThroneLogEntry& en
 
 Runs guildLine(const Lang& tr, const ThroneLogEntry& entry) {
     const bool flag = entry.typeNumber() == resourceFlagType, defended = entry.hited == 1;
-    std::string first = flag ? (defended ? tr("守卫资源旗帜:") : tr("进攻{X:{1} Y:{2}}资源旗帜:", entry.x, entry.y))
-                             : (defended ? tr("守卫城堡:")
-                                         : tr("进攻{X:{1} Y:{2}}{3}城堡:", entry.x, entry.y, entry.cname));
+    std::string first =
+        flag ? (defended ? tr("守卫资源旗帜:") : tr("进攻{X:{1} Y:{2}}资源旗帜:", entry.x, entry.y))
+             : (defended ? tr("守卫城堡:") : tr("进攻{X:{1} Y:{2}}{3}城堡:", entry.x, entry.y, entry.cname));
     if (entry.result == 0) return {grey(std::move(first)), grey(tr("失败") + ".")};
     return {grey(std::move(first)), rte(tr("成功") + ".", lineSize, successGreen)};
 }
@@ -72,7 +72,8 @@ Runs objectLine(const Lang& tr, const ThroneLogEntry& entry) {
         {"qizhi1", "进攻旗帜成功"},
         {"club1", "进攻城堡成功"},
     }};
-    const auto found = std::ranges::find(lines, entry.reavealType, &std::pair<std::string_view, std::string_view>::first);
+    const auto found =
+        std::ranges::find(lines, entry.reavealType, &std::pair<std::string_view, std::string_view>::first);
     if (found != lines.end()) return {grey(tr(found->second))};
     return {grey(tr("坐标：X:{1},Y:{2}", entry.x, entry.y))};
 }
@@ -97,17 +98,19 @@ Runs logLine(const Lang& tr, const ConfigData& tables, const ThroneLogEntry& ent
         return {entry.result == 0 ? grey(tr("防守失败")) : rte(tr("防守成功"), lineSize, successGreen)};
     case LogKind::attack:
         return {entry.result == 0 ? grey(tr("战斗失败")) : rte(tr("战斗胜利"), lineSize, successGreen)};
-    case LogKind::scout: return {rte(tr("侦查了[X:{1} Y:{2}]成功", entry.x, entry.y) + "\n", smallSize, lineSand)};
+    case LogKind::scout:
+        return {rte(tr("侦查了[X:{1} Y:{2}]成功", entry.x, entry.y) + "\n", smallSize, lineSand)};
     case LogKind::warning: return {rte(tr("敌人已进入预警范围"), 25, color::red)};
     case LogKind::collect: return collectLine(entry);
     case LogKind::boss: return bossLine(tr, tables, entry);
     case LogKind::guild: return guildLine(tr, entry);
     case LogKind::prison:
         if (entry.result == 1)
-            return {grey(tr("您同意了{1}赎回佣兵的请求,获得碎片{2}。佣兵{3}已被释放。", entry.uname, entry.count,
-                            entry.pname))};
+            return {grey(tr("您同意了{1}赎回佣兵的请求,获得碎片{2}。佣兵{3}已被释放。", entry.uname,
+                            entry.count, entry.pname))};
         return {grey(tr("{1}攻陷了您的家园,监狱内所有佣兵都被释放。", entry.uname))};
-    case LogKind::beScouted: return {grey(tr("X:{1} Y:{2}的{3}侦查了你的领地", entry.x, entry.y, entry.name))};
+    case LogKind::beScouted:
+        return {grey(tr("X:{1} Y:{2}的{3}侦查了你的领地", entry.x, entry.y, entry.name))};
     case LogKind::homeHit:
         return {grey(type == "homefly1"   ? tr("城墙数量-1")
                      : type == "homefly2" ? tr("家园等级-1")
@@ -122,8 +125,9 @@ Runs logLine(const Lang& tr, const ConfigData& tables, const ThroneLogEntry& ent
         if (const auto event = treasureEventName(entry.eventid)) return {grey(tr(*event))};
         return {};
     case LogKind::treasureMap:
-        return {grey(type == "zuobiaox" ? tr("获得藏宝图{1}的X坐标  X：{2}", entry.pid, entry.eventid.number())
-                                        : tr("获得藏宝图{1}的Y坐标  Y：{2}", entry.pid, entry.eventid.number()))};
+        return {grey(type == "zuobiaox"
+                         ? tr("获得藏宝图{1}的X坐标  X：{2}", entry.pid, entry.eventid.number())
+                         : tr("获得藏宝图{1}的Y坐标  Y：{2}", entry.pid, entry.eventid.number()))};
     case LogKind::object: return objectLine(tr, entry);
     case LogKind::other: return {};
     }

@@ -7,7 +7,8 @@
 
 namespace ember::territory {
 
-void playThroneReplay(GameParts& game, const Owner& owner, Node& dialog, battle::BattleType type, Amount logid) {
+void playThroneReplay(GameParts& game, const Owner& owner, Node& dialog, battle::BattleType type,
+                      Amount logid) {
     auto& fights = game.services.get<FightService>();
     fights.start(owner, {.type = type, .mapId = game.user.mapid, .index = logid},
                  {[&fights, shown = weakOf(dialog)] {

@@ -59,8 +59,10 @@ void ThroneReport::onShow(const route::ThroneReport& route) {
     switch (route.mode) {
     case attack: return reavealAttack(entry, battle::BattleType::WorldReplay);
     case scout:
-        if (entry.type == "Scout") reavealSpyOn(entry);
-        else reavealSpyRes(entry);
+        if (entry.type == "Scout")
+            reavealSpyOn(entry);
+        else
+            reavealSpyRes(entry);
         pos_ = CellPos{entry.x, entry.y};
         return;
     case warning: return reavealWarn(entry);
@@ -142,7 +144,8 @@ void ThroneReport::reavealSpyRes(const ThroneLogEntry& entry) {
     const int kind = entry.food > 0 ? 1 : entry.wood > 0 ? 2 : entry.iron > 0 ? 3 : 1;
     const Amount amount = kind == 1 ? entry.food : kind == 2 ? entry.wood : entry.iron;
     const Field& field = fieldOf(kind);
-    showResourceCard(objectPicture(field.picture), entry.level, "Lv." + toText(entry.level) + " " + tr(field.name),
+    showResourceCard(objectPicture(field.picture), entry.level,
+                     "Lv." + toText(entry.level) + " " + tr(field.name),
                      tr("坐标:X:{1},Y:{2}", entry.x, entry.y), "");
     ui.node("pnl_rate").setVisible(true);
     const int type = std::clamp(entry.typeNumber(), 1, 3);
@@ -156,7 +159,8 @@ void ThroneReport::reavealWarn(const ThroneLogEntry& entry) {
     showTitle(tr("预警"), tr("X:{1} Y:{2} {3}的领地", entry.tx, entry.ty, entry.uname));
     ui.node("pnl_warn").setVisible(true);
     const std::string head = getUserHeadImg(entry.ujob, entry.sex);
-    ui.image("img_warn_head").setPicture(head.empty() || !kit.engine.resources.exists(head) ? "res/ui/images/img_36.png" : head);
+    ui.image("img_warn_head")
+        .setPicture(head.empty() || !kit.engine.resources.exists(head) ? "res/ui/images/img_36.png" : head);
     ui.label("lbl_warn_line").setText(tr("{1}进入您的预警范围", entry.uname));
     ui.label("lbl_warn_time").setText(timeFormatNumber(entry.tsleft));
     showDefenders(entry.def);
@@ -229,7 +233,8 @@ void ThroneReport::showSquads(const std::vector<GarrisonSquad>& squads) {
 }
 
 void ThroneReport::lookTeammate(Amount order) {
-    requestAlert<Squad>({order}, [this](const Squad& found) { showDialog(route::ThroneCheckTeam{found.squad}); });
+    requestAlert<Squad>({order},
+                        [this](const Squad& found) { showDialog(route::ThroneCheckTeam{found.squad}); });
 }
 
 void ThroneReport::goTo() {

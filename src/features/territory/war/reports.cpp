@@ -51,7 +51,8 @@ void ThroneDefenseReport::onShow(const route::ThroneDefenseReport& route) {
                   color::red);
 }
 
-ThroneReportDetail::ThroneReportDetail(GameParts& game) : Dialog(game.kit, "res/ui/throne-report-detail.json") {
+ThroneReportDetail::ThroneReportDetail(GameParts& game)
+    : Dialog(game.kit, "res/ui/throne-report-detail.json") {
     ui.list("list_prisoners").setModel(kit.engine.layouts.load("res/ui/throne-report-detail-row.json"));
 }
 
@@ -80,8 +81,9 @@ void ThroneKillLog::onShow(const route::ThroneKillLog& route) {
     for (const auto& kill : route.kills) {
         const Ui row = rows.addRow();
         row.label("lbl_time").setText(kill.time);
-        row.label("lbl_text").setText(kill.ispartner == 1 ? tr("发动攻击，秒杀城堡守军 {1}（佣兵）", kill.uname)
-                                                          : tr("发动攻击，秒杀城堡守军 {1}", kill.uname));
+        row.label("lbl_text")
+            .setText(kill.ispartner == 1 ? tr("发动攻击，秒杀城堡守军 {1}（佣兵）", kill.uname)
+                                         : tr("发动攻击，秒杀城堡守军 {1}", kill.uname));
     }
     rows.layoutNow();
     rows.scrollToTop();

@@ -60,7 +60,7 @@ constexpr std::array<Quality, 6> qualities{{{"普通", {255, 255, 255}},
                                             {"不朽", {255, 0, 0}}}};
 
 constexpr std::array<std::string_view, 12> treasureEvents{
-    "触发事件:被封印的魔王", "触发事件:女妖的小屋", "触发事件:矮人的小屋", "触发事件:佣兵的营地",
+    "触发事件:被封印的魔王", "触发事件:女妖的小屋", "触发事件:矮人的小屋",   "触发事件:佣兵的营地",
     "触发事件:隐藏的地窖",   "触发事件:地下竞技场", "触发事件:银质的金宝箱", "触发事件:龙的宝藏",
     "触发事件:老人",         "触发事件:节操的洞穴", "触发事件:前辈的笔记本", "触发事件:激励"};
 
@@ -75,9 +75,9 @@ std::string logPicture(int number) {
 LogLook logLookOf(const ThroneLogEntry& entry) {
     const auto row = std::ranges::find(kinds, entry.reavealType, &KindRow::type);
     if (row == kinds.end()) return {LogKind::other, "", logPicture(301)};
-    LogLook look{row->kind, row->title,
-                 row->picture == activityPicture ? "res/ui/img_activity/images_04_04.png"
-                                                 : logPicture(row->picture)};
+    LogLook look{
+        row->kind, row->title,
+        row->picture == activityPicture ? "res/ui/img_activity/images_04_04.png" : logPicture(row->picture)};
     if (row->kind == LogKind::guild && entry.typeNumber() == resourceFlagType) {
         look.title = "资源旗帜报告";
         look.picture = logPicture(324);
