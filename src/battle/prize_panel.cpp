@@ -17,10 +17,6 @@ struct Cell {
     std::string frame = "res/ui/images/img_42.png";
 };
 
-std::string currencyIcon(int itemid) {
-    return numbered("res/item/%d.png", itemid);
-}
-
 Cell pieceCell(const ConfigData& tables, const EquipRecord& piece) {
     constexpr int whiteFrame = 36;
     const std::string name = getEquipName(tables, piece);
@@ -32,7 +28,7 @@ Cell pieceCell(const ConfigData& tables, const EquipRecord& piece) {
 std::vector<Cell> cellsOf(const ConfigData& tables, const Prize& prize) {
     std::vector<Cell> cells;
     const auto addCurrency = [&](int itemid, Amount amount, Color color) {
-        if (amount != 0) cells.push_back({currencyIcon(itemid), toText(amount), color});
+        if (amount != 0) cells.push_back({tables.itemPicture(itemid), toText(amount), color});
     };
     addCurrency(item::coins, prize.coin, coinColor);
     addCurrency(item::experience, prize.exp, color::tlGreen);
@@ -40,8 +36,8 @@ std::vector<Cell> cellsOf(const ConfigData& tables, const Prize& prize) {
     for (const Drop& drop : prize.equip) {
         if (cells.size() == cellCount) break;
         cells.push_back(drop.piece ? pieceCell(tables, *drop.piece)
-                                   : Cell{currencyIcon(item::coins), tables.tr("售得{1}金", drop.soldFor),
-                                          color::tlPurple3});
+                                   : Cell{tables.itemPicture(item::coins),
+                                          tables.tr("售得{1}金", drop.soldFor), color::tlPurple3});
     }
     for (const auto& [itemid, count, piece] : prize.items) {
         if (cells.size() == cellCount) break;
