@@ -1,3 +1,5 @@
+#include <set>
+
 #include "contracts/throne_war.h"
 #include "engine/widgets/rich_text.h"
 #include "features/territory/war/garrison_rules.h"
@@ -77,7 +79,7 @@ TEST_F(Garrisons, ACastleCountsItsOwnerChangeByTheStepAndListsItsSquads) {
     forgetRequests();
     tap("btn_view#1");
     wait(0.5);
-    EXPECT_THAT(sent("lookTeammate"), ElementsAre("[1]"));
+    EXPECT_THAT(sent("lookTeammate"), ElementsAre("[-1]"));
     EXPECT_TRUE(isOpen("ThroneCheckTeam"));
 }
 
@@ -116,7 +118,7 @@ TEST_F(Garrisons, AnEnemyBuildingShowsItsGuardsAndAResourceFlagAsksForItsOwnSqua
     forgetRequests();
     tap("btn_check");
     wait(0.5);
-    EXPECT_THAT(sent("lookHDTeammate"), ElementsAre("[1]"));
+    EXPECT_THAT(sent("lookHDTeammate"), ElementsAre("[-1]"));
     tap("btn_close");
 
     flag.castle.tsleft = 0;
@@ -203,6 +205,39 @@ TEST_F(Garrisons, ACatapultIsPlacedFromTheGuildsStockOnItsOwnBase) {
     wait(0.3);
     EXPECT_THAT(toasts(), Contains("该炮台已经安放了投石机"));
     EXPECT_TRUE(isOpen("ThroneSetMangonel"));
+}
+
+TEST_F(Garrisons, TheSandboxsGuardsStandInTheGarrisonUntilTheirStayEnds) {
+    const sandbox::Cell flag{88, 98};
+    const auto& guard = sandbox::launchMarch(
+        server().realm, {.uid = player().uid, .action = sandbox::action::guardFlag, .from = {64, 118}, .to = flag,
+                         .units = {0, player().partners.front().partnerid}, .secondsPerCell = 1});
+    const Amount squad = guard.id;
+    passTime(120);
+    const Reply found = ask("scoutPaoTai", {flag.x, flag.y});
+    const GarrisonInfo garrison = GarrisonInfo::from(found[1]);
+    ASSERT_EQ(garrison.def.size(), 1u);
+    EXPECT_EQ(garrison.def[0].order, squad);
+    EXPECT_EQ(garrison.def[0].uinfo.uname, player().uname);
+    EXPECT_GT(found[1]["def"][0]["finishts"].number(), 0);
+
+    kit().dialogs.showDialog(route::ThroneCheckClub{garrison, 2, 0});
+    tap("btn_view");
+    wait(0.5);
+    ASSERT_TRUE(isOpen("ThroneCheckTeam"));
+    EXPECT_THAT(column("ThroneCheckTeam", "list_units", "lbl_name"), ElementsAre(player().partners.front().name))
+        << "the leader's own hero is not listed";
+    EXPECT_EQ(text("lbl_size"), "2");
+}
+
+TEST_F(Garrisons, TheReadyMadeLogHoldsEveryKind) {
+    std::set<std::string> kinds;
+    for (const auto& entry : log().entries) kinds.insert(entry.value("reavealType", ""));
+    EXPECT_EQ(kinds.size(), 28u);
+    tap("btn_record");
+    wait(0.5);
+    EXPECT_EQ(list("ThroneBattleLog", "list_log").rowCount(), 15u);
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 } // namespace

@@ -179,7 +179,7 @@ TEST_F(WarReports, AGuildCastleListsItsSquadsAndShowsOneSquad) {
     // The game's own defenders, as the sandbox has them.
     tap("btn_check#1");
     wait(0.5);
-    EXPECT_THAT(sent("lookTeammate"), ElementsAre("[1]", "[1]"));
+    EXPECT_THAT(sent("lookTeammate"), ElementsAre("[-1]", "[-1]"));
     EXPECT_TRUE(isOpen("ThroneCheckTeam"));
     EXPECT_THAT(column("ThroneCheckTeam", "list_units", "lbl_name"), ElementsAre("守军1", "守军2", "守军3"));
 }

@@ -69,7 +69,7 @@ void addTerritoryWarOpeners(Openers& openers) {
     };
     openers["ThroneCheckTeam"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(
-            route::ThroneCheckTeam{SquadInfo::from(driver.ask("lookTeammate", {1})[1])});
+            route::ThroneCheckTeam{SquadInfo::from(driver.ask("lookTeammate", {-1})[1])});
     };
     openers["ThroneClubPrivilege"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThroneClubPrivilege{.level = 4, .freeMoveLeft = 3600});

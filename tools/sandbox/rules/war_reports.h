@@ -24,7 +24,7 @@ constexpr int castleStep = 1;
 Amount catapultSecondsLeft(Realm& realm, const world::Cell& base);
 
 /// Game defenders hold a castle that no guild does; their squad has this id.
-constexpr Amount npcSquad = 1;
+constexpr Amount npcSquad = -1;
 
 /// The squads guarding a cell: {uinfo, npc, count, order, finishts}; the order is the march's id.
 Json garrisonSquads(Realm& realm, const world::Cell& object);
