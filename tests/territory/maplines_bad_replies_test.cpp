@@ -29,6 +29,9 @@ TEST_P(BadMarchReplies, AreToldAndLeftAside) {
         tap(button);
         if (!alert().empty()) tap("确定");
         settle();
+        // A dialog that opened with what it could read closes again.
+        for (int open = 0; open < 5 && kit().dialogs.isShowing() && shows("btn_close"); ++open)
+            tap("btn_close");
     }
     game().user.thronePower = 10;
     replyWith("buyManorPower", GetParam());

@@ -209,9 +209,13 @@ TEST_F(Garrisons, ACatapultIsPlacedFromTheGuildsStockOnItsOwnBase) {
 
 TEST_F(Garrisons, TheSandboxsGuardsStandInTheGarrisonUntilTheirStayEnds) {
     const sandbox::Cell flag{88, 98};
-    const auto& guard = sandbox::launchMarch(
-        server().realm, {.uid = player().uid, .action = sandbox::action::guardFlag, .from = {64, 118}, .to = flag,
-                         .units = {0, player().partners.front().partnerid}, .secondsPerCell = 1});
+    const auto& guard =
+        sandbox::launchMarch(server().realm, {.uid = player().uid,
+                                              .action = sandbox::action::guardFlag,
+                                              .from = {64, 118},
+                                              .to = flag,
+                                              .units = {0, player().partners.front().partnerid},
+                                              .secondsPerCell = 1});
     const Amount squad = guard.id;
     passTime(120);
     const Reply found = ask("scoutPaoTai", {flag.x, flag.y});
@@ -225,7 +229,8 @@ TEST_F(Garrisons, TheSandboxsGuardsStandInTheGarrisonUntilTheirStayEnds) {
     tap("btn_view");
     wait(0.5);
     ASSERT_TRUE(isOpen("ThroneCheckTeam"));
-    EXPECT_THAT(column("ThroneCheckTeam", "list_units", "lbl_name"), ElementsAre(player().partners.front().name))
+    EXPECT_THAT(column("ThroneCheckTeam", "list_units", "lbl_name"),
+                ElementsAre(player().partners.front().name))
         << "the leader's own hero is not listed";
     EXPECT_EQ(text("lbl_size"), "2");
 }
