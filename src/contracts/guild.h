@@ -4,6 +4,7 @@
 #include "core/command.h"
 #include "engine/base/lifetime.h"
 #include "model/guild.h"
+#include "model/guild_works.h"
 
 namespace ember {
 
@@ -31,8 +32,7 @@ struct ClubMemberView {
 /// The guild's friendship blessings.
 struct ClubHelp {
     static constexpr std::string_view name = "ClubHelp";
-    /// The reply to "getClubHelpInfo".
-    Reply help;
+    ClubHelpInfo help;
     /// Hears of every change in the blessings held.
     Owned<void(int held, int most)> onBlessings;
 };
@@ -40,13 +40,25 @@ struct ClubHelp {
 /// Escorting a caravan, with the reply to "getCarInfo".
 struct ClubEscort {
     static constexpr std::string_view name = "ClubEscort";
-    Reply caravan;
+    ClubCaravanInfo caravan;
 };
 
 /// Raiding caravans, with the reply to "getRobcarList".
 struct ClubAttack {
     static constexpr std::string_view name = "ClubAttack";
-    Reply caravans;
+    CaravanTargets caravans;
+};
+
+/// The guild's hall, statues and catapults.
+struct ClubStatues {
+    static constexpr std::string_view name = "ClubStatues";
+    StatueInfo buildings;
+};
+
+/// Worshipping the guild's statue.
+struct ClubWorship {
+    static constexpr std::string_view name = "ClubWorship";
+    ClubWorshipInfo statue;
 };
 
 /// The team battle, and its detail.
@@ -93,6 +105,17 @@ struct CrossServerWar {
 
 } // namespace route
 
+/// The guild's buildings, caravans, worship and blessings, each fetched and then opened.
+class GuildWorksService : public Service {
+public:
+    /// Opens "ClubStatues" on the buildings' reply.
+    virtual void openBuildings() {}
+    /// Opens "ClubEscort" for a guild of level 2 or more; below, it says so.
+    virtual void openCaravans(int /*guildLevel*/) {}
+    virtual void openWorship() {}
+    virtual void openBlessings() {}
+};
+
 class GuildService : public Service {
 public:
     /// Opens the player's guild, or the list of guilds for a player in none.
@@ -104,6 +127,8 @@ public:
     virtual void reloadInfo(Owned<void()> onLoaded) { onLoaded(); }
     /// Fetches the player's guild, quietly when there is none.
     virtual void getClubInfo() {}
+    /// Redraws the guild home's labels from the guild model.
+    virtual void refreshHome() {}
 };
 
 } // namespace ember

@@ -45,6 +45,7 @@ Handlers allHandlers() {
     addTrial(handlers);
     addPartnerWar(handlers);
     addGuild(handlers);
+    addGuildWorks(handlers);
     addChat(handlers);
     addMail(handlers);
     addChatRecent(handlers);

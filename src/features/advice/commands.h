@@ -22,8 +22,6 @@ struct LevelRewardClaim {
 
 using Research = Kept<"getMyScience">;
 
-using CaravanInfo = Kept<"getCarInfo">;
-using CaravanTargets = Kept<"getRobcarList">;
 using MedalPrayers = Kept<"getpetHtime">;
 
 } // namespace ember::advice

@@ -66,15 +66,14 @@ void Errands::withGuild(std::function<void(const MyClub&)> onMember) {
 void Errands::escortCaravan() {
     withGuild([this](const MyClub& club) {
         if (club.record.clv < caravanGuildLevel) return toast(tr("公会等级2级开放商队"));
-        requestAlert<advice::CaravanInfo>(
-            {}, [this](const auto& info) { showDialog(route::ClubEscort{info.reply}); });
+        requestAlert<CaravanInfo>({}, [this](const auto& info) { showDialog(route::ClubEscort{info.info}); });
     });
 }
 
 void Errands::raidCaravan() {
     withGuild([this](const MyClub&) {
-        requestAlert<advice::CaravanTargets>(
-            {}, [this](const auto& targets) { showDialog(route::ClubAttack{targets.reply}); });
+        requestAlert<CaravanTargets>({},
+                                     [this](const auto& targets) { showDialog(route::ClubAttack{targets}); });
     });
 }
 

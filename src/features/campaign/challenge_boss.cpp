@@ -180,7 +180,7 @@ void ChallengeBoss::showBlessingCount(int held, int most) {
 void ChallengeBoss::openBlessings() {
     requestAlert<campaign::Blessings>({}, [this](const auto& blessings) {
         const std::function onBlessings = [this](int held, int most) { showBlessingCount(held, most); };
-        showDialog(route::ClubHelp{blessings.reply, {lifetime, onBlessings}});
+        showDialog(route::ClubHelp{blessings, {lifetime, onBlessings}});
     });
 }
 

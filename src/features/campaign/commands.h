@@ -4,6 +4,7 @@
 #include "contracts/activities.h"
 #include "core/command.h"
 #include "features/campaign/offline_report.h"
+#include "model/guild_works.h"
 
 namespace ember::campaign {
 
@@ -22,15 +23,7 @@ struct BossSweep {
 };
 
 /// The guild's blessings: how many the player holds and may hold.
-struct Blessings {
-    static constexpr std::string_view name = "getClubHelpInfo";
-    int held = 0, most = 0;
-    /// For the guild's dialog of them.
-    Reply reply;
-    static Blessings read(const Reply& reply) {
-        return {need(reply, 2).integer(), need(reply, 3).integer(), reply};
-    }
-};
+using Blessings = ClubHelpInfo;
 
 /// The task bars' summary, whatever the server answers: a refusal empties it.
 struct Tasks {

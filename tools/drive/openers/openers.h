@@ -39,5 +39,6 @@ void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
 void addTerritoryWarOpeners(Openers& openers);
+void addGuildWorksOpeners(Openers& openers);
 
 } // namespace drive

@@ -24,6 +24,7 @@ void addDarkTower(Handlers& handlers);
 void addSkyTower(Handlers& handlers);
 void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
+void addGuildWorks(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addMail(Handlers& handlers);
 void addChatRecent(Handlers& handlers);

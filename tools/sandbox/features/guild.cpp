@@ -1,5 +1,6 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
+#include "sandbox/rules/guild_works.h"
 #include "sandbox/rules/guilds.h"
 
 namespace sandbox {
@@ -18,7 +19,7 @@ int countOf(const Guild& guild) {
     return static_cast<int>(guild.posts.size() + guild.accounts.size());
 }
 
-Json membershipOf(const Guild& guild, const Player& player) {
+Json membershipOf(const Guild& guild, Player& player) {
     Json membership = {{"cid", guild.cid}, {"state", postIn(guild, player)},
                        {"donate", 0},      {"score", 0},
                        {"totalscore", 0},  {"sendequip", 0},
@@ -26,6 +27,7 @@ Json membershipOf(const Guild& guild, const Player& player) {
                        {"buff", 0}};
     for (int i = 1; i <= 6; ++i) membership["citem" + std::to_string(i)] = 0;
     for (int i = 1; i <= 8; ++i) membership["cskill" + std::to_string(i)] = 100 * i;
+    addContribution(player, membership);
     return membership;
 }
 
@@ -83,9 +85,6 @@ Json myClub(Call& call) {
 void addGuild(Handlers& handlers) {
     handlers.player["getMyClub"] = myClub;
     handlers.player["buyClub"] = [](Call&) -> Json { throw Refusal("您还没有加入公会"); };
-    handlers.player["getClubHelpInfo"] = [](Call&) { return success(Json::array(), 0, 5, 0, Json::array()); };
-    handlers.player["getCarInfo"] = [](Call&) { return success(Json::array()); };
-    handlers.player["getRobcarList"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox
