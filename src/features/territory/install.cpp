@@ -8,6 +8,7 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/march/march_dialog.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_book.h"
@@ -15,6 +16,7 @@
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
 #include "features/territory/war/install.h"
+#include "features/territory/objects/object_dialogs.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -48,8 +50,8 @@ public:
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
     }
 
-    void launchMarch(const Value& cell, std::string_view kind) override {
-        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
+    void launchMarch(const WorldCell& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(cell, kind);
     }
 
     void openHomeState() override {
@@ -95,7 +97,7 @@ public:
         if (auto* controls = game_.services.get<MarchState>().controls) controls->setNewLog(false);
     }
     void refreshPower() override {
-        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
     }
 
 private:
@@ -131,6 +133,13 @@ void installTerritory(Game& game) {
     territory::installMenus(game);
     territory::installWar(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::MarchDialog>();
+    game.addDialog<territory::BossDialog>();
+    game.addDialog<territory::CastleAwardDialog>();
+    game.addDialog<territory::CoordinateDialog>();
+    game.addDialog<territory::CollectorsDialog>();
+    game.addDialog<territory::WorldActivityDialog>();
+    game.addDialog<territory::WorshipDialog>();
 }
 
 } // namespace ember

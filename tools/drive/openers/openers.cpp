@@ -30,6 +30,7 @@ Openers allOpeners() {
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addTerritoryWarOpeners(openers);
+    addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     return openers;
 }

@@ -39,6 +39,7 @@ void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
 void addTerritoryWarOpeners(Openers& openers);
+void addWorldObjectOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
 
 } // namespace drive
