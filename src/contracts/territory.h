@@ -64,10 +64,10 @@ public:
     /// After army orders were spent or bought, or the home's food, wood or iron changed elsewhere, the map's
     /// header shows them.
     virtual void refreshPower() {}
+    /// After the stores of `User::throneRes` changed elsewhere, the map's header shows them.
+    virtual void refreshHeadInfo() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}
-    /// The map's header shows the stores of the player record; nothing before the map was built.
-    virtual void refreshHeadInfo() {}
     /// Closes the cell menu and scrolls the map to the cell, unless a scroll runs; nothing before the map was
     /// built.
     virtual void goMoveToPos(CellPos /*cell*/) {}

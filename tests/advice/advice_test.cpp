@@ -140,7 +140,8 @@ TEST_F(Advice, AllowancesLeadToTheirFeatures) {
     EXPECT_THAT(toasts(), Contains("公会等级2级开放商队"));
     replyWith("getMyManor", R"([1,{"food":9}])");
     goOn(22);
-    EXPECT_TRUE(wasAskedFor("ThroneTechnology"));
+    EXPECT_TRUE(isOpen("ThroneTechnology"));
+    kit().dialogs.closeDialog("ThroneTechnology");
     goOn(12);
     EXPECT_THAT(alert(), Contains(HasSubstr("今天第1次购买扫荡BOSS次数将花费50钻石")));
     replyWith("buyPvb", R"([1,{"ug":12345,"pvbbuy":1}])");

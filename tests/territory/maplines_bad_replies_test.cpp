@@ -34,6 +34,7 @@ TEST_P(BadMarchReplies, AreToldAndLeftAside) {
         // A dialog that opened with what it could read is closed again.
         for (int open = 0; open < 3 && kit().dialogs.isShowing() && shows("btn_close"); ++open)
             tap("btn_close");
+        kit().dialogs.closeDialog("ThroneWanted");
     }
     // The world activities' own command, from a running treasure-map activity.
     kit().dialogs.showDialog(route::ThroneWorldActivity{{{0, 0}, {1, 60}, {0, 0}}});

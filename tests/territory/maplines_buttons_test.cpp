@@ -40,6 +40,7 @@ TEST_F(MapButtons, EachButtonSendsItsQueryAndOpensItsDialogWithTheReply) {
         EXPECT_THAT(commands(), Contains(each.command)) << each.button;
         EXPECT_TRUE(wasAskedFor(each.route) || isOpen(each.route)) << each.button;
         if (isOpen(each.route)) tap("btn_close");
+        kit().dialogs.closeDialog(each.route);
     }
     EXPECT_THAT(sent("setNewInfo"), IsEmpty()) << "asked only after the log has come";
 }
@@ -68,9 +69,11 @@ TEST_F(MapButtons, TheManagementPanelOpensWithTheHomeAndItsTechnologies) {
     wait(0.5);
     EXPECT_EQ(picture("btn_unfold"), "res/ui/button2/btn_82_2.png");
     tap("btn_state");
-    EXPECT_TRUE(wasAskedFor("ThroneState"));
+    EXPECT_TRUE(isOpen("ThroneState"));
+    kit().dialogs.closeDialog("ThroneState");
     tap("btn_technology");
     EXPECT_THAT(commands(), Contains("getMyScience"));
+    kit().dialogs.closeDialog("ThroneTechnology");
     tap("btn_manage");
     wait(0.5);
     EXPECT_FALSE(shows("btn_state"));
@@ -84,6 +87,7 @@ TEST_F(MapButtons, WarningsOpenTheLogAsWarningsAndPrisonButtonsShowWhatApplies) 
     EXPECT_FALSE(shows("btn_lost"));
     EXPECT_TRUE(shows("btn_redeem"));
     EXPECT_TRUE(shows("btn_warm"));
+    replyWith("getRobbedInfo", "[1,[]]");
     tap("btn_redeem");
     EXPECT_THAT(toasts(), Contains("暂时没有抢夺到佣兵"));
     replyWith("getWarnning", R"([1,[{"uname":"敌军","tsleft":30}]])");

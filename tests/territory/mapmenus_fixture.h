@@ -23,6 +23,8 @@ protected:
 
     void openMap(const std::string& cells = "") {
         start("late");
+        // The menus are tested alone: no prison buttons beside them.
+        replyWith("getPrisonType", "[1,[]]");
         replyWith("getWorldInfo", "[1,[" + cells + "]]");
         tap("btn_throne");
         wait(1);

@@ -52,10 +52,11 @@ TEST_F(MapMenus, TheOwnHomeOffersItsStateAndScience) {
     EXPECT_TRUE(shows("状态"));
     tap("科技");
     EXPECT_THAT(sent("getMyScience"), ElementsAre("{}"));
-    EXPECT_TRUE(wasAskedFor("ThroneTechnology"));
+    EXPECT_TRUE(isOpen("ThroneTechnology"));
+    kit().dialogs.closeDialog("ThroneTechnology");
     tap("状态");
     EXPECT_THAT(sent("getMyManor"), ElementsAre("{}"));
-    EXPECT_TRUE(wasAskedFor("ThroneState"));
+    EXPECT_TRUE(isOpen("ThroneState"));
     EXPECT_FALSE(shows("科技")); // the state removes the menu
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "features/territory/map/world_map.h"
+#include "sandbox/rules/prisons.h"
 #include "sandbox/rules/world_map.h"
 #include "sandbox/sandbox.h"
 #include "support/client_test.h"
@@ -32,7 +33,11 @@ public:
 
 class MapViewTest : public ClientTest {
 protected:
-    void SetUp() override { start("late"); }
+    void SetUp() override {
+        start("late");
+        // Nobody holds a mercenary of the player's, or the other way round: no prison buttons.
+        sandbox::stateOf<sandbox::PrisonSeed>(player()).seeded = true;
+    }
 
     sandbox::Realm& realm() { return server().realm; }
     WorldMap& map() { return kit().screens.get<WorldMap>(); }

@@ -45,6 +45,9 @@ Handlers allHandlers() {
     addTrial(handlers);
     addPartnerWar(handlers);
     addGuild(handlers);
+    addGuildTeams(handlers);
+    addGuildCross(handlers);
+    addGuildChampionship(handlers);
     addGuildWorks(handlers);
     addChat(handlers);
     addMail(handlers);
@@ -57,6 +60,8 @@ Handlers allHandlers() {
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
     addTerritoryWar(handlers);
+    addTerritoryManor(handlers);
+    addTerritoryPrisons(handlers);
     addCountries(handlers);
     addActivities(handlers);
     addArena(handlers);
@@ -64,6 +69,8 @@ Handlers allHandlers() {
     addPlayerCard(handlers);
     addRankings(handlers);
     addWorldBoss(handlers);
+    addTasks(handlers);
+    addShop(handlers);
     return handlers;
 }
 

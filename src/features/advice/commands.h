@@ -20,8 +20,4 @@ struct LevelRewardClaim {
     static LevelRewardClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
 };
 
-using Research = Kept<"getMyScience">;
-
-using MedalPrayers = Kept<"getpetHtime">;
-
 } // namespace ember::advice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/throne_home.h"
 #include "model/commands.h"
 #include "model/marches.h"
 #include "model/user.h"
@@ -12,12 +13,20 @@ struct MyManor {
     static constexpr std::string_view name = "getMyManor";
     static bool accepts(int result) { return result != 0; }
     HomeState home;
+    /// Of a home that stands: the seconds until each army on its way arrives, and whether there is a
+    /// bounty on the player.
+    std::vector<double> warnings;
+    bool wanted = false;
     static MyManor read(const Reply& reply) {
-        HomeState home{.stage = reply.result()};
-        if (home.isBuilt()) home.manor = ManorInfo::from(need(reply, 1));
-        if (home.stage == HomeState::Building) home.buildLeft = reply[1].number();
-        return {home};
+        MyManor read{.home = {.stage = reply.result()}};
+        if (read.home.isBuilt()) read.home.manor = ManorInfo::from(need(reply, 1));
+        if (read.home.stage == HomeState::Building) read.home.buildLeft = reply[1].number();
+        for (const Value& warning : reply[2].items()) read.warnings.push_back(warning["tsleft"].number());
+        read.wanted = !reply[3].items().empty();
+        return read;
     }
+    /// The home's state dialog for this reply.
+    route::ThroneState state() const { return {home.manor, warnings, wanted}; }
 };
 
 /// The player's own marches: those on their way, then those that stay.

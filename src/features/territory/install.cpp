@@ -7,6 +7,12 @@
 #include "contracts/throne_home.h"
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
+#include "features/territory/manor/bounties.h"
+#include "features/territory/manor/manor_repair.h"
+#include "features/territory/manor/manor_state.h"
+#include "features/territory/manor/manor_upgrade.h"
+#include "features/territory/manor/prison.h"
+#include "features/territory/manor/technology_tip.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/march/march_dialog.h"
 #include "features/territory/marches/map_controls.h"
@@ -36,7 +42,8 @@ public:
     }
 
     void openWorldMap(Owned<void()> onShown) override {
-        fetchHome([this, onShown = std::move(onShown)](const ManorInfo& manor) {
+        fetchHome([this, onShown = std::move(onShown)](const territory::MyManor& read) {
+            const ManorInfo& manor = read.home.manor;
             game_.user.throneRes = territory::storesOf(manor);
             requestAlert<territory::OwnMarches>({}, [this, onShown, manor](const territory::OwnMarches& own) {
                 switchTo(route::ThroneMap{own.marches, manor});
@@ -55,7 +62,7 @@ public:
     }
 
     void openHomeState() override {
-        fetchHome([this](const ManorInfo& manor) { showDialog(route::ThroneState{manor}); });
+        fetchHome([this](const territory::MyManor& read) { showDialog(read.state()); });
     }
 
     void openWishPool(Owned<void()> onClose) override {
@@ -107,10 +114,10 @@ private:
         return game_.services.get<MarchState>().controls;
     }
 
-    void fetchHome(std::function<void(const ManorInfo&)> onBuilt) {
+    void fetchHome(std::function<void(const territory::MyManor&)> onBuilt) {
         requestAlert<territory::MyManor>(
             {}, [this, onBuilt = std::move(onBuilt)](const territory::MyManor& read) {
-                if (read.home.isBuilt()) return onBuilt(read.home.manor);
+                if (read.home.isBuilt()) return onBuilt(read);
                 switchTo(route::ThroneMy{read.home});
             });
     }
@@ -140,6 +147,16 @@ void installTerritory(Game& game) {
     game.addDialog<territory::CollectorsDialog>();
     game.addDialog<territory::WorldActivityDialog>();
     game.addDialog<territory::WorshipDialog>();
+    game.addDialog<territory::ManorState>();
+    game.addDialog<territory::ManorRepair>();
+    game.addDialog<territory::TechnologyList>();
+    game.addDialog<territory::TechnologyTip>();
+    game.addDialog<territory::ManorUpgrade>();
+    game.addDialog<territory::PrisonDialog>();
+    game.addDialog<territory::LostMercenaryDialog>();
+    game.addDialog<territory::RedeemDialog>();
+    game.addDialog<territory::RedemptionDialog>();
+    game.addDialog<territory::WantedDialog>();
 }
 
 } // namespace ember

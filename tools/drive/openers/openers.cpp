@@ -22,14 +22,18 @@ Openers allOpeners() {
     addChatOpeners(openers);
     addFriendOpeners(openers);
     addTerritoryHomeOpeners(openers);
+    addManorOpeners(openers);
     addWorldMapOpeners(openers);
     addArenaOpeners(openers);
     addMiningOpeners(openers);
     addCountryOpeners(openers);
+    addGuildWarOpeners(openers);
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addTerritoryWarOpeners(openers);
+    addGuildHomeOpeners(openers);
+    addActivityOpeners(openers);
     addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     return openers;

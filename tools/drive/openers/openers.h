@@ -31,14 +31,18 @@ void addMailOpeners(Openers& openers);
 void addChatOpeners(Openers& openers);
 void addFriendOpeners(Openers& openers);
 void addTerritoryHomeOpeners(Openers& openers);
+void addManorOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addArenaOpeners(Openers& openers);
 void addMiningOpeners(Openers& openers);
 void addCountryOpeners(Openers& openers);
+void addGuildWarOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
 void addTerritoryWarOpeners(Openers& openers);
+void addGuildHomeOpeners(Openers& openers);
+void addActivityOpeners(Openers& openers);
 void addWorldObjectOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
 

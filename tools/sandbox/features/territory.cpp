@@ -6,7 +6,6 @@ namespace sandbox {
 /// An empty world, in which nobody has built a home.
 void addTerritory(Handlers& handlers) {
     handlers.player["getWishInfo"] = [](Call&) { return success(Json::object()); };
-    handlers.player["getMyScience"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/marches.h"
+#include "sandbox/rules/prisons.h"
 
 namespace sandbox {
 
@@ -85,11 +86,10 @@ void addTerritoryMarches(Handlers& handlers) {
     handlers.player["getWarnning"] = [](Call& call) { return success(warningsFor(call)); };
     // The prisons' kinds 1 to 3 belong to the mercenaries; 4 is a warning of an army on its way.
     handlers.player["getPrisonType"] = [](Call& call) {
-        return warningsFor(call).empty() ? success(Json::array()) : success(Json::array({4}));
+        Json kinds = prisonKinds(call.realm, call.player);
+        if (!warningsFor(call).empty()) kinds.push_back(4);
+        return success(kinds);
     };
-    // The mercenaries' side of the war is not kept here: nobody holds, has lost or wants any.
-    for (const char* listing : {"getRobbedInfo", "getBeRobInfo", "getWantedInfo", "getWantBackList"})
-        handlers.player[listing] = [](Call&) { return success(Json::array()); };
     for (const char* roster : {"getMyPartnerInfo", "getNotUsePartner"})
         handlers.player[roster] = [](Call&) { return success(Json::array(), 0); };
     // The treasure-map activity: its state while it runs, else a refusal.

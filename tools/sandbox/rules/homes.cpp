@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/marches.h"
+#include "sandbox/rules/prisons.h"
 #include "sandbox/rules/world_map.h"
 
 namespace sandbox {
@@ -26,7 +28,7 @@ void putOnMap(Realm& realm, const Player& player, const Manor& home) {
         realm, {.x = home.x, .y = home.y, .type = world::type::home, .level = home.mlv, .uid = player.uid});
 }
 
-Json homeRecord(Realm& realm, Player& player, const Manor& home) {
+Json homeRecord(Realm& realm, Player& player, Manor& home) {
     const Stores& stores = stateOf<Stores>(player);
     const double now = realm.now();
     Json record = {{"x", home.x},
@@ -52,6 +54,7 @@ Json homeRecord(Realm& realm, Player& player, const Manor& home) {
                    {"building", 0},
                    {"tsleft", 0}};
     record.update(ordersFields(realm, player));
+    record.update(upkeepFields(realm, player, home));
     return record;
 }
 
@@ -88,11 +91,11 @@ void giveHome(Realm& realm, Player& player, int aroundX, int aroundY) {
 }
 
 Json homeReply(Realm& realm, Player& player, Json warnings) {
-    const Manor& home = stateOf<Manor>(player);
+    Manor& home = stateOf<Manor>(player);
     if (!home.begun) return Json::array({noHome});
     if (home.readyAt > realm.now())
         return Json::array({homeBuilding, static_cast<Amount>(std::ceil(home.readyAt - realm.now()))});
-    return success(homeRecord(realm, player, home), std::move(warnings), Json::array());
+    return success(homeRecord(realm, player, home), std::move(warnings), bountiesOn(realm, player));
 }
 
 } // namespace sandbox

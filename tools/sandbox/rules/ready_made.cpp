@@ -5,6 +5,7 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/war_reports.h"
+#include "sandbox/rules/manor_upkeep.h"
 
 namespace sandbox {
 namespace {
@@ -185,6 +186,7 @@ void makeLate(Realm& realm, Player& player) {
     addRarities(realm, player);
     giveHome(realm, player, lateHome.x, lateHome.y);
     seedWarSamples(realm, player);
+    batterHome(realm, player);
     for (int count = bagCount(player); count < player.bag; ++count)
         give(player, rollPiece(realm, 65 + 5 * (count % 4), count % (quality::orange + 1)));
 }

@@ -42,19 +42,7 @@ struct Warnings {
 };
 using MarkLogRead = Answered<"setNewInfo">;
 
-/// A list of the mercenaries' side of the war, which its dialog reads.
-template <CommandName Name>
-struct Listing {
-    static constexpr std::string_view name = Name;
-    Reply reply;
-    bool isEmpty = true;
-    static Listing read(const Reply& reply) { return {reply, reply[1].items().empty()}; }
-};
-
-using Science = Kept<"getMyScience">;
 using MyMercenaries = Kept<"getMyPartnerInfo">;
 using IdleMercenaries = Kept<"getNotUsePartner">;
-using Bounties = Kept<"getWantedInfo">;
-using Ransoms = Kept<"getWantBackList">;
 
 } // namespace ember::territory

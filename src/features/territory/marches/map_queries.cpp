@@ -2,6 +2,7 @@
 #include "contracts/throne_home.h"
 #include "contracts/throne_world.h"
 #include "features/territory/commands.h"
+#include "features/territory/manor/commands.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/map_controls.h"
@@ -15,37 +16,36 @@ void MapControls::setUpQueries() {
         requestAlert<MyManor>({}, [this](const MyManor& read) {
             if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
             map_.removeParent();
-            showDialog(route::ThroneState{read.home.manor});
+            showDialog(read.state());
         });
     });
     onQuery("btn_technology", [this] {
         map_.removeParent();
-        requestAlert<Science>(
-            {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
+        requestAlert<MyScience>({}, [this](const MyScience& science) { showDialog(science.shown); });
     });
     onQuery("btn_redeem", [this] {
-        requestAlert<Listing<"getRobbedInfo">>({}, [this](const Listing<"getRobbedInfo">& held) {
-            if (held.isEmpty) return toast(tr("暂时没有抢夺到佣兵"));
-            showDialog(route::ThronePrison{held.reply});
+        requestAlert<Prisoners>({}, [this](const Prisoners& held) {
+            if (held.entries.empty()) return toast(tr("暂时没有抢夺到佣兵"));
+            showDialog(route::ThronePrison{held.entries});
         });
     });
     onQuery("btn_lost", [this] {
-        requestAlert<Listing<"getBeRobInfo">>({}, [this](const Listing<"getBeRobInfo">& lost) {
-            if (lost.isEmpty) return toast(tr("暂时没有佣兵被抢"));
-            showDialog(route::ThroneLostMercenary{lost.reply});
+        requestAlert<LostMercenaries>({}, [this](const LostMercenaries& lost) {
+            if (lost.entries.empty()) return toast(tr("暂时没有佣兵被抢"));
+            showDialog(route::ThroneLostMercenary{lost.entries});
         });
     });
     onQuery("btn_want", [this] {
         requestAlert<Bounties>(
-            {}, [this](const Bounties& bounties) { showDialog(route::ThroneWanted{bounties.reply}); });
+            {}, [this](const Bounties& read) { showDialog(route::ThroneWanted{read.bounties}); });
     });
     onQuery("btn_vow", [this] {
         requestAlert<Wishes>({},
                              [this](const Wishes& wishes) { showDialog(route::ThroneVow{wishes.wishes}); });
     });
     onQuery("btn_ask", [this] {
-        request<Ransoms>(
-            {}, [this](const Ransoms& ransoms) { showDialog(route::ThroneRedemption{ransoms.reply}); });
+        request<Ransoms>({},
+                         [this](const Ransoms& read) { showDialog(route::ThroneRedemption{read.requests}); });
     });
     onQuery(
         "btn_worldact",
@@ -57,8 +57,7 @@ void MapControls::setUpQueries() {
     onQuery(
         "btn_growth",
         [this] {
-            request<GiftInfo>({},
-                              [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
+            request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.list}); });
         },
         false);
 }

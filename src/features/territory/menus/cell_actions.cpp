@@ -107,8 +107,7 @@ void CellMenus::runOnCell(MenuAction action, const WorldCell& cell) {
     case MenuAction::dig: return launcher_.launch(cell, "baozang");
     case MenuAction::homeState: return showState();
     case MenuAction::science:
-        return requestAlert<Science>(
-            {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
+        return requestAlert<MyScience>({}, [this](const MyScience& science) { showDialog(science.shown); });
     case MenuAction::activateGateway: return activateGateway(cell);
     case MenuAction::collectState:
         return request<CollectingAt>(
@@ -177,7 +176,7 @@ void CellMenus::showState() {
     requestAlert<territory::MyManor>({}, [this](const territory::MyManor& read) {
         if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
         removeMenu();
-        showDialog(route::ThroneState{read.home.manor});
+        showDialog(read.state());
     });
 }
 

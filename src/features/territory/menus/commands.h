@@ -140,13 +140,6 @@ struct BossBeaten {
     static BossBeaten read(const Reply& reply) { return {need(reply, 1).integer()}; }
 };
 
-/// The technologies and the home's upgrade.
-struct Science {
-    static constexpr std::string_view name = "getMyScience";
-    Reply reply;
-    static Science read(const Reply& reply) { return {reply}; }
-};
-
 /// What stands at a cell that the home may move to.
 struct CellContent {
     static constexpr std::string_view name = "getXYInfo";
