@@ -68,6 +68,11 @@ public:
     virtual void refreshHeadInfo() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}
+    /// Closes the cell menu and scrolls the map to the cell, unless a scroll runs; nothing before the map was
+    /// built.
+    virtual void goMoveToPos(CellPos /*cell*/) {}
+    /// Hides the mark of a new entry on the map's log button, once the map was built.
+    virtual void hideNewLog() {}
 };
 
 } // namespace ember

@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "model/throne_war.h"
 #include "model/world_cell.h"
 
 /// The dialogs of the territory war: its log, reports, garrisons and catapults.
@@ -12,44 +13,89 @@ namespace ember::route {
 /// The war log: entries of "getAllLog", or the warnings of "getWarnning".
 struct ThroneBattleLog {
     static constexpr std::string_view name = "ThroneBattleLog";
-    Value entries;
+    std::vector<ThroneLogEntry> entries;
+};
+
+/// The report of an attack on the player's home.
+struct ThroneDefenseReport {
+    static constexpr std::string_view name = "ThroneDefenseReport";
+    ThroneLogEntry entry;
+};
+
+/// The report of a fight with a world boss.
+struct ThroneReportBoss {
+    static constexpr std::string_view name = "ThroneReportBoss";
+    ThroneLogEntry entry;
+};
+
+/// What a mercenary met digging for treasure.
+struct ThroneTreasureReport {
+    static constexpr std::string_view name = "ThroneTreasureReport";
+    ThroneLogEntry entry;
+};
+
+/// The prisoners released when the player's home was taken, of "getPrisonLogByOrder".
+struct ThroneReportDetail {
+    static constexpr std::string_view name = "ThroneReportDetail";
+    struct Prisoner {
+        std::string name;
+        Amount zhanli = 0;
+        std::string loyalty;
+    };
+    std::vector<Prisoner> prisoners;
+};
+
+/// The units of one garrison squad.
+struct ThroneCheckTeam {
+    static constexpr std::string_view name = "ThroneCheckTeam";
+    SquadInfo squad;
 };
 
 /// The garrison of an object of the player's guild: kind 1 castle, 2 flag, 3 catapult base, 4 resource flag.
 struct ThroneCheckClub {
     static constexpr std::string_view name = "ThroneCheckClub";
-    Value garrison;
+    GarrisonInfo garrison;
     int kind = 0;
-    /// For a castle, [3] of "scoutClub".
-    Value castle;
+    /// For a castle, [3] of "scoutClub": the seconds by which its owner-change countdown falls each second.
+    double step = 0;
 };
 
 /// The garrison of an enemy's object: kind 1 flag, 2 empty catapult base, 3 base with a catapult, 4 resource
 /// flag.
 struct ThroneScoutBuild {
     static constexpr std::string_view name = "ThroneScoutBuild";
-    Value garrison;
+    GarrisonInfo garrison;
     int kind = 0;
 };
 
-/// A report: mode 3 a scout's, mode 6 the view of a castle, whose record then carries `addr`.
+/// A report of the war log, or of the map: mode 3 a scout's (`entry`), mode 6 the view of a castle
+/// (`garrison`, with its `addr`).
 struct ThroneReport {
     static constexpr std::string_view name = "ThroneReport";
-    Value report;
+    ThroneLogEntry entry;
+    GarrisonInfo garrison;
     int mode = 0;
+    /// Given when the war log opened it: closes the log.
+    Owned<void()> closeParent;
 };
 
-/// The kills of a catapult, with the reply to "getLogPaoTai".
+/// The kills of a catapult, of "getLogPaoTai".
 struct ThroneKillLog {
     static constexpr std::string_view name = "ThroneKillLog";
-    Reply kills;
+    struct Kill {
+        std::string time;
+        std::string uname;
+        /// 1 for a mercenary.
+        int ispartner = 0;
+    };
+    std::vector<Kill> kills;
 };
 
-/// Setting a catapult on an empty base, with the reply to "getMyClubCar".
+/// Setting a catapult on an empty base, with the guild's stock of "getMyClubCar".
 struct ThroneSetMangonel {
     static constexpr std::string_view name = "ThroneSetMangonel";
-    Reply cars;
-    Value cell;
+    CatapultStock cars;
+    CellPos cell;
     /// After "setToushiji" succeeded: rebuilds the cell at that level and closes the cell's menu.
     Owned<void(int level)> onPlaced;
 };
@@ -58,6 +104,8 @@ struct ThroneSetMangonel {
 struct ThroneClubPrivilege {
     static constexpr std::string_view name = "ThroneClubPrivilege";
     int level = 0;
+    /// Seconds until the next free move of the home.
+    double freeMoveLeft = 0;
 };
 
 /// The level of the guild's next catapult, picked for the guild's donation dialog.

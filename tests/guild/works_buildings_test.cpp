@@ -174,14 +174,20 @@ TEST_F(GuildBuildings, TheLeaderOpensACatapultAtTheChosenLevelAndUpgradesTheHall
     EXPECT_EQ(text("btn_start"), "开启捐献");
     EXPECT_EQ(text("lbl_startm"), "1级投石机");
     EXPECT_EQ(text("lbl_start_attack"), "120秒");
+    // The level picker offers what the hall allows, and the choice comes back to the donation.
     tap("btn_change");
-    EXPECT_TRUE(wasAskedFor("ThroneMangonelLv"));
+    ASSERT_TRUE(isOpen("ThroneMangonelLv"));
+    tap("btn_plus");
+    const std::string level = text("lbl_level");
+    tap("btn_ok");
+    EXPECT_FALSE(isOpen("ThroneMangonelLv"));
+    EXPECT_EQ(text("lbl_startm"), level + "级投石机");
     forgetRequests();
     tap("btn_start");
-    EXPECT_THAT(sent("bulidStoneCar"), ElementsAre("[1]"));
+    EXPECT_THAT(sent("bulidStoneCar"), ElementsAre("[" + level + "]"));
     EXPECT_TRUE(shows("pnl_donate"));
     tap("btn_close");
-    EXPECT_EQ(text("lbl_title#4"), "Lv.1投石机");
+    EXPECT_EQ(text("lbl_title#4"), "Lv." + level + "投石机");
     EXPECT_EQ(text("btn_tile#4"), "捐献");
 
     refuse("upBuildLv", "资源尚未捐满");

@@ -92,7 +92,7 @@ TEST_F(MapButtons, WarningsOpenTheLogAsWarningsAndPrisonButtonsShowWhatApplies) 
     EXPECT_THAT(toasts(), Contains("暂时没有抢夺到佣兵"));
     replyWith("getWarnning", R"([1,[{"uname":"敌军","tsleft":30}]])");
     tap("btn_warm");
-    EXPECT_TRUE(wasAskedFor("ThroneBattleLog"));
+    EXPECT_TRUE(isOpen("ThroneBattleLog"));
 }
 
 TEST_F(MapButtons, InThePlacingModeTheGuardedButtonsOnlySaySo) {

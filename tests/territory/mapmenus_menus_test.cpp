@@ -74,7 +74,8 @@ TEST_F(MapMenus, AScoutOfAnEnemyCostsFoodFromTheFifthOn) {
     EXPECT_THAT(toasts(), Contains("粮食-100"));
     EXPECT_EQ(mapState().scout, 6);
     EXPECT_EQ(game().user.throneRes.food, food - 100);
-    EXPECT_TRUE(wasAskedFor("ThroneReport"));
+    EXPECT_TRUE(isOpen("ThroneReport"));
+    tap("btn_close");
 
     // The first five are free and ask nothing.
     mapState().scout = 4;

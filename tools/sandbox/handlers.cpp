@@ -59,6 +59,7 @@ Handlers allHandlers() {
     addTerritoryHomes(handlers);
     addTerritoryMarches(handlers);
     addTerritoryWorld(handlers);
+    addTerritoryWar(handlers);
     addTerritoryManor(handlers);
     addTerritoryPrisons(handlers);
     addTerritoryRoster(handlers);

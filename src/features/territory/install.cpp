@@ -25,6 +25,7 @@
 #include "features/territory/mercenaries/roster.h"
 #include "features/territory/mercenaries/wish_pool.h"
 #include "features/territory/objects/object_dialogs.h"
+#include "features/territory/war/install.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -96,7 +97,14 @@ public:
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
     void refreshHeadInfo() override {
-        if (auto* controls = mapControls()) controls->refreshHeadInfo();
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->refreshHeadInfo();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshHeadInfo();
+    }
+    void goMoveToPos(CellPos cell) override {
+        if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->goMoveToPos(cell);
+    }
+    void hideNewLog() override {
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->setNewLog(false);
     }
     void refreshPower() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
@@ -133,6 +141,7 @@ void installTerritory(Game& game) {
     game.services.provide<TerritoryService, Territory>(game);
     territory::installHomes(game);
     territory::installMenus(game);
+    territory::installWar(game);
     game.addScreen<territory::WorldMap>();
     game.addDialog<territory::ThroneDefense>();
     game.addDialog<territory::ThroneRecruit>();

@@ -32,6 +32,7 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addTerritoryWarOpeners(openers);
     addGuildHomeOpeners(openers);
     addActivityOpeners(openers);
     addWorldObjectOpeners(openers);

@@ -41,6 +41,7 @@ void addGuildWarOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
+void addTerritoryWarOpeners(Openers& openers);
 void addGuildHomeOpeners(Openers& openers);
 void addActivityOpeners(Openers& openers);
 void addWorldObjectOpeners(Openers& openers);

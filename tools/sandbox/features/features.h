@@ -39,6 +39,7 @@ void addTerritoryLaunches(Handlers& handlers);
 void addTerritoryHomes(Handlers& handlers);
 void addTerritoryMarches(Handlers& handlers);
 void addTerritoryWorld(Handlers& handlers);
+void addTerritoryWar(Handlers& handlers);
 void addTerritoryManor(Handlers& handlers);
 void addTerritoryPrisons(Handlers& handlers);
 void addTerritoryRoster(Handlers& handlers);

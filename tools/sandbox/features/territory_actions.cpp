@@ -4,6 +4,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/war_reports.h"
 #include "sandbox/rules/world_map.h"
 
 namespace sandbox {
@@ -44,7 +45,19 @@ Json holders(const world::Cell& object) {
 Json garrison(Call& call, const world::Cell& object) {
     Json shown = world::toJson(call.realm, object);
     shown["getcid"] = object.cid;
-    shown["def"] = guardsAt(call.realm, {object.x, object.y});
+    shown["def"] = garrisonSquads(call.realm, object);
+    Json state = {{"cid", object.cid},
+                  {"getcid", object.cid},
+                  {"getcname", shown.value("cname", "")},
+                  {"tsleft", 0},
+                  {"time", 0},
+                  {"level", object.level},
+                  {"x", object.x},
+                  {"y", object.y}};
+    if (object.type == world::type::catapult && object.level > 0)
+        state["time"] = catapultSecondsLeft(call.realm, object);
+    shown["castle"] = state;
+    shown["owner"] = shown.value("cname", "");
     return shown;
 }
 
@@ -96,11 +109,11 @@ void addQueries(Handlers& handlers) {
     };
     handlers.player["getMyClubCar"] = [](Call& call) {
         require(clubOf(call.realm, call.player) != 0, "请先加入公会");
-        return success(Json::array(), 0);
+        return success(catapultStock(call.realm, clubOf(call.realm, call.player)));
     };
     handlers.player["getLogPaoTai"] = [](Call& call) {
-        objectAt(call, {world::type::catapult});
-        return success(Json::array());
+        const auto& base = objectAt(call, {world::type::catapult});
+        return success(catapultKills(call.realm, {base.x, base.y}));
     };
     handlers.player["getLogPray"] = [](Call& call) {
         settleMarches(call.realm);
@@ -121,9 +134,7 @@ void addScouting(Handlers& handlers) {
     }
     handlers.player["scoutClub"] = [](Call& call) {
         const auto& castle = objectAt(call, {world::type::castle});
-        Json shown = garrison(call, castle);
-        shown["castle"] = {{"getcid", castle.cid}, {"cid", castle.cid}, {"level", castle.level}};
-        return success(shown, Json{{"level", castle.level}, {"cid", castle.cid}});
+        return success(garrison(call, castle), castleStep);
     };
     handlers.player["doScoutNew"] = [](Call& call) {
         const auto& target =
@@ -135,13 +146,13 @@ void addScouting(Handlers& handlers) {
         require(stores.food >= price, "粮食不足");
         stores.food -= price;
         ++home.scout;
-        return success(garrison(call, target), price);
+        return success(scoutReport(call.realm, target), price);
     };
     handlers.player["doScoutClub"] = [](Call& call) {
         const Cell at = cellArgument(call);
         const world::Cell* found = world::cellAt(call.realm, at.x, at.y);
         require(found != nullptr, "该处没有建筑");
-        return success(garrison(call, *found));
+        return success(scoutReport(call.realm, *found));
     };
 }
 

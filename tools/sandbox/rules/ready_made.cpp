@@ -5,6 +5,7 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/manor_upkeep.h"
+#include "sandbox/rules/war_reports.h"
 
 namespace sandbox {
 namespace {
@@ -184,6 +185,7 @@ void makeLate(Realm& realm, Player& player) {
     addLateItems(realm, player);
     addRarities(realm, player);
     giveHome(realm, player, lateHome.x, lateHome.y);
+    seedWarSamples(realm, player);
     batterHome(realm, player);
     for (int count = bagCount(player); count < player.bag; ++count)
         give(player, rollPiece(realm, 65 + 5 * (count % 4), count % (quality::orange + 1)));

@@ -340,15 +340,8 @@ void ManorState::openWarnings() {
     requestAlert<Warnings>(
         {},
         [this](const Warnings& warnings) {
-            if (warnings.entries.items().empty()) return;
-            Value::List marked;
-            for (const Value& entry : warnings.entries.items()) {
-                Value::Map fields = entry.fields();
-                std::erase_if(fields, [](const auto& field) { return field.first == "reavealType"; });
-                fields.emplace_back("reavealType", Value("Warn"));
-                marked.push_back(Value::map(std::move(fields)));
-            }
-            showDialog(route::ThroneBattleLog{Value::list(std::move(marked))});
+            if (warnings.entries.empty()) return;
+            showDialog(route::ThroneBattleLog{markedAsWarnings(warnings.entries)});
         },
         unmentioned);
 }

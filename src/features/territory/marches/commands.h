@@ -3,6 +3,7 @@
 #include "features/territory/commands.h"
 #include "model/commands.h"
 #include "model/marches.h"
+#include "model/throne_war.h"
 
 namespace ember::territory {
 
@@ -31,13 +32,13 @@ struct PrisonKinds {
 /// The war log, and the warnings of armies on their way, for the log's dialog.
 struct WarLog {
     static constexpr std::string_view name = "getAllLog";
-    Value entries;
-    static WarLog read(const Reply& reply) { return {need(reply, 1)}; }
+    std::vector<ThroneLogEntry> entries;
+    static WarLog read(const Reply& reply) { return {readThroneLog(need(reply, 1))}; }
 };
 struct Warnings {
     static constexpr std::string_view name = "getWarnning";
-    Value entries;
-    static Warnings read(const Reply& reply) { return {reply[1]}; }
+    std::vector<ThroneLogEntry> entries;
+    static Warnings read(const Reply& reply) { return {readThroneLog(reply[1])}; }
 };
 using MarkLogRead = Answered<"setNewInfo">;
 

@@ -30,17 +30,6 @@ constexpr const char* unfoldClosed = "res/ui/button2/btn_82_1.png";
 /// Heights of the management panel's buttons when it is open, and how far below it they hide.
 constexpr double stateHeight = 185, technologyHeight = 65, hiddenDrop = 50;
 
-Value markedAsWarnings(const Value& entries) {
-    Value::List marked;
-    for (const Value& entry : entries.items()) {
-        Value::Map fields = entry.fields();
-        std::erase_if(fields, [](const auto& field) { return field.first == "reavealType"; });
-        fields.emplace_back("reavealType", Value("Warn"));
-        marked.push_back(Value::map(std::move(fields)));
-    }
-    return Value::list(std::move(marked));
-}
-
 } // namespace
 
 MapControls::MapControls(WorldMap& map)
@@ -289,7 +278,7 @@ void MapControls::openWarnings() {
     requestAlert<Warnings>(
         {},
         [this](const Warnings& warnings) {
-            if (warnings.entries.items().empty()) return;
+            if (warnings.entries.empty()) return;
             showDialog(route::ThroneBattleLog{markedAsWarnings(warnings.entries)});
         },
         unmentioned);

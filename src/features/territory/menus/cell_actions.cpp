@@ -15,16 +15,10 @@
 namespace ember::territory {
 namespace {
 
-/// The same record with one field more.
-Value withField(const Value& record, const std::string& field, Value value) {
-    auto fields = record.fields();
-    fields.emplace_back(field, std::move(value));
-    return Value::map(std::move(fields));
-}
-
 /// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
 std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const WorldCell& cell,
-                                                                        bool enemy, const Value& garrison) {
+                                                                        bool enemy,
+                                                                        const GarrisonInfo& garrison) {
     if (kind == MenuKind::resourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
         return route::ThroneCheckClub{garrison, 4};
@@ -62,7 +56,7 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const World
     case MenuAction::guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
     case MenuAction::killLog:
         return requestAlert<CatapultKills>({cell.x, cell.y}, [this](const CatapultKills& kills) {
-            showDialog(route::ThroneKillLog{kills.reply});
+            showDialog(route::ThroneKillLog{kills.kills});
         });
     case MenuAction::placeCatapult: return placeCatapult(cell);
     default: return;
@@ -102,7 +96,8 @@ void CellMenus::runOnCastle(MenuAction action, const WorldCell& cell) {
         // A castle that the guild has taken but another still owns shows "驻守" yet is attacked.
         if (viewer().isOwnClub(cell.cid)) return launcher_.launch(cell, "protectClub");
         return occupy(cell, "attackClub");
-    case MenuAction::privilege: return showDialog(route::ThroneClubPrivilege{cell.level});
+    case MenuAction::privilege:
+        return showDialog(route::ThroneClubPrivilege{cell.level, state_.freemoveleft});
     default: return;
     }
 }
@@ -121,7 +116,7 @@ void CellMenus::runOnCell(MenuAction action, const WorldCell& cell) {
     case MenuAction::collect: return collect(cell, "collect");
     case MenuAction::viewOwn:
         return requestAlert<ViewOwnCell>({cell.x, cell.y}, [this](const ViewOwnCell& report) {
-            showDialog(route::ThroneReport{report.garrison, 3});
+            showDialog(route::ThroneReport{.entry = report.report, .mode = 3});
         });
     case MenuAction::recall:
         return requestAlert<Recall>({cell.x, cell.y, 0}, [this](const Recall&) {
@@ -151,11 +146,12 @@ void CellMenus::scoutCastle(const WorldCell& cell) {
     const CellPos anchor = cell.castleAnchor();
     const Viewer who = viewer();
     requestAlert<ScoutCastle>({anchor.x, anchor.y}, [this, cell, who, anchor](const ScoutCastle& found) {
-        const Amount holder = found.garrison["castle"]["getcid"].whole();
+        const Amount holder = found.garrison.castle.getcid;
         if (who.inClub() && (cell.cid == who.clubid || holder == who.clubid))
-            return showDialog(route::ThroneCheckClub{found.garrison, 1, found.more});
-        showDialog(
-            route::ThroneReport{withField(found.garrison, "addr", Value::list({anchor.x, anchor.y})), 6});
+            return showDialog(route::ThroneCheckClub{found.garrison, 1, found.step});
+        GarrisonInfo shown = found.garrison;
+        shown.addr = anchor;
+        showDialog(route::ThroneReport{.garrison = shown, .mode = 6});
     });
 }
 
@@ -167,7 +163,7 @@ void CellMenus::scoutEnemy(const WorldCell& cell) {
             game_.user.throneRes.food -= found.food;
             if (found.food > 0) toast(tr("粮食-{1}", found.food));
             map_.refreshHeadInfo();
-            showDialog(route::ThroneReport{found.report, 3});
+            showDialog(route::ThroneReport{.entry = found.report, .mode = 3});
         });
     };
     if (price == 0) return scout();
@@ -197,10 +193,10 @@ void CellMenus::occupy(const WorldCell& cell, std::string_view kind) {
 
 void CellMenus::placeCatapult(const WorldCell& cell) {
     requestAlert<ClubCatapults>({}, [this, cell](const ClubCatapults& cars) {
-        showDialog(route::ThroneSetMangonel{cars.reply, recordOf(cell), {lifetime, [this, cell](int level) {
-                                                                             rebuildAt(cell, level);
-                                                                             removeMenu();
-                                                                         }}});
+        showDialog(route::ThroneSetMangonel{cars.stock, cell.pos(), {lifetime, [this, cell](int level) {
+                                                                         rebuildAt(cell, level);
+                                                                         removeMenu();
+                                                                     }}});
     });
 }
 

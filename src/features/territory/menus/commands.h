@@ -1,8 +1,10 @@
 #pragma once
 
+#include "contracts/throne_war.h"
 #include "contracts/throne_world.h"
 #include "core/command.h"
 #include "model/march_units.h"
+#include "model/throne_war.h"
 
 namespace ember::territory {
 
@@ -53,21 +55,50 @@ struct CastleInfo {
 template <CommandName Name>
 struct Garrison {
     static constexpr std::string_view name = Name;
-    Value garrison;
-    /// For a castle: what else its dialog shows.
-    Value more;
-    static Garrison read(const Reply& reply) { return {need(reply, 1), reply[2]}; }
+    GarrisonInfo garrison;
+    /// For a castle: the seconds by which its owner-change countdown falls each second.
+    double step = 0;
+    static Garrison read(const Reply& reply) {
+        return {GarrisonInfo::from(need(reply, 1)), reply[2].number()};
+    }
 };
 using ScoutObject = Garrison<"scoutPaoTai">;
 using ScoutCastle = Garrison<"scoutClub">;
-using ViewOwnCell = Garrison<"doScoutClub">;
+
+/// The report of a cell of the player's own.
+struct ViewOwnCell {
+    static constexpr std::string_view name = "doScoutClub";
+    ThroneLogEntry report;
+    static ViewOwnCell read(const Reply& reply) { return {ThroneLogEntry::from(need(reply, 1))}; }
+};
 
 /// A scout of an enemy's cell, and the food that it cost.
 struct ScoutCell {
     static constexpr std::string_view name = "doScoutNew";
-    Value report;
+    ThroneLogEntry report;
     Amount food = 0;
-    static ScoutCell read(const Reply& reply) { return {need(reply, 1), reply[2].whole()}; }
+    static ScoutCell read(const Reply& reply) {
+        return {ThroneLogEntry::from(need(reply, 1)), reply[2].whole()};
+    }
+};
+
+/// The guild's catapults by level.
+struct ClubCatapults {
+    static constexpr std::string_view name = "getMyClubCar";
+    CatapultStock stock;
+    static ClubCatapults read(const Reply& reply) { return {CatapultStock::from(reply[1])}; }
+};
+
+/// Whom a catapult has killed.
+struct CatapultKills {
+    static constexpr std::string_view name = "getLogPaoTai";
+    std::vector<route::ThroneKillLog::Kill> kills;
+    static CatapultKills read(const Reply& reply) {
+        CatapultKills read;
+        for (const Value& kill : reply[1].items())
+            read.kills.push_back({kill["time"].text(), kill["uname"].text(), kill["ispartner"].integer()});
+        return read;
+    }
 };
 
 /// Who collects at a super point.
@@ -86,8 +117,6 @@ struct CollectingAt {
         return read;
     }
 };
-using ClubCatapults = Kept<"getMyClubCar">;
-using CatapultKills = Kept<"getLogPaoTai">;
 /// A statue's worshippers, their count and the leader's bonus.
 struct WorshipLog {
     static constexpr std::string_view name = "getLogPray";
