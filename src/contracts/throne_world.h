@@ -22,6 +22,12 @@ struct ThroneWorldActivity {
     Reply activities;
 };
 
+/// The weekly rewards of the castles, by the average level of the players.
+struct ThroneCastleAward {
+    static constexpr std::string_view name = "ThroneCastleAward";
+    Amount averageLevel = 0;
+};
+
 /// A march's units, its time and its cost.
 struct ThroneMarch {
     static constexpr std::string_view name = "ThroneMarch";

@@ -30,6 +30,7 @@ Openers allOpeners() {
     addTowerOpeners(openers);
     addRankingOpeners(openers);
     addGuildWorksOpeners(openers);
+    addHelpOpeners(openers);
     return openers;
 }
 

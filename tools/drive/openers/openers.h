@@ -39,5 +39,6 @@ void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
+void addHelpOpeners(Openers& openers);
 
 } // namespace drive
