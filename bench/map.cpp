@@ -154,6 +154,24 @@ void stillFrame(benchmark::State& state) {
         engine.draw();
     }
 }
+/// The march dialog drawn whole over the full window with its routes, and the same dialog with nothing of the
+/// map behind it: what the map adds where the dialog covers it should be nothing.
+void dialogFrame(benchmark::State& state, bool overMap) {
+    drive::Driver driver;
+    WorldMap& map = openFullWindow(driver);
+    driver.open("ThroneMarch");
+    driver.wait(0.5);
+    if (!overMap) map.root().setVisible(false);
+    Engine& engine = driver.engine();
+    for ([[maybe_unused]] auto each : state) {
+        engine.stage.requestDrawing();
+        engine.advance(drive::Driver::frameTime);
+        engine.draw();
+    }
+}
+
+BENCHMARK_CAPTURE(dialogFrame, overMap, true)->Name("map/dialog")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dialogFrame, alone, false)->Name("map/dialog-alone")->Unit(benchmark::kMillisecond);
 BENCHMARK(stillFrame)->Name("map/still")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrame)->Name("map/drag")->Unit(benchmark::kMillisecond);
 BENCHMARK(dragFrameBare)->Name("map/drag-bare")->Unit(benchmark::kMillisecond);

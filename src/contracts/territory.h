@@ -53,15 +53,16 @@ public:
     /// Fetches the home first where it is not yet known; without one, says that it must be built.
     virtual void openWishPool(Owned<void()> /*onClose*/ = {}) {}
     virtual void closeCellMenu() {}
-    /// Launches a march at a cell record, as the boss dialog does with "Boss".
-    virtual void launchMarch(const Value& /*cell*/, std::string_view /*kind*/) {}
+    /// Launches a march at a cell, as the boss dialog does with "Boss".
+    virtual void launchMarch(const WorldCell& /*cell*/, std::string_view /*kind*/) {}
     /// For the world map's task bar, while that screen shows.
     virtual void showTasks(const TaskSummary&) {}
     /// The world map's mark of a new entry in the war log, while that screen shows.
     virtual void setNewLog(bool) {}
     /// After a march was sent: the own marches and the routes are read again.
     virtual void toReavealMarch() {}
-    /// After army orders were spent or bought elsewhere, the map's header shows them.
+    /// After army orders were spent or bought, or the home's food, wood or iron changed elsewhere, the map's
+    /// header shows them.
     virtual void refreshPower() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}

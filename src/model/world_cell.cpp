@@ -20,6 +20,9 @@ std::optional<WorldCell> WorldCell::from(const Value& record) {
     cell.cascid = record["cascid"].whole();
     cell.castle = record["castle"].integer();
     cell.buildcid = record["buildcid"].whole();
+    if (const int x1 = record["x1"].integer(), y1 = record["y1"].integer(); world::onMap(x1, y1))
+        cell.anchor = CellPos{x1, y1};
+    cell.baozang = record["baozang"].integer();
     return cell;
 }
 
@@ -33,6 +36,33 @@ void WorldCell::takeDataFrom(const WorldCell& newer) {
     const std::string name = uname;
     *this = newer;
     uname = name;
+}
+
+Value recordOf(const WorldCell& cell) {
+    Value::Map fields{{"x", cell.x},
+                      {"y", cell.y},
+                      {"type", cell.type},
+                      {"level", cell.level},
+                      {"uid", cell.uid},
+                      {"uname", cell.uname},
+                      {"cid", cell.cid},
+                      {"cname", cell.cname},
+                      {"clv", cell.clv},
+                      {"bossid", cell.bossid},
+                      {"temphp", cell.temphp},
+                      {"fire", cell.fire},
+                      {"rob", cell.rob},
+                      {"protect", cell.protect},
+                      {"store", cell.store},
+                      {"cascid", cell.cascid},
+                      {"castle", cell.castle},
+                      {"buildcid", cell.buildcid},
+                      {"baozang", cell.baozang}};
+    if (cell.anchor) {
+        fields.emplace_back("x1", cell.anchor->x);
+        fields.emplace_back("y1", cell.anchor->y);
+    }
+    return Value::map(std::move(fields));
 }
 
 ManorInfo ManorInfo::from(const Value& manor) {

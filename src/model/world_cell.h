@@ -99,6 +99,8 @@ struct WorldCell {
     Amount buildcid = 0;
     /// The castle's anchor, for a tap on one of its other cells.
     std::optional<CellPos> anchor;
+    /// 1 for a treasure boss: the boss dialog learns it before it launches the march.
+    int baozang = 0;
 
     /// None for a record without a cell of the map or of an unknown type.
     static std::optional<WorldCell> from(const Value& record);
@@ -109,7 +111,18 @@ struct WorldCell {
 
     CellPos pos() const { return {x, y}; }
     int key() const { return world::cellKey(x, y); }
+    bool isField() const { return type >= world::cell::food && type <= world::cell::iron; }
+    bool isCastle() const { return type == world::cell::castle || type == world::cell::castlePart; }
+    /// The anchor for a castle's other cells, else the cell itself; (0, 0) for such a cell whose anchor is
+    /// unknown.
+    CellPos castleAnchor() const {
+        if (type != world::cell::castlePart) return pos();
+        return anchor.value_or(CellPos{});
+    }
 };
+
+/// The record of a cell as the server sent it, for what still takes the server's form.
+Value recordOf(const WorldCell& cell);
 
 /// The player's home: [2] of "getMyManor" when its result is 1.
 struct ManorInfo {

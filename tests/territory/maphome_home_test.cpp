@@ -46,9 +46,10 @@ TEST_F(HomeBuilding, BuildsAHomeThatOpensTheMapWhenItStandsWhereverThePlayerIs) 
     EXPECT_THAT(sent("buildManor"), ElementsAre("{}"));
     EXPECT_TRUE(shows("pnl_onbuilding"));
     EXPECT_FALSE(shows("pnl_nobuild"));
-    EXPECT_EQ(text("lbl_building"), "剩余时间为:10分钟0秒");
+    // The building takes what the site promised.
+    EXPECT_EQ(text("lbl_building"), "剩余时间为:1分钟0秒");
     wait(1);
-    EXPECT_EQ(text("lbl_building"), "剩余时间为:9分钟59秒");
+    EXPECT_EQ(text("lbl_building"), "剩余时间为:59秒");
 
     tap("角色");
     settle();

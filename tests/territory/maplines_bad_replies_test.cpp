@@ -1,5 +1,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
+#include "contracts/throne_world.h"
+#include "kit/dialog_manager.h"
 #include "maplines_fixture.h"
 #include "model/user.h"
 
@@ -29,7 +31,17 @@ TEST_P(BadMarchReplies, AreToldAndLeftAside) {
         tap(button);
         if (!alert().empty()) tap("确定");
         settle();
+        // A dialog that opened with what it could read is closed again.
+        for (int open = 0; open < 3 && kit().dialogs.isShowing() && shows("btn_close"); ++open)
+            tap("btn_close");
     }
+    // The world activities' own command, from a running treasure-map activity.
+    kit().dialogs.showDialog(route::ThroneWorldActivity{{{0, 0}, {1, 60}, {0, 0}}});
+    settle();
+    replyWith("Act4Info", GetParam());
+    tap("btn_go#2");
+    settle();
+    for (int open = 0; open < 3 && kit().dialogs.isShowing() && shows("btn_close"); ++open) tap("btn_close");
     game().user.thronePower = 10;
     replyWith("buyManorPower", GetParam());
     tap("btn_vit");

@@ -1,4 +1,5 @@
 #include "contracts/game_parts.h"
+#include "kit/dialog_manager.h"
 #include "model/user.h"
 #include "territory/mapmenus_fixture.h"
 
@@ -18,6 +19,14 @@ struct Road {
     /// The cell's steps from the home: a castle's menu stands to the right of its anchor.
     int dx = 1, dy = -1;
 };
+
+/// One idle mercenary, to march with.
+const std::string unitReply =
+    R"([1,[{"partnerid":7,"name":"甲","mainp":1,"quality":2,"temphp":10000}],{},0])";
+/// The taps from a menu button through the march dialog's choice to its march button.
+Texts marching(const std::string& button) {
+    return {button, "pnl_state2", "btn_march"};
+}
 
 const std::string flagInfo = "[1,{\"getcid\":999,\"cid\":999},{\"cid\":0}]";
 const std::string ownInfo = "[1,{\"getcid\":{club},\"cid\":{club}},{\"cid\":999}]";
@@ -60,8 +69,25 @@ const std::vector<Road> roads{
     {"getLogPray", 7, "", {}, {"膜拜记录"}},
     {"removeStatue", 7, "\"cid\":{club},\"buildcid\":999", {}, {"拆除", "btn_yes"}},
     {"activeDoor", 12, "\"cid\":999,\"level\":0", {}, {"激活", "btn_yes"}},
-    {"getIdlePratner", 2, "", {}, {"采集"}},
-    {"isActiveDoor", 2, "", {{"getIdlePratner", "[1,[],{},0]"}}, {"采集"}},
+    {"getIdlePratner", 2, "\"level\":1", {}, {"采集"}},
+    {"isActiveDoor", 2, "\"level\":1", {{"getIdlePratner", "[1,[],{},0]"}}, {"采集"}},
+    // Through the march dialog, with one mercenary chosen.
+    {"iscollect",
+     2,
+     "\"level\":1",
+     {{"getIdlePratner", unitReply}, {"isActiveDoor", "[1,0,0]"}},
+     marching("采集")},
+    {"doCollect",
+     2,
+     "\"level\":1",
+     {{"getIdlePratner", unitReply}, {"isActiveDoor", "[1,0,0]"}, {"iscollect", "[1]"}},
+     marching("采集")},
+    {"doAttackManor",
+     6,
+     "\"uid\":5000002,\"cid\":999",
+     {{"getIdlePratner", unitReply}, {"isActiveDoor", "[1,0,0]"}},
+     marching("攻打")},
+    {"isBaoZangBoss", 4, "\"bossid\":3,\"level\":3", {{"getMyBossId", "[1,5]"}}, {"btn_attack"}},
 };
 
 const Texts badPayloads{"[1]", "[1,{}]",     "[1,\"abc\",{}]",     "[1,[{}],[]]",
@@ -103,6 +129,9 @@ TEST_P(MenuReplies, AreToldOrLeftAsideAndTheMapPlaysOn) {
         }
         wait(0.5);
         if (!alert().empty()) tap(shows("btn_cancel") ? "btn_cancel" : "btn_close");
+        // A dialog that opened with what it could read is closed again.
+        for (int open = 0; open < 3 && kit().dialogs.isShowing() && shows("btn_close"); ++open)
+            tap("btn_close");
         expectOnlyUnfitReplies(road.command);
         EXPECT_EQ(screen(), "ThroneMap");
     }

@@ -12,6 +12,7 @@ namespace ember {
 /// "late" on the world map around the home at (64, 118), with the cells that a test puts there.
 class MapMenus : public ClientTest {
 protected:
+    explicit MapMenus(drive::Options options = {}) : ClientTest(std::move(options)) {}
     static constexpr int homeX = 64, homeY = 118;
 
     /// A cell record of the world's reply; `more` adds fields, as `"uid":5,"cid":9`.

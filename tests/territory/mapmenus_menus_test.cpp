@@ -35,7 +35,7 @@ TEST_F(MapMenus, ACastleAnswersThroughItsAnchorAndWatchesAtTheTappedCell) {
     replyWith("isActiveDoor", "[1,0,0]");
     tap("攻打");
     EXPECT_THAT(sent("isActiveDoor"), ElementsAre("[63.5,118.5]"));
-    EXPECT_TRUE(wasAskedFor("ThroneMarch"));
+    EXPECT_TRUE(isOpen("ThroneMarch"));
 }
 
 TEST_F(MapMenus, ACastleCellWhoseAnchorIsNotLoadedOpensNoMenu) {
@@ -86,7 +86,7 @@ TEST_F(MapMenus, AScoutOfAnEnemyCostsFoodFromTheFifthOn) {
 
 TEST_F(MapMenus, AProtectedHomeAsksBeforeAnAttackAndCancellingSendsNothing) {
     openMap(cellAt(homeX + 1, homeY - 1, 1, owner(rival) + "," + club(otherClub) + ",\"store\":100") + "," +
-            cellAt(homeX - 1, homeY + 1, 2));
+            cellAt(homeX - 1, homeY + 1, 2, "\"level\":1"));
     mapState().protect = 1;
     tapCell(1, -1);
     tap("占领");
@@ -112,7 +112,7 @@ TEST_F(MapMenus, AFailedStartToastsItsMessageAndOpensNoMarch) {
     tap("采集");
     wait(0.3);
     EXPECT_THAT(toasts(), Contains("传送门未开启"));
-    EXPECT_FALSE(wasAskedFor("ThroneMarch"));
+    EXPECT_FALSE(isOpen("ThroneMarch"));
 }
 
 TEST_F(MapMenus, ABossIsOfferedForAttackUpToOneLevelAboveTheHighestBeaten) {
@@ -121,17 +121,18 @@ TEST_F(MapMenus, ABossIsOfferedForAttackUpToOneLevelAboveTheHighestBeaten) {
     tapCell(1, -1);
     EXPECT_THAT(sent("getMyBossId"), ElementsAre("{}"));
     EXPECT_EQ(mapState().myBossLv, 2);
-    EXPECT_TRUE(wasAskedFor("ThroneBoss"));
+    EXPECT_TRUE(isOpen("ThroneBoss"));
+    tap("btn_close");
 
     // The boss dialog launches through the territory's service.
     forgetRequests();
     replyWith("isActiveDoor", "[1,0,0]");
     game().services.get<TerritoryService>().launchMarch(
-        Value::map({{"x", homeX + 1}, {"y", homeY - 1}, {"type", 4}, {"baozang", 1}}), "Boss");
+        {.x = homeX + 1, .y = homeY - 1, .type = world::cell::boss, .bossid = 3, .baozang = 1}, "Boss");
     settle();
     EXPECT_THAT(sent("getIdlePratner"), ElementsAre("{}"));
     EXPECT_THAT(sent("isActiveDoor"), ElementsAre("[65,117]"));
-    EXPECT_TRUE(wasAskedFor("ThroneMarch"));
+    EXPECT_TRUE(isOpen("ThroneMarch"));
 }
 
 TEST_F(MapMenus, AFieldInAHeldTerritoryShowsItsRaisedStock) {
@@ -219,7 +220,8 @@ TEST_F(MapMenus, StatuesAreWorshippedOnceAndPulledDownByTheHoldingLeader) {
     replyWith("getLogPray", "[1,[],0,5]");
     tap("膜拜记录");
     EXPECT_THAT(sent("getLogPray"), ElementsAre("[65,117]"));
-    EXPECT_TRUE(wasAskedFor("ThroneWorship"));
+    EXPECT_TRUE(isOpen("ThroneWorship"));
+    tap("btn_close");
 
     game().user.postid = 1000;
     reloadWith(cellAt(homeX + 1, homeY - 1, 7, club(myClub()) + ",\"buildcid\":999"));

@@ -15,8 +15,8 @@ Viewer loner() {
     return {me, 0, 0, {50, 50}};
 }
 
-TappedCell at(int type, Amount uid = 0, Amount cid = 0, int level = 1) {
-    TappedCell cell;
+WorldCell at(int type, Amount uid = 0, Amount cid = 0, int level = 1) {
+    WorldCell cell;
     cell.x = 10;
     cell.y = 12;
     cell.type = type;
@@ -35,7 +35,7 @@ std::string captions(const std::vector<MenuButton>& buttons) {
 
 struct MenuCase {
     const char* what;
-    TappedCell cell;
+    WorldCell cell;
     Viewer viewer;
     CellFacts facts;
     MenuKind kind;
@@ -224,8 +224,7 @@ TEST(CellMenus, ShowTheStockRaisedByAHeldCastle) {
 
 TEST(CellMenus, SitTheFrameOnTheObjectAndFindTheStatueBlock) {
     auto part = at(cell::castlePart);
-    part.x1 = 9;
-    part.y1 = 12;
+    part.anchor = CellPos{9, 12};
     EXPECT_DOUBLE_EQ(frameOffset(part).x, 0);
     EXPECT_DOUBLE_EQ(frameOffset(part).y, 95.4);
     EXPECT_DOUBLE_EQ(frameOffset(at(cell::castle)).x, 190.8);
@@ -262,12 +261,11 @@ TEST(HomeMovePayment, IsFreeInOwnTerritoryAfterTheWaitElseTakeATokenOrDiamonds) 
 }
 
 TEST(Marches, GoToTheCentreOfACastleAndAskOnlyWhenTheyAttack) {
-    TappedCell part;
+    WorldCell part;
     part.type = cell::castlePart;
     part.x = 29;
     part.y = 29;
-    part.x1 = 28;
-    part.y1 = 28;
+    part.anchor = CellPos{28, 28};
     EXPECT_EQ(marchTarget(part), Vec2(28.5, 28.5));
     part.type = cell::food;
     EXPECT_EQ(marchTarget(part), Vec2(29, 29));

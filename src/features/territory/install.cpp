@@ -8,12 +8,14 @@
 #include "features/territory/commands.h"
 #include "features/territory/homes/install.h"
 #include "features/territory/map/world_map.h"
+#include "features/territory/march/march_dialog.h"
 #include "features/territory/marches/map_controls.h"
 #include "features/territory/marches/own_march_panel.h"
 #include "features/territory/marches/route_book.h"
 #include "features/territory/marches/route_lines.h"
 #include "features/territory/menus/install.h"
 #include "features/territory/menus/launcher.h"
+#include "features/territory/objects/object_dialogs.h"
 #include "kit/component.h"
 #include "model/user.h"
 
@@ -47,8 +49,8 @@ public:
         if (auto* map = game_.kit.screens.find<territory::WorldMap>()) map->removeParent();
     }
 
-    void launchMarch(const Value& cell, std::string_view kind) override {
-        game_.services.get<territory::MarchLaunch>().launch(territory::TappedCell::from(cell), kind);
+    void launchMarch(const WorldCell& cell, std::string_view kind) override {
+        game_.services.get<territory::MarchLaunch>().launch(cell, kind);
     }
 
     void openHomeState() override {
@@ -84,7 +86,7 @@ public:
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
     void refreshPower() override {
-        if (auto* controls = game_.services.get<MarchState>().controls) controls->refreshPower();
+        if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
     }
 
 private:
@@ -119,6 +121,13 @@ void installTerritory(Game& game) {
     territory::installHomes(game);
     territory::installMenus(game);
     game.addScreen<territory::WorldMap>();
+    game.addDialog<territory::MarchDialog>();
+    game.addDialog<territory::BossDialog>();
+    game.addDialog<territory::CastleAwardDialog>();
+    game.addDialog<territory::CoordinateDialog>();
+    game.addDialog<territory::CollectorsDialog>();
+    game.addDialog<territory::WorldActivityDialog>();
+    game.addDialog<territory::WorshipDialog>();
 }
 
 } // namespace ember

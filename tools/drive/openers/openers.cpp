@@ -29,6 +29,7 @@ Openers allOpeners() {
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     addHelpOpeners(openers);
     return openers;

@@ -38,6 +38,7 @@ void addCountryOpeners(Openers& openers);
 void addWorldMapOpeners(Openers& openers);
 void addTowerOpeners(Openers& openers);
 void addRankingOpeners(Openers& openers);
+void addWorldObjectOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
 void addHelpOpeners(Openers& openers);
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
@@ -7,6 +9,9 @@
 namespace sandbox {
 
 namespace {
+
+/// What a super point gives a collector each second.
+constexpr double superYieldPerSecond = 5;
 
 Cell cellArgument(const Call& call) {
     return {call.args.integer(0), call.args.integer(1)};
@@ -68,7 +73,26 @@ void addQueries(Handlers& handlers) {
     handlers.player["getAllcollectInfo"] = [](Call& call) {
         const auto& point =
             objectAt(call, {world::type::superFood, world::type::superWood, world::type::superIron});
-        return success(guardsAt(call.realm, {point.x, point.y}));
+        settleMarches(call.realm);
+        Json collectors = Json::array();
+        for (const March& march : stateOf<MarchBook>(call.realm.world).marches) {
+            if (!(march.to == Cell{point.x, point.y}) || march.movetype != leg::collecting) continue;
+            const auto owner = call.realm.world.players.find(march.uid);
+            if (owner == call.realm.world.players.end()) continue;
+            const double seconds = call.realm.now() - march.since;
+            collectors.push_back({{"ujob", owner->second.ujob},
+                                  {"sex", owner->second.sex},
+                                  {"uname", owner->second.uname},
+                                  {"count", static_cast<Amount>(seconds * superYieldPerSecond)},
+                                  {"collectts", static_cast<Amount>(seconds)},
+                                  {"type", point.type}});
+        }
+        return success(collectors);
+    };
+    handlers.player["isBaoZangBoss"] = [](Call& call) {
+        // Treasure bosses come only from a treasure map, which nobody here holds.
+        objectAt(call, {world::type::boss});
+        return Json::array({0, "不是宝藏BOSS"});
     };
     handlers.player["getMyClubCar"] = [](Call& call) {
         require(clubOf(call.realm, call.player) != 0, "请先加入公会");
@@ -79,6 +103,7 @@ void addQueries(Handlers& handlers) {
         return success(Json::array());
     };
     handlers.player["getLogPray"] = [](Call& call) {
+        settleMarches(call.realm);
         const auto& statue = objectAt(call, {world::type::statue});
         const auto& log = stateOf<Worships>(call.realm.world)
                               .logs[std::to_string(statue.x) + "," + std::to_string(statue.y)];
@@ -172,13 +197,27 @@ void addActions(Handlers& handlers) {
 void addLaunching(Handlers& handlers) {
     handlers.player["getIdlePratner"] = [](Call& call) {
         homeOfCaller(call);
+        // Whoever marches is not idle.
+        std::set<Amount> out;
+        for (const March* march : marchesOf(call.realm, call.player.uid))
+            out.insert(march->units.begin(), march->units.end());
         Json idle = Json::array();
         for (const Partner& partner : call.player.partners)
-            idle.push_back({{"pid", partner.partnerid},
-                            {"name", partner.name},
-                            {"mainp", partner.mainp},
-                            {"quality", partner.quality}});
-        return success(idle, Json{{"state", 0}, {"uname", call.player.uname}, {"ulv", call.player.ulv}}, 0);
+            if (!out.contains(partner.partnerid))
+                idle.push_back({{"partnerid", partner.partnerid},
+                                {"name", partner.name},
+                                {"mainp", partner.mainp},
+                                {"quality", partner.quality},
+                                {"loyalty", partner.loyalty},
+                                {"zhanli", power(call.realm, call.player, partner.partnerid)},
+                                {"temphp", 10000},
+                                {"heal", 0},
+                                {"collectspeed", 5 * partner.quality}});
+        const Json hero{{"isalive", 1},
+                        {"ismove", out.contains(call.player.uid) ? 1 : 0},
+                        {"temphp", 10000},
+                        {"heal", 0}};
+        return success(idle, hero, 0);
     };
     handlers.player["isActiveDoor"] = [](Call& call) {
         // A castle's centre ends in .5.

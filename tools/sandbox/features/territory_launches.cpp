@@ -69,7 +69,7 @@ void addArmies(Handlers& handlers) {
     for (const char* club : {"doAttackClub", "doAttackQiZhi"})
         handlers.player[club] = [](Call& call) { return launchAt(call, clubLaunch(call), call.args.ids(2)); };
     handlers.player["doAttackBoss"] = [](Call& call) {
-        return launchAt(call, {action::boss, bossOrders}, call.args.ids(2));
+        return launchAt(call, {action::boss, bossOrders, singlePace}, call.args.ids(2));
     };
 }
 
@@ -100,13 +100,9 @@ void addSingles(Handlers& handlers) {
         require(home != nullptr && home->pray == 0, "您已经膜拜过雕像");
         const world::Cell* statue = world::cellAt(call.realm, call.args.integer(0), call.args.integer(1));
         require(statue && statue->type == world::type::statue, "雕像不存在");
+        Json sent = launchAt(call, {action::pray, 0, singlePace}, {call.args.amount(2)});
         home->pray = 1;
-        auto& log = stateOf<Worships>(call.realm.world)
-                        .logs[std::to_string(statue->x) + "," + std::to_string(statue->y)];
-        log.push_back({{"uid", call.player.uid},
-                       {"uname", call.player.uname},
-                       {"ts", static_cast<Amount>(call.realm.now())}});
-        return success();
+        return sent;
     };
     handlers.player["goToBaoZang"] = [](Call& call) {
         const world::Cell* spot = world::cellAt(call.realm, call.args.integer(0), call.args.integer(1));

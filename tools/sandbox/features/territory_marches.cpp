@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
@@ -6,6 +8,25 @@
 namespace sandbox {
 
 namespace {
+
+/// The hours of each day in which the world activities run: the castle war, the treasure maps, the super
+/// points.
+struct Hours {
+    int from, to;
+};
+constexpr Hours castleWarHours{20, 22}, treasureMapHours{12, 14}, superPointHours{18, 24};
+
+/// [1, seconds to its end] while it runs, else [0, seconds to its next start].
+Json activityState(double now, Hours hours) {
+    constexpr double day = 86400, hour = 3600;
+    const double local = now + Realm::timeZone * hour;
+    const double sinceMidnight = local - std::floor(local / day) * day;
+    const double from = hours.from * hour, to = hours.to * hour;
+    if (sinceMidnight >= from && sinceMidnight < to)
+        return Json::array({1, static_cast<Amount>(to - sinceMidnight)});
+    const double wait = sinceMidnight < from ? from - sinceMidnight : day - sinceMidnight + from;
+    return Json::array({0, static_cast<Amount>(wait)});
+}
 
 /// Marches of other players on their way to the player's home.
 Json warningsFor(Call& call) {
@@ -71,7 +92,17 @@ void addTerritoryMarches(Handlers& handlers) {
         handlers.player[listing] = [](Call&) { return success(Json::array()); };
     for (const char* roster : {"getMyPartnerInfo", "getNotUsePartner"})
         handlers.player[roster] = [](Call&) { return success(Json::array(), 0); };
-    handlers.player["getWorldActive"] = [](Call&) { return success(); };
+    // The treasure-map activity: its state while it runs, else a refusal.
+    handlers.player["Act4Info"] = [](Call& call) {
+        const Json state = activityState(call.realm.now(), treasureMapHours);
+        if (state[0] != 1) return Json::array({0, "活动未开启"});
+        return success(state[1]);
+    };
+    handlers.player["getWorldActive"] = [](Call& call) {
+        const double now = call.realm.now();
+        return success(activityState(now, castleWarHours), activityState(now, treasureMapHours),
+                       activityState(now, superPointHours));
+    };
 }
 
 } // namespace sandbox

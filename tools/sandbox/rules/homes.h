@@ -24,7 +24,8 @@ SANDBOX_FIELDS(Manor, begun, readyAt, x, y, mlv, scout, protect, freeheal, pray,
 
 /// Bosses that must have fallen before a home may be built, and how long the building takes.
 constexpr int homeGate = 15;
-constexpr double homeBuildSeconds = 600;
+/// As the building site promises it.
+constexpr double homeBuildSeconds = 60;
 /// Where the ready-made account "late" has its home, or the free cell nearest to it.
 constexpr Cell lateHome{64, 118};
 

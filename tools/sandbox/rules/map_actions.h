@@ -19,6 +19,8 @@ constexpr int relocationToken = 77;
 constexpr double freeMoveWait = 172800;
 /// The attack bonus that worshipping the leader's statue gives, in percent.
 constexpr int worshipBonus = 5;
+/// What a worship at a statue gives.
+constexpr Amount prayerExperience = 500;
 
 /// Food that the next scout costs, by the scouts made so far.
 Amount scoutPrice(int scouts);

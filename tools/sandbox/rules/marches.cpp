@@ -8,6 +8,8 @@
 #include "sandbox/fight_reply.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/homes.h"
+#include "sandbox/rules/map_actions.h"
 
 namespace sandbox {
 namespace {
@@ -19,6 +21,8 @@ constexpr std::size_t keptLogEntries = 60;
 constexpr Amount yieldPerLevelMinute = 20;
 /// Guards stay this many times the usual stay before they come home.
 constexpr double guardStays = 30;
+/// The mercenary fragments that a beaten boss leaves, five for each of its levels.
+constexpr int bossReward = 55;
 
 MarchBook& bookOf(Realm& realm) {
     return stateOf<MarchBook>(realm.world);
@@ -85,6 +89,33 @@ bool fightAt(Realm& realm, March& march, Player& attacker) {
     return fought.isWon();
 }
 
+/// The survivor text of the log: a head of four characters, then "name|1" for each unit that came through and
+/// "name|0" for each one wounded.
+std::string aliveText(const Player& player, const std::vector<Amount>& units, bool standing) {
+    std::string text = "存活列表";
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::string name = units[i] == player.uid ? player.uname : "";
+        for (const Partner& partner : player.partners)
+            if (partner.partnerid == units[i]) name = partner.name;
+        text += (i == 0 ? "" : ",") + name + "|" + (standing ? "1" : "0");
+    }
+    return text;
+}
+
+std::string guildNameOf(Realm& realm, const Player& player) {
+    const Guild* guild = guildOf(realm, player);
+    return guild ? guild->cname : "";
+}
+
+/// A beaten boss raises the highest level beaten, makes the boss hostile and leaves fragments behind.
+void rewardBoss(Realm& realm, const March& march, Player& attacker, Json& entry) {
+    const Row* row = realm.tables.find("cfg_w_boss", "bossid", march.level);
+    const Amount fragments = 5 * march.level;
+    attacker.items[bossReward] += fragments;
+    if (Manor* home = standingHome(realm, attacker)) home->bossid = std::max(home->bossid, march.level);
+    entry.update({{"hate", row ? row->integer("hate") : 0}, {"itemid", bossReward}, {"count", fragments}});
+}
+
 void writeAttack(Realm& realm, March& march, Player& attacker, bool won) {
     const std::string kind = march.action == action::boss         ? "BossAttack"
                              : march.action == action::attackClub ? "ClubAttack"
@@ -95,11 +126,29 @@ void writeAttack(Realm& realm, March& march, Player& attacker, bool won) {
                   {"uname", owner ? owner->uname : ""},
                   {"fightid", march.fightId},
                   {"bossid", march.level},
-                  {"type", march.type2}});
+                  {"type", march.type2},
+                  {"hate", 0},
+                  {"itemid", 0},
+                  {"count", 0},
+                  {"itemid2", 0},
+                  {"food", 0},
+                  {"wood", 0},
+                  {"iron", 0},
+                  {"alive1", aliveText(attacker, march.units, won)},
+                  {"alive2", owner ? aliveText(*owner, {owner->uid}, !won) : ""}});
+    if (march.action == action::attackClub) entry["cname"] = owner ? guildNameOf(realm, *owner) : "";
+    if (won && march.action == action::boss) rewardBoss(realm, march, attacker, entry);
     writeLog(realm, attacker, entry);
     if (!owner || owner->uid == attacker.uid) return;
     Json hited = logBase(march, "Hited", won ? 0 : 1);
-    hited.update({{"hited", 1}, {"uname", attacker.uname}, {"fightid", march.fightId}});
+    hited.update({{"hited", 1},
+                  {"uname", attacker.uname},
+                  {"fightid", march.fightId},
+                  {"food", 0},
+                  {"wood", 0},
+                  {"iron", 0},
+                  {"alive1", entry["alive1"]},
+                  {"alive2", entry["alive2"]}});
     writeLog(realm, *owner, hited);
 }
 
@@ -121,10 +170,26 @@ void writeScout(Realm& realm, March& march, Player& scout) {
     writeLog(realm, scout, entry);
 }
 
+std::string clockText(double when);
+
+/// A worship at a statue: the statue's record and the worshipper's experience.
+void writePrayer(Realm& realm, const March& march, Player& player, double at) {
+    auto& log =
+        stateOf<Worships>(realm.world).logs[std::to_string(march.to.x) + "," + std::to_string(march.to.y)];
+    log.push_back({{"uid", player.uid}, {"uname", player.uname}, {"time", clockText(at)}});
+    Json entry = logBase(march, "pray", 1);
+    entry["exp"] = prayerExperience;
+    writeLog(realm, player, entry);
+}
+
 void arrive(Realm& realm, March& march, double at) {
     MarchBook& book = bookOf(realm);
     Player* player = playerOf(realm, march.uid);
     if (!player) return goHome(book, march, at);
+    if (march.action == action::pray) {
+        writePrayer(realm, march, *player, at);
+        return goHome(book, march, at);
+    }
     if (march.movetype == leg::scouting) {
         writeScout(realm, march, *player);
         return goHome(book, march, at);

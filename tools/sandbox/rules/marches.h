@@ -10,7 +10,7 @@ namespace sandbox {
 namespace action {
 inline const std::string collect = "collect", attack = "attack", attackClub = "attackClub", boss = "boss",
                          scout = "scout", guardCastle = "clubdef", guardCatapult = "paotai",
-                         guardFlag = "qizhi";
+                         guardFlag = "qizhi", pray = "pray";
 } // namespace action
 
 /// Where a march is: `movetype` on the wire.

@@ -116,9 +116,14 @@ void Overview::addCastles() {
         const Vec2 cell{owner.pos.x, owner.pos.y};
         auto& mark = addPiece(*layer, castleMarkPicture(owner.cid, guild), projection.toScreen(cell));
         mark.setZOrder(1);
-        auto& tier = mark.add<Label>(std::to_string(id / 100), TextStyle{.size = 18, .color = color::white});
+        // The level stands on a plate under the castle, not over its walls.
+        auto& plate = mark.add<Image>("res/ui/territory/level_plate.png");
+        plate.setAnchor({0.5, 1});
+        plate.setPosition({mark.size().width / 2, -1});
+        auto& tier = plate.add<Label>(std::to_string(id / 100),
+                                      TextStyle{.size = 16, .color = color::white, .outline = 2});
         tier.setAnchor({0.5, 0.5});
-        tier.setPosition({25, 13});
+        tier.setPosition({plate.size().width / 2, plate.size().height / 2});
         onClick(mark, [this, cell] {
             if (isOnMap(cell)) askToGo(cell);
         });

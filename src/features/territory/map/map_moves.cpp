@@ -52,6 +52,8 @@ void WorldMap::listen() {
 }
 
 Callback WorldMap::pressAt(Vec2 point) {
+    // A touch beside the open menu closes it, as one on the map does.
+    menus_->removeChildByTag(mapPopupTag);
     // A first load that failed is asked for again when the player touches the map.
     if (!firstLoaded_) refreshMapInfo();
     if (locked_) return {};
@@ -248,7 +250,7 @@ void WorldMap::closeLoad(CellPos target, const Value& cells) {
 }
 
 void WorldMap::removeParent() {
-    after(0, [this] { touch_->removeChildByTag(mapPopupTag); });
+    after(0, [this] { menus_->removeChildByTag(mapPopupTag); });
 }
 
 void WorldMap::directMyThrone() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -85,12 +86,13 @@ std::optional<TerrainPiece> terrainAt(int x, int y) {
 }
 
 std::pair<Amount, Amount> bossHitPoints(int level, Amount temphp) {
-    constexpr double share = 10000;
-    const double base = level + 5;
-    const auto most = static_cast<Amount>(std::floor(base * base * base * base / 40));
-    const auto left =
-        static_cast<Amount>(std::floor(static_cast<double>(most) * static_cast<double>(temphp) / share));
-    return {most, left};
+    // In whole numbers: the fourth power stays within 64 bits below this level, and the share of it left is
+    // taken in two parts, so that no product overflows.
+    constexpr Amount share = 10000, highestLevel = 50000;
+    const Amount base = std::clamp<Amount>(level, -5, highestLevel) + 5;
+    const Amount most = base * base * base * base / 40;
+    const Amount kept = std::clamp<Amount>(temphp, 0, share);
+    return {most, most / share * kept + most % share * kept / share};
 }
 
 bool bossMirrored(int x, int y) {

@@ -24,7 +24,8 @@ WorldMap::WorldMap(GameParts& game)
       state_(game.services.get<MapState>()),
       nodes_(game),
       draw_(share(ui.node("pnl_draw"))),
-      touch_(share(ui.node("pnl_touch"))) {
+      touch_(share(ui.node("pnl_touch"))),
+      menus_(share(ui.node("pnl_menus"))) {
     create();
     addMapParts(*this);
 }

@@ -32,8 +32,11 @@ public:
     Ui& layout() { return ui; }
     /// Where cell nodes, terrain, borders and march arrows are drawn, by depth.
     Node& drawPanel() const { return *draw_; }
-    /// Takes the map's touches; the cell menu is its child with `mapPopupTag`.
+    /// Takes the map's touches.
     Node& touchPanel() const { return *touch_; }
+    /// Over the whole map and its buttons, in the touch panel's points: the cell menu is its child with
+    /// `mapPopupTag`.
+    Node& menuLayer() const { return *menus_; }
     /// Parts see taps in the order they were added, and the first that takes one keeps it; `ahead` puts a
     /// part before all others.
     void addPart(std::unique_ptr<MapPart> part, bool ahead = false);
@@ -141,6 +144,7 @@ private:
     CellNodes nodes_;
     Ptr<Node> draw_;
     Ptr<Node> touch_;
+    Ptr<Node> menus_;
     std::vector<std::unique_ptr<MapPart>> parts_;
 
     Projection view_;

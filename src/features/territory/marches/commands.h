@@ -55,6 +55,5 @@ using MyMercenaries = Kept<"getMyPartnerInfo">;
 using IdleMercenaries = Kept<"getNotUsePartner">;
 using Bounties = Kept<"getWantedInfo">;
 using Ransoms = Kept<"getWantBackList">;
-using WorldActivities = Kept<"getWorldActive">;
 
 } // namespace ember::territory

@@ -28,6 +28,11 @@ public:
     void onShow(const route::ThroneMap& args, bool first) override;
     void onRefresh() override { sinceRefresh_ = 0; }
     void onTick() override;
+    /// The header follows every change of the stores and the orders.
+    void onStoresChanged() override {
+        refreshHeadInfo();
+        refreshPower();
+    }
 
     /// The territory resources in the header.
     void refreshHeadInfo();

@@ -5,6 +5,7 @@
 #include "features/territory/map/world_map.h"
 #include "features/territory/marches/commands.h"
 #include "features/territory/marches/map_controls.h"
+#include "features/territory/objects/commands.h"
 
 namespace ember::territory {
 
@@ -49,9 +50,8 @@ void MapControls::setUpQueries() {
     onQuery(
         "btn_worldact",
         [this] {
-            request<WorldActivities>({}, [this](const WorldActivities& activities) {
-                showDialog(route::ThroneWorldActivity{activities.reply});
-            });
+            request<WorldActivities>(
+                {}, [this](const WorldActivities& activities) { showDialog(activities.shown); });
         },
         false);
     onQuery(

@@ -23,7 +23,7 @@ Value withField(const Value& record, const std::string& field, Value value) {
 }
 
 /// The dialog of a scouted flag, base or resource flag: the guild's own garrison, or an enemy's.
-std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const TappedCell& cell,
+std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const WorldCell& cell,
                                                                         bool enemy, const Value& garrison) {
     if (kind == MenuKind::resourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
@@ -36,12 +36,12 @@ std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind
 
 } // namespace
 
-void CellMenus::run(const MenuButton& button, MenuKind kind, const TappedCell& cell, Image& frame,
+void CellMenus::run(const MenuButton& button, MenuKind kind, const WorldCell& cell, Image& frame,
                     const std::vector<Amount>& watchList) {
     switch (button.action) {
     case MenuAction::help:
         return showDialog(route::HelpDialog{.kind = button.helpKind,
-                                            .cell = kind == MenuKind::superPoint ? cell.record() : Value{}});
+                                            .cell = kind == MenuKind::superPoint ? recordOf(cell) : Value{}});
     case MenuAction::watch: return launcher_.watch(watchList);
     case MenuAction::moveHome: return askMove(frame, cell);
     default: break;
@@ -53,7 +53,7 @@ void CellMenus::run(const MenuButton& button, MenuKind kind, const TappedCell& c
     runOnCell(button.action, cell);
 }
 
-void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const TappedCell& cell) {
+void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const WorldCell& cell) {
     const bool resourceFlag = kind == MenuKind::resourceFlag;
     switch (button.action) {
     // The menu chose "侦查" for an enemy's object and "查看" for the guild's own.
@@ -69,11 +69,11 @@ void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const Tappe
     }
 }
 
-void CellMenus::runOnStatue(MenuAction action, const TappedCell& cell) {
+void CellMenus::runOnStatue(MenuAction action, const WorldCell& cell) {
     switch (action) {
     case MenuAction::worshipLog:
-        return requestAlert<WorshipLog>(
-            {cell.x, cell.y}, [this](const WorshipLog& log) { showDialog(route::ThroneWorship{log.reply}); });
+        return requestAlert<WorshipLog>({cell.x, cell.y},
+                                        [this](const WorshipLog& log) { showDialog(log.shown); });
     case MenuAction::moveStatue: {
         const CellPos anchor = statueBlockAnchor(cell.pos());
         removeMenu();
@@ -95,7 +95,7 @@ void CellMenus::runOnStatue(MenuAction action, const TappedCell& cell) {
     }
 }
 
-void CellMenus::runOnCastle(MenuAction action, const TappedCell& cell) {
+void CellMenus::runOnCastle(MenuAction action, const WorldCell& cell) {
     switch (action) {
     case MenuAction::castleScout: return scoutCastle(cell);
     case MenuAction::castleMarch:
@@ -107,7 +107,7 @@ void CellMenus::runOnCastle(MenuAction action, const TappedCell& cell) {
     }
 }
 
-void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
+void CellMenus::runOnCell(MenuAction action, const WorldCell& cell) {
     switch (action) {
     case MenuAction::dig: return launcher_.launch(cell, "baozang");
     case MenuAction::homeState: return showState();
@@ -116,9 +116,8 @@ void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
             {}, [this](const Science& science) { showDialog(route::ThroneTechnology{science.reply}); });
     case MenuAction::activateGateway: return activateGateway(cell);
     case MenuAction::collectState:
-        return request<CollectingAt>({cell.x, cell.y}, [this](const CollectingAt& collecting) {
-            showDialog(route::ThroneResState{collecting.reply});
-        });
+        return request<CollectingAt>(
+            {cell.x, cell.y}, [this](const CollectingAt& collecting) { showDialog(collecting.shown); });
     case MenuAction::collectSuper: return collect(cell, "collectSuper");
     case MenuAction::collect: return collect(cell, "collect");
     case MenuAction::viewOwn:
@@ -140,7 +139,7 @@ void CellMenus::runOnCell(MenuAction action, const TappedCell& cell) {
     }
 }
 
-void CellMenus::scoutObject(MenuKind kind, const TappedCell& cell, bool enemy) {
+void CellMenus::scoutObject(MenuKind kind, const WorldCell& cell, bool enemy) {
     requestAs<ScoutObject>(kind == MenuKind::resourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
                            [this, kind, cell, enemy](const ScoutObject& found) {
                                std::visit([this](const auto& route) { showDialog(route); },
@@ -149,8 +148,8 @@ void CellMenus::scoutObject(MenuKind kind, const TappedCell& cell, bool enemy) {
                            {Loading::AtOnce});
 }
 
-void CellMenus::scoutCastle(const TappedCell& cell) {
-    const CellPos anchor = cell.anchor();
+void CellMenus::scoutCastle(const WorldCell& cell) {
+    const CellPos anchor = cell.castleAnchor();
     const Viewer who = viewer();
     requestAlert<ScoutCastle>({anchor.x, anchor.y}, [this, cell, who, anchor](const ScoutCastle& found) {
         const Amount holder = found.garrison["castle"]["getcid"].whole();
@@ -161,7 +160,7 @@ void CellMenus::scoutCastle(const TappedCell& cell) {
     });
 }
 
-void CellMenus::scoutEnemy(const TappedCell& cell) {
+void CellMenus::scoutEnemy(const WorldCell& cell) {
     const Amount price = scoutPrice(state_.scout);
     auto scout = [this, cell] {
         requestAlert<ScoutCell>({cell.x, cell.y}, [this](const ScoutCell& found) {
@@ -186,23 +185,23 @@ void CellMenus::showState() {
     });
 }
 
-void CellMenus::collect(const TappedCell& cell, std::string kind) {
+void CellMenus::collect(const WorldCell& cell, std::string kind) {
     // The march dialog counts the items held, so they are fetched anew first.
     game_.services.get<BagService>().doOpenNormal();
     after(0, [this, cell, kind = std::move(kind)] { launcher_.launch(cell, kind); });
 }
 
-void CellMenus::occupy(const TappedCell& cell, std::string_view kind) {
+void CellMenus::occupy(const WorldCell& cell, std::string_view kind) {
     if (!viewer().inClub()) return toast(tr("只有先加入公会才能攻打"));
     launcher_.launch(cell, kind);
 }
 
-void CellMenus::placeCatapult(const TappedCell& cell) {
+void CellMenus::placeCatapult(const WorldCell& cell) {
     requestAlert<ClubCatapults>({}, [this, cell](const ClubCatapults& cars) {
-        showDialog(route::ThroneSetMangonel{cars.reply, cell.record(), {lifetime, [this, cell](int level) {
-                                                                            rebuildAt(cell, level);
-                                                                            removeMenu();
-                                                                        }}});
+        showDialog(route::ThroneSetMangonel{cars.reply, recordOf(cell), {lifetime, [this, cell](int level) {
+                                                                             rebuildAt(cell, level);
+                                                                             removeMenu();
+                                                                         }}});
     });
 }
 

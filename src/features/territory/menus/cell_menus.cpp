@@ -9,33 +9,6 @@
 #include "model/user.h"
 
 namespace ember::territory {
-namespace {
-
-TappedCell tappedFrom(const WorldCell& record) {
-    TappedCell cell;
-    cell.x = record.x;
-    cell.y = record.y;
-    cell.type = record.type;
-    cell.level = record.level;
-    cell.uid = record.uid;
-    cell.cid = record.cid;
-    cell.cname = record.cname;
-    cell.clv = record.clv;
-    cell.bossid = record.bossid;
-    cell.protect = record.protect;
-    cell.store = record.store;
-    cell.cascid = record.cascid;
-    cell.castle = record.castle;
-    cell.buildcid = record.buildcid;
-    if (record.anchor) {
-        cell.x1 = record.anchor->x;
-        cell.y1 = record.anchor->y;
-    }
-    return cell;
-}
-
-} // namespace
-
 CellMenus::CellMenus(WorldMap& map)
     : Component(map.game().kit),
       map_(map),
@@ -48,20 +21,20 @@ Viewer CellMenus::viewer() const {
 }
 
 bool CellMenus::onTap(Vec2 point, const WorldCell& record) {
-    open(point, tappedFrom(record));
+    open(point, record);
     return true;
 }
 
 void CellMenus::removeMenu() {
-    map_.touchPanel().removeChildByTag(mapPopupTag);
+    map_.menuLayer().removeChildByTag(mapPopupTag);
 }
 
-void CellMenus::open(Vec2 point, TappedCell cell) {
+void CellMenus::open(Vec2 point, WorldCell cell) {
     removeMenu();
     if (cell.type == cell::castlePart) {
         // A castle answers for all its cells through its anchor.
-        const WorldCell* anchor = map_.cells().recordAt({cell.x1, cell.y1});
-        if (cell.x1 == 0 || !anchor) return;
+        const WorldCell* anchor = cell.anchor ? map_.cells().recordAt(*cell.anchor) : nullptr;
+        if (!anchor) return;
         cell.cid = anchor->cid;
         cell.cname = anchor->cname;
         cell.clv = anchor->clv;
@@ -70,11 +43,10 @@ void CellMenus::open(Vec2 point, TappedCell cell) {
     const bool emptyGround = kind == MenuKind::empty;
     const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
     auto& frame =
-        addFrame(map_.touchPanel(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
+        addFrame(map_.menuLayer(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
     frame.setTag(mapPopupTag);
     frame.setOverlay(true);
-    addCoordinates(frame, cell.type == cell::castlePart ? CellPos{cell.x1, cell.y1} : cell.pos(),
-                   cell.type == cell::empty ? 30 : 0);
+    addCoordinates(frame, cell.castleAnchor(), cell.type == cell::empty ? 30 : 0);
     if (cell.isField() && cell.store != 0) {
         const auto castle = state_.allCastle.find(cell.castle);
         const auto level =
@@ -85,12 +57,12 @@ void CellMenus::open(Vec2 point, TappedCell cell) {
     fill(frame, kind, cell);
 }
 
-void CellMenus::fill(Image& frame, MenuKind kind, const TappedCell& cell) {
+void CellMenus::fill(Image& frame, MenuKind kind, const WorldCell& cell) {
     switch (kind) {
     case MenuKind::boss:
         return requestAlert<BossBeaten>({}, [this, cell](const BossBeaten& beaten) {
             state_.myBossLv = beaten.level;
-            showDialog(route::ThroneBoss{cell.record(), beaten.level + 1 >= cell.bossid});
+            showDialog(route::ThroneBoss{cell, beaten.level + 1 >= cell.bossid});
         });
     case MenuKind::flag:
     case MenuKind::catapultBase:
@@ -106,7 +78,7 @@ void CellMenus::fill(Image& frame, MenuKind kind, const TappedCell& cell) {
     }
 }
 
-void CellMenus::queryObject(Image& frame, MenuKind kind, const TappedCell& cell) {
+void CellMenus::queryObject(Image& frame, MenuKind kind, const WorldCell& cell) {
     const Viewer who = viewer();
     const Params at{cell.x, cell.y};
     if (kind == MenuKind::resourceFlag) {
@@ -124,8 +96,8 @@ void CellMenus::queryObject(Image& frame, MenuKind kind, const TappedCell& cell)
     });
 }
 
-void CellMenus::queryCastle(Image& frame, const TappedCell& cell) {
-    const CellPos anchor = cell.anchor();
+void CellMenus::queryCastle(Image& frame, const WorldCell& cell) {
+    const CellPos anchor = cell.castleAnchor();
     const Amount club = game_.user.clubid;
     request<CastleInfo>({anchor.x, anchor.y},
                         [this, menu = weakOf(frame), cell, club](const CastleInfo& info) {
@@ -136,7 +108,7 @@ void CellMenus::queryCastle(Image& frame, const TappedCell& cell) {
                         {Loading::AtOnce});
 }
 
-void CellMenus::askWatchList(Image& frame, MenuKind kind, const TappedCell& cell, CellFacts facts) {
+void CellMenus::askWatchList(Image& frame, MenuKind kind, const WorldCell& cell, CellFacts facts) {
     request<WatchList>({cell.x, cell.y},
                        [this, menu = weakOf(frame), kind, cell, facts](const WatchList& list) mutable {
                            facts.canWatch = !list.fights.empty();
@@ -146,7 +118,7 @@ void CellMenus::askWatchList(Image& frame, MenuKind kind, const TappedCell& cell
                        {Loading::AtOnce});
 }
 
-void CellMenus::addButtons(Image& frame, MenuKind kind, const TappedCell& cell, const CellFacts& facts,
+void CellMenus::addButtons(Image& frame, MenuKind kind, const WorldCell& cell, const CellFacts& facts,
                            const std::vector<Amount>& watchList) {
     for (const auto& shown : buttonsOf(kind, cell, viewer(), facts)) {
         const auto nodes = addMenuButton(frame, shown, tr(shown.caption));
@@ -155,6 +127,15 @@ void CellMenus::addButtons(Image& frame, MenuKind kind, const TappedCell& cell, 
         };
         onClick(nodes.button, press);
         onClick(nodes.plate, press);
+    }
+    // The buttons stand at the frame's ends: near an edge, the whole menu moves inward.
+    Node* menu = &frame;
+    while (menu->tag() != mapPopupTag && menu->parent()) menu = menu->parent();
+    if (menu->tag() == mapPopupTag) {
+        // Between the game's bar at the foot and the map's header with the chat under it.
+        constexpr double foot = 130, head = 106;
+        const Size room = map_.menuLayer().size();
+        keepOnScreen(*menu, {0, foot, room.width, std::max(0.0, room.height - foot - head)});
     }
 }
 

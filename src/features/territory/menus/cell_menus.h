@@ -26,37 +26,37 @@ public:
 
 private:
     // Opening
-    void open(Vec2 point, TappedCell cell);
-    void fill(Image& frame, MenuKind kind, const TappedCell& cell);
-    void queryObject(Image& frame, MenuKind kind, const TappedCell& cell);
-    void queryCastle(Image& frame, const TappedCell& cell);
-    void askWatchList(Image& frame, MenuKind kind, const TappedCell& cell, CellFacts facts);
-    void addButtons(Image& frame, MenuKind kind, const TappedCell& cell, const CellFacts& facts,
+    void open(Vec2 point, WorldCell cell);
+    void fill(Image& frame, MenuKind kind, const WorldCell& cell);
+    void queryObject(Image& frame, MenuKind kind, const WorldCell& cell);
+    void queryCastle(Image& frame, const WorldCell& cell);
+    void askWatchList(Image& frame, MenuKind kind, const WorldCell& cell, CellFacts facts);
+    void addButtons(Image& frame, MenuKind kind, const WorldCell& cell, const CellFacts& facts,
                     const std::vector<Amount>& watchList = {});
     void removeMenu();
 
     // What the buttons do (cell_actions.cpp)
-    void run(const MenuButton& button, MenuKind kind, const TappedCell& cell, Image& frame,
+    void run(const MenuButton& button, MenuKind kind, const WorldCell& cell, Image& frame,
              const std::vector<Amount>& watchList);
-    void runOnObject(const MenuButton& button, MenuKind kind, const TappedCell& cell);
-    void runOnStatue(MenuAction action, const TappedCell& cell);
-    void runOnCastle(MenuAction action, const TappedCell& cell);
-    void runOnCell(MenuAction action, const TappedCell& cell);
-    void scoutObject(MenuKind kind, const TappedCell& cell, bool enemy);
-    void scoutCastle(const TappedCell& cell);
-    void scoutEnemy(const TappedCell& cell);
+    void runOnObject(const MenuButton& button, MenuKind kind, const WorldCell& cell);
+    void runOnStatue(MenuAction action, const WorldCell& cell);
+    void runOnCastle(MenuAction action, const WorldCell& cell);
+    void runOnCell(MenuAction action, const WorldCell& cell);
+    void scoutObject(MenuKind kind, const WorldCell& cell, bool enemy);
+    void scoutCastle(const WorldCell& cell);
+    void scoutEnemy(const WorldCell& cell);
     void showState();
-    void collect(const TappedCell& cell, std::string kind);
-    void occupy(const TappedCell& cell, std::string_view kind);
-    void placeCatapult(const TappedCell& cell);
-    void rebuildAt(const TappedCell& cell, int level);
+    void collect(const WorldCell& cell, std::string kind);
+    void occupy(const WorldCell& cell, std::string_view kind);
+    void placeCatapult(const WorldCell& cell);
+    void rebuildAt(const WorldCell& cell, int level);
 
     // Home moves, gateways and statues (home_move.cpp)
-    void askMove(Image& frame, const TappedCell& cell);
-    void showMovePreview(Image& frame, const TappedCell& cell, bool inOwnTerritory);
-    void confirmMove(const TappedCell& cell, MovePayment payment);
-    void moved(const TappedCell& cell, MovePayment payment, Amount diamonds);
-    void activateGateway(const TappedCell& cell);
+    void askMove(Image& frame, const WorldCell& cell);
+    void showMovePreview(Image& frame, const WorldCell& cell, bool inOwnTerritory);
+    void confirmMove(const WorldCell& cell, MovePayment payment);
+    void moved(const WorldCell& cell, MovePayment payment, Amount diamonds);
+    void activateGateway(const WorldCell& cell);
     void confirmStatue(CellPos cell);
 
     Viewer viewer() const;

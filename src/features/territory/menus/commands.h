@@ -1,6 +1,8 @@
 #pragma once
 
+#include "contracts/throne_world.h"
 #include "core/command.h"
+#include "model/march_units.h"
 
 namespace ember::territory {
 
@@ -68,10 +70,37 @@ struct ScoutCell {
     static ScoutCell read(const Reply& reply) { return {need(reply, 1), reply[2].whole()}; }
 };
 
-using CollectingAt = Kept<"getAllcollectInfo">;
+/// Who collects at a super point.
+struct CollectingAt {
+    static constexpr std::string_view name = "getAllcollectInfo";
+    route::ThroneResState shown;
+    static CollectingAt read(const Reply& reply) {
+        CollectingAt read;
+        for (const auto& each : reply[1].items())
+            read.shown.collectors.push_back({.ujob = each["ujob"].integer(),
+                                             .sex = each["sex"].integer(),
+                                             .uname = each["uname"].text(),
+                                             .count = each["count"].whole(),
+                                             .collectts = each["collectts"].number(),
+                                             .type = each["type"].integer()});
+        return read;
+    }
+};
 using ClubCatapults = Kept<"getMyClubCar">;
 using CatapultKills = Kept<"getLogPaoTai">;
-using WorshipLog = Kept<"getLogPray">;
+/// A statue's worshippers, their count and the leader's bonus.
+struct WorshipLog {
+    static constexpr std::string_view name = "getLogPray";
+    route::ThroneWorship shown;
+    static WorshipLog read(const Reply& reply) {
+        WorshipLog read;
+        for (const auto& each : reply[1].items())
+            read.shown.log.push_back({each["time"].text(), each["uname"].text()});
+        read.shown.count = reply[2].whole();
+        read.shown.bonus = reply[3].number();
+        return read;
+    }
+};
 using Recall = Done<"reCall">;
 using RemoveStatue = Done<"removeStatue">;
 
@@ -117,8 +146,8 @@ struct MoveHome {
 struct IdleUnits {
     static constexpr std::string_view name = "getIdlePratner";
     static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static IdleUnits read(const Reply& reply) { return {reply}; }
+    IdleArmy army;
+    static IdleUnits read(const Reply& reply) { return {IdleArmy::from(reply[1], reply[2], reply[3])}; }
 };
 
 /// The cell that a march starts from: a gateway of the player's guild, or 0, 0 for the home.

@@ -19,7 +19,7 @@ std::string pictureOfHome(int number) {
 
 } // namespace
 
-void CellMenus::askMove(Image& inner, const TappedCell& cell) {
+void CellMenus::askMove(Image& inner, const WorldCell& cell) {
     const Amount club = game_.user.clubid;
     requestAlert<CellContent>({cell.x, cell.y},
                               [this, menu = weakOf(inner), cell, club](const CellContent& found) {
@@ -34,7 +34,7 @@ void CellMenus::askMove(Image& inner, const TappedCell& cell) {
                               });
 }
 
-void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwnTerritory) {
+void CellMenus::showMovePreview(Image& frame, const WorldCell& cell, bool inOwnTerritory) {
     const Amount tokens = game_.items.getItemCount(relocationToken);
     const MovePayment payment = movePaymentOf(inOwnTerritory, state_.freemoveleft, tokens);
     const int picture = homePicture(state_.manorLv);
@@ -66,7 +66,7 @@ void CellMenus::showMovePreview(Image& frame, const TappedCell& cell, bool inOwn
     label.setPosition({barRoom.width * 0.45 + icon.size().width / 2 + 4, barRoom.height / 2});
 }
 
-void CellMenus::confirmMove(const TappedCell& cell, MovePayment payment) {
+void CellMenus::confirmMove(const WorldCell& cell, MovePayment payment) {
     const std::string text =
         payment == MovePayment::free
             ? tr("确定使用免费机会将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y)
@@ -84,7 +84,7 @@ void CellMenus::confirmMove(const TappedCell& cell, MovePayment payment) {
                 }});
 }
 
-void CellMenus::moved(const TappedCell& cell, MovePayment payment, Amount diamonds) {
+void CellMenus::moved(const WorldCell& cell, MovePayment payment, Amount diamonds) {
     state_.myPos = cell.pos();
     map_.refreshMapInfo();
     map_.directMyThrone();
@@ -98,7 +98,7 @@ void CellMenus::moved(const TappedCell& cell, MovePayment payment, Amount diamon
     removeMenu();
 }
 
-void CellMenus::activateGateway(const TappedCell& cell) {
+void CellMenus::activateGateway(const WorldCell& cell) {
     const Runs text{
         rte(tr("确定花费"), 25, color::white), pictureRun("res/ui/icon/icon_02.png", 30),
         rte(tr("500激活传送门吗？\n"), 25, color::white),
@@ -112,7 +112,7 @@ void CellMenus::activateGateway(const TappedCell& cell) {
                 }});
 }
 
-void CellMenus::rebuildAt(const TappedCell& cell, int level) {
+void CellMenus::rebuildAt(const WorldCell& cell, int level) {
     // Found again by its cell: the map may have merged a newer record meanwhile.
     const WorldCell* drawn = map_.cells().recordAt(cell.pos());
     if (!drawn) return;
@@ -123,7 +123,7 @@ void CellMenus::rebuildAt(const TappedCell& cell, int level) {
 
 bool CellMenus::onPlacingTap(Vec2 point, const WorldCell& record) {
     removeMenu();
-    auto& statue = addFrame(map_.touchPanel(), "res/ui/world/25.png", point + Vec2(0, 50));
+    auto& statue = addFrame(map_.menuLayer(), "res/ui/world/25.png", point + Vec2(0, 50));
     statue.setTag(mapPopupTag);
     statue.setOverlay(true);
     const Size room = statue.size();

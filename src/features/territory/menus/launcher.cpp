@@ -15,7 +15,7 @@ namespace ember::territory {
 
 Launcher::Launcher(GameParts& game) : Component(game.kit), game_(game) {}
 
-void Launcher::launch(const TappedCell& cell, std::string_view kind) {
+void Launcher::launch(const WorldCell& cell, std::string_view kind) {
     const bool isProtected = game_.services.get<MapState>().protect == 1;
     if (!isProtected || !endsProtection(kind)) return askUnits(cell, std::string(kind));
     alertYesNo({.title = tr("提示"),
@@ -23,14 +23,13 @@ void Launcher::launch(const TappedCell& cell, std::string_view kind) {
                 .onYes = [this, cell, kind = std::string(kind)] { askUnits(cell, kind); }});
 }
 
-void Launcher::askUnits(const TappedCell& cell, std::string kind) {
+void Launcher::askUnits(const WorldCell& cell, std::string kind) {
     const Vec2 target = marchTarget(cell);
     requestAlert<IdleUnits>({}, [this, cell, kind, target](const IdleUnits& idle) {
-        requestAlert<MarchStart>({target.x, target.y},
-                                 [this, cell, kind, target, idle](const MarchStart& start) {
-                                     showDialog(route::ThroneMarch{target.x, target.y, idle.reply, kind,
-                                                                   cell.record(), start.x, start.y});
-                                 });
+        requestAlert<MarchStart>(
+            {target.x, target.y}, [this, cell, kind, target, idle](const MarchStart& start) {
+                showDialog(route::ThroneMarch{target.x, target.y, idle.army, kind, cell, start.x, start.y});
+            });
     });
 }
 

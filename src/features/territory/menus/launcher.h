@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/contract.h"
-#include "features/territory/menus/cell.h"
 #include "features/territory/menus/watching.h"
 #include "kit/component.h"
+#include "model/world_cell.h"
 
 namespace ember {
 class GameParts;
@@ -16,7 +16,7 @@ class MarchLaunch : public Service {
 public:
     /// Asks about the home's protection where the march would end it, then for the idle units and the start,
     /// and opens the march dialog.
-    virtual void launch(const TappedCell& /*cell*/, std::string_view /*kind*/) {}
+    virtual void launch(const WorldCell& /*cell*/, std::string_view /*kind*/) {}
     /// Plays the fights of the list that were not watched yet, from its end, one after the other.
     virtual void watch(std::vector<Amount> /*fights*/) {}
 };
@@ -26,11 +26,11 @@ class Launcher final : public MarchLaunch, public Component {
 public:
     explicit Launcher(GameParts& game);
 
-    void launch(const TappedCell& cell, std::string_view kind) override;
+    void launch(const WorldCell& cell, std::string_view kind) override;
     void watch(std::vector<Amount> fights) override;
 
 private:
-    void askUnits(const TappedCell& cell, std::string kind);
+    void askUnits(const WorldCell& cell, std::string kind);
     void play(Amount fight);
     void playNext();
 

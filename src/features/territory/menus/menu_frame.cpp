@@ -1,5 +1,8 @@
 #include "features/territory/menus/menu_frame.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/widgets/label.h"
 
 namespace ember::territory {
@@ -13,6 +16,32 @@ Label& addLabel(Node& parent, const std::string& text, double size, Color color,
     label.setPosition(at);
     return label;
 }
+
+/// Widens `box` over the buttons below the node and all that they hold; `origin` is where the node's lower
+/// left corner lies in the menu's points, `scale` what the menu's points are to the node's.
+void widen(const Node& node, Vec2 origin, Vec2 scale, std::optional<Rect>& box, bool inButton) {
+    inButton = inButton || dynamic_cast<const Button*>(&node) != nullptr;
+    if (inButton) {
+        const Size size = node.size();
+        const Rect own{origin.x, origin.y, size.width * scale.x, size.height * scale.y};
+        if (!box) box = own;
+        const double left = std::min(box->x, own.x), bottom = std::min(box->y, own.y);
+        const double right = std::max(box->x + box->width, own.x + own.width);
+        const double top = std::max(box->y + box->height, own.y + own.height);
+        box = Rect{left, bottom, right - left, top - bottom};
+    }
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Vec2 childScale{scale.x * child->scale().x, scale.y * child->scale().y};
+        const Vec2 corner =
+            child->position() - Vec2(child->anchor().x * child->size().width * child->scale().x,
+                                     child->anchor().y * child->size().height * child->scale().y);
+        widen(*child, origin + Vec2(corner.x * scale.x, corner.y * scale.y), childScale, box, inButton);
+    }
+}
+
+/// Room left between a menu and the edge of the screen.
+constexpr double edgeRoom = 4;
 
 } // namespace
 
@@ -67,6 +96,23 @@ void addStock(Image& frame, int fieldType, double amount) {
         plate.add<Label>(Value(amount).text(), TextStyle{.size = 25, .color = color::white, .outline = 2});
     label.setAnchor({0, 0.5});
     label.setPosition({plate.size().height + 8, plate.size().height / 2});
+}
+
+void keepOnScreen(Node& menu, Rect area) {
+    const Vec2 corner =
+        menu.position() - Vec2(menu.anchor().x * menu.size().width, menu.anchor().y * menu.size().height);
+    std::optional<Rect> found;
+    widen(menu, corner, {1, 1}, found, false);
+    if (!found) return;
+    const Rect box = *found;
+    const auto inward = [](double low, double length, double room) {
+        if (length + 2 * edgeRoom >= room) return room / 2 - (low + length / 2);
+        if (low < edgeRoom) return edgeRoom - low;
+        if (low + length > room - edgeRoom) return room - edgeRoom - (low + length);
+        return 0.0;
+    };
+    menu.setPosition(menu.position() +
+                     Vec2(inward(box.x, box.width, area.width), inward(box.y, box.height, area.height)));
 }
 
 void popIn(Node& menu) {

@@ -26,5 +26,8 @@ void addCoordinates(Image& frame, CellPos shown, double lower);
 void addStock(Image& frame, int fieldType, double amount);
 /// Scales in with a small bounce.
 void popIn(Node& menu);
+/// Moves a menu inward until its buttons and their captions lie within the area (in its parent's points), as
+/// it stands once it has popped in; buttons that take more than the area are centred on it.
+void keepOnScreen(Node& menu, Rect area);
 
 } // namespace ember::territory

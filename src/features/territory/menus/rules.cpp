@@ -62,7 +62,7 @@ void addFourth(Buttons& buttons, MenuButton extra) {
     buttons.push_back(extra);
 }
 
-Buttons emptyCell(const TappedCell& cell, const Viewer& viewer) {
+Buttons emptyCell(const WorldCell& cell, const Viewer& viewer) {
     if (cell.type == cell::treasure && cell.uid == viewer.uid) {
         auto move = button("迁移", MenuAction::moveHome, left);
         move.picture = moveToEmpty;
@@ -73,7 +73,7 @@ Buttons emptyCell(const TappedCell& cell, const Viewer& viewer) {
     return {move};
 }
 
-Buttons statueCell(const TappedCell& cell, const Viewer& viewer) {
+Buttons statueCell(const WorldCell& cell, const Viewer& viewer) {
     const int mode = statueMode(cell, viewer);
     if (mode == 4) return {button("膜拜记录", MenuAction::worshipLog, top)};
     Buttons buttons{button("膜拜记录", MenuAction::worshipLog, left)};
@@ -96,7 +96,7 @@ Buttons flagCell(const CellFacts& facts) {
     return buttons;
 }
 
-Buttons catapultBase(const TappedCell& cell, const Viewer& viewer, const CellFacts& facts) {
+Buttons catapultBase(const WorldCell& cell, const Viewer& viewer, const CellFacts& facts) {
     const bool emptyBase = cell.level == 0;
     Buttons buttons{
         emptyBase ? button("说明", MenuAction::help, left, 2) : button("击杀记录", MenuAction::killLog, left),
@@ -118,14 +118,14 @@ Buttons catapultBase(const TappedCell& cell, const Viewer& viewer, const CellFac
     return buttons;
 }
 
-Buttons gatewayCell(const TappedCell& cell, const Viewer& viewer) {
+Buttons gatewayCell(const WorldCell& cell, const Viewer& viewer) {
     if (!viewer.isOwnClub(cell.cid) && cell.level == 0)
         return {button("说明", MenuAction::help, left, 1),
                 button("激活", MenuAction::activateGateway, right)};
     return {button("说明", MenuAction::help, top, 1)};
 }
 
-Buttons superPoint(const TappedCell& cell, const Viewer& viewer) {
+Buttons superPoint(const WorldCell& cell, const Viewer& viewer) {
     Buttons buttons{button("说明", MenuAction::help, left, 5),
                     button("查看采集状态", MenuAction::collectState, right)};
     if (viewer.isOwnClub(cell.cid)) buttons.push_back(button("采集", MenuAction::collectSuper, top));
@@ -141,7 +141,7 @@ Buttons resourceFlag(const CellFacts& facts) {
             button("占领", MenuAction::occupy, top)};
 }
 
-Buttons castleCell(const TappedCell& cell, const Viewer& viewer, const CellFacts& facts) {
+Buttons castleCell(const WorldCell& cell, const Viewer& viewer, const CellFacts& facts) {
     const bool own = facts.takenByOwnClub || viewer.isOwnClub(cell.cid);
     Buttons buttons{button(own ? "查看" : "侦查", MenuAction::castleScout, left),
                     button(own ? "驻守" : "攻打", MenuAction::castleMarch, right),
@@ -150,7 +150,7 @@ Buttons castleCell(const TappedCell& cell, const Viewer& viewer, const CellFacts
     return buttons;
 }
 
-Buttons ownCell(const TappedCell& cell, const Viewer& viewer) {
+Buttons ownCell(const WorldCell& cell, const Viewer& viewer) {
     auto view = button("查看", MenuAction::viewOwn, top);
     view.picture = viewOwnCell;
     if (cell.uid != viewer.uid) return {view};
@@ -158,7 +158,7 @@ Buttons ownCell(const TappedCell& cell, const Viewer& viewer) {
     return {view, button("召回", MenuAction::recall, right)};
 }
 
-Buttons enemyCell(const TappedCell& cell) {
+Buttons enemyCell(const WorldCell& cell) {
     Buttons buttons{button("侦查", MenuAction::scoutEnemy, left)};
     if (cell.type == cell::home) buttons.push_back(button("攻打", MenuAction::attackHome, right));
     if (cell.isField()) buttons.push_back(button("占领", MenuAction::occupyField, right));
@@ -167,7 +167,7 @@ Buttons enemyCell(const TappedCell& cell) {
 
 } // namespace
 
-MenuKind menuKindOf(const TappedCell& cell, const Viewer& viewer) {
+MenuKind menuKindOf(const WorldCell& cell, const Viewer& viewer) {
     if (cell.type == cell::empty || cell.type == cell::treasure) return MenuKind::empty;
     if (cell.type == cell::statue) return MenuKind::statue;
     if (cell.pos() == viewer.home) return MenuKind::home;
@@ -187,7 +187,7 @@ MenuKind menuKindOf(const TappedCell& cell, const Viewer& viewer) {
     return MenuKind::enemy;
 }
 
-std::vector<MenuButton> buttonsOf(MenuKind kind, const TappedCell& cell, const Viewer& viewer,
+std::vector<MenuButton> buttonsOf(MenuKind kind, const WorldCell& cell, const Viewer& viewer,
                                   const CellFacts& facts) {
     switch (kind) {
     case MenuKind::empty: return emptyCell(cell, viewer);
@@ -208,7 +208,7 @@ std::vector<MenuButton> buttonsOf(MenuKind kind, const TappedCell& cell, const V
     return {};
 }
 
-int statueMode(const TappedCell& cell, const Viewer& viewer) {
+int statueMode(const WorldCell& cell, const Viewer& viewer) {
     if (cell.cid != cell.buildcid) return viewer.isOwnClub(cell.cid) && viewer.leads() ? 3 : 4;
     if (viewer.isOwnClub(cell.buildcid) && viewer.leads()) return 1;
     return viewer.leads() ? 4 : 2;
@@ -241,10 +241,11 @@ double stockShown(Amount store, Amount cascid, std::optional<int> castleLevel) {
     return static_cast<double>(store) * factor;
 }
 
-Vec2 frameOffset(const TappedCell& cell) {
+Vec2 frameOffset(const WorldCell& cell) {
     if (cell.type == cell::castle) return {cellWidth / 2, 0};
     if (cell.type == cell::castlePart) {
-        const int dx = cell.x1 - cell.x, dy = cell.y1 - cell.y;
+        const CellPos anchor = cell.castleAnchor();
+        const int dx = anchor.x - cell.x, dy = anchor.y - cell.y;
         return {(dx + dy) * cellHeight + cellHeight, (dy - dx) * cellHeight / 2};
     }
     if (cell.type == cell::resourceFlag) return {-0.1 * cellWidth, 20};
@@ -274,9 +275,9 @@ bool endsProtection(std::string_view kind) {
     return kind == "attackClub" || kind == "attackM" || kind == "attackS" || kind == "attackSFlag";
 }
 
-Vec2 marchTarget(const TappedCell& cell) {
+Vec2 marchTarget(const WorldCell& cell) {
     if (!cell.isCastle()) return {cell.x, cell.y};
-    const auto anchor = cell.anchor();
+    const auto anchor = cell.castleAnchor();
     return {anchor.x + 0.5, anchor.y + 0.5};
 }
 

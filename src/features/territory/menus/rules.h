@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "features/territory/menus/cell.h"
 #include "model/guild.h"
+#include "model/world_cell.h"
 
 namespace ember::territory {
+
+namespace cell = world::cell;
 
 /// Who looks at the map.
 struct Viewer {
@@ -43,7 +45,7 @@ enum class MenuKind {
 
 /// The menu that a tapped cell opens, the first that fits. A castle is one before a free field, so that a
 /// castle without an owner offers no collecting.
-MenuKind menuKindOf(const TappedCell& cell, const Viewer& viewer);
+MenuKind menuKindOf(const WorldCell& cell, const Viewer& viewer);
 
 /// What a button does.
 enum class MenuAction {
@@ -99,12 +101,12 @@ struct CellFacts {
 };
 
 /// The buttons of a menu, with the facts of its queries.
-std::vector<MenuButton> buttonsOf(MenuKind kind, const TappedCell& cell, const Viewer& viewer,
+std::vector<MenuButton> buttonsOf(MenuKind kind, const WorldCell& cell, const Viewer& viewer,
                                   const CellFacts& facts = {});
 
 /// The statue menu's mode: 1 the building guild's leader may move it, 2 members worship, 3 the holding
 /// guild's leader may pull down another's, 4 only the records.
-int statueMode(const TappedCell& cell, const Viewer& viewer);
+int statueMode(const WorldCell& cell, const Viewer& viewer);
 
 /// Food that the next scout costs, by the scouts made so far.
 Amount scoutPrice(int scouts);
@@ -119,7 +121,7 @@ bool isOwnResourceFlag(Amount getcid, Amount cid, const Viewer& viewer);
 double stockShown(Amount store, Amount cascid, std::optional<int> castleLevel);
 
 /// Where the frame stands from the tapped cell's position, so that it sits on the object.
-Vec2 frameOffset(const TappedCell& cell);
+Vec2 frameOffset(const WorldCell& cell);
 
 /// The centre of the statue's 8 × 8 block, around which the placing mode marks free cells.
 CellPos statueBlockAnchor(CellPos statue);
@@ -142,6 +144,6 @@ double homePictureRaise(int picture);
 bool endsProtection(std::string_view kind);
 
 /// Where a march goes: a castle's is the centre of its 2 × 2 block.
-Vec2 marchTarget(const TappedCell& cell);
+Vec2 marchTarget(const WorldCell& cell);
 
 } // namespace ember::territory
