@@ -54,12 +54,6 @@ struct ThroneCastleAward {
     Amount averageLevel = 0;
 };
 
-/// The weekly rewards of the castles, by the average level of the players.
-struct ThroneCastleAward {
-    static constexpr std::string_view name = "ThroneCastleAward";
-    Amount averageLevel = 0;
-};
-
 /// A march's units, its time and its cost.
 struct ThroneMarch {
     static constexpr std::string_view name = "ThroneMarch";

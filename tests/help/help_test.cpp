@@ -38,7 +38,8 @@ TEST_F(HelpTest, EveryHelpButtonShowsItsPage) {
                                                {"PlayerInfo", "btn_help", "helpPlayerInfo"},
                                                {"MoreDetail", "btn_faq", "helpMain"},
                                                {"EquipRonglian", "btn_help", "helpRonglian"},
-                                               {"EquipRonglianDazao", "btn_help", "helpDaZao"}}) {
+                                               {"EquipRonglianDazao", "btn_help", "helpDaZao"},
+                                               {"ThroneCastleAward", "btn_help", "helpThroneCastleAward"}}) {
         SCOPED_TRACE(opener);
         open(opener);
         kit().messages.purgeMessages();
@@ -163,10 +164,9 @@ TEST_F(HelpTest, TheCastleRewardsOpenWithTheAverageLevelOrTheRefusal) {
     refuse("getAverLv", "服务器繁忙");
     tap("btn_award");
     EXPECT_THAT(toasts(), Contains("服务器繁忙"));
-    EXPECT_FALSE(wasAskedFor("ThroneCastleAward"));
-    replyWith("getAverLv", "[1,57,1,1]");
+    EXPECT_FALSE(isOpen("ThroneCastleAward"));
     tap("btn_award");
-    EXPECT_TRUE(wasAskedFor("ThroneCastleAward"));
+    EXPECT_TRUE(isOpen("ThroneCastleAward"));
 }
 
 } // namespace
