@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "features/activities/install.h"
 #include "features/advice/install.h"
 #include "features/arena/install.h"
 #include "features/bag/install.h"
@@ -63,6 +64,7 @@ void installFeatures(Game& game) {
     installCountries(game);
     installTowers(game);
     installRankings(game);
+    installActivities(game);
 }
 
 } // namespace ember

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <algorithm>
-
+#include "contracts/contract.h"
 #include "core/command.h"
+#include "engine/base/lifetime.h"
+#include "model/gift_list.h"
+#include "model/shop.h"
 
 /// The activities, the shops, charging, VIP, the tasks and the gifts.
 namespace ember::route {
 
-/// The equipment shop.
+/// The equipment shop, with its list; a refused list shows its message.
 struct ShopUI {
     static constexpr std::string_view name = "shopUI";
-    /// The reply to "getShopZK".
-    Reply shop;
+    ShopStock stock;
 };
 
 /// The activity centre.
@@ -29,11 +30,16 @@ struct Activity {
     Reply state;
 };
 
-/// The growth tasks.
+/// The growth tasks, from a list that the server gave.
 struct TaskGrow {
     static constexpr std::string_view name = "TaskGrow";
-    /// The reply to "getGiftInfoNew".
-    Reply gifts;
+    GiftList gifts;
+};
+
+/// The medal hunt, with the seconds until the next one may begin.
+struct PartnerGetPet {
+    static constexpr std::string_view name = "PartnerGetPet";
+    double secondsLeft = 0;
 };
 
 /// The price list of diamonds.
@@ -79,15 +85,24 @@ struct TaskSummary {
     /// None after a refusal, which empties the label and leaves the glow as it is.
     std::optional<bool> claimable;
 
-    static TaskSummary from(const Reply& reply) {
-        if (!reply.ok()) return {};
-        const auto holdsClaimable = [](const Value& entries) {
-            constexpr int done = 2;
-            return std::ranges::any_of(entries.items(),
-                                       [](const Value& each) { return each["stat"].integer() == done; });
-        };
-        return {reply[8]["name"].text(), holdsClaimable(reply[1]) || holdsClaimable(reply[6])};
+    static TaskSummary from(const GiftList& list) {
+        return {list.mainTask ? list.mainTask->name : std::string(), list.anyClaimable()};
     }
+    /// Whatever the server answered.
+    static TaskSummary from(const Reply& reply) {
+        return reply.ok() ? from(GiftList::from(reply)) : TaskSummary{};
+    }
+};
+
+class Node;
+
+/// What the guides point at in the growth tasks and the shop; null while there is no such widget.
+class ActivitiesService : public Service {
+public:
+    /// The claim button of the main task, once the growth tasks have been built.
+    virtual Weak<Node> getClaimButton() { return {}; }
+    /// The buy button of the shop's first goods, while the shop shows one.
+    virtual Weak<Node> getFirstGoodButton() { return {}; }
 };
 
 } // namespace ember

@@ -129,8 +129,10 @@ namespace ember {
 
 class ChallengeService : public Service {
 public:
-    /// Asks for the card of that player, and shows it when the server sends it.
-    virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/) {}
+    /// Asks for the card of that player, and shows it when the server sends it. In "club" mode the card is
+    /// of that member of the player's guild.
+    virtual void showPlayerCard(Amount /*uid*/, std::string /*mode*/,
+                                std::optional<ClubMemberEntry> /*member*/ = std::nullopt) {}
     /// The way into the world boss, for a hub that leads there: a level gate, then the chain as it stands.
     virtual void openWorldBoss() {}
 };

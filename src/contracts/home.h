@@ -78,6 +78,8 @@ public:
     /// Hides the button of the level rewards.
     virtual void deleteBtnFree() {}
     virtual void hideActivityMark() {}
+    /// The new-mail mark of the mail button.
+    virtual void hideMailMark() {}
     /// The red mark of the friend button.
     virtual void showFriendMark(bool /*on*/) {}
     /// Whether the friend requests read at entry listed any; cleared once the player has looked.

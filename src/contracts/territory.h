@@ -64,6 +64,8 @@ public:
     /// After army orders were spent or bought, or the home's food, wood or iron changed elsewhere, the map's
     /// header shows them.
     virtual void refreshPower() {}
+    /// After the stores of `User::throneRes` changed elsewhere, the map's header shows them.
+    virtual void refreshHeadInfo() {}
     /// Right after a switch to the map: the overview opens as soon as the castle owners are known.
     virtual void goToSmallMap() {}
 };

@@ -2,6 +2,7 @@
 
 #include "core/command.h"
 #include "model/equipment.h"
+#include "model/gift_list.h"
 #include "model/level_rewards.h"
 #include "model/towers.h"
 
@@ -16,8 +17,8 @@ using ChangeLanguage = Answered<"changeLanguage">;
 struct GiftInfo {
     static constexpr std::string_view name = "getGiftInfoNew";
     Value entries;
-    Reply reply;
-    static GiftInfo read(const Reply& reply) { return {need(reply, 1), reply}; }
+    GiftList list;
+    static GiftInfo read(const Reply& reply) { return {need(reply, 1), GiftList::from(reply)}; }
 };
 
 /// One more boss sweep bought; the reply holds the player's new figures.
@@ -45,8 +46,12 @@ struct SkillsLearned {
     static SkillsLearned read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
-/// The shop's offers, for its screen.
-using ShopOffers = Kept<"getShopZK">;
+/// The medal hunt: the seconds until the next may begin.
+struct MedalHunt {
+    static constexpr std::string_view name = "getpetHtime";
+    double secondsLeft = 0;
+    static MedalHunt read(const Reply& reply) { return {reply[1].number()}; }
+};
 
 /// The wishes of the territory, for its dialog.
 struct Wishes {

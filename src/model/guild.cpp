@@ -94,15 +94,26 @@ ClubMemberEntry ClubMemberEntry::from(const Value& entry) {
             .clbmoney = entry["clbmoney"].whole()};
 }
 
-namespace {
+JoinRequest JoinRequest::from(const Value& entry) {
+    const Value& who = entry["uinfo"];
+    return {.uid = who["uid"].whole(),
+            .uname = who["uname"].text(),
+            .ulv = who["ulv"].integer(),
+            .ujob = who["ujob"].integer(),
+            .sex = who["sex"].integer(),
+            .zhanli = who["zhanli"].whole(),
+            .ts = entry["ts"].number()};
+}
+
+ClubRankRow ClubRankRow::from(const Value& entry) {
+    return {entry["cid"].whole(), entry["cname"].text(), entry["clv"].integer(), entry["uname"].text()};
+}
 
 const Value& needMap(const Reply& reply, std::size_t position) {
     const Value& part = need(reply, position);
     if (!part.isMap()) throw BadReply(fmt::format("element {} is no record", position));
     return part;
 }
-
-} // namespace
 
 MyClub MyClub::read(const Reply& reply) {
     if (reply.result() == noGuild) return {.offers = reply[1].listOf<ClubListEntry>()};

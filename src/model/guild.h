@@ -109,6 +109,31 @@ struct ClubMemberEntry {
     static ClubMemberEntry from(const Value& entry);
 };
 
+/// A player who asks to join the guild, and when, on the device's clock.
+struct JoinRequest {
+    Amount uid = 0;
+    std::string uname;
+    int ulv = 0, ujob = 0, sex = 0;
+    Amount zhanli = 0;
+    double ts = 0;
+
+    static JoinRequest from(const Value& entry);
+};
+
+/// One guild of the guild ranking, in rank order.
+struct ClubRankRow {
+    Amount cid = 0;
+    std::string cname;
+    int clv = 0;
+    /// The leader's name.
+    std::string uname;
+
+    static ClubRankRow from(const Value& entry);
+};
+
+/// That element of a reply, which must be a record; else `BadReply`.
+const Value& needMap(const Reply& reply, std::size_t position);
+
 /// The reply to "getMyClub": the player's guild with its news, or, for a player in none, the guilds on offer.
 struct MyClub {
     static constexpr std::string_view name = "getMyClub";

@@ -9,7 +9,9 @@ namespace ember {
 /// Stands for the player card, which its own feature shows.
 class CardProbe final : public ChallengeService {
 public:
-    void showPlayerCard(Amount uid, std::string mode) override { asked.emplace_back(uid, std::move(mode)); }
+    void showPlayerCard(Amount uid, std::string mode, std::optional<ClubMemberEntry>) override {
+        asked.emplace_back(uid, std::move(mode));
+    }
     std::vector<std::pair<Amount, std::string>> asked;
 };
 

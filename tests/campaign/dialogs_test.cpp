@@ -39,13 +39,17 @@ TEST_F(CampaignTest, TheButtonsKeepTheirGatesAndLeadOn) {
     EXPECT_EQ(screen(), "SkyTower");
     open("battleUI");
     tap("Button_growth");
-    EXPECT_TRUE(wasAskedFor("TaskGrow"));
+    EXPECT_TRUE(isOpen("TaskGrow"));
+    kit().dialogs.closeDialog("TaskGrow");
     tap("Button_battleSetting");
     EXPECT_EQ(screen(), "bagUI");
 }
 
 TEST_F(CampaignTest, TheTaskGlowFollowsTheDailyTasksAndOutlastsARefusal) {
     watch("mid");
+    replyWith("getGiftInfoNew", R"([1,[{"stat":1}],0,0,0,0,[],0,{}])");
+    game().services.get<CampaignService>().refreshtask();
+    settle();
     EXPECT_FALSE(shows("taskani"));
     replyWith("getGiftInfoNew", R"([1,[{"stat":1}],0,0,0,0,[{"stat":"2"}],0,{"name":"主线"}])");
     game().services.get<CampaignService>().refreshtask();

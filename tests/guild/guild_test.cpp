@@ -1,6 +1,7 @@
 #include "contracts/guild.h"
 #include "contracts/chat.h"
 #include "contracts/game_parts.h"
+#include "contracts/home.h"
 #include "contracts/shell.h"
 #include "drive/chat_tap.h"
 #include "model/guild.h"
@@ -38,6 +39,8 @@ protected:
 
     /// Taps the guild building of the home screen, wherever the ground has scrolled.
     void openGuild() {
+        kit().screens.switchTo(route::MainUI{});
+        settle();
         drag({20, 900}, {630, 900});
         if (!shows("img_cvc") || widget("img_cvc").inView.width < 200) drag({630, 900}, {20, 900});
         tap("img_cvc");
@@ -74,7 +77,7 @@ TEST_F(Guild, OpeningFindsTheGuildOrTheList) {
     start("late");
     openGuild();
     EXPECT_THAT(sent("getMyClub"), ElementsAre("[" + toText(game().user.zhanli) + "]"));
-    EXPECT_TRUE(wasAskedFor("clubMember"));
+    EXPECT_EQ(screen(), "clubMember");
     ASSERT_TRUE(model().myclub && model().sysclub && model().info);
     EXPECT_EQ(model().sysclub->cname, "烈焰军团");
     EXPECT_EQ(model().sysclub->hname, "北境之狼");
@@ -84,7 +87,7 @@ TEST_F(Guild, OpeningFindsTheGuildOrTheList) {
 
     start("mid");
     openGuild();
-    EXPECT_TRUE(wasAskedFor("clubUI"));
+    EXPECT_EQ(screen(), "clubUI");
     EXPECT_FALSE(model().myclub);
     ASSERT_EQ(model().clubs.size(), sandbox::allGuilds(server().realm).size());
     EXPECT_EQ(model().clubs[1].zhanli, 20000);
@@ -161,7 +164,7 @@ TEST_F(Guild, ReloadingCallsBackOnlyForAMember) {
     settle();
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(model().myclub);
-    EXPECT_TRUE(wasAskedFor("clubUI"));
+    EXPECT_EQ(screen(), "clubUI");
 }
 
 TEST_F(Guild, TheNextAccountStartsWithoutTheOldGuild) {

@@ -94,7 +94,9 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         {"img_union", {"getGemInfo", "getGemInfo2"}, "MineMap"},
         {"img_union", {"getGemInfo"}, "MineMap"},
         {"img_activity", {}, "ActivityList"},
-        {"btn_task", {"getGiftInfoNew"}, "TaskGrow"},
+        {"btn_task",
+         {"getGiftInfoNew", "getGiftInfoNew"},
+         "TaskGrow"}, // the tasks bring the task bars up to date
         {"btn_gift", {"friendList", "friendList"}, "Friend"},
         {"btn_mail", {"getMail"}, "Mail"},
         {"btn_mcard", {"getMcardInfo"}, "VipMonthcard"},

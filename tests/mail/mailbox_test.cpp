@@ -259,8 +259,11 @@ TEST_F(Mailbox, ViewOpensTheReportThatTheMailPointsTo) {
         EXPECT_THAT(sent(each.command), ElementsAre(each.args)) << each.command;
         if (each.route.empty()) {
             EXPECT_THAT(toasts(), ElementsAre(each.toast));
+        } else if (kit().dialogs.has(each.route)) {
+            EXPECT_TRUE(isOpen(each.route)) << each.route;
+            kit().dialogs.closeDialog(each.route);
         } else {
-            // These reports are not built yet.
+            // The country wars' reports are not built.
             EXPECT_TRUE(wasAskedFor(each.route)) << each.route;
         }
         kit().messages.purgeMessages();

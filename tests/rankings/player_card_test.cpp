@@ -163,7 +163,7 @@ TEST_F(PlayerCardTest, AViceLeaderKicksAMemberAndGoesBackToTheList) {
     EXPECT_THAT(commands(), ElementsAre("delMember", "getMyClub", "getClubMember"));
     EXPECT_FALSE(guild().posts.contains(member));
     EXPECT_FALSE(isOpen("PvpDetail"));
-    EXPECT_TRUE(wasAskedFor("ClubMemberView"));
+    EXPECT_TRUE(isOpen("ClubMemberView"));
 }
 
 TEST_F(PlayerCardTest, ALeaderHandsTheGuildOverAndBecomesViceLeader) {

@@ -89,11 +89,12 @@ struct Driver::Rig {
         : options(std::move(given)),
           folder(options.dataFolder),
           display(options.size),
-          server(options.settings.host.empty()
-                     ? std::make_unique<sandbox::Sandbox>(
-                           RESOURCE_FOLDER, options.seed, [this] { return clock.getSystemTime(); },
-                           EMBERWATCH_CHAT_KEY)
-                     : nullptr),
+          owned(options.settings.host.empty() && !options.sandbox
+                    ? std::make_unique<sandbox::Sandbox>(
+                          RESOURCE_FOLDER, options.seed, [this] { return clock.getSystemTime(); },
+                          EMBERWATCH_CHAT_KEY)
+                    : nullptr),
+          server(owned ? owned.get() : options.sandbox),
           wire(running, server ? inProcess(*server) : remoteServer()) {
         if (server) options.settings.host = server->realm.address;
         if (options.settings.textureKey.empty()) options.settings.textureKey = EMBERWATCH_TEXTURE_KEY;
@@ -106,7 +107,9 @@ struct Driver::Rig {
     WallClock clock{running};
     MemoryCredentials credentials;
     OffscreenDisplay display;
-    std::unique_ptr<sandbox::Sandbox> server;
+    std::unique_ptr<sandbox::Sandbox> owned;
+    /// Its own, or another driver's.
+    sandbox::Sandbox* server;
     std::vector<std::string> problems;
     std::unique_ptr<Engine> engine;
     /// After the engine, as the handlers that wait in it may hold nodes.

@@ -19,6 +19,8 @@ struct Options {
     std::string dataFolder;
     std::uint64_t seed = 1;
     ember::Size size{640, 1136};
+    /// The sandbox of another driver, for a second client in the same world, on that driver's clock.
+    sandbox::Sandbox* sandbox = nullptr;
     /// The native app around the client; without one, the local adapter serves.
     std::shared_ptr<ember::Host> host;
 };

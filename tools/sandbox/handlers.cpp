@@ -45,6 +45,9 @@ Handlers allHandlers() {
     addTrial(handlers);
     addPartnerWar(handlers);
     addGuild(handlers);
+    addGuildTeams(handlers);
+    addGuildCross(handlers);
+    addGuildChampionship(handlers);
     addGuildWorks(handlers);
     addChat(handlers);
     addMail(handlers);
@@ -63,6 +66,8 @@ Handlers allHandlers() {
     addPlayerCard(handlers);
     addRankings(handlers);
     addWorldBoss(handlers);
+    addTasks(handlers);
+    addShop(handlers);
     return handlers;
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/chat/server.h"
+#include "sandbox/rules/activities.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/mining.h"
@@ -78,6 +79,7 @@ void Sandbox::adopt(World world) {
     world::seed(realm, resourceFolder_);
     seedTowers(realm, resourceFolder_);
     seedStandings(realm, resourceFolder_);
+    seedActivities(realm, resourceFolder_);
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -25,6 +25,16 @@ void EditBox::setText(const std::string& text) {
     invalidateLayout();
 }
 
+void EditBox::setPlaceholder(std::string placeholder) {
+    options_.placeholder = std::move(placeholder);
+    invalidateLayout();
+}
+
+void EditBox::setTextColor(Color color) {
+    options_.style.color = color;
+    invalidateLayout();
+}
+
 bool EditBox::isEditing() const {
     return stage().focus.lock().get() == this;
 }

@@ -28,6 +28,10 @@ public:
     std::string text() const;
     /// Calls no handler.
     void setText(const std::string& text);
+    void setPlaceholder(std::string placeholder);
+    /// In characters; 0 for no limit. Text already there stays.
+    void setMaxLength(std::size_t maxLength) { options_.maxLength = maxLength; }
+    void setTextColor(Color color);
     /// After every change that the player makes.
     void onChange(Callback handler) { onChange_ = std::move(handler); }
     /// When the box gives up the keyboard.

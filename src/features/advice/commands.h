@@ -22,6 +22,4 @@ struct LevelRewardClaim {
 
 using Research = Kept<"getMyScience">;
 
-using MedalPrayers = Kept<"getpetHtime">;
-
 } // namespace ember::advice

@@ -28,11 +28,7 @@ namespace {
 constexpr int caravanGuildLevel = 2;
 constexpr Color smallPrint{152, 84, 162};
 
-// Nothing answers to these two routes.
-struct PartnerGetPet {
-    static constexpr std::string_view name = "PartnerGetPet";
-    Reply prayers;
-};
+// Nothing answers to this route.
 struct PetHecheng {
     static constexpr std::string_view name = "PetHecheng";
 };
@@ -106,7 +102,7 @@ void Errands::browseShop() {
     requestAlert<ShopOffers>(
         {},
         [this](const auto& offers) {
-            switchTo(route::ShopUI{offers.reply});
+            switchTo(route::ShopUI{offers.stock});
             game_.services.get<HomeService>().removeGuideIcon("shop");
         },
         onRefused);
@@ -147,8 +143,8 @@ void Errands::openFurnace(bool forging) {
 void Errands::prayForMedals() {
     if (!game_.passes(gate::soul)) return;
     if (!game_.roster.curPartner) return toast(tr("先查看佣兵是否已经开启"));
-    requestAlert<advice::MedalPrayers>(
-        {}, [this](const auto& prayers) { showDialog(PartnerGetPet{prayers.reply}); });
+    requestAlert<MedalHunt>(
+        {}, [this](const MedalHunt& hunt) { showDialog(route::PartnerGetPet{hunt.secondsLeft}); });
 }
 
 void Errands::openCharacter() {

@@ -25,8 +25,10 @@ constexpr const char* contest = "pvp";
 
 } // namespace
 
-ArenaScreen::ArenaScreen(GameParts& game) : Screen(game.kit, "res/ui/arena.json"), game_(game) {
-    ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/arena-row.json"));
+ArenaScreen::ArenaScreen(GameParts& game) : Screen(game.kit, "res/ui/cross_server_war.json"), game_(game) {
+    // The layout is shared with the arena across servers, whose parts stay hidden here.
+    for (const char* across : {"pnl_cross", "pnl_tabs", "pnl_shop"}) ui.node(across).setVisible(false);
+    ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/cross_server_item.json"));
     onClick("btn_refresh", [this] { refresh(); });
     onClick("btn_rank", [this] { openRanking(); });
     onClick("btn_replay", [this] { openReplays(); });
@@ -74,6 +76,7 @@ void ArenaScreen::setRow(const Ui& row, const ArenaOpponent& opponent) {
     row.image("item").setPicture(getUserHeadImg(opponent.ujob, opponent.sex));
     row.label("lbl_level").setText("Lv." + toText(opponent.ulv));
     row.image("img_job").setPicture(getUserJobIcon(opponent.ujob));
+    row.node("lbl_gain").setVisible(false);
     row.rich("rich_info")
         .setRuns(
             {rte(opponent.uname, nameSize, color::white),

@@ -124,7 +124,7 @@ void BattleScreen::showMap(int mapid) {
 // The buttons
 
 void BattleScreen::openTasks() {
-    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.list}); });
 }
 
 void BattleScreen::openBag() {

@@ -1,6 +1,7 @@
 #include "features/guild/loader.h"
 
 #include "contracts/chat.h"
+#include "features/guild/home/club_home.h"
 #include "model/guild.h"
 #include "model/user.h"
 
@@ -50,6 +51,14 @@ void GuildLoader::getClubInfo() {
             if (club.isMember) game_.guild.takeGuild(club);
         },
         unmentioned);
+}
+
+} // namespace ember
+
+namespace ember {
+
+void GuildLoader::refreshHome() {
+    if (kit.screens.has(route::ClubMember::name)) kit.screens.get<ClubHome>().refreshUI();
 }
 
 } // namespace ember

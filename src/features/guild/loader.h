@@ -15,6 +15,7 @@ public:
     void hasClub() override;
     void reloadInfo(Owned<void()> onLoaded) override;
     void getClubInfo() override;
+    void refreshHome() override;
 
 private:
     void fetch(std::function<void(const MyClub&)> onReply, ReplyHandler onRefused = {});

@@ -129,7 +129,7 @@ void City::enterShop() {
     requestAlert<ShopOffers>(
         {},
         [this](const ShopOffers& offers) {
-            switchTo(route::ShopUI{offers.reply});
+            switchTo(route::ShopUI{offers.stock});
             badge::remove(widgetOf(Building::Shop));
         },
         onRefused);

@@ -18,6 +18,7 @@ public:
     void activityEffect() override { screen().marks.activityEffect(); }
     void deleteBtnFree() override { screen().showMark("btn_free", false); }
     void hideActivityMark() override { screen().showMark("img_new_activety", false); }
+    void hideMailMark() override { screen().showMark("img_new", false); }
     void showFriendMark(bool on) override { screen().showMark("img_new_friend", on); }
     bool isNewFriend() const override { return screen().marks.newFriend; }
     void clearNewFriend() override { screen().marks.newFriend = false; }

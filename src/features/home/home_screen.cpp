@@ -80,7 +80,7 @@ void HomeScreen::bindButtons() {
     });
     onClick("btn_task", [this] {
         showMark("img_new_gift", false);
-        request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
+        request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.list}); });
     });
     onClick("btn_mail", [this] {
         requestAlert<MailList>({}, [this](const MailList& mail) {

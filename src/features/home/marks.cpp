@@ -41,7 +41,7 @@ Marks::Marks(GameParts& game, Ui screen)
     taskGlow_.setName("taskani");
     taskGlow_.setVisible(false);
     // A refusal empties the task bar and leaves the glow as it is.
-    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.reply)); },
+    request<GiftInfo>({}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.list)); },
                       {.onRefused = [this](const Reply&) { showTasks({}); }});
     request<GiftInfo>({},
                       [this](const GiftInfo& gifts) {
@@ -80,7 +80,7 @@ void Marks::fetchRedDots() {
 
 void Marks::fetchActivityMark() {
     request<GiftInfo>({}, [this](const GiftInfo& gifts) {
-        game_.user.paygift1 = gifts.reply[5].integer();
+        game_.user.paygift1 = gifts.list.paygift1;
         ui_.node("img_new_activety")
             .setVisible(listsAny(gifts, isActivityOrShortcut) && game_.user.ulv >= activityMarkLevel);
     });

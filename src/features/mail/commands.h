@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/guild_wars.h"
 #include "model/mail.h"
 
 namespace ember::mail {
@@ -10,9 +11,11 @@ using Deleted = Done<"delMail">;
 /// The rounds of a team battle that a report points to.
 struct TeamBattle {
     static constexpr std::string_view name = "getGvgbattle";
-    Value rounds;
+    std::vector<GvgRoundEntry> rounds;
     Amount team = 0;
-    static TeamBattle read(const Reply& reply) { return {need(reply, 1), reply[2].whole()}; }
+    static TeamBattle read(const Reply& reply) {
+        return {need(reply, 1).listOf<GvgRoundEntry>(), reply[2].whole()};
+    }
 };
 
 /// The report of the vassals' challenge: any result but 0 is one.

@@ -11,7 +11,7 @@ class RankingsService final : public ChallengeService, public Component {
 public:
     explicit RankingsService(GameParts& game) : Component(game.kit), game_(game) {}
 
-    void showPlayerCard(Amount uid, std::string mode) override;
+    void showPlayerCard(Amount uid, std::string mode, std::optional<ClubMemberEntry> member) override;
     void openWorldBoss() override;
 
 private:

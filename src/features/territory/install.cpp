@@ -85,6 +85,9 @@ public:
     void goToSmallMap() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->goToSmallMap();
     }
+    void refreshHeadInfo() override {
+        if (auto* controls = mapControls()) controls->refreshHeadInfo();
+    }
     void refreshPower() override {
         if (auto* controls = game_.services.get<MarchState>().controls) controls->onStoresChanged();
     }

@@ -11,12 +11,15 @@ namespace ember {
 namespace {
 
 constexpr Amount firstPlayerUid = 10000;
+constexpr Color revengeColor{199, 153, 255};
 
 } // namespace
 
-DarkRevenge::DarkRevenge(GameParts& game) : Dialog(game.kit, "res/ui/dark-revenge.json"), game_(game) {
+DarkRevenge::DarkRevenge(GameParts& game) : Dialog(game.kit, "res/ui/pvp-rank.json"), game_(game) {
     ui.label("lbl_title").setText(tr("复仇列表"));
-    ui.label("Label_30").setText(tr("宝贝都被他们抢走了,勇敢地抢回来吧!"));
+    Label& line = ui.label("Label_30");
+    line.setText(tr("宝贝都被他们抢走了,勇敢地抢回来吧!"));
+    line.setColor(revengeColor);
     ui.list("pvp_rank_list").setModel(kit.engine.layouts.load("res/ui/dark-tower-item.json"));
 }
 

@@ -26,9 +26,12 @@ Openers allOpeners() {
     addArenaOpeners(openers);
     addMiningOpeners(openers);
     addCountryOpeners(openers);
+    addGuildWarOpeners(openers);
     addWorldMapOpeners(openers);
     addTowerOpeners(openers);
     addRankingOpeners(openers);
+    addGuildHomeOpeners(openers);
+    addActivityOpeners(openers);
     addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
     addHelpOpeners(openers);

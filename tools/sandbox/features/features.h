@@ -3,6 +3,7 @@
 namespace sandbox {
 
 struct Handlers;
+struct Player;
 
 void addCore(Handlers& handlers);
 void addLogin(Handlers& handlers);
@@ -24,6 +25,9 @@ void addDarkTower(Handlers& handlers);
 void addSkyTower(Handlers& handlers);
 void addTrial(Handlers& handlers);
 void addGuild(Handlers& handlers);
+void addGuildTeams(Handlers& handlers);
+void addGuildCross(Handlers& handlers);
+void addGuildChampionship(Handlers& handlers);
 void addGuildWorks(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addMail(Handlers& handlers);
@@ -42,5 +46,10 @@ void addMining(Handlers& handlers);
 void addPlayerCard(Handlers& handlers);
 void addRankings(Handlers& handlers);
 void addWorldBoss(Handlers& handlers);
+void addTasks(Handlers& handlers);
+void addShop(Handlers& handlers);
+
+/// A purchase in the equipment shop counts for the growth tasks.
+void countShopPurchase(Player& player);
 
 } // namespace sandbox

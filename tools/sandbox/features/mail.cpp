@@ -83,8 +83,7 @@ void addMail(Handlers& handlers) {
     handlers.player["getMail"] = getMail;
     handlers.player["getMailReward"] = claimMail;
     handlers.player["delMail"] = deleteMail;
-    // The reports that mails point to; their screens are not built yet.
-    handlers.player["getGvgbattle"] = [](Call&) { return success(Json::array(), 1); };
+    // The country wars' reports that mails point to; their screens are not built.
     for (const char* report : {"getVsKingInfo", "getkvkInfo"})
         handlers.player[report] = [](Call&) { return success(Json::array()); };
 }

@@ -7,9 +7,9 @@
 
 namespace sandbox {
 
-SANDBOX_FIELDS(Guild::News, type, uname, uname2, ago)
+SANDBOX_FIELDS(Guild::News, type, uname, uname2, ago, at)
 SANDBOX_FIELDS(Guild, cid, cname, note, xuanyan, clv, maxcount, allow, shoplv, exp, zhanli, posts, accounts,
-               news)
+               news, requests, computerAsked)
 
 namespace {
 
@@ -17,8 +17,9 @@ struct Guilds {
     static constexpr const char* key = "guilds";
     bool seeded = false;
     std::vector<Guild> guilds;
+    Amount nextCid = 0;
 };
-SANDBOX_FIELDS(Guilds, seeded, guilds)
+SANDBOX_FIELDS(Guilds, seeded, guilds, nextCid)
 
 // Guild ids lie apart from those of players and pieces.
 constexpr Amount firstGuildId = 801;
@@ -58,6 +59,30 @@ void seedGuilds(Realm& realm, const std::string& resourceFolder) {
     Amount cid = firstGuildId;
     for (const Json& each : data.value("guilds", Json::array()))
         held.guilds.push_back(guildFrom(realm, each, cid++));
+    held.nextCid = cid;
+}
+
+void enter(Realm& realm, Guild& guild, Player& player, int post) {
+    guild.posts[player.uid] = post;
+    guild.requests.erase(player.uid);
+    guild.news.push_back({.type = "join", .uname = player.uname, .at = realm.now()});
+}
+
+Guild* guildById(Realm& realm, Amount cid) {
+    for (Guild& guild : allGuilds(realm)) {
+        if (guild.cid == cid) return &guild;
+    }
+    return nullptr;
+}
+
+void dissolve(Realm& realm, Amount cid) {
+    std::erase_if(allGuilds(realm), [cid](const Guild& guild) { return guild.cid == cid; });
+}
+
+Amount newGuildId(Realm& realm) {
+    Guilds& held = stateOf<Guilds>(realm.world);
+    if (held.nextCid < firstGuildId) held.nextCid = firstGuildId + static_cast<Amount>(held.guilds.size());
+    return held.nextCid++;
 }
 
 int postIn(const Guild& guild, const Player& player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/realm.h"
+#include "sandbox/wire.h"
 
 namespace sandbox {
 
@@ -10,6 +11,8 @@ struct Guild {
         std::string type, uname, uname2;
         /// Seconds before the world was seeded.
         double ago = 0;
+        /// When it happened since, in seconds since 1970; 0 for seeded news.
+        double at = 0;
     };
     Amount cid = 0;
     std::string cname, note, xuanyan;
@@ -20,7 +23,19 @@ struct Guild {
     /// Post by the name of an account.
     std::map<std::string, int> accounts;
     std::vector<News> news;
+    /// Who asks to join, and when.
+    std::map<Amount, double> requests;
+    /// When a computer player last asked to join; they ask now and then.
+    double computerAsked = 0;
 };
+
+/// Puts the player in the guild with that post, with a line in its news.
+void enter(Realm& realm, Guild& guild, Player& player, int post);
+/// Takes the guild out of the world.
+void dissolve(Realm& realm, Amount cid);
+Guild* guildById(Realm& realm, Amount cid);
+/// An id that no guild has had.
+Amount newGuildId(Realm& realm);
 
 /// The guilds of the data file among the resources, made once for a world.
 void seedGuilds(Realm& realm, const std::string& resourceFolder);

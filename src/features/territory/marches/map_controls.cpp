@@ -92,7 +92,7 @@ void MapControls::addGlows() {
 
 void MapControls::readTasks() {
     request<GiftInfo>(
-        {}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.reply)); },
+        {}, [this](const GiftInfo& gifts) { showTasks(TaskSummary::from(gifts.list)); },
         {.onRefused = [this](const Reply&) { map_.layout().label("lbl_bossTask").setText(""); }});
 }
 

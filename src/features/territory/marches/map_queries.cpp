@@ -57,8 +57,7 @@ void MapControls::setUpQueries() {
     onQuery(
         "btn_growth",
         [this] {
-            request<GiftInfo>({},
-                              [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.reply}); });
+            request<GiftInfo>({}, [this](const GiftInfo& gifts) { showDialog(route::TaskGrow{gifts.list}); });
         },
         false);
 }

@@ -1,0 +1,37 @@
+#include "features/activities/install.h"
+
+#include "contracts/game.h"
+#include "features/activities/medal_hunt.h"
+#include "features/activities/shop_screen.h"
+#include "features/activities/task_grow.h"
+
+namespace ember {
+namespace {
+
+class Activities final : public ActivitiesService {
+public:
+    explicit Activities(Game& game) : game_(game) {}
+
+    Weak<Node> getClaimButton() override {
+        auto* tasks = game_.kit.dialogs.find<TaskGrow>();
+        return tasks ? tasks->claimButton() : Weak<Node>{};
+    }
+    Weak<Node> getFirstGoodButton() override {
+        auto* shop = game_.kit.screens.find<ShopScreen>();
+        return shop ? shop->firstGoodButton() : Weak<Node>{};
+    }
+
+private:
+    Game& game_;
+};
+
+} // namespace
+
+void installActivities(Game& game) {
+    game.services.provide<ActivitiesService, Activities>(game);
+    game.addDialog<TaskGrow>();
+    game.addDialog<MedalHuntDialog>();
+    game.addScreen<ShopScreen>();
+}
+
+} // namespace ember

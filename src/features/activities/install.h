@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Game;
+
+void installActivities(Game& game);
+
+} // namespace ember

@@ -1,0 +1,91 @@
+#include "contracts/home.h"
+#include "kit/z_order.h"
+#include "model/user.h"
+#include "support/client_test.h"
+
+namespace ember {
+namespace {
+
+/// Replies that miss their lists, give {} for [], texts for numbers, unknown ids and places out of range.
+const char* const badBodies[] = {
+    "{}",
+    "[1]",
+    "[1,{}]",
+    R"([1,"x","y","z"])",
+    R"([1,[{"gid":"x","stat":"2","gift":{}}],0,0,0,0,[{"gid":4001,"stat":2,"gift":[{"itemid":6,"count":{"eid":999999}}]}],{"task1":-4,"task2":99},{"gid":{}}])",
+    R"([2,{"itemid":6,"count":{"ceid":999999},"price":"a","buytype":{}},{"ceid":"abc","eid":"x"}])",
+    R"([1,{"reset":"x","n":"y"},[{"ceid":999999,"eid":1},{"ceid":77777,"num":"many"}],{}])",
+};
+
+class BadActivityReplies : public ClientTest {
+protected:
+    BadActivityReplies() { start("late"); }
+
+    void expectCalm(const std::string& func, const std::string& body) {
+        wait(1.5);
+        EXPECT_EQ(engine().stage.scene().childByTag(zorder::crash), nullptr) << func << " " << body;
+        EXPECT_THAT(alert(), IsEmpty()) << func << " " << body;
+        problems();
+        kit().messages.purgeMessages();
+        kit().dialogs.closeDialog("TaskGrow");
+        kit().dialogs.closeDialog("PartnerGetPet");
+        kit().screens.switchTo(route::MainUI{});
+    }
+};
+
+TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
+    const auto claimable =
+        R"([1,[{"gid":2001,"name":"a","stat":2}],1,0,0,1,[{"gid":29001,"name":"b","stat":2},{"gid":18001,"name":"c","stat":1}],{"task1":1,"task2":2},{}])";
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"getGiftInfoNew", [this] { tap("btn_task"); }},
+        {"getGiftNew",
+         [this, claimable] {
+             replyWith("getGiftInfoNew", claimable);
+             tap("btn_task");
+             tap("btn_getmr");
+         }},
+        {"refreshTask",
+         [this, claimable] {
+             replyWith("getGiftInfoNew", claimable);
+             tap("btn_task");
+             replyWith("getGiftNew", std::string(R"([1,[],)") + claimable + "]");
+             tap("btn_getx");
+         }},
+        {"getShopZK",
+         [this] {
+             replyWith("getGiftInfoNew", R"([1,[{"gid":3001,"name":"a","stat":1}],1,0,0,1,[],{},{}])");
+             tap("btn_task");
+             tap("btn_getmr");
+         }},
+        {"resetShopZK",
+         [this] {
+             open("shopUI");
+             tap("btn_refresh");
+         }},
+        {"buyEquipZK",
+         [this] {
+             open("shopUI");
+             tap("btn_buy");
+         }},
+        {"getpetHtime",
+         [this] {
+             try {
+                 open("PartnerGetPet");
+             } catch (const BadReply&) {
+             }
+         }},
+    };
+    for (const auto& [func, step] : steps) {
+        for (const char* body : badBodies) {
+            replyWith(func, body);
+            step();
+            expectCalm(func, body);
+        }
+    }
+    open("shopUI");
+    EXPECT_EQ(screen(), "shopUI");
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace ember
