@@ -12,6 +12,7 @@
 #include "features/friends/install.h"
 #include "features/furnace/install.h"
 #include "features/guild/install.h"
+#include "features/help/install.h"
 #include "features/home/install.h"
 #include "features/login/install.h"
 #include "features/mail/install.h"
@@ -59,6 +60,7 @@ void installFeatures(Game& game) {
     installFriends(game);
     installArena(game);
     installMining(game);
+    installHelp(game);
     installCountries(game);
     installTowers(game);
     installRankings(game);

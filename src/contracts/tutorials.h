@@ -15,7 +15,8 @@ struct Guide {
 /// A page of help.
 struct HelpDialog {
     static constexpr std::string_view name = "HelpDialog";
-    /// "helpMain", "helpQianghua" ...
+    /// "helpMain", "helpQianghua" ...; with a `kind` of 1 or 2, the title of a world activity's
+    /// descriptions: 1 the castle war, 2 the super points.
     std::string page;
     /// With an empty page, one of the map's: 1 gateway, 2 catapult base, 3 flag, 4 resource flag, 5 super
     /// point (of that cell).

@@ -37,6 +37,7 @@ Openers allOpeners() {
     addActivityOpeners(openers);
     addWorldObjectOpeners(openers);
     addGuildWorksOpeners(openers);
+    addHelpOpeners(openers);
     return openers;
 }
 

@@ -46,5 +46,6 @@ void addGuildHomeOpeners(Openers& openers);
 void addActivityOpeners(Openers& openers);
 void addWorldObjectOpeners(Openers& openers);
 void addGuildWorksOpeners(Openers& openers);
+void addHelpOpeners(Openers& openers);
 
 } // namespace drive
