@@ -55,7 +55,7 @@ TEST_F(ActivenessWays, KeepTheChatToldOfTheGuildAndLearnAnUnknownGuildFirst) {
     ways().guildHome();
     settle();
     EXPECT_EQ(game().user.clubid, 0);
-    EXPECT_TRUE(wasAskedFor("clubUI"));
+    EXPECT_EQ(screen(), "clubUI");
     EXPECT_EQ(closed, 1);
 }
 

@@ -128,19 +128,22 @@ void Monkey::expectAPlayableGame() {
     ASSERT_TRUE(isInGame());
     // What is on top is closed as a player would: by its close button, else by the phone's back key. A dialog
     // that the monkey opened by its route may want an answer of its own; those are closed.
-    for (int step = 0; step < 10 && !canTap("btn_battle"); ++step) {
+    for (int step = 0; step < 12 && !canTap("btn_battle"); ++step) {
         if (!alert().empty()) {
             answerAlert();
+        } else if (canTap("battle_result")) {
+            tap("battle_result");
+        } else if (step >= 5) {
+            // What a close button did not close, or a screen that the monkey opened by its route and that has
+            // no way back of its own.
+            for (const auto& name : kit().dialogs.names()) kit().dialogs.closeDialog(name);
+            if (!canTap("btn_battle")) kit().screens.switchByName("mainUI");
         } else if (canTap("Button_close")) {
             tap("Button_close"); // the chat window's own
-        } else if (canTap("battle_result") || canTap("btn_close")) {
-            tap(canTap("battle_result") ? "battle_result" : "btn_close");
+        } else if (canTap("btn_close")) {
+            tap("btn_close");
         } else {
-            if (step < 5) {
-                host("escapeKeyPressed");
-            } else {
-                for (const auto& name : kit().dialogs.names()) kit().dialogs.closeDialog(name);
-            }
+            host("escapeKeyPressed");
         }
         wait(0.5);
     }

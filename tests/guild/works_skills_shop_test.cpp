@@ -85,6 +85,10 @@ TEST_F(GuildSkillsAndShop, PricesRiseWithPurchasesAndFallWithTheShopLevel) {
     EXPECT_EQ(works::shopPrice(0, 0), 500);
     EXPECT_EQ(works::shopPrice(1, 2), 540);
     EXPECT_EQ(works::shopPrice(3, 0), 1100);
+    // A count that no purchase reaches, from a reply that does not fit, neither overflows nor goes below the
+    // base.
+    EXPECT_EQ(works::shopPrice(-9007199254740991, 0), 500);
+    EXPECT_GT(works::shopPrice(9007199254740991, 0), 0);
     EXPECT_EQ(works::shopPrice(4, 0), 1500);
 
     open("ClubShop");

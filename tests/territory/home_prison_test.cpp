@@ -161,6 +161,9 @@ TEST_F(HomePrison, ARansomOfferIsConfirmedOrLedToTheWishPool) {
     forgetRequests();
     tap("btn_yes");
     EXPECT_THAT(commands(), ElementsAre("getWishInfo"));
+    ASSERT_TRUE(isOpen("ThroneVow"));
+    tap("btn_close");
+    EXPECT_FALSE(isOpen("ThroneVow"));
     holdItem(55, 300);
     tap("btn_yes");
     EXPECT_THAT(alert(), ElementsAre("赎回佣兵", "确定消耗300佣兵碎片赎回佣兵"));

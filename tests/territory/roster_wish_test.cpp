@@ -32,6 +32,8 @@ protected:
         tap("btn_vow");
         ASSERT_TRUE(isOpen("ThroneVow"));
     }
+    /// The sandbox's next wish doubles nothing: its luck is set where the first throw misses the tenth.
+    void withoutDoubling() { server().realm.world.dice.state = 1; }
 };
 
 TEST_F(WishPool, TheDaysFirstThreeFragmentWishesAreFreeAndTheFourthAsks) {
@@ -39,6 +41,7 @@ TEST_F(WishPool, TheDaysFirstThreeFragmentWishesAreFreeAndTheFourthAsks) {
     const Amount diamonds = game().user.ug;
     for (const char* left : {"3", "2", "1"}) {
         EXPECT_EQ(text("lbl_cost4"), left);
+        withoutDoubling();
         tap("btn_wish4");
         EXPECT_THAT(alert(), IsEmpty());
     }
@@ -48,6 +51,7 @@ TEST_F(WishPool, TheDaysFirstThreeFragmentWishesAreFreeAndTheFourthAsks) {
     wait(2);
     tap("btn_wish4");
     EXPECT_THAT(alert(), ElementsAre("购买佣兵碎片", "确定消耗5钻石,购买佣兵碎片*23?"));
+    withoutDoubling();
     tap("btn_yes");
     settle();
     EXPECT_THAT(toasts(), ElementsAre("获得佣兵碎片*23", "钻石-5"));

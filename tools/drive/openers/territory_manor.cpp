@@ -4,6 +4,7 @@
 #include "drive/openers/openers.h"
 #include "features/territory/commands.h"
 #include "features/territory/manor/commands.h"
+#include "features/territory/manor/technology.h"
 #include "features/territory/map/map_state.h"
 #include "model/user.h"
 
@@ -35,6 +36,19 @@ void addManorOpeners(Openers& openers) {
         driver.game().services.get<territory::MapState>().manorLv = manor.mlv;
         driver.game().user.throneRes = territory::storesOf(manor);
         driver.kit().dialogs.showDialog(readOf<MyScience>(driver).shown);
+    };
+    // The detail of the first technology, or of the home when the reply lists none.
+    openers["ThroneTechnologyTip"] = [](Driver& driver) {
+        const ManorInfo manor = readOf<territory::MyManor>(driver).home.manor;
+        driver.game().services.get<territory::MapState>().manorLv = manor.mlv;
+        driver.game().user.throneRes = territory::storesOf(manor);
+        const route::ThroneTechnology shown = readOf<MyScience>(driver).shown;
+        auto entry = std::make_shared<territory::TechEntry>(
+            territory::TechEntry{.isManor = true, .tsleft = shown.manorLeft});
+        if (!shown.sciences.empty())
+            entry = std::make_shared<territory::TechEntry>(territory::TechEntry{
+                .sid = shown.sciences.front().sid, .tsleft = shown.sciences.front().tsleft});
+        driver.kit().dialogs.showDialog(route::ThroneTechnologyTip{entry});
     };
     openers["ThronePrison"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::ThronePrison{readOf<territory::Prisoners>(driver).entries});

@@ -95,7 +95,7 @@ Capture& takePrisoner(Realm& realm, Player& captor, Player& owner, const std::st
                     .quality = quality,
                     .loyalty = 60 + 10 * quality,
                     .zhanli = 5000 * quality + 37 * job,
-                    .skill = "1,2",
+                    .skill = std::to_string(firstSkillId(job, 1)) + "," + std::to_string(plainAttack(job)),
                     .time = timeOfDay(realm.now())};
     // A weapon, a helmet and a ring on each hand.
     constexpr int weapon = 1, helmet = 2, ring = 7;

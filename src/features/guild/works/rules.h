@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/value.h"
@@ -33,8 +34,11 @@ inline SkillStep nextSkill(int current, int number) {
 
 constexpr int shopRows = 6;
 
-/// The price of the next purchase after `bought` of them, each shop level taking 5 % off.
+/// The price of the next purchase after `bought` of them, each shop level taking 5 % off. A count from the
+/// server past any real one is held where the sum cannot overflow.
 inline Amount shopPrice(Amount bought, int shopLevel) {
+    constexpr Amount mostBought = 1'000'000;
+    bought = std::clamp<Amount>(bought, 0, mostBought);
     const Amount base = 500 + 50 * bought * (bought + 1);
     return base * (100 - 5 * shopLevel) / 100;
 }
