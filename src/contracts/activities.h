@@ -22,14 +22,6 @@ struct ActivityList {
     Page page = Page::Activities;
 };
 
-/// The dialog of one activity.
-struct Activity {
-    static constexpr std::string_view name = "Activity";
-    int number = 0;
-    /// The reply to "Act" + the number + "Info".
-    Reply state;
-};
-
 /// The growth tasks, from a list that the server gave.
 struct TaskGrow {
     static constexpr std::string_view name = "TaskGrow";
@@ -99,6 +91,8 @@ class Node;
 /// What the guides point at in the growth tasks and the shop; null while there is no such widget.
 class ActivitiesService : public Service {
 public:
+    /// Opens the dialog "Activity" + the number with the reply to its query "Act" + the number + "Info".
+    virtual void openActivity(int /*number*/, const Reply& /*state*/) {}
     /// The claim button of the main task, once the growth tasks have been built.
     virtual Weak<Node> getClaimButton() { return {}; }
     /// The buy button of the shop's first goods, while the shop shows one.

@@ -100,7 +100,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         {"btn_gift", {"friendList", "friendList"}, "Friend"},
         {"btn_mail", {"getMail"}, "Mail"},
         {"btn_mcard", {"getMcardInfo"}, "VipMonthcard"},
-        {"btn_benefits", {"Act8Info"}, "Activity"},
+        {"btn_benefits", {"Act8Info"}, "Activity8"},
         {"btn_pay", {}, "Charge"},
         {"bmf_vip", {}, "Vip"}};
     for (const auto& [target, asked, route] : ways) {

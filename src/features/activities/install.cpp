@@ -1,6 +1,7 @@
 #include "features/activities/install.h"
 
 #include "contracts/game.h"
+#include "features/activities/activity_dialogs.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -10,7 +11,11 @@ namespace {
 
 class Activities final : public ActivitiesService {
 public:
-    explicit Activities(Game& game) : game_(game) {}
+    explicit Activities(Game& game) : dialogs(game), game_(game) {}
+
+    ActivityDialogs dialogs;
+
+    void openActivity(int number, const Reply& state) override { dialogs.open(number, state); }
 
     Weak<Node> getClaimButton() override {
         auto* tasks = game_.kit.dialogs.find<TaskGrow>();
@@ -28,7 +33,8 @@ private:
 } // namespace
 
 void installActivities(Game& game) {
-    game.services.provide<ActivitiesService, Activities>(game);
+    [[maybe_unused]] ActivityDialogs& activities =
+        game.services.provide<ActivitiesService, Activities>(game).dialogs;
     game.addDialog<TaskGrow>();
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();

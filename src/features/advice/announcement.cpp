@@ -90,7 +90,7 @@ void Announcement::openActivity(int number) {
         if (!game()) return;
         game()->services.get<HomeService>().hideActivityMark();
         switchTo(route::ActivityList{});
-        showDialog(route::Activity{number, state.reply});
+        game()->services.get<ActivitiesService>().openActivity(number, state.reply);
     };
     requestAs<ActivityState>("Act" + toText(number) + "Info", params, onState, {Loading::AtOnce});
 }

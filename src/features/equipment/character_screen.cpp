@@ -160,7 +160,8 @@ void CharacterScreen::openPointsExchange() {
     if (isExchangeOver_) return toast(tr("活动结束"));
     requestAlert<equipment::PointsExchange>({}, [this](const equipment::PointsExchange& exchange) {
         const double secondsLeft = exchange.reply[2].number();
-        if (secondsLeft > 0) return showDialog(route::Activity{pointsExchange, exchange.reply});
+        if (secondsLeft > 0)
+            return game_.services.get<ActivitiesService>().openActivity(pointsExchange, exchange.reply);
         isExchangeOver_ = true;
         toast(tr("活动结束"));
     });

@@ -93,7 +93,7 @@ void HomeScreen::bindButtons() {
 void HomeScreen::openActivity(int number, Params params) {
     requestAs<ActivityState>("Act" + toText(number) + "Info", std::move(params),
                              [this, number](const ActivityState& state) {
-                                 showDialog(route::Activity{number, state.reply});
+                                 game_.services.get<ActivitiesService>().openActivity(number, state.reply);
                              },
                              {Loading::AtOnce});
 }

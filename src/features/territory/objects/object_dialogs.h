@@ -76,6 +76,7 @@ private:
     void fillCard(Node& row, std::size_t index);
     void enter(int activity);
 
+    GameParts& game_;
     std::vector<WorldActivityState> states_;
 };
 

@@ -27,7 +27,8 @@ constexpr int treasureMaps = 2;
 
 } // namespace
 
-WorldActivityDialog::WorldActivityDialog(GameParts& game) : Dialog(game.kit, "res/ui/club-statues.json") {
+WorldActivityDialog::WorldActivityDialog(GameParts& game)
+    : Dialog(game.kit, "res/ui/club-statues.json"), game_(game) {
     ui.list("list_cards").setModel(kit.engine.layouts.load("res/ui/throne-worldact-item.json"));
 }
 
@@ -83,7 +84,8 @@ void WorldActivityDialog::enter(int activity) {
     if (activity == treasureMaps) {
         return request<objects::TreasureMapActivity>({},
                                                      [this](const objects::TreasureMapActivity& found) {
-                                                         showDialog(route::Activity{4, found.state});
+                                                         game_.services.get<ActivitiesService>().openActivity(
+                                                             4, found.state);
                                                      },
                                                      {Loading::AtOnce});
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "contracts/game.h"
+
+namespace ember {
+
+/// The dialogs of the numbered activities, "Activity" + the number, each opened with the reply to its query
+/// "Act" + the number + "Info". A dialog's route reads that reply once, in `static R from(const Reply&)`,
+/// throwing `BadReply` when it does not fit, so that the request that brought it reports the fault.
+class ActivityDialogs {
+public:
+    explicit ActivityDialogs(Game& game) : game_(game) {}
+    ActivityDialogs(const ActivityDialogs&) = delete;
+
+    template <class Dialog>
+    void add(int number) {
+        using R = typename Dialog::RouteType;
+        game_.addDialog<Dialog>();
+        openers_.insert_or_assign(
+            number, [this](const Reply& state) { game_.kit.dialogs.showDialog(R::from(state)); });
+    }
+
+    bool has(int number) const { return openers_.contains(number); }
+    /// An activity without a dialog is reported as any dialog that the game lacks.
+    void open(int number, const Reply& state) const;
+
+private:
+    Game& game_;
+    std::map<int, std::function<void(const Reply&)>> openers_;
+};
+
+} // namespace ember
