@@ -1,4 +1,6 @@
 #include "contracts/activities.h"
+#include "contracts/game_parts.h"
+#include "core/text.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
 #include "model/commands.h"
@@ -8,6 +10,17 @@ namespace drive {
 using namespace ember;
 
 void addActivityOpeners(Openers& openers) {
+    // "Activity1" to "Activity17", each with the reply to its own query; the store's benefits ask with the
+    // platform's flag.
+    for (int number = 1; number <= 17; ++number) {
+        openers["Activity" + toText(number)] = [number](Driver& driver) {
+            Params params;
+            if (number == 8) params.emplace_back(0);
+            const Reply state = driver.ask("Act" + toText(number) + "Info", params);
+            if (state.result() != 0)
+                driver.game().services.get<ActivitiesService>().openActivity(number, state);
+        };
+    }
     openers["TaskGrow"] = [](Driver& driver) {
         const Reply gifts = driver.ask("getGiftInfoNew");
         if (gifts.ok()) driver.kit().dialogs.showDialog(route::TaskGrow{GiftList::from(gifts)});
