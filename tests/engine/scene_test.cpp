@@ -472,6 +472,33 @@ TEST_F(Scene, PacedSkeletonsPoseTogetherOnTheirBeatAndRestBetween) {
     EXPECT_EQ(passes, 2);
 }
 
+TEST_F(Scene, APacedJointThatDriftsLessThanAPointABeatIsPosedOnlyWhenItShows) {
+    provide(
+        "slow.json",
+        R"({"sheet": "res/effects/new.plist", "bones": [{"name": "cloud", "frame": "new_01.png"}], "animations": [
+        {"name": "drift", "duration": 4, "pace": 12, "smooth": false, "tracks": [{"bone": "cloud", "keys": [{"time": 0}, {"time": 4, "x": 12}]}]}]})");
+    auto& figure = scene.add<Skeleton>("slow.json");
+    figure.setPosition({100, 100});
+    figure.play(0);
+    const double started = stage.time();
+    engine().draw();
+    const Node& cloud = *figure.children()[0];
+
+    int drawn = 0;
+    for (int frame = 0; frame < 260; ++frame) {
+        wait(1.0 / 60);
+        // Three points a second: never more than a point and a beat behind the clip.
+        const double due = std::min(12.0, 3 * (stage.time() - started));
+        EXPECT_LE(due - cloud.position().x, 1 + 3.0 / 12) << frame;
+        EXPECT_LE(cloud.position().x, due + 1e-9) << frame;
+        if (!stage.needsDrawing()) continue;
+        ++drawn;
+        engine().draw();
+    }
+    EXPECT_NEAR(drawn, 12, 1) << "once a point rather than at each of the 48 beats";
+    EXPECT_EQ(cloud.position().x, 12) << "the end of the pass is posed as it is";
+}
+
 TEST_F(Scene, AnEmitterLeavesWithItsLastParticle) {
     std::string plist =
         "<plist><dict><key>picture</key><string>res/ui/theme/dot.png</string><key>rate</key><real>30</real>";
