@@ -342,6 +342,39 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
     EXPECT_EQ(display().colorAt(between), color::white);
 }
 
+TEST_F(Scene, AKeptPanelCoversWithItsOpaqueMiddleAndCutsFreeWhatItHoldsOfAnArea) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    const std::string mark = "res/ui/theme/close.png";
+    scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    auto& beneath = scene.add<Sprite>(mark);
+    beneath.setPosition({300, 500});
+    auto& across = scene.add<Sprite>(mark); // mostly over the middle, partly beside the panel
+    across.setPosition({130, 500});
+    auto& panel = scene.add<Panel>();
+    panel.setPicture("res/ui/theme/parchment.png");
+    panel.setSlice(Insets::all(20));
+    panel.setPosition({100, 200});
+    panel.setSize({440, 700});
+    engine().draw();
+    SDL_Texture* const markPixels = engine().assets.texture(mark)->pixels(display().renderer(), 0);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        beneath.setPosition(beneath.position() + Vec2(1, 0));
+        across.setPosition(across.position() + Vec2(1, 0));
+        const auto drawn = drawnBy(engine(), [&] { engine().draw(); });
+        EXPECT_EQ(std::ranges::count(drawn, markPixels, &DrawnCopy::texture), 1)
+            << "only beside the panel: " << frame;
+    }
+    const std::string partly = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(partly == picture());
+}
+
 TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
     const auto picture = [&] {
         const std::string file = engine().dataFolder + "/frame.png";
