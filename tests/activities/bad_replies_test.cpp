@@ -90,7 +90,8 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
 TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheChargeDialogsAndTheirRewards) {
     const auto reopen = [this](const char* dialog, const std::string& state = "") {
         kit().dialogs.closeDialog(dialog);
-        if (!state.empty()) replyWith(std::string("Act") + (dialog + std::string_view("Activity").size()) + "Info", state);
+        if (!state.empty())
+            replyWith(std::string("Act") + (dialog + std::string_view("Activity").size()) + "Info", state);
         open(dialog);
     };
     const std::pair<const char*, std::function<void()>> steps[] = {
@@ -137,7 +138,8 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheChargeDialogsAndTheirRewards) 
             replyWith(func, body);
             step();
             expectCalm(func, body);
-            for (const char* dialog : {"Charge", "VipMonthcard", "Activity6", "Activity8", "Activity13", "Activity15"})
+            for (const char* dialog :
+                 {"Charge", "VipMonthcard", "Activity6", "Activity8", "Activity13", "Activity15"})
                 kit().dialogs.closeDialog(dialog);
         }
     }
