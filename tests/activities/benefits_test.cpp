@@ -38,7 +38,6 @@ TEST_F(Benefits, TheCumulativeChargeOffersEachReachedTierAndPaysTheLowest) {
     // Nothing charged today: the first charge has its mark and no button.
     EXPECT_EQ(count("btn_get"), 3);
     EXPECT_TRUE(shows("img_unmet"));
-    EXPECT_EQ(widget("rich_terms#5").text, "●累计充值(1200/3000)钻石");
 
     const auto items = game().items.getItemCount(4);
     replyWith("getAct6Reward", R"([1,[{"itemid":4,"count":10}]])");
@@ -50,6 +49,15 @@ TEST_F(Benefits, TheCumulativeChargeOffersEachReachedTierAndPaysTheLowest) {
     EXPECT_EQ(count("已领取"), 2);
     wait(1);
     EXPECT_EQ(text("lbl_countdown"), "00:59:59");
+
+    // What falls short of a tier stands in red.
+    scrollTo("rich_terms");
+    std::vector<drive::Widget> terms;
+    for (const auto& shown : widgets())
+        if (shown.name == "rich_terms") terms.push_back(shown);
+    ASSERT_FALSE(terms.empty());
+    EXPECT_EQ(terms.back().text, "●累计充值(1200/30000)钻石");
+    EXPECT_THAT(terms.back().colors, Contains(drive::ColoredText{"1200/30000", Color{255, 0, 0}}));
 }
 
 TEST_F(Benefits, TodaysFirstChargeIsClaimedOnceAfterAPayment) {
