@@ -192,7 +192,7 @@ TEST_F(CampaignTest, SweepsForFreeThenForDiamondsThenForATicket) {
     expectInStepWithServer();
     EXPECT_EQ(text("lbl_terms"), "需要VIP3");
     tap("充值");
-    EXPECT_TRUE(wasAskedFor("Charge"));
+    EXPECT_TRUE(isOpen("Charge"));
 }
 
 TEST_F(CampaignTest, ABossThatTheTablesLackLeavesItsFiguresOut) {

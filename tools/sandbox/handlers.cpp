@@ -72,6 +72,8 @@ Handlers allHandlers() {
     addWorldBoss(handlers);
     addTasks(handlers);
     addShop(handlers);
+    addCharge(handlers);
+    addBenefits(handlers);
     return handlers;
 }
 

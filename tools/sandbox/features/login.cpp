@@ -138,7 +138,6 @@ void addLogin(Handlers& handlers) {
         stateOf<LoginState>(call.player).binding.clear();
         return success();
     };
-    handlers.player["getTradeCodeNew"] = [](Call& call) { return success(call.realm.world.nextId++); };
 }
 
 } // namespace sandbox
