@@ -125,8 +125,8 @@ struct Activity12 {
     /// Below 0 the activity is not open.
     double secondsLeft = 0;
     static Activity12 from(const Reply& reply) {
-        return {need(reply, 1).whole(), need(reply, 2).number(), need(reply, 3).whole(), need(reply, 4).whole(),
-                need(reply, 5).number()};
+        return {need(reply, 1).whole(), need(reply, 2).number(), need(reply, 3).whole(),
+                need(reply, 4).whole(), need(reply, 5).number()};
     }
 };
 
@@ -156,9 +156,9 @@ struct Activity14 {
     static Activity14 from(const Reply& reply) {
         if (!reply.ok()) return {.ok = false, .message = reply.message()};
         const Value& record = need(reply, 1);
-        Activity14 read{.state = {record["step"].integer(), record["gift"].integer(), record["allfly"].whole(),
-                                  record["xique"].whole(), record["fly"].whole(), record["time"].number(),
-                                  record["cost"].text()}};
+        Activity14 read{.state = {record["step"].integer(), record["gift"].integer(),
+                                  record["allfly"].whole(), record["xique"].whole(), record["fly"].whole(),
+                                  record["time"].number(), record["cost"].text()}};
         for (const Value& each : reply[2].items())
             read.leaders.push_back({each["ujob"].integer(), each["sex"].integer(), each["ulv"].integer(),
                                     each["uname"].text(), each["act14fly"].whole()});

@@ -5,7 +5,8 @@
 #include "sandbox/rules.h"
 
 // The draw pools, the lucky wheel and the festival events: the magpies, the spirit boss and the suitors. The
-// festivals run in weeks of the sandbox's clock; what is given each day comes at the first request of the day.
+// festivals run in weeks of the sandbox's clock; what is given each day comes at the first request of the
+// day.
 namespace sandbox {
 namespace {
 
@@ -32,8 +33,8 @@ struct Festival {
     // The suitors.
     Amount currency = 0, points = 0;
 };
-SANDBOX_FIELDS(Festival, day, freeDrawUsed, since, ready, held, diamondTurns, magpieWeek, step, xique, fly, candies,
-               summons, hits, currency, points)
+SANDBOX_FIELDS(Festival, day, freeDrawUsed, since, ready, held, diamondTurns, magpieWeek, step, xique, fly,
+               candies, summons, hits, currency, points)
 
 constexpr Amount dailyMagpies = 5, dailyCandies = 30, dailyCurrency = 300;
 constexpr double dumplingCycle = 2 * hour;
@@ -81,7 +82,9 @@ Festival& festivalOf(Call& call) {
 // The draw pools
 
 Json drawn(Call& call, int level, bool orange) {
-    const int star = orange ? quality::orange : call.realm.world.dice.chance(0.3) ? quality::orange : quality::purple;
+    const int star = orange                              ? quality::orange
+                     : call.realm.world.dice.chance(0.3) ? quality::orange
+                                                         : quality::purple;
     return give(call.player, rollPiece(call.realm, std::min(level, topLevel), star, call.player.ujob));
 }
 
@@ -105,7 +108,8 @@ Json drawTen(Call& call, int pool, Amount price) {
     const int low = levelBase(call.player) + 5 * pool;
     Json pieces = Json::array();
     for (int each = 0; each < 10; ++each)
-        pieces.push_back(drawn(call, each == 0 || call.realm.world.dice.chance(0.5) ? low + 5 : low, each == 0));
+        pieces.push_back(
+            drawn(call, each == 0 || call.realm.world.dice.chance(0.5) ? low + 5 : low, each == 0));
     return success(price, pieces);
 }
 
@@ -179,7 +183,8 @@ Amount allReleased(Call& call) {
 }
 
 int stagesReached(Amount allfly) {
-    return static_cast<int>(std::ranges::count_if(stageThresholds, [allfly](Amount at) { return allfly >= at; }));
+    return static_cast<int>(
+        std::ranges::count_if(stageThresholds, [allfly](Amount at) { return allfly >= at; }));
 }
 
 Json magpieState(Call& call) {
@@ -234,8 +239,9 @@ Amount guaranteedReputation(const Festival& state) {
 
 Json spiritState(Call& call) {
     const Festival& state = festivalOf(call);
-    return success(Json::array({call.player.uid, 15, state.summons, state.candies, guaranteedReputation(state)}),
-                   "每日登录赠送30糖果");
+    return success(
+        Json::array({call.player.uid, 15, state.summons, state.candies, guaranteedReputation(state)}),
+        "每日登录赠送30糖果");
 }
 
 Json summonSpirit(Call& call) {
@@ -244,7 +250,8 @@ Json summonSpirit(Call& call) {
     state.candies -= summonPrice;
     Dice& dice = call.realm.world.dice;
     const Json first = Json::array({{{"itemid", reputation}, {"count", guaranteedReputation(state)}}});
-    static constexpr std::pair<int, Amount> spoils[] = {{stones, 2}, {pearls, 1}, {magpieFragments, 3}, {item::coins, 5000}};
+    static constexpr std::pair<int, Amount> spoils[] = {
+        {stones, 2}, {pearls, 1}, {magpieFragments, 3}, {item::coins, 5000}};
     const auto [itemid, count] = dice.pick(spoils);
     const Json second = Json::array({{{"itemid", itemid}, {"count", count}}});
     grant(call.realm, call.player, {{reputation, guaranteedReputation(state)}, {itemid, count}});
@@ -287,9 +294,11 @@ Json chooseSuitor(Call& call) {
     const Json rewards = Json::array({{{"itemid", item::coins}, {"count", coins}}});
     if (state.points < fullHeart) return success(rewards, state.points, state.currency);
     // The heart is full: a veiled visitor comes with gifts of their own, and the heart begins anew.
-    const Piece& piece = give(call.player, rollPiece(call.realm, call.player.ulv, quality::orange, call.player.ujob));
+    const Piece& piece =
+        give(call.player, rollPiece(call.realm, call.player.ulv, quality::orange, call.player.ujob));
     grant(call.realm, call.player, {{pearls, 2}});
-    const Json veiled = Json::array({{{"itemid", item::equipment}, {"count", piece}}, {{"itemid", pearls}, {"count", 2}}});
+    const Json veiled =
+        Json::array({{{"itemid", item::equipment}, {"count", piece}}, {{"itemid", pearls}, {"count", 2}}});
     state.points = 0;
     return success(rewards, fullHeart, state.currency, veiled, dice.between(1, visitorKinds));
 }

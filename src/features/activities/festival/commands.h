@@ -77,8 +77,8 @@ struct SummonSpirit {
     }
 };
 
-/// The hits of a fight, in order ("fuck boss": strike the boss). The reply is only the list: whatever it holds
-/// is taken, and what is not a number strikes for 0.
+/// The hits of a fight, in order ("fuck boss": strike the boss). The reply is only the list: whatever it
+/// holds is taken, and what is not a number strikes for 0.
 struct SpiritHits {
     static constexpr std::string_view name = "Act15fuckboss";
     static bool accepts(int) { return true; }
@@ -100,7 +100,8 @@ struct SuitorState {
     }
 };
 
-/// A suitor chosen: rewards at once, the heart points, and perhaps a veiled visitor with rewards of their own.
+/// A suitor chosen: rewards at once, the heart points, and perhaps a veiled visitor with rewards of their
+/// own.
 struct ChooseSuitor {
     static constexpr std::string_view name = "Act17Reward";
     std::vector<RewardItem> rewards;
@@ -108,8 +109,8 @@ struct ChooseSuitor {
     std::optional<std::vector<RewardItem>> veiled;
     int visitor = 0;
     static ChooseSuitor read(const Reply& reply) {
-        ChooseSuitor read{need(reply, 1).listOf<RewardItem>(), need(reply, 2).whole(), need(reply, 3).whole(), {},
-                          0};
+        ChooseSuitor read{
+            need(reply, 1).listOf<RewardItem>(), need(reply, 2).whole(), need(reply, 3).whole(), {}, 0};
         if (reply[4].isList() || reply[4].isMap()) {
             read.veiled = reply[4].listOf<RewardItem>();
             read.visitor = reply[5].integer();

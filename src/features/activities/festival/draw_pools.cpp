@@ -73,28 +73,26 @@ void DrawPools::ask(const Draw& draw) {
     const bool free = draw.pool == 0 && !draw.ten && free_;
     if (free) return send(draw, true);
     const Pool& pool = pools[draw.pool];
-    alertYesNo({.title = tr(pool.name),
-                .message = tr(draw.ten ? pool.ten : pool.one),
-                .onYes = [this, draw] { send(draw, false); }});
+    alertYesNo({.title = tr(pool.name), .message = tr(draw.ten ? pool.ten : pool.one), .onYes = [this, draw] {
+                    send(draw, false);
+                }});
 }
 
 void DrawPools::send(const Draw& draw, bool free) {
     if (draw.ten) {
-        return requestAs<festival::DrawTen>(
-            draw.command, {},
-            [this, draw](const festival::DrawTen& drawn) {
-                paid(draw, drawn.spent, false);
-                announce(drawn.pieces);
-            },
-            {.loading = Loading::AtOnce});
+        return requestAs<festival::DrawTen>(draw.command, {},
+                                            [this, draw](const festival::DrawTen& drawn) {
+                                                paid(draw, drawn.spent, false);
+                                                announce(drawn.pieces);
+                                            },
+                                            {.loading = Loading::AtOnce});
     }
-    requestAs<festival::DrawOne>(
-        draw.command, {},
-        [this, draw, free](const festival::DrawOne& drawn) {
-            paid(draw, drawn.spent, free);
-            announce({drawn.piece});
-        },
-        {.loading = Loading::AtOnce});
+    requestAs<festival::DrawOne>(draw.command, {},
+                                 [this, draw, free](const festival::DrawOne& drawn) {
+                                     paid(draw, drawn.spent, free);
+                                     announce({drawn.piece});
+                                 },
+                                 {.loading = Loading::AtOnce});
 }
 
 void DrawPools::paid(const Draw& draw, Amount spent, bool free) {
@@ -105,12 +103,12 @@ void DrawPools::paid(const Draw& draw, Amount spent, bool free) {
 
 void DrawPools::announce(const std::vector<Equip>& pieces) {
     for (const Equip& piece : pieces) {
+        const Value* row = game_.tables.cfgEquip.lookup(piece->ceid);
+        if (!row) continue;
         const std::string quality = piece->advp > 1000 ? tr("双属性神器")
                                     : piece->advp > 0  ? tr("神器")
                                                        : starToText(tr, piece->star);
-        const Value* row = game_.tables.cfgEquip.lookup(piece->ceid);
-        const std::string name = row ? (*row)["ename"].text() : std::string();
-        toast(tr("获得{1}级{2}{3}", festival::drawnBand(piece->lv), quality, name),
+        toast(tr("获得{1}级{2}{3}", festival::drawnBand(piece->lv), quality, (*row)["ename"].text()),
               starToColor(piece->advp > 0 ? star::artifact : piece->star));
         game_.items.addEquipToBag(piece, true);
     }

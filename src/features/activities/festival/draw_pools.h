@@ -8,7 +8,8 @@ namespace ember {
 
 class GameParts;
 
-/// Two pools of equipment, each drawn once or ten times for diamonds; the first pool's single draw may be free.
+/// Two pools of equipment, each drawn once or ten times for diamonds; the first pool's single draw may be
+/// free.
 class DrawPools final : public Dialog<route::Activity10> {
 public:
     explicit DrawPools(GameParts& game);

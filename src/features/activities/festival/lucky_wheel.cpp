@@ -57,9 +57,9 @@ bool LuckyWheel::canTurn() const {
 }
 
 void LuckyWheel::updateLabels() {
-    ui.label("lbl_time").setText(state_.secondsLeft >= 0
-                                     ? tr("活动结束倒计时:{1}", timeFormatMin(tr, state_.secondsLeft))
-                                     : tr("活动未开启"));
+    ui.label("lbl_time")
+        .setText(state_.secondsLeft >= 0 ? tr("活动结束倒计时:{1}", timeFormatMin(tr, state_.secondsLeft))
+                                         : tr("活动未开启"));
     ui.label("lbl_held").setText(toText(state_.held));
     Label& turns = ui.label("lbl_turns");
     turns.setText(toText(state_.diamondTurns) + "/" + toText(festival::diamondTurnsPerDay));

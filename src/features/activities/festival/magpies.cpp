@@ -41,7 +41,8 @@ void Magpies::onShow(const route::Activity14& args) {
 }
 
 void Magpies::showProgress() {
-    const Amount threshold = festival::stageThresholds[static_cast<std::size_t>(festival::nextStage(state_.gift))];
+    const Amount threshold =
+        festival::stageThresholds[static_cast<std::size_t>(festival::nextStage(state_.gift))];
     ui.progress("bar_magpie").setPercent(festival::magpiePercent(state_.allfly, state_.gift));
     ui.label("lbl_progress").setText(toText(state_.allfly) + "/" + toText(threshold));
 }
@@ -52,7 +53,8 @@ void Magpies::showOwn() {
 }
 
 void Magpies::showReward() {
-    const RewardItem& reward = festival::stageRewards()[static_cast<std::size_t>(festival::nextStage(state_.step))];
+    const RewardItem& reward =
+        festival::stageRewards()[static_cast<std::size_t>(festival::nextStage(state_.step))];
     ui.label("lbl_reward").setText(game_.tables.getItemName(reward.itemid) + "*" + toText(reward.count));
     ui.button("btn_claim").setPicture(state_.gift > state_.step ? claimablePicture : emptyPicture);
 }
@@ -75,7 +77,7 @@ void Magpies::showLeaders(const std::vector<route::Activity14::Leader>& leaders)
 void Magpies::claim() {
     if (state_.gift <= state_.step) return toast(tr("当前没有奖励可以领取"));
     requestAlert<festival::ClaimMagpieStage>({}, [this](const festival::ClaimMagpieStage& claimed) {
-        game_.services.get<BagService>().addItemArr({claimed.reward});
+        game_.services.get<BagService>().addItemArr(festival::bookable(game_.tables, {claimed.reward}));
         state_.step += 1;
         showReward();
     });

@@ -5,8 +5,14 @@
 
 #include "model/item_store.h"
 
+class ConfigData;
+
 /// The fixed numbers and the small rules of the draw pools, the lucky wheel and the festival events.
 namespace ember::festival {
+
+/// The rewards that can be booked: a piece whose template the tables lack is a problem, and left out.
+std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards);
+bool isKnownPiece(const ConfigData& tables, const EquipRecord& piece);
 
 // The draw pools
 

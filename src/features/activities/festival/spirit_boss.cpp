@@ -44,21 +44,23 @@ void SpiritBoss::summon() {
     const auto unblock = [this] {
         if (!spoils_) ui.button("btn_summon").setEnabled(true);
     };
-    request<festival::SummonSpirit>(
-        {},
-        [this](const festival::SummonSpirit& summoned) {
-            spoils_ = Spoils{summoned.first, summoned.second};
-            loadState();
-            // The spoils are the player's already: a fight that cannot be shown ends at once and books them.
-            request<festival::SpiritHits>({}, [this](const festival::SpiritHits& reply) { fight(reply.hits); },
-                                          {.onUnanswered = [this] { endFight(); }});
-        },
-        {.onRefused =
-             [this, unblock](const Reply& refusal) {
-                 unblock();
-                 toast(refusal.message());
-             },
-         .onUnanswered = unblock});
+    request<festival::SummonSpirit>({},
+                                    [this](const festival::SummonSpirit& summoned) {
+                                        spoils_ = Spoils{summoned.first, summoned.second};
+                                        loadState();
+                                        // The spoils are the player's already: a fight that cannot be shown
+                                        // ends at once and books them.
+                                        request<festival::SpiritHits>(
+                                            {},
+                                            [this](const festival::SpiritHits& reply) { fight(reply.hits); },
+                                            {.onUnanswered = [this] { endFight(); }});
+                                    },
+                                    {.onRefused =
+                                         [this, unblock](const Reply& refusal) {
+                                             unblock();
+                                             toast(refusal.message());
+                                         },
+                                     .onUnanswered = unblock});
 }
 
 void SpiritBoss::fight(const std::vector<double>& hits) {
@@ -96,8 +98,8 @@ void SpiritBoss::endFight() {
     hits_.clear();
     if (const auto spoils = std::exchange(spoils_, std::nullopt)) {
         auto& bag = game_.services.get<BagService>();
-        bag.addItemArr(spoils->first);
-        bag.addItemArr(spoils->second);
+        bag.addItemArr(festival::bookable(game_.tables, spoils->first));
+        bag.addItemArr(festival::bookable(game_.tables, spoils->second));
     }
     ui.node("lbl_idle").setVisible(true);
     ui.node("pnl_fight").setVisible(false);

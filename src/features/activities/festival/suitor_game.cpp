@@ -30,8 +30,7 @@ std::string visitorPicture(int kind) {
 
 } // namespace
 
-SuitorGame::SuitorGame(GameParts& game)
-    : Dialog(game.kit, "res/ui/Activity_Singles_Day.json"), game_(game) {
+SuitorGame::SuitorGame(GameParts& game) : Dialog(game.kit, "res/ui/Activity_Singles_Day.json"), game_(game) {
     for (int choice = 1; choice <= festival::suitors; ++choice)
         onClick(choiceButton(choice), [this, choice] { choose(choice); });
     onClick("btn_unveil", [this] { unveil(); });
@@ -57,7 +56,8 @@ void SuitorGame::onShow(const route::Activity17&) {
 }
 
 void SuitorGame::enableChoices(bool enabled) {
-    for (int choice = 1; choice <= festival::suitors; ++choice) ui.button(choiceButton(choice)).setEnabled(enabled);
+    for (int choice = 1; choice <= festival::suitors; ++choice)
+        ui.button(choiceButton(choice)).setEnabled(enabled);
 }
 
 void SuitorGame::showHeart() {
@@ -69,29 +69,29 @@ void SuitorGame::showHeart() {
 void SuitorGame::choose(int choice) {
     if (visitor_ != 0) return toast(tr("有神秘人找你幽会请先掀开面纱"));
     enableChoices(false);
-    const auto veil = [this] { ui.button("btn_unveil").setPicture(veilPicture); };
-    request<festival::ChooseSuitor>(
-        {choice},
-        [this, choice, veil](const festival::ChooseSuitor& chosen) {
-            veil();
-            const Amount gain = chosen.points - points_;
-            showMessageNode(ui.node("lbl_title"), tr(festival::choiceCheer(choice, gain)), color::yellow,
-                            cheerSize);
-            points_ = chosen.points;
-            ui.label("lbl_currency").setText(tr("软妹币：{1}", chosen.currency));
-            showHeart();
-            ui.button("btn_unveil").setEnabled(points_ >= festival::fullHeart);
-            book(chosen.rewards);
-            veiled_ = chosen.veiled.value_or(std::vector<RewardItem>{});
-            visitor_ = chosen.veiled ? chosen.visitor : 0;
-        },
-        {.onRefused =
-             [this, veil](const Reply& refusal) {
-                 veil();
-                 toast(refusal.message());
-                 enableChoices(true);
-             },
-         .onUnanswered = [this] { enableChoices(true); }});
+    const auto veil = [this] { showOnVeil(veilPicture); };
+    request<festival::ChooseSuitor>({choice},
+                                    [this, choice, veil](const festival::ChooseSuitor& chosen) {
+                                        veil();
+                                        const Amount gain = chosen.points - points_;
+                                        showMessageNode(ui.node("lbl_title"),
+                                                        tr(festival::choiceCheer(choice, gain)),
+                                                        color::yellow, cheerSize);
+                                        points_ = chosen.points;
+                                        ui.label("lbl_currency").setText(tr("软妹币：{1}", chosen.currency));
+                                        showHeart();
+                                        ui.button("btn_unveil").setEnabled(points_ >= festival::fullHeart);
+                                        book(chosen.rewards);
+                                        veiled_ = chosen.veiled.value_or(std::vector<RewardItem>{});
+                                        visitor_ = chosen.veiled ? chosen.visitor : 0;
+                                    },
+                                    {.onRefused =
+                                         [this, veil](const Reply& refusal) {
+                                             veil();
+                                             toast(refusal.message());
+                                             enableChoices(true);
+                                         },
+                                     .onUnanswered = [this] { enableChoices(true); }});
 }
 
 void SuitorGame::unveil() {
@@ -102,8 +102,7 @@ void SuitorGame::unveil() {
     button.stopAction(flipTag);
     button.run(act::sequence({act::scaleTo(flipSeconds, Vec2(flatWidth, 1)), act::call([this, kind] {
                                   // The kind names a picture: only those that exist are shown.
-                                  if (festival::isVisitorKind(kind))
-                                      ui.button("btn_unveil").setPicture(visitorPicture(kind));
+                                  if (festival::isVisitorKind(kind)) showOnVeil(visitorPicture(kind));
                                   visitor_ = 0;
                                   book(std::exchange(veiled_, {}));
                               }),
@@ -111,9 +110,15 @@ void SuitorGame::unveil() {
                flipTag);
 }
 
+void SuitorGame::showOnVeil(const std::string& picture) {
+    Button& button = ui.button("btn_unveil");
+    button.setPicture(picture);
+    button.setDisabledPicture(picture);
+}
+
 void SuitorGame::book(const std::vector<RewardItem>& rewards) {
     Label& gift = ui.label("lbl_gift");
-    for (const RewardItem& reward : rewards) {
+    for (const RewardItem& reward : festival::bookable(game_.tables, rewards)) {
         game_.items.addItem(reward);
         if (!reward.piece) {
             const std::string name = game_.tables.getItemName(reward.itemid);
@@ -122,8 +127,9 @@ void SuitorGame::book(const std::vector<RewardItem>& rewards) {
             continue;
         }
         const EquipRecord& piece = *reward.piece;
-        const std::string quality = piece.advp > 1000 ? tr("双属性神器") : piece.advp > 0 ? tr("神器")
-                                                                     : starToText(tr, piece.star);
+        const std::string quality = piece.advp > 1000 ? tr("双属性神器")
+                                    : piece.advp > 0  ? tr("神器")
+                                                      : starToText(tr, piece.star);
         gift.setText(toText(piece.lv - piece.lv % 5) + quality + tr(numberedName(cfgEquipSlot, piece.etype)));
     }
     game_.items.setNeedRefresh();

@@ -19,6 +19,8 @@ private:
     void unveil();
     void showHeart();
     void enableChoices(bool enabled);
+    /// The veil, or who was behind it, whether the button is enabled or not.
+    void showOnVeil(const std::string& picture);
     /// Books rewards that the server has granted, and frees the choices.
     void book(const std::vector<RewardItem>& rewards);
 
