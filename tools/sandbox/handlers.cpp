@@ -74,6 +74,7 @@ Handlers allHandlers() {
     addShop(handlers);
     addCharge(handlers);
     addBenefits(handlers);
+    addFestival(handlers);
     return handlers;
 }
 

@@ -4,6 +4,7 @@
 #include "features/activities/activity_dialogs.h"
 #include "features/activities/benefits/install.h"
 #include "features/activities/charge/install.h"
+#include "features/activities/festival/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -42,6 +43,7 @@ void installActivities(Game& game) {
     game.addScreen<ShopScreen>();
     installCharge(game);
     installBenefits(game, activities);
+    installFestival(game, activities);
 }
 
 } // namespace ember

@@ -54,6 +54,7 @@ void addTasks(Handlers& handlers);
 void addShop(Handlers& handlers);
 void addCharge(Handlers& handlers);
 void addBenefits(Handlers& handlers);
+void addFestival(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);
