@@ -72,6 +72,8 @@ Handlers allHandlers() {
     addWorldBoss(handlers);
     addTasks(handlers);
     addShop(handlers);
+    addEvents(handlers);
+    addLevelGifts(handlers);
     return handlers;
 }
 

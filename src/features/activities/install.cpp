@@ -2,6 +2,8 @@
 
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
+#include "features/activities/events/install.h"
+#include "features/activities/gifts/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -38,6 +40,8 @@ void installActivities(Game& game) {
     game.addDialog<TaskGrow>();
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();
+    installEvents(game, activities);
+    installGifts(game, activities);
 }
 
 } // namespace ember
