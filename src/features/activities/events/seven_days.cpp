@@ -67,12 +67,12 @@ SevenDays::SevenDays(GameParts& game) : Dialog(game.kit, "res/ui/activity.json")
         onClick(tabName(day), [this, day] {
             if (day == event_.nowDay || day == event_.nowDay + 1) changeDayInfo(day);
         });
-    onClick("btn_new", [this] { claim(Kind::Welcome); });
-    onClick("btn_pay", [this] { tapCharge(); });
-    onClick("btn_lv", [this] {
+    onClick("btn_getnew", [this] { claim(Kind::Welcome); });
+    onClick("btn_getpay", [this] { tapCharge(); });
+    onClick("btn_getlv", [this] {
         if (levelReached_) claim(Kind::Level);
     });
-    onClick("btn_buy", [this] { askHalfPrice(); });
+    onClick("btn_getbuy", [this] { askHalfPrice(); });
     scheduleNode(root(), 1, [this] { tick(); });
 }
 
@@ -140,24 +140,25 @@ void SevenDays::drawClaims() {
     };
     if (!isCurrent) {
         for (const auto& [button, state] :
-             {std::pair{"btn_new", "lbl_new_state"}, std::pair{"btn_pay", "lbl_pay_state"},
-              std::pair{"btn_lv", "lbl_lv_state"}, std::pair{"btn_buy", "lbl_buy_state"}})
+             {std::pair{"btn_getnew", "lbl_new_state"}, std::pair{"btn_getpay", "lbl_pay_state"},
+              std::pair{"btn_getlv", "lbl_lv_state"}, std::pair{"btn_getbuy", "lbl_buy_state"}})
             show(button, state, false, tr("未开启"));
         return;
     }
-    show("btn_new", "lbl_new_state", !day.taken[kindIndex(Kind::Welcome)], tr("已领取"));
+    show("btn_getnew", "lbl_new_state", !day.taken[kindIndex(Kind::Welcome)], tr("已领取"));
 
     const bool chargeTaken = day.taken[kindIndex(Kind::Charge)];
-    show("btn_pay", "lbl_pay_state", !chargeReached_ || !chargeTaken, tr("已领取"));
-    Button& charge = ui.button("btn_pay");
+    show("btn_getpay", "lbl_pay_state", !chargeReached_ || !chargeTaken, tr("已领取"));
+    Button& charge = ui.button("btn_getpay");
     charge.setPicture(chargeReached_ ? "res/ui/button/btn_184.png" : "res/ui/button/btn_151.png");
     charge.setTitle(chargeReached_ ? tr("领取") : tr("充值"));
 
     const bool levelTaken = day.taken[kindIndex(Kind::Level)];
-    show("btn_lv", "lbl_lv_state", levelReached_ && !levelTaken, levelReached_ ? tr("已领取") : tr("未达成"));
-    ui.button("btn_lv").setPicture("res/ui/button/btn_184.png");
+    show("btn_getlv", "lbl_lv_state", levelReached_ && !levelTaken,
+         levelReached_ ? tr("已领取") : tr("未达成"));
+    ui.button("btn_getlv").setPicture("res/ui/button/btn_184.png");
 
-    show("btn_buy", "lbl_buy_state", !day.taken[kindIndex(Kind::HalfPrice)], tr("已领取"));
+    show("btn_getbuy", "lbl_buy_state", !day.taken[kindIndex(Kind::HalfPrice)], tr("已领取"));
 }
 
 void SevenDays::drawCells() {
