@@ -77,6 +77,8 @@ public:
     virtual void activityEffect() {}
     /// Hides the button of the level rewards.
     virtual void deleteBtnFree() {}
+    /// Lights the button of the level rewards while one waits, as the level-gift activity last saw it.
+    virtual void freeEffect(bool /*waits*/) {}
     virtual void hideActivityMark() {}
     /// The new-mail mark of the mail button.
     virtual void hideMailMark() {}

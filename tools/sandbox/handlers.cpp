@@ -75,6 +75,8 @@ Handlers allHandlers() {
     addCharge(handlers);
     addBenefits(handlers);
     addFestival(handlers);
+    addEvents(handlers);
+    addLevelGifts(handlers);
     return handlers;
 }
 

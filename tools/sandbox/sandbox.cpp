@@ -137,7 +137,10 @@ std::string Sandbox::command(Form form) {
         return envelope(0, "登录已失效，请重新登录");
     beginNewDay(sender->second, realm.now());
     Call call{realm, sender->second, args};
-    return envelope(1, handlers_->player.at(func)(call));
+    const Json payload = handlers_->player.at(func)(call);
+    if (payload.is_array() && !payload.empty() && payload[0] == 1)
+        for (const auto& watch : handlers_->watchers) watch(call, func);
+    return envelope(1, payload);
 }
 
 } // namespace sandbox

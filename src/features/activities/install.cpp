@@ -5,6 +5,8 @@
 #include "features/activities/benefits/install.h"
 #include "features/activities/charge/install.h"
 #include "features/activities/festival/install.h"
+#include "features/activities/events/install.h"
+#include "features/activities/gifts/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -44,6 +46,8 @@ void installActivities(Game& game) {
     installCharge(game);
     installBenefits(game, activities);
     installFestival(game, activities);
+    installEvents(game, activities);
+    installGifts(game, activities);
 }
 
 } // namespace ember

@@ -5,6 +5,7 @@ namespace sandbox {
 
 void addActivities(Handlers& handlers) {
     for (const char* query : {"Act2Info", "Act5Info"}) {
+    for (const char* query : {"Act8Info", "getMcardInfo"}) {
         handlers.player[query] = [](Call&) { return success(Json::array(), 0); };
     }
 }

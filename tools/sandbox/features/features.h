@@ -55,6 +55,8 @@ void addShop(Handlers& handlers);
 void addCharge(Handlers& handlers);
 void addBenefits(Handlers& handlers);
 void addFestival(Handlers& handlers);
+void addEvents(Handlers& handlers);
+void addLevelGifts(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);
