@@ -52,7 +52,8 @@ Weak<Node> Home::getShopButton() {
 }
 
 void Home::resetButton() {
-    if (auto* built = kit.screens.find<HomeScreen>()) built->city.widgetOf(Building::Shop).setTouchable(false);
+    if (auto* built = kit.screens.find<HomeScreen>())
+        built->city.widgetOf(Building::Shop).setTouchable(false);
 }
 
 bool Home::checkGuideIcon(std::string_view key) const {

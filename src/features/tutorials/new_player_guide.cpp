@@ -196,9 +196,11 @@ void NewPlayerGuide::finish() {
 
 bool NewPlayerGuide::errorExit() {
     abandon();
-    request<tutorials::ExitNewPlayerGuide>(
-        {}, [this](const tutorials::ExitNewPlayerGuide&) { toast(tr("很抱歉，新手引导发生了一些错误。"), errorRed); },
-        {.loading = Loading::AtOnce});
+    request<tutorials::ExitNewPlayerGuide>({},
+                                           [this](const tutorials::ExitNewPlayerGuide&) {
+                                               toast(tr("很抱歉，新手引导发生了一些错误。"), errorRed);
+                                           },
+                                           {.loading = Loading::AtOnce});
     return true;
 }
 

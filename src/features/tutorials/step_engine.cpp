@@ -20,13 +20,11 @@ constexpr double watchSeconds = 0.5;
 
 StepEngine::StepEngine(GameParts& game, std::string layerName, int layerOrder, const std::string& layout)
     : Component(game.kit), game_(game), layerOrder_(layerOrder) {
-    layer_ = share(kit.stage.scene().add());
-    layer_->setName(std::move(layerName));
-    layer_->setSize(kit.stage.scene().size());
-    layer_->setZOrder(layerOrder_);
-    layer_->setOverlay(true);
     view_.emplace(kit, layout);
-    layer_->attach(share(view_->root()), overChildren);
+    layer_ = share(view_->root());
+    layer_->setName(std::move(layerName));
+    layer_->setOverlay(true);
+    kit.stage.scene().attach(layer_, layerOrder_);
 
     Label& wait = view_->ui.label("Label_wait");
     wait.setVisible(false);
@@ -38,7 +36,6 @@ StepEngine::StepEngine(GameParts& game, std::string layerName, int layerOrder, c
 
 StepEngine::~StepEngine() {
     if (const auto target = target_.lock()) lower(*target);
-    layer_->removeFromParent();
 }
 
 void StepEngine::onButtonClicked(Node& widget) {
@@ -157,8 +154,9 @@ void StepEngine::attachPointer(Node& target, Hand hand) {
         flash.setTag(ringTag);
         flash.setPosition(spot);
     };
-    pointer.run(act::forever(act::sequence(
-        {act::moveBy(nudgeTime, nudge), act::call(ring), act::moveBy(nudgeTime, Vec2(-nudge.x, -nudge.y)), act::delay(pause)})));
+    pointer.run(
+        act::forever(act::sequence({act::moveBy(nudgeTime, nudge), act::call(ring),
+                                    act::moveBy(nudgeTime, Vec2(-nudge.x, -nudge.y)), act::delay(pause)})));
 }
 
 void StepEngine::removePointer(Node& target) {

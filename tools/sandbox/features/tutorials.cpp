@@ -53,7 +53,8 @@ void addTutorials(Handlers& handlers) {
     };
     handlers.player["sendWelcomeMail"] = [](Call& call) {
         sendMail(call.realm, call.player, mail::reward, "欢迎来到余烬守望",
-                 "守望者，欢迎你！长夜将至，这点心意请收下，愿烽火照亮你的旅途。", {{"ucoin", 5000}, {"ug", 50}});
+                 "守望者，欢迎你！长夜将至，这点心意请收下，愿烽火照亮你的旅途。",
+                 {{"ucoin", 5000}, {"ug", 50}});
         return success();
     };
     handlers.player["updateGuideIndex"] = [](Call& call) { return success(++call.player.guideIndex); };
