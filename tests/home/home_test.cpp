@@ -46,7 +46,8 @@ TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
 
 TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     start("new");
-    // The tutorial's first step wants the battle button; its second waits for a fight, and leaves the city free.
+    // The tutorial's first step wants the battle button; its second waits for a fight, and leaves the city
+    // free.
     tap("btn_battle");
     tap("btn_main");
     forgetRequests();

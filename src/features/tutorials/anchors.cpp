@@ -59,4 +59,8 @@ Weak<Node> inheritButton(GameParts& game) {
     return inView(game.kit.dialogs, route::EquipDetail::name, "btn_sq_pass");
 }
 
+Weak<Node> pickerOkButton(GameParts& game) {
+    return inView(game.kit.dialogs, "BagSelect", "btn_ok");
+}
+
 } // namespace ember::anchors

@@ -25,6 +25,8 @@ Weak<Node> smeltButton(GameParts& game);
 Weak<Node> furnaceBagButton(GameParts& game);
 /// The inherit button of the equipment card.
 Weak<Node> inheritButton(GameParts& game);
+/// The OK button of the equipment picker.
+Weak<Node> pickerOkButton(GameParts& game);
 
 } // namespace anchors
 } // namespace ember

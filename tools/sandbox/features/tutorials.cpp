@@ -39,6 +39,17 @@ bool mustFall(const Player& player, int mid) {
     return player.guide == firstBoss && mid == 1;
 }
 
+std::optional<Piece> shopWeapon(Realm& realm, const Player& player) {
+    constexpr int guidesOver = 2;
+    if (player.guideIndex != shopGuide || player.guideIndex2 == guidesOver) return std::nullopt;
+    return rollPiece(realm, std::max(1, player.ulv), quality::orange, player.ujob, weapon);
+}
+
+Amount shopWeaponPrice(const Player& player) {
+    constexpr Amount dearest = 20000;
+    return std::clamp<Amount>(player.ucoin / 2, 1, dearest);
+}
+
 } // namespace tutorials
 
 void addTutorials(Handlers& handlers) {

@@ -18,5 +18,9 @@ bool startsUnarmed(const Player& player);
 std::optional<Piece> firstWeapon(Realm& realm, const Player& player);
 /// The first boss, fought in the tutorial, falls.
 bool mustFall(const Player& player, int mid);
+/// While the shop guide waits, the shop's first goods are a weapon for the hero, for coins.
+std::optional<Piece> shopWeapon(Realm& realm, const Player& player);
+/// What that weapon costs: no more than half the player's coins.
+Amount shopWeaponPrice(const Player& player);
 
 } // namespace sandbox::tutorials
