@@ -25,7 +25,7 @@ TEST_F(CampaignTest, TheRightArrowMovesToTheSecondMapOnlyOnceItIsOpen) {
     user().umid = 2;
     tap("Button_rightmap");
     EXPECT_EQ(user().mapid, 2);
-    EXPECT_TRUE(shows("pointer"));
+    EXPECT_FALSE(shows("pointer")) << "the first-play tutorial, not finished, points the way itself";
 }
 
 TEST_F(CampaignTest, TheButtonsKeepTheirGatesAndLeadOn) {

@@ -77,6 +77,7 @@ Handlers allHandlers() {
     addFestival(handlers);
     addEvents(handlers);
     addLevelGifts(handlers);
+    addTutorials(handlers);
     return handlers;
 }
 

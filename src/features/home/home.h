@@ -31,6 +31,8 @@ public:
     void setGuideIcon(std::string_view key) override;
     void removeGuideIcon(std::string_view key) override;
     bool checkGuideIcon(std::string_view key) const override;
+    Weak<Node> getShopButton() override;
+    void resetButton() override;
 
 private:
     HomeScreen& screen() const { return kit.screens.get<HomeScreen>(); }

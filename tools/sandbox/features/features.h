@@ -57,6 +57,7 @@ void addBenefits(Handlers& handlers);
 void addFestival(Handlers& handlers);
 void addEvents(Handlers& handlers);
 void addLevelGifts(Handlers& handlers);
+void addTutorials(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);
