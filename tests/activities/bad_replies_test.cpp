@@ -131,27 +131,48 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheChargeDialogsAndTheirRewards) 
              reopen("Activity15");
              tap("btn_buy#2");
              tap("btn_yes");
+         }},
+    };
+    for (const auto& [func, step] : steps) {
+        for (const char* body : badBodies) {
+            replyWith(func, body);
+            step();
+            expectCalm(func, body);
+            for (const char* dialog :
+                 {"Charge", "VipMonthcard", "Activity6", "Activity8", "Activity13", "Activity15"})
+                kit().dialogs.closeDialog(dialog);
+        }
+    }
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheEventsAndTheGifts) {
     const auto openActivity = [this](const char* name) {
         try {
             open(name);
         } catch (const BadReply&) {
         }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
         {"Act1Info", [openActivity] { openActivity("Activity1"); }},
         {"getAct1Award",
          [this, openActivity] {
              openActivity("Activity1");
              tap("btn_getnew");
+         }},
         {"Act3Info", [openActivity] { openActivity("Activity3"); }},
         {"getDayActiveAward",
          [this, openActivity] {
              replyWith("Act3Info", R"([1,{"active":400,"turn":0,"tsleft":100}])");
              openActivity("Activity3");
              tap("img_chest#1");
+         }},
         {"Act9Info", [openActivity] { openActivity("Activity9"); }},
         {"getAct9award",
          [this, openActivity] {
              openActivity("Activity9");
+             tap("btn_claim");
+         }},
         {"Act2Info", [openActivity] { openActivity("Activity2"); }},
         {"Act5Info", [openActivity] { openActivity("Activity5"); }},
         {"buyAct5Item",
@@ -165,14 +186,13 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheEventsAndTheGifts) {
             replyWith(func, body);
             step();
             expectCalm(func, body);
-            for (const char* dialog :
-                 {"Charge", "VipMonthcard", "Activity6", "Activity8", "Activity13", "Activity15"})
             for (const char* dialog : {"Activity1", "Activity2", "Activity3", "Activity5", "Activity9"})
                 kit().dialogs.closeDialog(dialog);
         }
     }
     EXPECT_THAT(problems(), IsEmpty());
 }
+
 
 } // namespace
 } // namespace ember

@@ -64,7 +64,6 @@ Handlers allHandlers() {
     addTerritoryPrisons(handlers);
     addTerritoryRoster(handlers);
     addCountries(handlers);
-    addActivities(handlers);
     addArena(handlers);
     addMining(handlers);
     addPlayerCard(handlers);

@@ -44,7 +44,6 @@ void addTerritoryManor(Handlers& handlers);
 void addTerritoryPrisons(Handlers& handlers);
 void addTerritoryRoster(Handlers& handlers);
 void addCountries(Handlers& handlers);
-void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
 void addPlayerCard(Handlers& handlers);
