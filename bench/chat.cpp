@@ -14,17 +14,17 @@ std::string mixedStream(int frames) {
         ByteBuffer body;
         switch (i % 3) {
         case 0:
-            body.writeInt(chat::message).writeInt(10000 + i).writeString("玩家" + std::to_string(i));
+            body.writeInt(chat::Message).writeInt(10000 + i).writeString("玩家" + std::to_string(i));
             body.writeString(
                 R"({"channel":"world","ujob":2,"vip":3,"content":[{"msg":"今晚八点一起打公会BOSS"}],)"
                 R"("ts":1767000000})");
             body.writeInt(1);
             break;
         case 1:
-            body.writeInt(chat::broadcast)
+            body.writeInt(chat::Broadcast)
                 .writeString(R"([{"text":"恭喜玩家获得橙装","size":22,"color":[255,0,0]}])");
             break;
-        default: body.writeInt(chat::dropped).writeInt(0).writeInt(0);
+        default: body.writeInt(chat::Dropped).writeInt(0).writeInt(0);
         }
         stream += chat::framed(body);
     }
@@ -39,8 +39,8 @@ void decode(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {
         chat::FrameReader reader;
         reader.feed(stream, {.onFrame = [&](std::int32_t kind, ByteBuffer& fields) {
-                        if (kind == chat::message) lines += chat::readLine(fields).sender.name.size();
-                        if (kind == chat::broadcast) lines += chat::readBroadcast(fields).has_value();
+                        if (kind == chat::Message) lines += chat::readLine(fields).sender.name.size();
+                        if (kind == chat::Broadcast) lines += chat::readBroadcast(fields).has_value();
                     }});
     }
     benchmark::DoNotOptimize(lines);

@@ -157,8 +157,8 @@ struct GvgResultInfo {
 struct ClubView {
     static constexpr std::string_view name = "ClubView";
     /// 0 and 1: the sign-up is not offered.
-    enum Kind { closed = 0, open = 2, signedUp = 3, results = 4, pairings = 5, underWay = 6 };
-    int kind = closed;
+    enum Kind { Closed = 0, Open = 2, SignedUp = 3, Results = 4, Pairings = 5, UnderWay = 6 };
+    int kind = Closed;
     /// Kinds 0 and 1: the time label's text.
     std::string text;
     /// Kinds 2 and 3: the guilds signed up.

@@ -8,19 +8,19 @@ namespace ember::chat {
 
 /// The kinds of frame on the chat socket: what the client sends, then what it receives.
 enum Kind : std::int32_t {
-    login = 4,
-    probe = 13,
-    text = 16,
-    clubChanged = 19,
-    voice = 25,
-    countryChanged = 26,
-    loginReply = 1005,
-    message = 1022,
-    broadcast = 1024,
-    voiceMessage = 1025,
-    gameEvent = 1026,
-    dropped = 1027,
-    throneLog = 1028,
+    Login = 4,
+    Probe = 13,
+    Text = 16,
+    ClubChanged = 19,
+    Voice = 25,
+    CountryChanged = 26,
+    LoginAnswer = 1005,
+    Message = 1022,
+    Broadcast = 1024,
+    VoiceMessage = 1025,
+    GameEvent = 1026,
+    Dropped = 1027,
+    ThroneLog = 1028,
 };
 
 /// A frame's body, kind first, with its byte count before it: one piece for the socket.

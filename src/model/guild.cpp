@@ -10,17 +10,17 @@ namespace ember {
 
 Post postOf(Amount state) {
     switch (state) {
-    case 100: return Post::viceLeader;
-    case 1000: return Post::leader;
-    default: return Post::member;
+    case 100: return Post::ViceLeader;
+    case 1000: return Post::Leader;
+    default: return Post::Member;
     }
 }
 
 std::string_view postName(Post post) {
     switch (post) {
-    case Post::viceLeader: return "副会长";
-    case Post::leader: return "会长";
-    case Post::member: break;
+    case Post::ViceLeader: return "副会长";
+    case Post::Leader: return "会长";
+    case Post::Member: break;
     }
     return "会员";
 }

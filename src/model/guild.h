@@ -10,20 +10,20 @@
 namespace ember {
 
 /// A post in a guild. Any value the server sends other than these counts as a plain member.
-enum class Post { member = 1, viceLeader = 100, leader = 1000 };
+enum class Post { Member = 1, ViceLeader = 100, Leader = 1000 };
 
 Post postOf(Amount state);
 /// "会员", "副会长" or "会长", untranslated.
 std::string_view postName(Post post);
 /// Whether the post may manage the guild: its settings, its requests, removing members.
 inline bool manages(Post post) {
-    return post != Post::member;
+    return post != Post::Member;
 }
 
 /// The player's membership of a guild.
 struct ClubMembership {
     Amount cid = 0;
-    Post post = Post::member;
+    Post post = Post::Member;
     /// The guild contribution, the currency of the guild exchange.
     Amount donate = 0;
     Amount score = 0, totalscore = 0;
@@ -99,7 +99,7 @@ struct ClubMemberEntry {
     std::string uname;
     int ulv = 0, ujob = 0, sex = 0;
     Amount zhanli = 0;
-    Post post = Post::member;
+    Post post = Post::Member;
     double tsleave = 0;
     /// The home cell on the territory map; 0 and 0 for none.
     int x = 0, y = 0;

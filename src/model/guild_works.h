@@ -83,7 +83,7 @@ struct CaravanTargets {
 /// One statue of the guild.
 struct ClubStatueEntry {
     /// Whether its next level is still to be opened, is collecting, or has all three resources.
-    enum Building { notOpened = 0, collecting = 1, complete = 2 };
+    enum Building { NotOpened = 0, Collecting = 1, Complete = 2 };
 
     int order = 0;
     /// 0 while its construction is not opened.
@@ -95,7 +95,7 @@ struct ClubStatueEntry {
     /// Around which a new statue is placed.
     int x = 0, y = 0;
     /// Worked out by the client.
-    int building = notOpened;
+    int building = NotOpened;
 
     bool placed() const { return sx != 0 || sy != 0; }
     static ClubStatueEntry from(const Value& entry);
@@ -106,7 +106,7 @@ struct ClubHallRecord {
     int buildlv = 0;
     Amount food = 0, wood = 0, iron = 0;
     /// Worked out by the client; the hall is never not opened.
-    int building = ClubStatueEntry::collecting;
+    int building = ClubStatueEntry::Collecting;
 
     static ClubHallRecord from(const Value& record);
 };

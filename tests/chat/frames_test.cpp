@@ -55,16 +55,16 @@ protected:
 TEST_F(Reader, CutsFramesHoweverTheChunksSplitThem) {
     const std::string two = chat::framed(chat::probeFrame(7)) + chat::framed(chat::countryChangedFrame());
     for (const char each : two) EXPECT_EQ(feed(std::string(1, each)), std::nullopt);
-    EXPECT_THAT(kinds, ElementsAre(chat::probe, chat::countryChanged));
+    EXPECT_THAT(kinds, ElementsAre(chat::Probe, chat::CountryChanged));
     EXPECT_EQ(reader.held(), 0u);
     feed(two);
-    EXPECT_THAT(kinds, ElementsAre(chat::probe, chat::countryChanged, chat::probe, chat::countryChanged));
+    EXPECT_THAT(kinds, ElementsAre(chat::Probe, chat::CountryChanged, chat::Probe, chat::CountryChanged));
 }
 
 TEST_F(Reader, WaitsOnABareLengthAndKeepsOnlyTheFrameItWaitsFor) {
     const std::string probe = chat::framed(chat::probeFrame(7));
     feed(probe + probe.substr(0, 4));
-    EXPECT_THAT(kinds, ElementsAre(chat::probe));
+    EXPECT_THAT(kinds, ElementsAre(chat::Probe));
     EXPECT_EQ(reader.held(), 4u);
     // A frame that keeps coming in pieces never piles up what was read before it.
     for (int i = 0; i < 1000; ++i) feed(probe.substr(4) + probe.substr(0, 4));
@@ -77,13 +77,13 @@ TEST_F(Reader, SkipsAFrameWhoseHandlerFailsAndGoesOn) {
     broken.writeInt(99);
     feed(chat::framed(broken) + chat::framed(chat::probeFrame(1)));
     EXPECT_THAT(faults, ElementsAre("bad"));
-    EXPECT_THAT(kinds, ElementsAre(chat::probe));
+    EXPECT_THAT(kinds, ElementsAre(chat::Probe));
 }
 
 TEST_F(Reader, GivesUpOnALengthThatCannotBeRight) {
     for (const std::int32_t length : {-1, 3, chat::FrameReader::maxBodyBytes + 1}) {
         ByteBuffer frame;
-        frame.writeInt(length).writeInt(chat::probe).writeInt(1);
+        frame.writeInt(length).writeInt(chat::Probe).writeInt(1);
         EXPECT_TRUE(feed(frame.bytes()).has_value()) << length;
         EXPECT_EQ(reader.held(), 0u);
     }

@@ -370,6 +370,39 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
     EXPECT_EQ(display().colorAt(between), color::white);
 }
 
+TEST_F(Scene, AKeptPanelCoversWithItsOpaqueMiddleAndCutsFreeWhatItHoldsOfAnArea) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    const std::string mark = "res/ui/theme/close.png";
+    scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    auto& beneath = scene.add<Sprite>(mark);
+    beneath.setPosition({300, 500});
+    auto& across = scene.add<Sprite>(mark); // mostly over the middle, partly beside the panel
+    across.setPosition({130, 500});
+    auto& panel = scene.add<Panel>();
+    panel.setPicture("res/ui/theme/parchment.png");
+    panel.setSlice(Insets::all(20));
+    panel.setPosition({100, 200});
+    panel.setSize({440, 700});
+    engine().draw();
+    SDL_Texture* const markPixels = engine().assets.texture(mark)->pixels(display().renderer(), 0);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        beneath.setPosition(beneath.position() + Vec2(1, 0));
+        across.setPosition(across.position() + Vec2(1, 0));
+        const auto drawn = drawnBy(engine(), [&] { engine().draw(); });
+        EXPECT_EQ(std::ranges::count(drawn, markPixels, &DrawnCopy::texture), 1)
+            << "only beside the panel: " << frame;
+    }
+    const std::string partly = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(partly == picture());
+}
+
 TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
     const auto picture = [&] {
         const std::string file = engine().dataFolder + "/frame.png";
@@ -498,6 +531,33 @@ TEST_F(Scene, PacedSkeletonsPoseTogetherOnTheirBeatAndRestBetween) {
     }
     EXPECT_NEAR(drawn, 8, 1);
     EXPECT_EQ(passes, 2);
+}
+
+TEST_F(Scene, APacedJointThatDriftsLessThanAPointABeatIsPosedOnlyWhenItShows) {
+    provide(
+        "slow.json",
+        R"({"sheet": "res/effects/new.plist", "bones": [{"name": "cloud", "frame": "new_01.png"}], "animations": [
+        {"name": "drift", "duration": 4, "pace": 12, "smooth": false, "tracks": [{"bone": "cloud", "keys": [{"time": 0}, {"time": 4, "x": 12}]}]}]})");
+    auto& figure = scene.add<Skeleton>("slow.json");
+    figure.setPosition({100, 100});
+    figure.play(0);
+    const double started = stage.time();
+    engine().draw();
+    const Node& cloud = *figure.children()[0];
+
+    int drawn = 0;
+    for (int frame = 0; frame < 260; ++frame) {
+        wait(1.0 / 60);
+        // Three points a second: never more than a point and a beat behind the clip.
+        const double due = std::min(12.0, 3 * (stage.time() - started));
+        EXPECT_LE(due - cloud.position().x, 1 + 3.0 / 12) << frame;
+        EXPECT_LE(cloud.position().x, due + 1e-9) << frame;
+        if (!stage.needsDrawing()) continue;
+        ++drawn;
+        engine().draw();
+    }
+    EXPECT_NEAR(drawn, 12, 1) << "once a point rather than at each of the 48 beats";
+    EXPECT_EQ(cloud.position().x, 12) << "the end of the pass is posed as it is";
 }
 
 TEST_F(Scene, AnEmitterLeavesWithItsLastParticle) {

@@ -81,7 +81,7 @@ TEST_F(Guild, OpeningFindsTheGuildOrTheList) {
     ASSERT_TRUE(model().myclub && model().sysclub && model().info);
     EXPECT_EQ(model().sysclub->cname, "烈焰军团");
     EXPECT_EQ(model().sysclub->hname, "北境之狼");
-    EXPECT_EQ(model().myclub->post, Post::viceLeader);
+    EXPECT_EQ(model().myclub->post, Post::ViceLeader);
     EXPECT_EQ(model().info->size(), 3);
     EXPECT_THAT(toldChat, IsEmpty()) << "the chat server knew the guild from the entry";
 
@@ -124,8 +124,8 @@ TEST_F(Guild, TheChatHearsOfEveryOtherGuild) {
 
 TEST_F(Guild, PostsOtherThanTheTwoLeadersCountAsMembers) {
     const std::tuple<Amount, Post, std::string_view> posts[] = {
-        {1, Post::member, "会员"}, {100, Post::viceLeader, "副会长"}, {1000, Post::leader, "会长"},
-        {0, Post::member, "会员"}, {5, Post::member, "会员"},         {999, Post::member, "会员"}};
+        {1, Post::Member, "会员"}, {100, Post::ViceLeader, "副会长"}, {1000, Post::Leader, "会长"},
+        {0, Post::Member, "会员"}, {5, Post::Member, "会员"},         {999, Post::Member, "会员"}};
     for (const auto& [state, post, name] : posts) {
         EXPECT_EQ(postOf(state), post) << state;
         EXPECT_EQ(postName(postOf(state)), name) << state;

@@ -89,7 +89,7 @@ protected:
         // A lone leader dissolves, and a vice leader leaves.
         if (model().sysclub && model().myclub) {
             model().sysclub->count = 1;
-            model().myclub->post = Post::leader;
+            model().myclub->post = Post::Leader;
         }
         tapIfShown("btn_member");
         tapIfShown("btn_exit");

@@ -43,7 +43,7 @@ TEST_F(GuildList, RowsFoldAndAPlayerStrongEnoughJoinsAtOnce) {
     EXPECT_EQ(text("lbl_cname"), "清风阁");
     EXPECT_EQ(game().user.clubid, open.cid);
     ASSERT_TRUE(model().myclub);
-    EXPECT_EQ(model().myclub->post, Post::member);
+    EXPECT_EQ(model().myclub->post, Post::Member);
     EXPECT_EQ(sandboxGuild(), &open);
     EXPECT_THAT(toldChat(), ElementsAre(open.cid))
         << "the chat server routes the guild's lines to the player";

@@ -31,12 +31,12 @@ TEST(GuildMembers, AwayTimesGroupsGiftsAndTheLoneLeader) {
     EXPECT_EQ(homeCell(tr, {.x = 12, .y = 0}), "X:12,Y:0");
 
     const std::vector<ClubMemberEntry> members = {
-        {.uid = 1, .ulv = 30, .post = Post::member, .tsleave = 900},
-        {.uid = 2, .ulv = 50, .post = Post::leader, .tsleave = 9000},
-        {.uid = 3, .ulv = 40, .post = Post::member, .tsleave = 900},
-        {.uid = 4, .ulv = 40, .zhanli = 9, .post = Post::member, .tsleave = 900},
-        {.uid = 5, .ulv = 20, .post = Post::viceLeader, .tsleave = 0},
-        {.uid = 6, .ulv = 10, .post = Post::member, .tsleave = 10}};
+        {.uid = 1, .ulv = 30, .post = Post::Member, .tsleave = 900},
+        {.uid = 2, .ulv = 50, .post = Post::Leader, .tsleave = 9000},
+        {.uid = 3, .ulv = 40, .post = Post::Member, .tsleave = 900},
+        {.uid = 4, .ulv = 40, .zhanli = 9, .post = Post::Member, .tsleave = 900},
+        {.uid = 5, .ulv = 20, .post = Post::ViceLeader, .tsleave = 0},
+        {.uid = 6, .ulv = 10, .post = Post::Member, .tsleave = 10}};
     const auto groups = groupMembers(members);
     const auto uids = [](const std::vector<ClubMemberEntry>& group) {
         std::vector<Amount> ids;
@@ -51,9 +51,9 @@ TEST(GuildMembers, AwayTimesGroupsGiftsAndTheLoneLeader) {
     EXPECT_TRUE(offersGift(7, 40, {.uid = 8, .ulv = 30}));
     EXPECT_FALSE(offersGift(7, 90, {.uid = 7, .ulv = 30})) << "never to oneself";
 
-    EXPECT_TRUE(dissolves(1, Post::leader));
-    EXPECT_FALSE(dissolves(2, Post::leader));
-    EXPECT_FALSE(dissolves(1, Post::viceLeader));
+    EXPECT_TRUE(dissolves(1, Post::Leader));
+    EXPECT_FALSE(dissolves(2, Post::Leader));
+    EXPECT_FALSE(dissolves(1, Post::ViceLeader));
 }
 
 class GiftGroupsTest : public testing::Test {

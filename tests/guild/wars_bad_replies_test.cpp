@@ -154,22 +154,22 @@ TEST_F(GuildWarsBadReplies, NoCommandOfTheGuildsContestsCrashesOnAReplyOfTheWron
          }},
         {"joinCvc",
          [this] {
-             showCup({.kind = route::ClubView::open, .count = 3});
+             showCup({.kind = route::ClubView::Open, .count = 3});
              tap("btn_join");
          }},
         {"getNowCvcList",
          [this] {
-             showCup({.kind = route::ClubView::underWay, .stage = 3});
+             showCup({.kind = route::ClubView::UnderWay, .stage = 3});
              tap("btn_now");
          }},
         {"getNextCvcList",
          [this] {
-             showCup({.kind = route::ClubView::underWay, .stage = 3});
+             showCup({.kind = route::ClubView::UnderWay, .stage = 3});
              tap("btn_next");
          }},
         {"getCvclog",
          [this, logged] {
-             showCup({.kind = route::ClubView::results, .matches = {logged}});
+             showCup({.kind = route::ClubView::Results, .matches = {logged}});
              tap("btn_view");
          }},
         {"creatCountry",

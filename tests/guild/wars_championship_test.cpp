@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(GuildChampionship, TheSignUpCountsTheGuildsAndSignsThePlayersUp) {
-    show({.kind = Kind::open, .count = 63, .seconds = 3600});
+    show({.kind = Kind::Open, .count = 63, .seconds = 3600});
     EXPECT_EQ(text("lbl_subtitle"), "公会争霸赛报名");
     EXPECT_EQ(text("lbl_count"), "当前报名数量不足");
     EXPECT_EQ(color("lbl_count"), color::red);
@@ -49,38 +49,38 @@ TEST_F(GuildChampionship, TheSignUpCountsTheGuildsAndSignsThePlayersUp) {
     EXPECT_FALSE(shows("btn_join"));
     EXPECT_TRUE(shows("lbl_joined"));
 
-    show({.kind = Kind::signedUp, .count = 64});
+    show({.kind = Kind::SignedUp, .count = 64});
     EXPECT_EQ(text("lbl_count"), "报名数量已达成");
     EXPECT_EQ(color("lbl_count"), color::green);
 
     // Without a guild there is nothing to sign up.
     game().user.clubid = 0;
-    show({.kind = Kind::open, .count = 64});
+    show({.kind = Kind::Open, .count = 64});
     EXPECT_TRUE(shows("lbl_noclub"));
     EXPECT_FALSE(shows("btn_join"));
     EXPECT_FALSE(shows("lbl_count"));
 }
 
 TEST_F(GuildChampionship, StagesOutsideTheTournamentAreHeldToItsEnds) {
-    show({.kind = Kind::underWay, .stage = 0});
+    show({.kind = Kind::UnderWay, .stage = 0});
     EXPECT_EQ(text("lbl_subtitle"), "公会争霸赛预选赛");
     EXPECT_FALSE(shows("btn_now"));
     EXPECT_EQ(text("btn_next"), "64强列表");
     EXPECT_EQ(text("lbl_time"), "正在比赛中");
 
-    show({.kind = Kind::underWay, .stage = 3});
+    show({.kind = Kind::UnderWay, .stage = 3});
     EXPECT_EQ(text("lbl_subtitle"), "32强争霸赛");
     EXPECT_EQ(text("btn_now"), "32强战况");
     EXPECT_EQ(text("btn_next"), "16强列表");
 
-    show({.kind = Kind::underWay, .stage = 9});
+    show({.kind = Kind::UnderWay, .stage = 9});
     EXPECT_EQ(text("lbl_subtitle"), "公会争霸赛决赛");
     EXPECT_FALSE(shows("btn_next"));
     EXPECT_EQ(text("lbl_time"), "比赛已结束,请等待下一场");
 }
 
 TEST_F(GuildChampionship, ResultsShowWinnersFirstAndOpenTheDetailOfALoggedMatch) {
-    show({.kind = Kind::underWay, .stage = 3});
+    show({.kind = Kind::UnderWay, .stage = 3});
     tap("btn_now");
     EXPECT_THAT(sent("getNowCvcList"), SizeIs(1));
     // The sandbox's bracket: fifteen guilds, seven matches and one without a fight.
@@ -92,7 +92,7 @@ TEST_F(GuildChampionship, ResultsShowWinnersFirstAndOpenTheDetailOfALoggedMatch)
         {.cname = "甲", .armname = "乙", .result = 0, .logid = 5, .cbid = 9},
         {.cname = "丙", .armname = "丁", .result = 1, .logid = 0},
         {.cname = "戊", .armname = "己", .result = 1, .logid = 6}};
-    show({.kind = Kind::results, .matches = three});
+    show({.kind = Kind::Results, .matches = three});
     EXPECT_EQ(text("lbl_subtitle"), "6强战况");
     EXPECT_EQ(rows(), 8u);
     EXPECT_THAT(all("lbl_name1"), ElementsAre("乙", "丙", "戊"));
@@ -114,19 +114,19 @@ TEST_F(GuildChampionship, PairingsPairTheGuildsInOrderAndMarkThePlayersOwn) {
                                             {.name = "丙", .cid = 3, .week = 1, .gid = 1},
                                             {.name = "丁", .cid = 4, .week = 0, .gid = 1},
                                             {.name = "戊", .cid = 5, .week = 1, .gid = 3}};
-    show({.kind = Kind::pairings, .entrants = five});
+    show({.kind = Kind::Pairings, .entrants = five});
     EXPECT_EQ(text("lbl_subtitle"), "5强对战列表");
     EXPECT_EQ(rows(), 8u);
     EXPECT_THAT(all("lbl_name1"), ElementsAre("乙", "甲"));
     EXPECT_THAT(all("lbl_name2"), ElementsAre("丙", "戊"));
     EXPECT_EQ(color("乙"), color::green);
 
-    show({.kind = Kind::pairings, .entrants = {five.front()}});
+    show({.kind = Kind::Pairings, .entrants = {five.front()}});
     EXPECT_EQ(rows(), 0u);
 
     // The sandbox's next stage: the winners of its matches.
     tap("btn_ok");
-    show({.kind = Kind::underWay, .stage = 3});
+    show({.kind = Kind::UnderWay, .stage = 3});
     tap("btn_next");
     EXPECT_THAT(sent("getNextCvcList"), SizeIs(1));
     EXPECT_EQ(text("lbl_subtitle"), "8强对战列表");

@@ -30,7 +30,7 @@ protected:
         start("late");
         open("ClubSkill");
         closeAll();
-        game().guild.myclub->post = Post::leader;
+        game().guild.myclub->post = Post::Leader;
     }
 
     void closeAll() {

@@ -23,7 +23,7 @@ protected:
         sandbox::setPost(*sandbox::guildOf(server().realm, player()), player(), 1000);
         open("ClubSkill");
         kit().dialogs.closeDialog("ClubSkill");
-        ASSERT_EQ(game().guild.myclub->post, Post::leader);
+        ASSERT_EQ(game().guild.myclub->post, Post::Leader);
     }
 
     /// The grid on this reply: statues, cooldown, hall and catapult.
@@ -166,7 +166,7 @@ TEST_F(GuildBuildings, ALeaderPlacesACompleteStatueOnTheMap) {
 
     // Another member is only told to wait.
     sandbox::setPost(*sandbox::guildOf(server().realm, player()), player(), 1);
-    game().guild.myclub->post = Post::member;
+    game().guild.myclub->post = Post::Member;
     showGrid(
         R"([{"order":2,"state":1,"statue":3,"food":12000000,"wood":12000000,"iron":12000000,"sx":5,"sy":5}])",
         0, R"({"buildlv":1})", R"({"buildlv":0})");
@@ -208,9 +208,9 @@ TEST_F(GuildBuildings, TheLeaderOpensACatapultAtTheChosenLevelAndUpgradesTheHall
 
 TEST_F(GuildBuildings, TheDonorsFillEightRowsAndColourThePodium) {
     std::vector<ClubMemberEntry> members{
-        {.uid = 1, .uname = "甲", .ulv = 30, .post = Post::leader, .clbmoney = 900},
+        {.uid = 1, .uname = "甲", .ulv = 30, .post = Post::Leader, .clbmoney = 900},
         {.uid = player().uid, .uname = "乙", .ulv = 80, .clbmoney = 500},
-        {.uid = 3, .uname = "丙", .ulv = 20, .post = Post::viceLeader}};
+        {.uid = 3, .uname = "丙", .ulv = 20, .post = Post::ViceLeader}};
     game().user.uid = player().uid;
     kit().dialogs.showDialog(route::ClubDonateRank{members});
     settle();

@@ -21,9 +21,9 @@ TEST(RankRows, EachKindWritesItsOwnRow) {
         int place;
         std::string text;
     };
-    RankEntry unsigned_ = player;
-    RankEntry signed_ = player;
-    signed_.sig = "你好";
+    RankEntry noSignature = player;
+    RankEntry withSignature = player;
+    withSignature.sig = "你好";
     RankEntry npc = player;
     npc.uid = 5;
     RankEntry farServer = player, ownServer = player, nearServer = player;
@@ -34,8 +34,8 @@ TEST(RankRows, EachKindWritesItsOwnRow) {
     const Case cases[] = {
         {"pvp", player, 2, "甲[烈焰军团]\n战力:900   积分:50\n排名:3\n"},
         {"6", guild, 1, "烈焰军团  [ID:801]\n排名:1   等级:3\n公会会长:甲\n"},
-        {"2", unsigned_, 4, "甲[烈焰军团]\n排名4 战力900\n这个人很懒，什么也没留下"},
-        {"5", signed_, 2, "甲[烈焰军团]\n排名3 战力900\n你好"},
+        {"2", noSignature, 4, "甲[烈焰军团]\n排名4 战力900\n这个人很懒，什么也没留下"},
+        {"5", withSignature, 2, "甲[烈焰军团]\n排名3 战力900\n你好"},
         {"1", npc, 1, "甲[NPC]\n排名1 战力900\n这个人很懒，什么也没留下"},
         {"CrossWar", farServer, 1, "甲(0服)[烈焰军团]\n排名1 战力900\n跨服战积分:50"},
         {"CrossWar", ownServer, 1, "甲[烈焰军团]\n排名1 战力900\n跨服战积分:50"},

@@ -55,114 +55,114 @@ TEST(CellMenus, OfferTheButtonsOfEachKindAndRelation) {
     const CellFacts enemy{.enemy = true}, watched{.canWatch = true},
         enemyWatched{.enemy = true, .canWatch = true};
     const std::vector<MenuCase> cases{
-        {"empty ground", at(cell::empty), member(), {}, MenuKind::empty, "迁移"},
-        {"a treasure spot of another", at(cell::treasure, 5), member(), {}, MenuKind::empty, "迁移"},
-        {"the player's treasure spot", treasure, member(), {}, MenuKind::empty, "迁移 挖掘"},
+        {"empty ground", at(cell::empty), member(), {}, MenuKind::Empty, "迁移"},
+        {"a treasure spot of another", at(cell::treasure, 5), member(), {}, MenuKind::Empty, "迁移"},
+        {"the player's treasure spot", treasure, member(), {}, MenuKind::Empty, "迁移 挖掘"},
         {"statue of the own club, leader",
          statue(myClub, myClub),
          member(1000),
          {},
-         MenuKind::statue,
+         MenuKind::Statue,
          "膜拜记录 迁移"},
         {"statue of the own club, member",
          statue(myClub, myClub),
          member(),
          {},
-         MenuKind::statue,
+         MenuKind::Statue,
          "膜拜记录 膜拜"},
         {"statue of another club, leader",
          statue(otherClub, otherClub),
          member(1000),
          {},
-         MenuKind::statue,
+         MenuKind::Statue,
          "膜拜记录"},
         {"another's statue held by the own club, leader",
          statue(myClub, otherClub),
          member(1000),
          {},
-         MenuKind::statue,
+         MenuKind::Statue,
          "膜拜记录 拆除"},
         {"another's statue held by the own club, member",
          statue(myClub, otherClub),
          member(),
          {},
-         MenuKind::statue,
+         MenuKind::Statue,
          "膜拜记录"},
-        {"the own home, whatever it says", home, member(), {}, MenuKind::home, "状态 科技"},
-        {"a boss", at(cell::boss), member(), {}, MenuKind::boss, ""},
-        {"an enemy's flag", at(cell::flag), member(), enemy, MenuKind::flag, "说明 侦查 占领"},
-        {"an own flag, watched", at(cell::flag), member(), watched, MenuKind::flag, "说明 查看 驻守 观战"},
-        {"an enemy's empty base", at(cell::catapult, 0, 0, 0), member(), enemy, MenuKind::catapultBase,
+        {"the own home, whatever it says", home, member(), {}, MenuKind::Home, "状态 科技"},
+        {"a boss", at(cell::boss), member(), {}, MenuKind::Boss, ""},
+        {"an enemy's flag", at(cell::flag), member(), enemy, MenuKind::Flag, "说明 侦查 占领"},
+        {"an own flag, watched", at(cell::flag), member(), watched, MenuKind::Flag, "说明 查看 驻守 观战"},
+        {"an enemy's empty base", at(cell::catapult, 0, 0, 0), member(), enemy, MenuKind::CatapultBase,
          "说明 侦查 占领"},
         {"an enemy's base with a catapult, watched", at(cell::catapult, 0, 0, 2), member(), enemyWatched,
-         MenuKind::catapultBase, "击杀记录 侦查 占领 观战"},
+         MenuKind::CatapultBase, "击杀记录 侦查 占领 观战"},
         {"own empty base in another's territory, deputy",
          at(cell::catapult, 0, myClub, 0),
          member(100),
          {},
-         MenuKind::catapultBase,
+         MenuKind::CatapultBase,
          "说明 查看 驻守 安放投石机"},
-        {"the same, watched", at(cell::catapult, 0, myClub, 0), member(100), watched, MenuKind::catapultBase,
+        {"the same, watched", at(cell::catapult, 0, myClub, 0), member(100), watched, MenuKind::CatapultBase,
          "说明 查看 驻守 安放投石机 观战"},
-        {"the same, a member", at(cell::catapult, 0, myClub, 0), member(), watched, MenuKind::catapultBase,
+        {"the same, a member", at(cell::catapult, 0, myClub, 0), member(), watched, MenuKind::CatapultBase,
          "说明 查看 驻守"},
         {"own empty base in own territory, watched",
          at(cell::catapult, 0, myClub, 0),
          member(1000),
          {.castleClubOwn = true, .canWatch = true},
-         MenuKind::catapultBase,
+         MenuKind::CatapultBase,
          "说明 查看 驻守 观战"},
-        {"an own gateway", at(cell::gateway, 0, myClub, 0), member(), {}, MenuKind::gateway, "说明"},
+        {"an own gateway", at(cell::gateway, 0, myClub, 0), member(), {}, MenuKind::Gateway, "说明"},
         {"another's inactive gateway",
          at(cell::gateway, 0, otherClub, 0),
          member(),
          {},
-         MenuKind::gateway,
+         MenuKind::Gateway,
          "说明 激活"},
         {"another's active gateway",
          at(cell::gateway, 0, otherClub, 1),
          member(),
          {},
-         MenuKind::gateway,
+         MenuKind::Gateway,
          "说明"},
         {"an own super point",
          at(14, 0, myClub),
          member(),
          {},
-         MenuKind::superPoint,
+         MenuKind::SuperPoint,
          "说明 查看采集状态 采集"},
         {"another's super point",
          at(15, 0, otherClub),
          member(),
          {},
-         MenuKind::superPoint,
+         MenuKind::SuperPoint,
          "说明 查看采集状态"},
         {"an own resource flag",
          at(cell::resourceFlag),
          member(),
          {},
-         MenuKind::resourceFlag,
+         MenuKind::ResourceFlag,
          "说明 查看 驻守"},
-        {"an enemy's resource flag", at(cell::resourceFlag), member(), enemy, MenuKind::resourceFlag,
+        {"an enemy's resource flag", at(cell::resourceFlag), member(), enemy, MenuKind::ResourceFlag,
          "说明 侦查 占领"},
         // Without an owner a castle is still a castle, never a field to collect.
-        {"a castle of nobody", at(cell::castle), member(), {}, MenuKind::castle, "侦查 攻打 特权"},
-        {"a castle cell of nobody", at(cell::castlePart), loner(), {}, MenuKind::castle, "侦查 攻打 特权"},
+        {"a castle of nobody", at(cell::castle), member(), {}, MenuKind::Castle, "侦查 攻打 特权"},
+        {"a castle cell of nobody", at(cell::castlePart), loner(), {}, MenuKind::Castle, "侦查 攻打 特权"},
         {"a castle of the own club, watched", at(cell::castle, 0, myClub), member(), watched,
-         MenuKind::castle, "查看 驻守 特权 观战"},
+         MenuKind::Castle, "查看 驻守 特权 观战"},
         {"a castle taken by the own club",
          at(cell::castle, 0, otherClub),
          member(),
          {.takenByOwnClub = true},
-         MenuKind::castle,
+         MenuKind::Castle,
          "查看 驻守 特权"},
-        {"a free field", at(2), member(), {}, MenuKind::freeField, "采集"},
-        {"a field the player occupies", at(1, me, otherClub), member(), {}, MenuKind::own, "查看 召回"},
-        {"a field of the own club", at(3, 77, myClub), member(), {}, MenuKind::own, "查看"},
-        {"a home of the own club", at(cell::home, 77, myClub), member(), {}, MenuKind::own, "查看"},
-        {"an enemy's field", at(1, 77, otherClub), member(), {}, MenuKind::enemy, "侦查 占领"},
-        {"an enemy's home", at(cell::home, 77, otherClub), member(), {}, MenuKind::enemy, "侦查 攻打"},
-        {"a home of a loner, for a loner", at(cell::home, 77, 0), loner(), {}, MenuKind::enemy, "侦查 攻打"},
+        {"a free field", at(2), member(), {}, MenuKind::FreeField, "采集"},
+        {"a field the player occupies", at(1, me, otherClub), member(), {}, MenuKind::Own, "查看 召回"},
+        {"a field of the own club", at(3, 77, myClub), member(), {}, MenuKind::Own, "查看"},
+        {"a home of the own club", at(cell::home, 77, myClub), member(), {}, MenuKind::Own, "查看"},
+        {"an enemy's field", at(1, 77, otherClub), member(), {}, MenuKind::Enemy, "侦查 占领"},
+        {"an enemy's home", at(cell::home, 77, otherClub), member(), {}, MenuKind::Enemy, "侦查 攻打"},
+        {"a home of a loner, for a loner", at(cell::home, 77, 0), loner(), {}, MenuKind::Enemy, "侦查 攻打"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -173,13 +173,13 @@ TEST(CellMenus, OfferTheButtonsOfEachKindAndRelation) {
 }
 
 TEST(CellMenus, PlaceAFourthButtonBesideTheTopOne) {
-    const auto flag = buttonsOf(MenuKind::flag, at(cell::flag), member(), {.canWatch = true});
+    const auto flag = buttonsOf(MenuKind::Flag, at(cell::flag), member(), {.canWatch = true});
     ASSERT_EQ(flag.size(), 4U);
     EXPECT_EQ(flag[2].at, Vec2(0.75, 0.9));
     EXPECT_EQ(flag[3].at, Vec2(0.25, 0.9));
 
     const auto base =
-        buttonsOf(MenuKind::catapultBase, at(cell::catapult, 0, myClub, 0), member(1000), {.canWatch = true});
+        buttonsOf(MenuKind::CatapultBase, at(cell::catapult, 0, myClub, 0), member(1000), {.canWatch = true});
     ASSERT_EQ(base.size(), 5U);
     EXPECT_EQ(base[2].at, Vec2(0.83, 0.85));
     EXPECT_EQ(base[3].at, Vec2(0.17, 0.85));
@@ -187,12 +187,12 @@ TEST(CellMenus, PlaceAFourthButtonBesideTheTopOne) {
 }
 
 TEST(CellMenus, DrawTheViewOfOwnCellsAndTheMoveToEmptyGroundApart) {
-    EXPECT_EQ(buttonsOf(MenuKind::own, at(1, 77, myClub), member())[0].picture, "res/ui/button2/btn_84.png");
-    EXPECT_EQ(buttonsOf(MenuKind::flag, at(cell::flag), member())[1].picture, "res/ui/button2/btn_95.png");
-    EXPECT_EQ(buttonsOf(MenuKind::empty, at(0), member())[0].picture, "res/ui/button2/btn_87.png");
+    EXPECT_EQ(buttonsOf(MenuKind::Own, at(1, 77, myClub), member())[0].picture, "res/ui/button2/btn_84.png");
+    EXPECT_EQ(buttonsOf(MenuKind::Flag, at(cell::flag), member())[1].picture, "res/ui/button2/btn_95.png");
+    EXPECT_EQ(buttonsOf(MenuKind::Empty, at(0), member())[0].picture, "res/ui/button2/btn_87.png");
     auto statue = at(cell::statue, 0, myClub);
     statue.buildcid = myClub;
-    EXPECT_EQ(buttonsOf(MenuKind::statue, statue, member(1000))[1].picture, "res/ui/button2/btn_118.png");
+    EXPECT_EQ(buttonsOf(MenuKind::Statue, statue, member(1000))[1].picture, "res/ui/button2/btn_118.png");
 }
 
 TEST(CellMenus, JudgeTheGuildsOfObjects) {
@@ -251,9 +251,9 @@ TEST(WatchedFights, PlayEachFightOnceFromTheEndOfTheList) {
 }
 
 TEST(HomeMovePayment, IsFreeInOwnTerritoryAfterTheWaitElseTakeATokenOrDiamonds) {
-    EXPECT_EQ(movePaymentOf(true, 0, 3), MovePayment::free);
-    EXPECT_EQ(movePaymentOf(true, 10, 3), MovePayment::token);
-    EXPECT_EQ(movePaymentOf(false, 0, 0), MovePayment::diamonds);
+    EXPECT_EQ(movePaymentOf(true, 0, 3), MovePayment::Free);
+    EXPECT_EQ(movePaymentOf(true, 10, 3), MovePayment::Token);
+    EXPECT_EQ(movePaymentOf(false, 0, 0), MovePayment::Diamonds);
     EXPECT_EQ(homePicture(7), 5);
     EXPECT_EQ(homePicture(0), 1);
     EXPECT_DOUBLE_EQ(homePictureRaise(homePicture(7)), 45);

@@ -171,13 +171,33 @@ void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, b
 }
 
 void Painter::covers(std::size_t call, const SDL_Rect& box) {
+    // A part is cut free only where the call holds much of the area, and never into more areas than this.
+    constexpr std::size_t mostAreas = 64;
+    constexpr double leastShare = 0.5;
     if (!probing_ || layers_ > 0) return;
     const Rect painted = pixelRect(box).intersection(pixelRect(snapped(clip_)));
+    std::vector<Area> rest;
     for (Area& area : areas_) {
-        if (painted.intersection(area.pixels) != area.pixels) continue;
+        const Rect held = painted.intersection(area.pixels);
+        if (held.empty()) continue;
+        if (held != area.pixels) {
+            const Rect& all = area.pixels;
+            if (held.width * held.height < all.width * all.height * leastShare ||
+                areas_.size() + rest.size() + 4 > mostAreas)
+                continue;
+            // The bands above and below what it holds, and the two beside it, stay as they were.
+            for (const Rect& band : {Rect(all.x, all.y, all.width, held.y - all.y),
+                                     Rect(all.x, held.top(), all.width, all.top() - held.top()),
+                                     Rect(all.x, held.y, held.x - all.x, held.height),
+                                     Rect(held.right(), held.y, all.right() - held.right(), held.height)}) {
+                if (!band.empty()) rest.push_back({band, area.firstCall, area.covered});
+            }
+            area.pixels = held;
+        }
         area.covered = true;
         area.firstCall = call;
     }
+    areas_.insert(areas_.end(), rest.begin(), rest.end());
 }
 
 void Painter::useClip(const SDL_Rect& pixels) {
@@ -248,16 +268,27 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
     if (!isVisible(target, brush)) return;
     const SDL_Rect box = snapped(t.bounds(target));
     if (box.w <= 0 || box.h <= 0) return;
-    // The canvas is copied as it is, so no area need widen over it.
-    if (probing_ || !drawsAnywhere(call)) return;
     std::vector<std::array<int, 8>> placed;
+    std::optional<std::array<int, 4>> middle;
     for (const auto& [from, to] : pieces) {
         const SDL_Rect source = snapped(from), place = snapped(t.bounds(to));
-        if (place.w > 0 && place.h > 0)
-            placed.push_back(
-                {source.x, source.y, source.w, source.h, place.x - box.x, place.y - box.y, place.w, place.h});
+        if (place.w <= 0 || place.h <= 0) continue;
+        placed.push_back(
+            {source.x, source.y, source.w, source.h, place.x - box.x, place.y - box.y, place.w, place.h});
+        if (from.x == fromX[1] && from.y == fromY[1] && from.width > 0 && from.height > 0)
+            middle = {place.x - box.x, place.y - box.y, place.w, place.h};
     }
-    if (!fillCanvas(*kept, texture, std::move(placed), box)) {
+    // The canvas is copied as it is, so no area need widen over it. What it held last, if it holds the same
+    // now, tells whether its middle covers.
+    if (probing_) {
+        const bool same = kept->canvas_ && kept->picture_ == &texture && kept->pieces_ == placed &&
+                          kept->size_ == std::array{box.w, box.h};
+        if (const auto& opaque = kept->opaqueMiddle_; same && opaque && brush.tint.a == 255)
+            covers(call, {box.x + (*opaque)[0], box.y + (*opaque)[1], (*opaque)[2], (*opaque)[3]});
+        return;
+    }
+    if (!drawsAnywhere(call)) return;
+    if (!fillCanvas(*kept, texture, std::move(placed), box, middle)) {
         // Still the one call that the probes counted.
         for (const auto& [from, to] : pieces) drawTexture(call, texture, from, to, brush, Blend::Normal);
         return;
@@ -267,12 +298,18 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
     SDL_SetTextureColorMod(canvas, brush.tint.r, brush.tint.g, brush.tint.b);
     SDL_SetTextureAlphaMod(canvas, brush.tint.a);
     const SDL_Rect whole{0, 0, box.w, box.h};
-    if (recorded_) recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
-    inAreas(call, box, [&] { SDL_RenderCopy(renderer_, canvas, &whole, &box); });
+    // Only what is drawn somewhere is written down.
+    bool drew = false;
+    inAreas(call, box, [&] {
+        SDL_RenderCopy(renderer_, canvas, &whole, &box);
+        drew = true;
+    });
+    if (drew && recorded_)
+        recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
 }
 
 bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
-                         const SDL_Rect& box) {
+                         const SDL_Rect& box, std::optional<std::array<int, 4>> middle) {
     const std::array<int, 2> size{box.w, box.h};
     // While the canvas holds them, the picture itself is not needed, and may be let go.
     if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size)
@@ -302,6 +339,15 @@ bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std:
         const SDL_Rect from{piece[0], piece[1], piece[2], piece[3]},
             to{piece[4], piece[5], piece[6], piece[7]};
         SDL_RenderCopy(renderer_, picture, &from, &to);
+    }
+    kept.opaqueMiddle_ = std::nullopt;
+    if (middle) {
+        const SDL_Rect read{(*middle)[0], (*middle)[1], (*middle)[2], (*middle)[3]};
+        std::vector<Uint32> pixels(static_cast<std::size_t>(read.w) * static_cast<std::size_t>(read.h));
+        const bool opaque = SDL_RenderReadPixels(renderer_, &read, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                                 read.w * 4) == 0 &&
+                            std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == 0xFF; });
+        if (opaque) kept.opaqueMiddle_ = middle;
     }
     SDL_SetRenderTarget(renderer_, outerTarget);
     clipKnown_ = false;
@@ -347,14 +393,16 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
         const SDL_Rect to = snapped(t.bounds(target));
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
         if (to.w <= 0 || to.h <= 0) return;
-        if (recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
+        bool drew = false;
         inAreas(
             call, to,
             [&] {
                 SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr,
                                  static_cast<SDL_RendererFlip>(flip));
+                drew = true;
             },
             blendMode == SDL_BLENDMODE_NONE);
+        if (drew && recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
         return;
     }
     const Vec2 middle = t.apply(target.center());
@@ -365,10 +413,12 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
     if (to.w <= 0 || to.h <= 0) return;
     const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
     const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (recorded_) recorded_->push_back(drawn(texture, from, to, angle, flip, blendMode, brush.tint));
+    bool drew = false;
     inAreas(call, snapped(t.bounds(target)), [&] {
         SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        drew = true;
     });
+    if (drew && recorded_) recorded_->push_back(drawn(texture, from, to, angle, flip, blendMode, brush.tint));
 }
 
 void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {
@@ -428,16 +478,22 @@ void Painter::fill(const Rect& target, Color color, const Brush& brush) {
         return;
     }
     const int mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (recorded_) {
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+    SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
+    bool drew = false;
+    inAreas(
+        call, pixels,
+        [&] {
+            SDL_RenderFillRect(renderer_, &pixels);
+            drew = true;
+        },
+        opaque);
+    if (drew && recorded_) {
         recorded_->push_back({.kind = DrawnCopy::Kind::Fill,
                               .to = {pixels.x, pixels.y, pixels.w, pixels.h},
                               .blend = mode,
                               .tint = tinted});
     }
-    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
-    SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
-    inAreas(
-        call, pixels, [&] { SDL_RenderFillRect(renderer_, &pixels); }, opaque);
 }
 
 void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush) {

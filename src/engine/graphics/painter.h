@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -55,6 +56,9 @@ private:
     const Texture* picture_ = nullptr;
     std::vector<std::array<int, 8>> pieces_;
     std::array<int, 2> size_{};
+    /// Where in the canvas the stretched middle lies, when every pixel of it is opaque: it covers what lies
+    /// beneath as an opaque picture does.
+    std::optional<std::array<int, 4>> opaqueMiddle_;
 };
 
 /// Draws one frame, the whole of it or only within some areas of it. Targets are in the brush's points,
@@ -127,7 +131,8 @@ private:
     void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque = false);
     /// Clears the target before the first call that draws on it, unless that call paints all of it.
     void clearUnder(const SDL_Rect* opaqueBox);
-    /// In a probe: an opaque call that fills `box` covers the areas that it holds.
+    /// In a probe: an opaque call that fills `box` covers the areas that it holds, and the part that it holds
+    /// of an area that it meets in most of it, which is cut free of the rest.
     void covers(std::size_t call, const SDL_Rect& box);
     void useClip(const SDL_Rect& pixels);
 
@@ -141,7 +146,7 @@ private:
     void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
     /// Draws the pieces into the canvas, unless it holds them already. False when it cannot be made.
     bool fillCanvas(StretchCanvas& kept, Texture& picture, std::vector<std::array<int, 8>> pieces,
-                    const SDL_Rect& box);
+                    const SDL_Rect& box, std::optional<std::array<int, 4>> middle);
 
     SDL_Renderer* renderer_;
     std::vector<DrawnCopy>* recorded_ = nullptr;

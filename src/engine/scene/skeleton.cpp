@@ -1,5 +1,7 @@
 #include "engine/scene/skeleton.h"
 
+#include <numbers>
+
 #include "engine/base/error.h"
 #include "engine/graphics/assets.h"
 #include "engine/scene/sprite.h"
@@ -26,6 +28,29 @@ void strike(Node& joint, const Pose& pose, const std::optional<SpriteFrame>& fra
     if (frame) joint.childByTag<Sprite>(pictureTag)->setFrame(*frame);
 }
 
+/// Whether the joint's picture would show the pose apart from the one that it has: moved by a point of the
+/// window at its farthest corner, or faded by a step of the alpha that the painter draws with.
+bool showsApart(const Node& joint, const Pose& pose, const std::optional<SpriteFrame>& frame) {
+    constexpr double leastMove = 1;
+    constexpr double leastFade = 1.0 / 255;
+    const auto* picture = joint.childByTag<Sprite>(pictureTag);
+    if (frame && (!picture || picture->frame() != *frame)) return true;
+    if (std::abs(pose.opacity - joint.opacity()) >= leastFade) return true;
+    if (pose.opacity <= 0 && joint.opacity() <= 0) return false;
+    const Transform outer = joint.parent() ? joint.parent()->toWindow() : Transform();
+    const double zoom = std::max(std::hypot(outer.a, outer.b), std::hypot(outer.c, outer.d));
+    const Size size = picture ? picture->size() : Size();
+    const Vec2 scale = joint.scale();
+    const double reach =
+        std::hypot(size.width, size.height) *
+        std::max({std::abs(scale.x), std::abs(scale.y), std::abs(pose.scale.x), std::abs(pose.scale.y)});
+    const double moved = (pose.position - joint.position()).length() +
+                         reach * std::abs(pose.rotation - joint.rotation()) * std::numbers::pi / 180 +
+                         std::hypot(size.width, size.height) *
+                             std::max(std::abs(pose.scale.x - scale.x), std::abs(pose.scale.y - scale.y));
+    return moved * zoom >= leastMove;
+}
+
 } // namespace
 
 /// Poses a clip only when the stage's time crosses a beat of the clip's pace, so that every figure of that
@@ -44,7 +69,7 @@ public:
             elapsed_ = std::fmod(elapsed_, clip_.duration);
         }
         if (const double beat = beatOf(figure_.stage().time()); beat != std::exchange(lastBeat_, beat))
-            figure_.pose(clip_, elapsed_);
+            figure_.pose(clip_, elapsed_, Skeleton::Posing::WhenItShows);
         return std::nullopt;
     }
 
@@ -117,19 +142,22 @@ void Skeleton::stop() {
     stopAction(clipAction);
 }
 
-void Skeleton::pose(const SkeletonData::Clip& clip, double time) {
+void Skeleton::pose(const SkeletonData::Clip& clip, double time, Posing posing) {
     for (std::size_t i = 0; i < joints_.size(); ++i) {
         const auto joint = joints_[i].lock();
         if (!joint) continue;
         const auto& keys = clip.tracks[i];
         const auto next = std::ranges::upper_bound(keys, time, {}, &SkeletonData::Key::time);
+        const auto take = [&](const Pose& pose, const std::optional<SpriteFrame>& frame) {
+            if (posing == Posing::Always || showsApart(*joint, pose, frame)) strike(*joint, pose, frame);
+        };
         if (next == keys.begin()) {
-            strike(*joint, data_->bones[i].rest, data_->bones[i].frame);
+            take(data_->bones[i].rest, data_->bones[i].frame);
         } else if (const auto& last = next[-1]; next == keys.end()) {
-            strike(*joint, last.pose, last.frame);
+            take(last.pose, last.frame);
         } else {
             const double t = (time - last.time) / (next->time - last.time);
-            strike(*joint, between(last.pose, next->pose, clip.smooth ? ease::sineInOut(t) : t), last.frame);
+            take(between(last.pose, next->pose, clip.smooth ? ease::sineInOut(t) : t), last.frame);
         }
     }
 }

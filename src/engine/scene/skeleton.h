@@ -22,8 +22,11 @@ protected:
 
 private:
     class PacedClip;
+    /// A paced clip leaves a joint as it is until the new pose shows: what drifts by less than a point a beat
+    /// is drawn again only every few beats, where the clip's times say it has come that far.
+    enum class Posing { Always, WhenItShows };
     void build();
-    void pose(const SkeletonData::Clip& clip, double time);
+    void pose(const SkeletonData::Clip& clip, double time, Posing posing = Posing::Always);
 
     std::string path_;
     Ptr<const SkeletonData> data_;

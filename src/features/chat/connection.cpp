@@ -109,7 +109,7 @@ void ChatConnection::onData(std::string_view bytes) {
 void ChatConnection::dispatch(std::int32_t kind, ByteBuffer& fields) {
     checkSign_ = checkNotSign_ = true;
     switch (kind) {
-    case chat::loginReply: {
+    case chat::LoginAnswer: {
         const auto reply = chat::LoginReply::read(fields);
         kit_.engine.log("聊天登录: " + std::to_string(reply.result));
         memory_.myClubId = reply.clubId;
@@ -118,14 +118,14 @@ void ChatConnection::dispatch(std::int32_t kind, ByteBuffer& fields) {
         memory_.isEmperor = reply.isEmperor;
         return;
     }
-    case chat::message: return onLine(chat::readLine(fields));
-    case chat::voiceMessage: return onLine(chat::readVoiceLine(fields));
-    case chat::broadcast:
+    case chat::Message: return onLine(chat::readLine(fields));
+    case chat::VoiceMessage: return onLine(chat::readVoiceLine(fields));
+    case chat::Broadcast:
         if (const auto runs = chat::readBroadcast(fields)) stream_.broadcasts(*runs);
         return;
-    case chat::gameEvent: return stream_.gameEvents(chat::readGameEventMethod(fields));
-    case chat::dropped: return;
-    case chat::throneLog:
+    case chat::GameEvent: return stream_.gameEvents(chat::readGameEventMethod(fields));
+    case chat::Dropped: return;
+    case chat::ThroneLog:
         if (chat::readThroneLogIsNew(fields)) stream_.warLog(gate::manor.isOpen(user_));
         return;
     default: report("未定义的聊天指令: " + std::to_string(kind));

@@ -87,37 +87,37 @@ bool readThroneLogIsNew(ByteBuffer& fields) {
 }
 
 ByteBuffer loginFrame(Amount uid, std::int32_t loginKey, Amount clubRecentChatTs) {
-    ByteBuffer frame = body(login);
+    ByteBuffer frame = body(Login);
     frame.writeInt(wire(uid)).writeInt(loginKey).writeInt(wire(clubRecentChatTs));
     return frame;
 }
 
 ByteBuffer probeFrame(Amount uid) {
-    ByteBuffer frame = body(probe);
+    ByteBuffer frame = body(Probe);
     frame.writeInt(wire(uid)).writeInt(1);
     return frame;
 }
 
 ByteBuffer textFrame(Amount uid, const Value& record) {
-    ByteBuffer frame = body(Kind::text);
+    ByteBuffer frame = body(Kind::Text);
     frame.writeInt(wire(uid)).writeString(record.dump());
     return frame;
 }
 
 ByteBuffer voiceFrame(Amount uid, const Value& record) {
-    ByteBuffer frame = body(voice);
+    ByteBuffer frame = body(Voice);
     frame.writeInt(wire(uid)).writeString(record.dump());
     return frame;
 }
 
 ByteBuffer clubChangedFrame(Amount uid, Amount clubId) {
-    ByteBuffer frame = body(clubChanged);
+    ByteBuffer frame = body(ClubChanged);
     frame.writeInt(wire(uid)).writeInt(wire(clubId));
     return frame;
 }
 
 ByteBuffer countryChangedFrame() {
-    return body(countryChanged);
+    return body(CountryChanged);
 }
 
 } // namespace ember::chat

@@ -17,8 +17,8 @@ const Pictures& picturesOf(int index) {
 
 const char* className(long long state) {
     switch (state) {
-    case general: return "将军";
-    case king: return "国王";
+    case General: return "将军";
+    case King: return "国王";
     default: return "庶民";
     }
 }

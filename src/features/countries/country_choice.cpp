@@ -56,7 +56,7 @@ void CountryChoice::found(int index) {
         {.title = tr("创建国家"), .message = tr("是否创建{1}国,并成为国王", country), .onYes = [this, index] {
              requestAlert<countries::Founded>({countries::firstId + index}, [this](const auto& founded) {
                  toast(tr("创建国家成功"));
-                 enter(founded.country, countries::king);
+                 enter(founded.country, countries::King);
              });
          }});
 }
@@ -66,7 +66,7 @@ void CountryChoice::join(int index) {
     alertYesNo({.title = tr("加入国家"), .message = tr("是否加入{1}", country), .onYes = [this, index] {
                     requestAlert<countries::Joined>({countries::firstId + index}, [this](const auto& joined) {
                         toast(tr("加入国家成功"));
-                        enter(joined.country, countries::commoner);
+                        enter(joined.country, countries::Commoner);
                     });
                 }});
 }

@@ -7,8 +7,8 @@ namespace ember::rankings {
 
 CardActions clubActionsOf(Post member, Post own) {
     const auto rank = [](Post post) { return static_cast<int>(post); };
-    if (member == Post::viceLeader && rank(own) >= rank(Post::leader)) return CardActions::DemoteOrTransfer;
-    if (member == Post::member && rank(own) >= rank(Post::viceLeader)) return CardActions::KickOrAppoint;
+    if (member == Post::ViceLeader && rank(own) >= rank(Post::Leader)) return CardActions::DemoteOrTransfer;
+    if (member == Post::Member && rank(own) >= rank(Post::ViceLeader)) return CardActions::KickOrAppoint;
     return CardActions::Close;
 }
 

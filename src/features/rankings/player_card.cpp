@@ -51,7 +51,7 @@ void PlayerCard::onShow(const route::PvpDetail& args) {
     uid_ = args.uid;
     mode_ = args.mode;
     onAttack_ = args.onAttack;
-    const Post member = args.member ? args.member->post : Post::member;
+    const Post member = args.member ? args.member->post : Post::Member;
     actions_ = rankings::actionsOf(mode_, member, ownPost());
     titleButtons();
     fill(args.detail);
@@ -186,17 +186,17 @@ void PlayerCard::kick() {
 }
 
 void PlayerCard::demote() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     act<rankings::Demote>(tr("解除副会长成功!"));
 }
 
 void PlayerCard::appoint() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     act<rankings::Appoint>(tr("任命副会长成功!"));
 }
 
 void PlayerCard::transfer() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     alertYesNo({.title = tr("转让公会"),
                 .message = rte(tr("确定要将公会转让给此人吗?"), 25, color::white),
                 .onYes = [this] { act<rankings::Transfer>(tr("转让公会成功")); }});
@@ -207,7 +207,7 @@ void PlayerCard::act(std::string done) {
     requestAlert<Action>({uid_, guildId()}, [this, done = std::move(done)](const Action&) {
         toast(done);
         if constexpr (std::is_same_v<Action, rankings::Transfer>)
-            game_.user.postid = static_cast<int>(Post::viceLeader);
+            game_.user.postid = static_cast<int>(Post::ViceLeader);
         game_.services.get<GuildService>().reloadInfo({lifetime, [this] { backToMembers(); }});
     });
 }
@@ -225,7 +225,7 @@ void PlayerCard::backToMembers() {
 }
 
 Post PlayerCard::ownPost() const {
-    return game_.guild.myclub ? game_.guild.myclub->post : Post::member;
+    return game_.guild.myclub ? game_.guild.myclub->post : Post::Member;
 }
 
 Amount PlayerCard::guildId() const {

@@ -32,7 +32,7 @@ void addGuildWarOpeners(Openers& openers) {
     // The sign-up, open and nearly full.
     openers["ClubView"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(
-            route::ClubView{.kind = route::ClubView::open, .count = 61, .seconds = 86400});
+            route::ClubView{.kind = route::ClubView::Open, .count = 61, .seconds = 86400});
     };
 }
 

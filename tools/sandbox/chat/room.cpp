@@ -43,14 +43,14 @@ void Room::hear(Amount uid, const Frame& frame) {
 
 void Room::handle(Session session, const Frame& frame) {
     Member& member = sessions_[session];
-    if (frame.kind != login && member.uid == 0) return; // nothing counts before the login
-    if (frame.kind != login) hear(member.uid, frame);
+    if (frame.kind != Login && member.uid == 0) return; // nothing counts before the login
+    if (frame.kind != Login) hear(member.uid, frame);
     switch (frame.kind) {
-    case login: return logIn(session, frame);
-    case probe: return outlet_.send(session, encode({dropped, Json::array({0, 0})}));
-    case text:
-    case voice: return say(session, frame);
-    case clubChanged: member.club = amountOf(frame.fields, 1); return;
+    case Login: return logIn(session, frame);
+    case Probe: return outlet_.send(session, encode({Dropped, Json::array({0, 0})}));
+    case Text:
+    case Voice: return say(session, frame);
+    case ClubChanged: member.club = amountOf(frame.fields, 1); return;
     default: return;
     }
 }
@@ -64,7 +64,7 @@ void Room::logIn(Session session, const Frame& frame) {
     }
     Member& member = sessions_[session];
     member = {uid, clubOf(uid)};
-    outlet_.send(session, encode({loginReply, Json::array({1, 0, member.club, 1000, 1, 0})}));
+    outlet_.send(session, encode({LoginReply, Json::array({1, 0, member.club, 1000, 1, 0})}));
     const double since = static_cast<double>(amountOf(frame.fields, 2));
     for (const Line& line : clubLines_) {
         if (member.club != 0 && line.club == member.club && line.ts > since)
@@ -79,15 +79,15 @@ void Room::say(Session session, const Frame& frame) {
     const Player& player = realm_.world.players.at(member.uid);
     Json record = frame.fields[1];
     const std::string channel = record.value("channel", "");
-    const Frame line = lineOf(member.uid, player.uname, player.sex, std::move(record), frame.kind == voice);
+    const Frame line = lineOf(member.uid, player.uname, player.sex, std::move(record), frame.kind == Voice);
     route(member.uid, channel, member.club,
-          line.fields[frame.kind == voice ? 3 : 2].value("touid", Amount{0}), line);
+          line.fields[frame.kind == Voice ? 3 : 2].value("touid", Amount{0}), line);
 }
 
 Frame Room::lineOf(Amount uid, const std::string& name, int sex, Json record, bool voice) const {
     record["ts"] = static_cast<Amount>(realm_.now());
-    if (voice) return {voiceMessage, Json::array({uid, sex, name, std::move(record)})};
-    return {message, Json::array({uid, name, std::move(record), sex})};
+    if (voice) return {VoiceMessage, Json::array({uid, sex, name, std::move(record)})};
+    return {Message, Json::array({uid, name, std::move(record), sex})};
 }
 
 void Room::route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame) {

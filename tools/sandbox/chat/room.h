@@ -37,9 +37,9 @@ public:
     void push(Amount uid, const Frame& frame);
     void pushBytes(Amount uid, const std::string& bytes);
     /// A system broadcast: rich-text runs, each with a text, a size and a colour.
-    void announce(const Json& runs) { push(0, {Kind::broadcast, Json::array({runs})}); }
+    void announce(const Json& runs) { push(0, {Kind::Broadcast, Json::array({runs})}); }
     /// A new entry of the player's territory-war log.
-    void newThroneLog(Amount uid) { push(uid, {Kind::throneLog, Json::array({0, "", "1"})}); }
+    void newThroneLog(Amount uid) { push(uid, {Kind::ThroneLog, Json::array({0, "", "1"})}); }
     /// Ends every session of the player, or everyone's for uid 0.
     void drop(Amount uid);
 

@@ -6,10 +6,10 @@ namespace {
 /// The fields of each kind: n a number, t a text, r a record.
 const std::map<int, std::string_view>& layouts() {
     static const std::map<int, std::string_view> fields = {
-        {login, "nnn"},     {probe, "nn"},          {text, "nr"},           {clubChanged, "nn"},
-        {voice, "nr"},      {countryChanged, ""},   {loginReply, "nnnnnn"}, {message, "ntrn"},
-        {broadcast, "r"},   {voiceMessage, "nntr"}, {gameEvent, "ntrn"},    {dropped, "nn"},
-        {throneLog, "ntt"},
+        {Login, "nnn"},     {Probe, "nn"},          {Text, "nr"},           {ClubChanged, "nn"},
+        {Voice, "nr"},      {CountryChanged, ""},   {LoginReply, "nnnnnn"}, {Message, "ntrn"},
+        {Broadcast, "r"},   {VoiceMessage, "nntr"}, {GameEvent, "ntrn"},    {Dropped, "nn"},
+        {ThroneLog, "ntt"},
     };
     return fields;
 }

@@ -11,7 +11,7 @@
 namespace sandbox {
 namespace {
 
-enum Event { enemies = 1, merchant = 2, chest = 3 };
+enum Event { Enemies = 1, Merchant = 2, Chest = 3 };
 constexpr int chestKeys = 10, merchantKeys = 3, potion = 75, potionPower = 5;
 constexpr Amount keyPricePerLevel = 5000, coinPoints = 15, coinsPerPoint = 3000, diamondsPerPoint = 10;
 constexpr Amount firstMonsterWave = 1001, lastMonsterWave = 10000, firstPlayer = 10001;
@@ -84,7 +84,7 @@ void dealEvent(Call& call, DarkTowerRecord& tower) {
     const auto& weights = towerRules(call.realm).events;
     int roll =
         call.realm.world.dice.between(1, std::max(1, std::accumulate(weights.begin(), weights.end(), 0)));
-    tower.type = enemies;
+    tower.type = Enemies;
     for (std::size_t event = 0; event < weights.size(); ++event) {
         if ((roll -= weights[event]) <= 0) {
             tower.type = static_cast<int>(event) + 1;
@@ -165,7 +165,7 @@ Json challenge(Call& call) {
     DarkTowerRecord& tower = towerOf(call);
     const int slot = call.args.integer(0);
     require(slot >= 1 && slot <= DarkTowerRecord::slots, "没有这个敌人");
-    require(tower.type == enemies && tower.iswin == 0, "当前没有可以挑战的敌人");
+    require(tower.type == Enemies && tower.iswin == 0, "当前没有可以挑战的敌人");
     require(tower.power > 0, "体力不足");
     const Amount id = tower.enemy[slot - 1];
     const Fight fought = fight(call.realm.tables, call.realm.world.dice,
@@ -198,7 +198,7 @@ Json playerInfo(Call& call) {
 
 Json buyKey(Call& call) {
     DarkTowerRecord& tower = towerOf(call);
-    require(tower.type == merchant && tower.iswin == 0, "这里没有神秘商人");
+    require(tower.type == Merchant && tower.iswin == 0, "这里没有神秘商人");
     require(tower.buytimes < merchantKeys, "当前神秘商人的钥匙都被您买了");
     const Amount price = call.player.ulv * keyPricePerLevel;
     charge(call.realm, call.player, {{item::coins, price}});
@@ -209,7 +209,7 @@ Json buyKey(Call& call) {
 
 Json openChest(Call& call) {
     DarkTowerRecord& tower = towerOf(call);
-    require(tower.type == chest && tower.iswin == 0, "这里没有宝箱");
+    require(tower.type == Chest && tower.iswin == 0, "这里没有宝箱");
     require(tower.isopen == 0, "您已经打开过宝箱");
     require(tower.keys >= chestKeys, "钥匙不足10把");
     tower.keys -= chestKeys;

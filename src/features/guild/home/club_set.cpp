@@ -51,7 +51,7 @@ void ClubSet::create() {
                                         close();
                                         switchTo(route::ClubMember{});
                                         game_.services.get<ShellService>().loadUinfo();
-                                        game_.user.postid = static_cast<int>(Post::leader);
+                                        game_.user.postid = static_cast<int>(Post::Leader);
                                         game_.user.clubid = founded.record.cid;
                                         if (std::exchange(game_.user.isGuiding2, false))
                                             game_.services.get<CampaignService>().refreshtask();

@@ -46,8 +46,8 @@ ClubMemberViewDetail::ClubMemberViewDetail(GameParts& game)
 void ClubMemberViewDetail::onShow(const route::ClubMemberViewDetail& args) {
     member_ = args.member;
     const Post own = ownPost();
-    const bool vicePanel = member_.post == Post::viceLeader && own == Post::leader;
-    const bool memberPanel = member_.post == Post::member && manages(own);
+    const bool vicePanel = member_.post == Post::ViceLeader && own == Post::Leader;
+    const bool memberPanel = member_.post == Post::Member && manages(own);
     ui.node("pnl_vice").setVisible(vicePanel);
     ui.node("pnl_member").setVisible(memberPanel);
     ui.node("pnl_none").setVisible(!vicePanel && !memberPanel);
@@ -60,7 +60,7 @@ void ClubMemberViewDetail::onShow(const route::ClubMemberViewDetail& args) {
 }
 
 Post ClubMemberViewDetail::ownPost() const {
-    return game_.guild.myclub ? game_.guild.myclub->post : Post::member;
+    return game_.guild.myclub ? game_.guild.myclub->post : Post::Member;
 }
 
 void ClubMemberViewDetail::kick() {
@@ -71,17 +71,17 @@ void ClubMemberViewDetail::kick() {
 }
 
 void ClubMemberViewDetail::appoint() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     act<guild::UpMember>(tr("任命副会长成功!"));
 }
 
 void ClubMemberViewDetail::demote() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     act<guild::DownMember>(tr("解除副会长成功!"));
 }
 
 void ClubMemberViewDetail::transfer() {
-    if (ownPost() != Post::leader) return toast(tr("只有会长可以进行此操作"));
+    if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     alertYesNo({.title = tr("转让公会"),
                 .message = rte(tr("确定要将公会转让给此人吗?"), 25, color::white),
                 .onYes = [this] { act<guild::ChangeClub>(tr("转让公会成功")); }});

@@ -34,7 +34,7 @@ void ClubMemberView::onShow(const route::ClubMemberView& args) {
 }
 
 void ClubMemberView::refresh() {
-    const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::member;
+    const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::Member;
     const int count = game_.guild.sysclub ? game_.guild.sysclub->count : 0;
     dissolve_ = guild::dissolves(count, own);
     ui.button("btn_exit").setTitle(dissolve_ ? tr("解散公会") : tr("退出公会"));
@@ -100,8 +100,8 @@ void ClubMemberView::leaveOrDissolve() {
 }
 
 void ClubMemberView::leave() {
-    const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::member;
-    if (own == Post::leader) return toast(tr("请将会长卸任给副会长才能退出"));
+    const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::Member;
+    if (own == Post::Leader) return toast(tr("请将会长卸任给副会长才能退出"));
     alertYesNo(
         {.title = tr("退出公会"),
          .message = rte(tr("退出公会后清除你已护送商队的奖励且今天不能再继续护送商队。您确定退出公会吗？"),
@@ -139,7 +139,7 @@ void ClubMemberView::gone(const std::string& message) {
 void ClubMemberView::openRequests() {
     // The list is asked for before the post is checked, as the server expects.
     requestAlert<guild::ApplyList>({}, [this](const guild::ApplyList& list) {
-        const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::member;
+        const Post own = game_.guild.myclub ? game_.guild.myclub->post : Post::Member;
         if (!manages(own)) return toast(tr("只有会长或者副会长可以开启"));
         close();
         showDialog(route::ClubApply{list.requests});

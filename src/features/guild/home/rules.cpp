@@ -40,7 +40,7 @@ std::string homeCell(const Lang& tr, const ClubMemberEntry& member) {
 std::array<std::vector<ClubMemberEntry>, 3> groupMembers(const std::vector<ClubMemberEntry>& members) {
     std::array<std::vector<ClubMemberEntry>, 3> groups;
     for (const ClubMemberEntry& member : members) {
-        const std::size_t group = member.post == Post::leader ? 0 : member.post == Post::viceLeader ? 1 : 2;
+        const std::size_t group = member.post == Post::Leader ? 0 : member.post == Post::ViceLeader ? 1 : 2;
         groups.at(group).push_back(member);
     }
     const auto order = [](const ClubMemberEntry& one, const ClubMemberEntry& other) {
@@ -58,7 +58,7 @@ bool offersGift(Amount ownUid, int ownLevel, const ClubMemberEntry& member) {
 }
 
 bool dissolves(int memberCount, Post post) {
-    return memberCount == 1 && post == Post::leader;
+    return memberCount == 1 && post == Post::Leader;
 }
 
 void tickGiftBox(GiftTicks& ticks, std::size_t box, bool ticked) {

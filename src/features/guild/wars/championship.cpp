@@ -45,14 +45,14 @@ Championship::Championship(GameParts& game) : Dialog(game.kit, "res/ui/club-view
     onClick("btn_now", [this] {
         request<wars::StageResults>({guildId()},
                                     [this](const wars::StageResults& stage) {
-                                        onShow({.kind = Kind::results, .matches = stage.matches});
+                                        onShow({.kind = Kind::Results, .matches = stage.matches});
                                     },
                                     {.loading = Loading::AtOnce});
     });
     onClick("btn_next", [this] {
         request<wars::NextPairings>({guildId()},
                                     [this](const wars::NextPairings& next) {
-                                        onShow({.kind = Kind::pairings, .entrants = next.entrants});
+                                        onShow({.kind = Kind::Pairings, .entrants = next.entrants});
                                     },
                                     {.loading = Loading::AtOnce});
     });
@@ -70,24 +70,24 @@ void Championship::onShow(const route::ClubView& args) {
     type_ = args.kind;
     time_ = args.seconds;
     ui.label("lbl_subtitle").setText(tr("公会争霸赛报名"));
-    const bool listed = type_ == Kind::results || type_ == Kind::pairings;
+    const bool listed = type_ == Kind::Results || type_ == Kind::Pairings;
     ui.node("pnl_signup").setVisible(!listed);
     ui.node("pnl_list").setVisible(listed);
-    if (type_ == Kind::results) return showResults(args.matches);
-    if (type_ == Kind::pairings) return showPairings(args.entrants);
-    if (type_ == Kind::underWay) return showStage(args.stage);
+    if (type_ == Kind::Results) return showResults(args.matches);
+    if (type_ == Kind::Pairings) return showPairings(args.entrants);
+    if (type_ == Kind::UnderWay) return showStage(args.stage);
     showSignUp(args);
 }
 
 void Championship::showSignUp(const route::ClubView& args) {
     for (const char* hidden : {"btn_join", "lbl_joined", "lbl_noclub", "btn_now", "btn_next", "lbl_count"})
         ui.node(hidden).setVisible(false);
-    if (type_ == Kind::open) {
+    if (type_ == Kind::Open) {
         const bool inGuild = guildId() != 0;
         ui.node("btn_join").setVisible(inGuild);
         ui.node("lbl_noclub").setVisible(!inGuild);
         if (inGuild) showCount(args.count);
-    } else if (type_ == Kind::signedUp) {
+    } else if (type_ == Kind::SignedUp) {
         ui.node("lbl_joined").setVisible(true);
         showCount(args.count);
     } else {

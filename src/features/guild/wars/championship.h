@@ -26,7 +26,7 @@ private:
     Amount guildId() const;
 
     GameParts& game_;
-    int type_ = route::ClubView::closed;
+    int type_ = route::ClubView::Closed;
     Amount time_ = 0;
 };
 

@@ -22,13 +22,13 @@ struct GvgMemberEntry {
 };
 
 /// The player's state in the team battle.
-enum class TeamState { fighting = 0, leading = 1, signedUp = 2, free = 3, member = 4 };
+enum class TeamState { Fighting = 0, Leading = 1, SignedUp = 2, Free = 3, Member = 4 };
 
 /// The reply to "getMygvg", whose every state is an answer.
 struct MyTeamBattle {
     static constexpr std::string_view name = "getMygvg";
-    static bool accepts(int result) { return result >= 0 && result <= static_cast<int>(TeamState::member); }
-    TeamState state = TeamState::fighting;
+    static bool accepts(int result) { return result >= 0 && result <= static_cast<int>(TeamState::Member); }
+    TeamState state = TeamState::Fighting;
     /// While a match is fought.
     std::string text;
     /// In a team: its members, and its leader.

@@ -59,8 +59,8 @@ void TeamRoster::onShow(const route::GvgDetail&) {
 
 void TeamRoster::refresh() {
     requestAlert<wars::MyTeamBattle>({}, [this](const wars::MyTeamBattle& mine) {
-        if (mine.state == TeamState::fighting) return toast(mine.text);
-        if (mine.state == TeamState::leading || mine.state == TeamState::member) {
+        if (mine.state == TeamState::Fighting) return toast(mine.text);
+        if (mine.state == TeamState::Leading || mine.state == TeamState::Member) {
             members_ = mine.members;
             team_ = mine.leader;
             return showRoster();

@@ -18,10 +18,10 @@ using wars::TeamState;
 constexpr Amount leastPower = 1200, foundingPrice = 50;
 
 /// The panel of each state, by its number; a match being fought shows none.
-constexpr std::array<std::pair<TeamState, const char*>, 4> panels{{{TeamState::leading, "pnl_leader"},
-                                                                   {TeamState::signedUp, "pnl_signed"},
-                                                                   {TeamState::free, "pnl_signup"},
-                                                                   {TeamState::member, "pnl_member"}}};
+constexpr std::array<std::pair<TeamState, const char*>, 4> panels{{{TeamState::Leading, "pnl_leader"},
+                                                                   {TeamState::SignedUp, "pnl_signed"},
+                                                                   {TeamState::Free, "pnl_signup"},
+                                                                   {TeamState::Member, "pnl_member"}}};
 
 } // namespace
 
@@ -50,7 +50,7 @@ void TeamSignUp::onShow(const route::GvgUI&) {
 
 void TeamSignUp::take(const wars::MyTeamBattle& mine) {
     state_.ret = mine.state;
-    const bool fighting = mine.state == TeamState::fighting;
+    const bool fighting = mine.state == TeamState::Fighting;
     ui.node("pnl_time").setVisible(!fighting);
     ui.node("lbl_match").setVisible(fighting);
     if (fighting) {
@@ -96,13 +96,13 @@ bool TeamSignUp::mayAct() {
         toast(tr("正在比赛中,请稍后..."));
         return false;
     }
-    return state_.ret != TeamState::fighting;
+    return state_.ret != TeamState::Fighting;
 }
 
 void TeamSignUp::join() {
     if (game_.user.zhanli < leastPower) return toast(tr("战力1200以上可以加入队伍"));
     requestAlert<wars::Joined>({}, [this](const auto&) {
-        state_.ret = TeamState::signedUp;
+        state_.ret = TeamState::SignedUp;
         showPanels();
         toast(tr("加入成功"));
     });
@@ -110,7 +110,7 @@ void TeamSignUp::join() {
 
 void TeamSignUp::cancel() {
     requestAlert<wars::Cancelled>({}, [this](const auto&) {
-        state_.ret = TeamState::free;
+        state_.ret = TeamState::Free;
         state_.forgetTeam();
         showPanels();
     });
@@ -122,14 +122,14 @@ void TeamSignUp::found() {
                     requestAlert<wars::Founded>(
                         {},
                         [this](const wars::Founded& team) {
-                            state_.ret = TeamState::leading;
+                            state_.ret = TeamState::Leading;
                             state_.takeTeam(team.members, team.leader);
                             showPanels();
                             game_.user.ug -= foundingPrice;
                             game_.services.get<HomeService>().refreshUinfoDisplay();
                         },
                         [this](const Reply& refusal) {
-                            state_.ret = TeamState::free;
+                            state_.ret = TeamState::Free;
                             toast(refusal.message());
                         });
                 }});

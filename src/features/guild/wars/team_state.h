@@ -9,7 +9,7 @@ namespace ember::wars {
 /// screens hold the same.
 struct TeamBattleState : Service {
     /// The last state; `fighting` until the first reply.
-    TeamState ret = TeamState::fighting;
+    TeamState ret = TeamState::Fighting;
     /// Seconds to the next match.
     Amount time = 0;
     std::optional<std::vector<GvgMemberEntry>> myMembers;

@@ -74,14 +74,14 @@ std::string percentText(double percent) {
 }
 
 int statueBuilding(const GameParts& game, const ClubStatueEntry& statue) {
-    if (statue.state == 0) return ClubStatueEntry::notOpened;
-    return isComplete(statue, statueRow(game, statue.statue + 1)) ? ClubStatueEntry::complete
-                                                                  : ClubStatueEntry::collecting;
+    if (statue.state == 0) return ClubStatueEntry::NotOpened;
+    return isComplete(statue, statueRow(game, statue.statue + 1)) ? ClubStatueEntry::Complete
+                                                                  : ClubStatueEntry::Collecting;
 }
 
 int hallBuilding(const GameParts& game, const ClubHallRecord& hall) {
-    return isComplete(hall, hallRow(game, hall.buildlv + 1)) ? ClubStatueEntry::complete
-                                                             : ClubStatueEntry::collecting;
+    return isComplete(hall, hallRow(game, hall.buildlv + 1)) ? ClubStatueEntry::Complete
+                                                             : ClubStatueEntry::Collecting;
 }
 
 const ClubStatueEntry* findStatue(const std::vector<ClubStatueEntry>& statues, int order) {
@@ -123,20 +123,20 @@ void ClubStatues::initModels() {
     list.clear();
     clubhall_.building = hallBuilding(game_, clubhall_);
     const Value& hallNeed = hallRow(game_, clubhall_.buildlv + 1);
-    const bool hallDone = clubhall_.building == ClubStatueEntry::complete;
-    addTile({.kind = BuildingKind::hall, .hall = clubhall_}, tr("公会大厅"),
+    const bool hallDone = clubhall_.building == ClubStatueEntry::Complete;
+    addTile({.kind = BuildingKind::Hall, .hall = clubhall_}, tr("公会大厅"),
             hallDone ? tr("已完成") : tr("捐献中"),
             hallDone ? std::nullopt : std::optional(percentOf(clubhall_, hallNeed)), "", !hallDone);
 
     for (ClubStatueEntry& statue : statues_) {
         statue.building = statueBuilding(game_, statue);
         const std::string title = tr("{1}的雕像", statuename_);
-        if (statue.building == ClubStatueEntry::collecting) {
-            addTile({.kind = BuildingKind::statue, .statue = statue}, title, tr("捐献中"),
+        if (statue.building == ClubStatueEntry::Collecting) {
+            addTile({.kind = BuildingKind::Statue, .statue = statue}, title, tr("捐献中"),
                     percentOf(statue, statueRow(game_, statue.statue + 1)), "", true);
         } else {
-            const bool opened = statue.building == ClubStatueEntry::complete;
-            addTile({.kind = BuildingKind::statue, .statue = statue}, title,
+            const bool opened = statue.building == ClubStatueEntry::Complete;
+            addTile({.kind = BuildingKind::Statue, .statue = statue}, title,
                     opened ? tr("已完成") : tr("未开启"), std::nullopt, "", false);
         }
     }
@@ -149,18 +149,18 @@ void ClubStatues::initModels() {
     }
     mangonelnum_ = 1 + static_cast<int>(finishedLevels.size());
     tiles_.clear();
-    const bool leads = game_.guild.myclub && game_.guild.myclub->post == Post::leader;
+    const bool leads = game_.guild.myclub && game_.guild.myclub->post == Post::Leader;
     const route::ClubDonate catapult{
-        .kind = BuildingKind::mangonel, .catapult = mangonel_, .which = mangonelnum_};
+        .kind = BuildingKind::Mangonel, .catapult = mangonel_, .which = mangonelnum_};
     if (mangonel_.buildlv == 0) {
-        tiles_[mangonelnum_] = {CatapultTile::notOpened, 0};
+        tiles_[mangonelnum_] = {CatapultTile::NotOpened, 0};
         if (leads) {
             auto opens = catapult;
             opens.tile = tiles_[mangonelnum_];
             addTile(opens, tr("投石机"), tr("未开启"), std::nullopt, "", false);
         }
     } else {
-        tiles_[mangonelnum_] = {CatapultTile::collecting, mangonel_.buildlv};
+        tiles_[mangonelnum_] = {CatapultTile::Collecting, mangonel_.buildlv};
         auto opens = catapult;
         opens.tile = tiles_[mangonelnum_];
         addTile(opens, tr("Lv.{1}投石机", mangonel_.buildlv), tr("捐献中"),
@@ -169,7 +169,7 @@ void ClubStatues::initModels() {
     for (std::size_t at = 0; at < finishedLevels.size(); ++at) {
         const int which = mangonelnum_ - 1 - static_cast<int>(at);
         const int level = finishedLevels[at];
-        tiles_[which] = {CatapultTile::finished, level};
+        tiles_[which] = {CatapultTile::Finished, level};
         auto opens = catapult;
         opens.which = which;
         opens.tile = tiles_[which];
@@ -186,8 +186,8 @@ void ClubStatues::addTile(const route::ClubDonate& opens, const std::string& tit
     tile.label("lbl_title").setText(title);
     tile.label("lbl_state").setText(state);
     tile.image("img_build")
-        .setPicture(opens.kind == BuildingKind::hall     ? hallPicture
-                    : opens.kind == BuildingKind::statue ? statuePicture
+        .setPicture(opens.kind == BuildingKind::Hall     ? hallPicture
+                    : opens.kind == BuildingKind::Statue ? statuePicture
                                                          : catapultPicture);
     tile.node("pnl_bar").setVisible(percent.has_value());
     if (percent) {
@@ -225,48 +225,48 @@ ClubStatues* ClubDonate::grid() const {
 }
 
 bool ClubDonate::isLeader() const {
-    return game_.guild.myclub && game_.guild.myclub->post == Post::leader;
+    return game_.guild.myclub && game_.guild.myclub->post == Post::Leader;
 }
 
 void ClubDonate::onShow(const route::ClubDonate& args) {
     detail_ = args;
-    const bool catapult = args.kind == BuildingKind::mangonel;
+    const bool catapult = args.kind == BuildingKind::Mangonel;
     ui.node("btn_start").setVisible(isLeader());
     ui.button("btn_start").setTitle(catapult ? tr("开启捐献") : tr("开始建设"));
     const std::string name = grid() ? grid()->statueName() : "";
     ui.label("lbl_title")
-        .setText(args.kind == BuildingKind::statue ? tr("{1}的雕像", name)
+        .setText(args.kind == BuildingKind::Statue ? tr("{1}的雕像", name)
                  : catapult                        ? tr("投石机")
                                                    : tr("公会大厅"));
     startm_ = std::max(1, args.tile.level);
     const ClubStatues* parent = grid();
     halllv_ = parent ? parent->hall().buildlv : args.hall.buildlv;
     cdtime_ = parent ? parent->cooldown() : 0;
-    ShowDetail();
+    showDetail();
 }
 
 int ClubDonate::level() const {
     switch (detail_.kind) {
-    case BuildingKind::statue: return detail_.statue.statue;
-    case BuildingKind::hall: return detail_.hall.buildlv;
-    case BuildingKind::mangonel: return startm_;
+    case BuildingKind::Statue: return detail_.statue.statue;
+    case BuildingKind::Hall: return detail_.hall.buildlv;
+    case BuildingKind::Mangonel: return startm_;
     }
     return 0;
 }
 
-void ClubDonate::ShowDetail() {
+void ClubDonate::showDetail() {
     const BuildingKind kind = detail_.kind;
-    const bool catapult = kind == BuildingKind::mangonel;
+    const bool catapult = kind == BuildingKind::Mangonel;
     const int now = level();
-    const int building = kind == BuildingKind::statue ? detail_.statue.building : detail_.hall.building;
-    able_ = catapult ? detail_.tile.state == CatapultTile::finished
-                     : building == ClubStatueEntry::complete || now >= topLevel;
+    const int building = kind == BuildingKind::Statue ? detail_.statue.building : detail_.hall.building;
+    able_ = catapult ? detail_.tile.state == CatapultTile::Finished
+                     : building == ClubStatueEntry::Complete || now >= topLevel;
 
     ui.label("lbl_cd").setText(timeFormatNumber(cdtime_));
     ui.node("lbl_cd").setVisible(cdtime_ > 0);
     ui.image("img_build")
-        .setPicture(kind == BuildingKind::hall     ? hallPicture
-                    : kind == BuildingKind::statue ? statuePicture
+        .setPicture(kind == BuildingKind::Hall     ? hallPicture
+                    : kind == BuildingKind::Statue ? statuePicture
                                                    : catapultPicture);
     // The hall and the statues say what they give in their effect panel.
     ui.label("lbl_intro").setText(catapult ? tr("投石机建造完成后可安放在公会的炮台上攻击敌人") : "");
@@ -277,7 +277,7 @@ void ClubDonate::ShowDetail() {
     if (catapult) {
         const Value& row = catapultRow(game_, startm_);
         ui.label("lbl_attack").setText(tr("{1}秒", row["attack"].text()));
-        const bool opening = detail_.tile.state == CatapultTile::notOpened;
+        const bool opening = detail_.tile.state == CatapultTile::NotOpened;
         ui.node("pnl_tostart").setVisible(opening);
         ui.node("pnl_start_catapult").setVisible(true);
         ui.node("lbl_start_note").setVisible(false);
@@ -288,22 +288,22 @@ void ClubDonate::ShowDetail() {
         for (const char* name : {"lbl_lv_next", "img_arrow"}) ui.node(name).setVisible(false);
     } else {
         const bool top = now >= topLevel;
-        const Value& current = kind == BuildingKind::hall ? hallRow(game_, now) : statueRow(game_, now);
-        const Value& next = kind == BuildingKind::hall ? hallRow(game_, now + 1) : statueRow(game_, now + 1);
-        ui.node("pnl_tostart").setVisible(building == ClubStatueEntry::notOpened);
+        const Value& current = kind == BuildingKind::Hall ? hallRow(game_, now) : statueRow(game_, now);
+        const Value& next = kind == BuildingKind::Hall ? hallRow(game_, now + 1) : statueRow(game_, now + 1);
+        ui.node("pnl_tostart").setVisible(building == ClubStatueEntry::NotOpened);
         ui.node("pnl_start_catapult").setVisible(false);
         ui.node("lbl_start_note").setVisible(true);
-        ui.node("pnl_onbuilding").setVisible(building != ClubStatueEntry::notOpened);
+        ui.node("pnl_onbuilding").setVisible(building != ClubStatueEntry::NotOpened);
         ui.node("btn_change").setVisible(false);
         ui.label("lbl_lv_next").setText("Lv." + toText(now + 1));
         showNextForm(now == 0 ? Value() : current, next, top);
         showResources(next, top);
     }
-    SetBottomV();
+    setBottomV();
 }
 
 void ClubDonate::showNextForm(const Value& now, const Value& next, bool top) {
-    const bool hall = detail_.kind == BuildingKind::hall;
+    const bool hall = detail_.kind == BuildingKind::Hall;
     ui.label("lbl_cap1").setText(hall ? tr("公会成员：") : tr("会长增益："));
     ui.label("lbl_cap1b").setText(hall ? tr("上限:") : tr("世界攻击:"));
     ui.label("lbl_cap2").setText(hall ? tr("公会帮助：") : tr("膜拜奖励："));
@@ -326,8 +326,8 @@ void ClubDonate::showNextForm(const Value& now, const Value& next, bool top) {
 }
 
 void ClubDonate::showResources(const Value& need, bool top) {
-    const bool catapult = detail_.kind == BuildingKind::mangonel;
-    const std::array<Amount, 3> donated = detail_.kind == BuildingKind::statue ? donatedOf(detail_.statue)
+    const bool catapult = detail_.kind == BuildingKind::Mangonel;
+    const std::array<Amount, 3> donated = detail_.kind == BuildingKind::Statue ? donatedOf(detail_.statue)
                                           : catapult                           ? donatedOf(detail_.catapult)
                                                                                : donatedOf(detail_.hall);
     for (std::size_t r = 0; r < 3; ++r) {
@@ -358,17 +358,17 @@ void ClubDonate::setStartMInfo(int chosen) {
     ui.label("lbl_start_iron").setText(row["iron"].text());
 }
 
-void ClubDonate::SetBottomV() {
+void ClubDonate::setBottomV() {
     Button& action = ui.button("btn_set");
     Label& note = ui.label("lbl_msee");
     if (able_) {
         ui.node("btn_CD").setVisible(false);
         ui.node("pnl_donate").setVisible(false);
-        const bool catapult = detail_.kind == BuildingKind::mangonel;
+        const bool catapult = detail_.kind == BuildingKind::Mangonel;
         const bool acts = isLeader() && !catapult;
         action.setVisible(acts);
         note.setVisible(!acts);
-        const bool unplaced = detail_.kind == BuildingKind::statue && !detail_.statue.placed();
+        const bool unplaced = detail_.kind == BuildingKind::Statue && !detail_.statue.placed();
         if (catapult) {
             note.setText(tr("投石机建造已完成"));
         } else if (unplaced) {
@@ -393,21 +393,21 @@ void ClubDonate::tick() {
         ui.label("lbl_cd").setText(timeFormatNumber(cdtime_));
         ui.node("lbl_cd").setVisible(cdtime_ > 0);
     }
-    SetBottomV();
+    setBottomV();
 }
 
 // Donating
 
 void ClubDonate::donate(int resource) {
     switch (detail_.kind) {
-    case BuildingKind::statue:
+    case BuildingKind::Statue:
         return requestAlert<works::DonateStatue>(
             {detail_.statue.order, resource},
             [this, resource](const works::DonateStatue& done) { donated(done, resource); });
-    case BuildingKind::hall:
+    case BuildingKind::Hall:
         return requestAlert<works::DonateHall>(
             {resource}, [this, resource](const works::DonateHall& done) { donated(done, resource); });
-    case BuildingKind::mangonel:
+    case BuildingKind::Mangonel:
         return requestAlert<works::DonateCatapult>(
             {resource}, [this, resource](const works::DonateCatapult& done) { donated(done, resource); });
     }
@@ -436,70 +436,70 @@ void ClubDonate::donated(const Donation& donation, int resource) {
         detail_.catapult.food = donation.building.food;
         detail_.catapult.wood = donation.building.wood;
         detail_.catapult.iron = donation.building.iron;
-        detail_.tile.state = donation.finished ? CatapultTile::finished : CatapultTile::collecting;
+        detail_.tile.state = donation.finished ? CatapultTile::Finished : CatapultTile::Collecting;
         if (parent) {
             parent->setCatapult(donation.building);
             parent->setTile(detail_.which, detail_.tile);
         }
     }
-    ShowDetail();
+    showDetail();
     if (parent) parent->initModels();
 }
 
 void ClubDonate::start() {
-    if (detail_.kind == BuildingKind::mangonel) {
+    if (detail_.kind == BuildingKind::Mangonel) {
         return requestAlert<works::BuildCatapult>({startm_},
                                                   [this, chosen = startm_](const works::BuildCatapult&) {
                                                       detail_.catapult.buildlv = chosen;
-                                                      detail_.tile = {CatapultTile::collecting, chosen};
+                                                      detail_.tile = {CatapultTile::Collecting, chosen};
                                                       if (ClubStatues* parent = grid()) {
                                                           ClubCatapultRecord record = detail_.catapult;
                                                           parent->setCatapult(record);
                                                           parent->setTile(detail_.which, detail_.tile);
                                                       }
-                                                      ShowDetail();
+                                                      showDetail();
                                                       if (ClubStatues* parent = grid()) parent->initModels();
                                                   });
     }
-    if (detail_.kind != BuildingKind::statue) return;
+    if (detail_.kind != BuildingKind::Statue) return;
     requestAlert<works::StartStatue>({detail_.statue.order}, [this](const works::StartStatue& started) {
         if (const ClubStatueEntry* shown = findStatue(started.statues, detail_.statue.order))
             detail_.statue = *shown;
-        detail_.statue.building = ClubStatueEntry::collecting;
+        detail_.statue.building = ClubStatueEntry::Collecting;
         cdtime_ = started.cooldown;
         if (ClubStatues* parent = grid()) {
             parent->setStatues(started.statues);
             parent->setCooldown(started.cooldown);
         }
-        ShowDetail();
+        showDetail();
         if (ClubStatues* parent = grid()) parent->initModels();
     });
 }
 
 void ClubDonate::act() {
-    if (detail_.kind == BuildingKind::statue && !detail_.statue.placed()) return place();
+    if (detail_.kind == BuildingKind::Statue && !detail_.statue.placed()) return place();
     upgrade();
 }
 
 void ClubDonate::upgrade() {
     const auto upgraded = [this] {
-        ShowDetail();
+        showDetail();
         if (ClubStatues* parent = grid()) parent->initModels();
         toast(tr("升级成功"));
     };
-    if (detail_.kind == BuildingKind::statue) {
+    if (detail_.kind == BuildingKind::Statue) {
         return requestAlert<works::UpgradeStatue>(
             {detail_.statue.order}, [this, upgraded](const auto& raised) {
                 if (const ClubStatueEntry* shown = findStatue(raised.statues, detail_.statue.order))
                     detail_.statue = *shown;
-                detail_.statue.building = ClubStatueEntry::collecting;
+                detail_.statue.building = ClubStatueEntry::Collecting;
                 if (ClubStatues* parent = grid()) parent->setStatues(raised.statues);
                 upgraded();
             });
     }
     requestAlert<works::UpgradeHall>({}, [this, upgraded](const works::UpgradeHall& raised) {
         detail_.hall = raised.hall;
-        detail_.hall.building = ClubStatueEntry::collecting;
+        detail_.hall.building = ClubStatueEntry::Collecting;
         if (ClubStatues* parent = grid()) parent->setHall(raised.hall);
         upgraded();
     });
@@ -531,7 +531,7 @@ void ClubDonate::clearCooldown() {
                         cdtime_ = 0;
                         if (ClubStatues* parent = grid()) parent->setCooldown(0);
                         game_.services.get<ShellService>().addUserUg(-clearPrice);
-                        ShowDetail();
+                        showDetail();
                         toast(tr("冷却时间已消除"));
                     });
                 }});

@@ -9,12 +9,12 @@ class GameParts;
 
 namespace works {
 
-enum class BuildingKind { statue, hall, mangonel };
+enum class BuildingKind { Statue, Hall, Mangonel };
 
 /// A catapult tile of the grid: not opened, collecting or finished, and its level.
 struct CatapultTile {
-    enum State { notOpened = 0, collecting = 1, finished = 2 };
-    int state = notOpened;
+    enum State { NotOpened = 0, Collecting = 1, Finished = 2 };
+    int state = NotOpened;
     int level = 0;
 };
 
@@ -25,7 +25,7 @@ namespace route {
 /// The donations to one building, opened from a tile of the buildings' grid.
 struct ClubDonate {
     static constexpr std::string_view name = "ClubDonate";
-    works::BuildingKind kind = works::BuildingKind::hall;
+    works::BuildingKind kind = works::BuildingKind::Hall;
     ClubStatueEntry statue;
     ClubHallRecord hall;
     ClubCatapultRecord catapult;
@@ -80,14 +80,14 @@ public:
     explicit ClubDonate(GameParts& game);
 
     /// Redraws the whole dialog.
-    void ShowDetail();
+    void showDetail();
     /// Shows a catapult level in the opening panel.
     void setStartMInfo(int level);
 
 private:
     void onShow(const route::ClubDonate& args) override;
     void tick();
-    void SetBottomV();
+    void setBottomV();
     void showNextForm(const Value& now, const Value& next, bool top);
     void showResources(const Value& need, bool top);
     int level() const;

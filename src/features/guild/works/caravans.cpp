@@ -54,27 +54,27 @@ void ClubEscort::showRun(const ClubCaravanInfo& c) {
     Button& button = ui.button("btn_run");
     bool rewardShown = true;
     if (c.startts > 0 && c.x == works::tripsADay) {
-        isBegin_ = over;
+        isBegin_ = Over;
         showReward(c, false);
         ui.label("lbl_status").setText(resting);
         ui.label("lbl_countdown").setText("");
     } else if (time_ < 0 && c.startts == 0 && c.iscar == 0) {
-        isBegin_ = notBegun;
+        isBegin_ = NotBegun;
         rewardShown = false;
         ui.label("lbl_status").setText(resting);
         ui.label("lbl_countdown").setText("");
     } else if (carNum_ < works::tripsADay + 1) {
-        isBegin_ = running;
+        isBegin_ = Running;
         showReward(c, true);
         ui.label("lbl_status").setText(tr("您正在护送第{1}趟商队", carNum_));
         ui.label("lbl_countdown").setText(tr("剩余时间：{1}", timeFormatNumber(time_)));
     } else {
-        isBegin_ = over;
+        isBegin_ = Over;
         rewardShown = false;
         ui.label("lbl_status").setText(resting);
         ui.label("lbl_countdown").setText("");
     }
-    button.setTitle(isBegin_ == notBegun ? tr("开始护送商队") : tr("护送商队记录"));
+    button.setTitle(isBegin_ == NotBegun ? tr("开始护送商队") : tr("护送商队记录"));
     ui.node("pnl_end").setVisible(rewardShown);
     ui.node("pnl_ing").setVisible(!rewardShown);
 
@@ -107,7 +107,7 @@ void ClubEscort::showReward(const ClubCaravanInfo& c, bool asHeld) {
 }
 
 void ClubEscort::tick() {
-    if (isBegin_ != running) {
+    if (isBegin_ != Running) {
         ui.label("lbl_status").setText(tr("每天可以连续护送5次商队，每趟2小时"));
         ui.label("lbl_countdown").setText("");
         return;
@@ -139,7 +139,7 @@ void ClubEscort::onRefresh() {
 }
 
 void ClubEscort::run() {
-    if (isBegin_ == notBegun) {
+    if (isBegin_ == NotBegun) {
         return requestAlert<works::StartCaravan>({}, [this](const works::StartCaravan&) {
             ui.button("btn_run").setTitle(tr("护送商队记录"));
             onRefresh();

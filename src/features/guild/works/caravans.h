@@ -21,7 +21,7 @@ struct ClubAttackHistory {
 /// The player's caravan run of the day: five trips of two hours, each with a reward to collect.
 class ClubEscort final : public Dialog<route::ClubEscort> {
 public:
-    enum Begun { notBegun = 0, running = 1, over = 2 };
+    enum Begun { NotBegun = 0, Running = 1, Over = 2 };
 
     explicit ClubEscort(GameParts& game);
     /// Asks for the run anew and shows it; while one such request is on its way, asks nothing more.
@@ -36,7 +36,7 @@ private:
     void collect();
 
     GameParts& game_;
-    int isBegin_ = notBegun;
+    int isBegin_ = NotBegun;
     double time_ = 0;
     int carNum_ = 1;
     bool refreshing_ = false;

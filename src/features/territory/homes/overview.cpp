@@ -152,7 +152,7 @@ void Overview::readHomes(bool first) {
     request<GuildHomes>({},
                         [this, first](const GuildHomes& homes) {
                             const auto marks = overviewMarks(homes, map_.myPos.x, map_.myPos.y,
-                                                             postOf(game_.user.postid) == Post::leader);
+                                                             postOf(game_.user.postid) == Post::Leader);
                             if (first) {
                                 for (auto& [key, mark] : homeMarks_)
                                     if (auto node = mark.lock()) node->removeFromParent();

@@ -19,11 +19,11 @@ namespace {
 std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind kind, const WorldCell& cell,
                                                                         bool enemy,
                                                                         const GarrisonInfo& garrison) {
-    if (kind == MenuKind::resourceFlag) {
+    if (kind == MenuKind::ResourceFlag) {
         if (enemy) return route::ThroneScoutBuild{garrison, 4};
         return route::ThroneCheckClub{garrison, 4};
     }
-    const bool flag = kind == MenuKind::flag;
+    const bool flag = kind == MenuKind::Flag;
     if (!enemy) return route::ThroneCheckClub{garrison, flag ? 2 : 3};
     return route::ThroneScoutBuild{garrison, flag ? 1 : cell.level == 0 ? 2 : 3};
 }
@@ -33,51 +33,51 @@ std::variant<route::ThroneCheckClub, route::ThroneScoutBuild> scoutedBy(MenuKind
 void CellMenus::run(const MenuButton& button, MenuKind kind, const WorldCell& cell, Image& frame,
                     const std::vector<Amount>& watchList) {
     switch (button.action) {
-    case MenuAction::help:
+    case MenuAction::Help:
         return showDialog(route::HelpDialog{.kind = button.helpKind,
-                                            .cell = kind == MenuKind::superPoint ? recordOf(cell) : Value{}});
-    case MenuAction::watch: return launcher_.watch(watchList);
-    case MenuAction::moveHome: return askMove(frame, cell);
+                                            .cell = kind == MenuKind::SuperPoint ? recordOf(cell) : Value{}});
+    case MenuAction::Watch: return launcher_.watch(watchList);
+    case MenuAction::MoveHome: return askMove(frame, cell);
     default: break;
     }
-    if (kind == MenuKind::statue) return runOnStatue(button.action, cell);
-    if (kind == MenuKind::castle) return runOnCastle(button.action, cell);
-    if (kind == MenuKind::flag || kind == MenuKind::catapultBase || kind == MenuKind::resourceFlag)
+    if (kind == MenuKind::Statue) return runOnStatue(button.action, cell);
+    if (kind == MenuKind::Castle) return runOnCastle(button.action, cell);
+    if (kind == MenuKind::Flag || kind == MenuKind::CatapultBase || kind == MenuKind::ResourceFlag)
         return runOnObject(button, kind, cell);
     runOnCell(button.action, cell);
 }
 
 void CellMenus::runOnObject(const MenuButton& button, MenuKind kind, const WorldCell& cell) {
-    const bool resourceFlag = kind == MenuKind::resourceFlag;
+    const bool resourceFlag = kind == MenuKind::ResourceFlag;
     switch (button.action) {
     // The menu chose "侦查" for an enemy's object and "查看" for the guild's own.
-    case MenuAction::scout: return scoutObject(kind, cell, button.caption == "侦查");
-    case MenuAction::occupy: return occupy(cell, resourceFlag ? "attackSFlag" : "attackClub");
-    case MenuAction::guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
-    case MenuAction::killLog:
+    case MenuAction::Scout: return scoutObject(kind, cell, button.caption == "侦查");
+    case MenuAction::Occupy: return occupy(cell, resourceFlag ? "attackSFlag" : "attackClub");
+    case MenuAction::Guard: return launcher_.launch(cell, resourceFlag ? "protectSFlag" : "protectClub");
+    case MenuAction::KillLog:
         return requestAlert<CatapultKills>({cell.x, cell.y}, [this](const CatapultKills& kills) {
             showDialog(route::ThroneKillLog{kills.kills});
         });
-    case MenuAction::placeCatapult: return placeCatapult(cell);
+    case MenuAction::PlaceCatapult: return placeCatapult(cell);
     default: return;
     }
 }
 
 void CellMenus::runOnStatue(MenuAction action, const WorldCell& cell) {
     switch (action) {
-    case MenuAction::worshipLog:
+    case MenuAction::WorshipLog:
         return requestAlert<WorshipLog>({cell.x, cell.y},
                                         [this](const WorshipLog& log) { showDialog(log.shown); });
-    case MenuAction::moveStatue: {
+    case MenuAction::MoveStatue: {
         const CellPos anchor = statueBlockAnchor(cell.pos());
         removeMenu();
         map_.drawSculptureBlank(anchor.x, anchor.y);
         return map_.sculptureOldPos(cell.x, cell.y);
     }
-    case MenuAction::worship:
+    case MenuAction::Worship:
         if (state_.pray != 0) return toast(tr("您已经膜拜过雕像"));
         return launcher_.launch(cell, "worship");
-    case MenuAction::removeStatue:
+    case MenuAction::RemoveStatue:
         return alertYesNo(
             {.title = tr("拆除雕像"), .message = tr("确定拆除其他公会的该雕像吗?"), .onYes = [this, cell] {
                  requestAlert<RemoveStatue>({cell.x, cell.y}, [this](const RemoveStatue&) {
@@ -91,12 +91,12 @@ void CellMenus::runOnStatue(MenuAction action, const WorldCell& cell) {
 
 void CellMenus::runOnCastle(MenuAction action, const WorldCell& cell) {
     switch (action) {
-    case MenuAction::castleScout: return scoutCastle(cell);
-    case MenuAction::castleMarch:
+    case MenuAction::CastleScout: return scoutCastle(cell);
+    case MenuAction::CastleMarch:
         // A castle that the guild has taken but another still owns shows "驻守" yet is attacked.
         if (viewer().isOwnClub(cell.cid)) return launcher_.launch(cell, "protectClub");
         return occupy(cell, "attackClub");
-    case MenuAction::privilege:
+    case MenuAction::Privilege:
         return showDialog(route::ThroneClubPrivilege{cell.level, state_.freemoveleft});
     default: return;
     }
@@ -104,37 +104,37 @@ void CellMenus::runOnCastle(MenuAction action, const WorldCell& cell) {
 
 void CellMenus::runOnCell(MenuAction action, const WorldCell& cell) {
     switch (action) {
-    case MenuAction::dig: return launcher_.launch(cell, "baozang");
-    case MenuAction::homeState: return showState();
-    case MenuAction::science:
+    case MenuAction::Dig: return launcher_.launch(cell, "baozang");
+    case MenuAction::HomeState: return showState();
+    case MenuAction::Science:
         return requestAlert<MyScience>({}, [this](const MyScience& science) { showDialog(science.shown); });
-    case MenuAction::activateGateway: return activateGateway(cell);
-    case MenuAction::collectState:
+    case MenuAction::ActivateGateway: return activateGateway(cell);
+    case MenuAction::CollectState:
         return request<CollectingAt>(
             {cell.x, cell.y}, [this](const CollectingAt& collecting) { showDialog(collecting.shown); });
-    case MenuAction::collectSuper: return collect(cell, "collectSuper");
-    case MenuAction::collect: return collect(cell, "collect");
-    case MenuAction::viewOwn:
+    case MenuAction::CollectSuper: return collect(cell, "collectSuper");
+    case MenuAction::Collect: return collect(cell, "collect");
+    case MenuAction::ViewOwn:
         return requestAlert<ViewOwnCell>({cell.x, cell.y}, [this](const ViewOwnCell& report) {
             showDialog(route::ThroneReport{.entry = report.report, .mode = 3});
         });
-    case MenuAction::recall:
+    case MenuAction::Recall:
         return requestAlert<Recall>({cell.x, cell.y, 0}, [this](const Recall&) {
             toast(tr("召回成功"));
             map_.refreshMapInfo();
             removeMenu();
         });
-    case MenuAction::scoutEnemy: return scoutEnemy(cell);
-    case MenuAction::attackHome:
+    case MenuAction::ScoutEnemy: return scoutEnemy(cell);
+    case MenuAction::AttackHome:
         if (cell.protect == 1) return toast(tr("当前敌方家园处于安全状态"));
         return launcher_.launch(cell, "attackM");
-    case MenuAction::occupyField: return launcher_.launch(cell, "attackS");
+    case MenuAction::OccupyField: return launcher_.launch(cell, "attackS");
     default: return;
     }
 }
 
 void CellMenus::scoutObject(MenuKind kind, const WorldCell& cell, bool enemy) {
-    requestAs<ScoutObject>(kind == MenuKind::resourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
+    requestAs<ScoutObject>(kind == MenuKind::ResourceFlag ? "scoutHDQiZhi" : "scoutPaoTai", {cell.x, cell.y},
                            [this, kind, cell, enemy](const ScoutObject& found) {
                                std::visit([this](const auto& route) { showDialog(route); },
                                           scoutedBy(kind, cell, enemy, found.garrison));

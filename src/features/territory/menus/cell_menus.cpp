@@ -40,8 +40,8 @@ void CellMenus::open(Vec2 point, WorldCell cell) {
         cell.clv = anchor->clv;
     }
     const MenuKind kind = menuKindOf(cell, viewer());
-    const bool emptyGround = kind == MenuKind::empty;
-    const Vec2 at = kind == MenuKind::empty || kind == MenuKind::statue ? point : point + frameOffset(cell);
+    const bool emptyGround = kind == MenuKind::Empty;
+    const Vec2 at = kind == MenuKind::Empty || kind == MenuKind::Statue ? point : point + frameOffset(cell);
     auto& frame =
         addFrame(map_.menuLayer(), emptyGround ? "res/ui/world/23.png" : "res/ui/images2/img_255.png", at);
     frame.setTag(mapPopupTag);
@@ -59,16 +59,16 @@ void CellMenus::open(Vec2 point, WorldCell cell) {
 
 void CellMenus::fill(Image& frame, MenuKind kind, const WorldCell& cell) {
     switch (kind) {
-    case MenuKind::boss:
+    case MenuKind::Boss:
         return requestAlert<BossBeaten>({}, [this, cell](const BossBeaten& beaten) {
             state_.myBossLv = beaten.level;
             showDialog(route::ThroneBoss{cell, beaten.level + 1 >= cell.bossid});
         });
-    case MenuKind::flag:
-    case MenuKind::catapultBase:
-    case MenuKind::resourceFlag: return queryObject(frame, kind, cell);
-    case MenuKind::castle: return queryCastle(frame, cell);
-    case MenuKind::empty: {
+    case MenuKind::Flag:
+    case MenuKind::CatapultBase:
+    case MenuKind::ResourceFlag: return queryObject(frame, kind, cell);
+    case MenuKind::Castle: return queryCastle(frame, cell);
+    case MenuKind::Empty: {
         // The buttons of empty ground stand on an inner frame, which the move preview replaces.
         auto& inner =
             addFrame(frame, "res/ui/images2/img_255.png", {frame.size().width / 2, frame.size().height / 2});
@@ -81,11 +81,11 @@ void CellMenus::fill(Image& frame, MenuKind kind, const WorldCell& cell) {
 void CellMenus::queryObject(Image& frame, MenuKind kind, const WorldCell& cell) {
     const Viewer who = viewer();
     const Params at{cell.x, cell.y};
-    if (kind == MenuKind::resourceFlag) {
+    if (kind == MenuKind::ResourceFlag) {
         return requestAlert<ResourceFlagInfo>(
             at, [this, menu = weakOf(frame), cell, who](const ResourceFlagInfo& info) {
                 if (const auto frame = menu.lock())
-                    addButtons(*frame, MenuKind::resourceFlag, cell,
+                    addButtons(*frame, MenuKind::ResourceFlag, cell,
                                {.enemy = !isOwnResourceFlag(info.getcid, info.cid, who)});
             });
     }
@@ -102,7 +102,7 @@ void CellMenus::queryCastle(Image& frame, const WorldCell& cell) {
     request<CastleInfo>({anchor.x, anchor.y},
                         [this, menu = weakOf(frame), cell, club](const CastleInfo& info) {
                             if (const auto frame = menu.lock())
-                                askWatchList(*frame, MenuKind::castle, cell,
+                                askWatchList(*frame, MenuKind::Castle, cell,
                                              {.takenByOwnClub = info.getcid != 0 && info.getcid == club});
                         },
                         {Loading::AtOnce});

@@ -54,11 +54,11 @@ void CellMenus::showMovePreview(Image& frame, const WorldCell& cell, bool inOwnT
     onClick(move, [this, cell, payment] { confirmMove(cell, payment); });
 
     auto& icon =
-        bar.add<Image>(payment == MovePayment::token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
+        bar.add<Image>(payment == MovePayment::Token ? "res/ui/icon/icon_51.png" : "res/ui/icon/icon_02.png");
     icon.setName("img_move_price");
     icon.setPosition({barRoom.width * 0.45, barRoom.height / 2});
-    const std::string price = payment == MovePayment::free    ? tr("免费")
-                              : payment == MovePayment::token ? Value(tokens).text()
+    const std::string price = payment == MovePayment::Free    ? tr("免费")
+                              : payment == MovePayment::Token ? Value(tokens).text()
                                                               : Value(homeMoveDiamonds).text();
     auto& label = bar.add<Label>(price, TextStyle{.size = 20, .color = color::white, .outline = 2});
     label.setName("lbl_move_price");
@@ -68,16 +68,16 @@ void CellMenus::showMovePreview(Image& frame, const WorldCell& cell, bool inOwnT
 
 void CellMenus::confirmMove(const WorldCell& cell, MovePayment payment) {
     const std::string text =
-        payment == MovePayment::free
+        payment == MovePayment::Free
             ? tr("确定使用免费机会将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y)
-        : payment == MovePayment::token
+        : payment == MovePayment::Token
             ? tr("确定消耗高级迁城符将家园迁移到X:{1}Y:{2}的位置", cell.x, cell.y)
             : tr("确定消耗{1}钻石将家园迁移到X:{2}Y:{3}的位置", homeMoveDiamonds, cell.x, cell.y);
     alertYesNo({.title = tr("家园迁移"), .message = text, .onYes = [this, cell, payment] {
                     const Params at{cell.x, cell.y};
-                    if (payment == MovePayment::free)
+                    if (payment == MovePayment::Free)
                         return requestAlert<FreeMove>(
-                            at, [this, cell](const FreeMove&) { moved(cell, MovePayment::free, 0); });
+                            at, [this, cell](const FreeMove&) { moved(cell, MovePayment::Free, 0); });
                     requestAlert<MoveHome>(at, [this, cell, payment](const MoveHome& paid) {
                         moved(cell, payment, paid.diamonds);
                     });
@@ -89,12 +89,12 @@ void CellMenus::moved(const WorldCell& cell, MovePayment payment, Amount diamond
     map_.refreshMapInfo();
     map_.directMyThrone();
     map_.homeMoved();
-    if (payment == MovePayment::free) state_.freemoveleft = freeMoveWait;
-    if (payment == MovePayment::diamonds) {
+    if (payment == MovePayment::Free) state_.freemoveleft = freeMoveWait;
+    if (payment == MovePayment::Diamonds) {
         game_.services.get<ShellService>().addUserUg(-diamonds, SpendReason::MoveHome);
         toast(tr("钻石-{1}", diamonds));
     }
-    if (payment == MovePayment::token) game_.items.reduceItem(relocationToken, 1);
+    if (payment == MovePayment::Token) game_.items.reduceItem(relocationToken, 1);
     removeMenu();
 }
 

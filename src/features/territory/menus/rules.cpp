@@ -64,146 +64,146 @@ void addFourth(Buttons& buttons, MenuButton extra) {
 
 Buttons emptyCell(const WorldCell& cell, const Viewer& viewer) {
     if (cell.type == cell::treasure && cell.uid == viewer.uid) {
-        auto move = button("迁移", MenuAction::moveHome, left);
+        auto move = button("迁移", MenuAction::MoveHome, left);
         move.picture = moveToEmpty;
-        return {move, button("挖掘", MenuAction::dig, right)};
+        return {move, button("挖掘", MenuAction::Dig, right)};
     }
-    auto move = button("迁移", MenuAction::moveHome, top);
+    auto move = button("迁移", MenuAction::MoveHome, top);
     move.picture = moveToEmpty;
     return {move};
 }
 
 Buttons statueCell(const WorldCell& cell, const Viewer& viewer) {
     const int mode = statueMode(cell, viewer);
-    if (mode == 4) return {button("膜拜记录", MenuAction::worshipLog, top)};
-    Buttons buttons{button("膜拜记录", MenuAction::worshipLog, left)};
-    if (mode == 1) buttons.push_back(button("迁移", MenuAction::moveStatue, right));
-    if (mode == 2) buttons.push_back(button("膜拜", MenuAction::worship, right));
-    if (mode == 3) buttons.push_back(button("拆除", MenuAction::removeStatue, right));
+    if (mode == 4) return {button("膜拜记录", MenuAction::WorshipLog, top)};
+    Buttons buttons{button("膜拜记录", MenuAction::WorshipLog, left)};
+    if (mode == 1) buttons.push_back(button("迁移", MenuAction::MoveStatue, right));
+    if (mode == 2) buttons.push_back(button("膜拜", MenuAction::Worship, right));
+    if (mode == 3) buttons.push_back(button("拆除", MenuAction::RemoveStatue, right));
     return buttons;
 }
 
 Buttons flagCell(const CellFacts& facts) {
-    Buttons buttons{button("说明", MenuAction::help, left, 3)};
+    Buttons buttons{button("说明", MenuAction::Help, left, 3)};
     if (facts.enemy) {
-        buttons.push_back(button("侦查", MenuAction::scout, right));
-        buttons.push_back(button("占领", MenuAction::occupy, top));
+        buttons.push_back(button("侦查", MenuAction::Scout, right));
+        buttons.push_back(button("占领", MenuAction::Occupy, top));
     } else {
-        buttons.push_back(button("查看", MenuAction::scout, right));
-        buttons.push_back(button("驻守", MenuAction::guard, top));
+        buttons.push_back(button("查看", MenuAction::Scout, right));
+        buttons.push_back(button("驻守", MenuAction::Guard, top));
     }
-    if (facts.canWatch) addFourth(buttons, button("观战", MenuAction::watch, {}));
+    if (facts.canWatch) addFourth(buttons, button("观战", MenuAction::Watch, {}));
     return buttons;
 }
 
 Buttons catapultBase(const WorldCell& cell, const Viewer& viewer, const CellFacts& facts) {
     const bool emptyBase = cell.level == 0;
     Buttons buttons{
-        emptyBase ? button("说明", MenuAction::help, left, 2) : button("击杀记录", MenuAction::killLog, left),
-        button(facts.enemy ? "侦查" : "查看", MenuAction::scout, right),
-        facts.enemy ? button("占领", MenuAction::occupy, top) : button("驻守", MenuAction::guard, top)};
+        emptyBase ? button("说明", MenuAction::Help, left, 2) : button("击杀记录", MenuAction::KillLog, left),
+        button(facts.enemy ? "侦查" : "查看", MenuAction::Scout, right),
+        facts.enemy ? button("占领", MenuAction::Occupy, top) : button("驻守", MenuAction::Guard, top)};
     if (!facts.castleClubOwn && viewer.isOwnClub(cell.cid) && emptyBase) {
         if (!viewer.leadsOrDeputises()) return buttons;
         auto& upper = buttons.back();
         if (facts.canWatch) {
             upper.at = {0.83, 0.85};
-            buttons.push_back(button("安放投石机", MenuAction::placeCatapult, {0.17, 0.85}));
-            buttons.push_back(button("观战", MenuAction::watch, top));
+            buttons.push_back(button("安放投石机", MenuAction::PlaceCatapult, {0.17, 0.85}));
+            buttons.push_back(button("观战", MenuAction::Watch, top));
         } else {
-            addFourth(buttons, button("安放投石机", MenuAction::placeCatapult, {}));
+            addFourth(buttons, button("安放投石机", MenuAction::PlaceCatapult, {}));
         }
     } else if (facts.canWatch) {
-        addFourth(buttons, button("观战", MenuAction::watch, {}));
+        addFourth(buttons, button("观战", MenuAction::Watch, {}));
     }
     return buttons;
 }
 
 Buttons gatewayCell(const WorldCell& cell, const Viewer& viewer) {
     if (!viewer.isOwnClub(cell.cid) && cell.level == 0)
-        return {button("说明", MenuAction::help, left, 1),
-                button("激活", MenuAction::activateGateway, right)};
-    return {button("说明", MenuAction::help, top, 1)};
+        return {button("说明", MenuAction::Help, left, 1),
+                button("激活", MenuAction::ActivateGateway, right)};
+    return {button("说明", MenuAction::Help, top, 1)};
 }
 
 Buttons superPoint(const WorldCell& cell, const Viewer& viewer) {
-    Buttons buttons{button("说明", MenuAction::help, left, 5),
-                    button("查看采集状态", MenuAction::collectState, right)};
-    if (viewer.isOwnClub(cell.cid)) buttons.push_back(button("采集", MenuAction::collectSuper, top));
+    Buttons buttons{button("说明", MenuAction::Help, left, 5),
+                    button("查看采集状态", MenuAction::CollectState, right)};
+    if (viewer.isOwnClub(cell.cid)) buttons.push_back(button("采集", MenuAction::CollectSuper, top));
     return buttons;
 }
 
 Buttons resourceFlag(const CellFacts& facts) {
     // Here `enemy` says that the flag is not the player's guild's.
     if (!facts.enemy)
-        return {button("说明", MenuAction::help, left, 4), button("查看", MenuAction::scout, right),
-                button("驻守", MenuAction::guard, top)};
-    return {button("说明", MenuAction::help, left, 4), button("侦查", MenuAction::scout, right),
-            button("占领", MenuAction::occupy, top)};
+        return {button("说明", MenuAction::Help, left, 4), button("查看", MenuAction::Scout, right),
+                button("驻守", MenuAction::Guard, top)};
+    return {button("说明", MenuAction::Help, left, 4), button("侦查", MenuAction::Scout, right),
+            button("占领", MenuAction::Occupy, top)};
 }
 
 Buttons castleCell(const WorldCell& cell, const Viewer& viewer, const CellFacts& facts) {
     const bool own = facts.takenByOwnClub || viewer.isOwnClub(cell.cid);
-    Buttons buttons{button(own ? "查看" : "侦查", MenuAction::castleScout, left),
-                    button(own ? "驻守" : "攻打", MenuAction::castleMarch, right),
-                    button("特权", MenuAction::privilege, top)};
-    if (facts.canWatch) addFourth(buttons, button("观战", MenuAction::watch, {}));
+    Buttons buttons{button(own ? "查看" : "侦查", MenuAction::CastleScout, left),
+                    button(own ? "驻守" : "攻打", MenuAction::CastleMarch, right),
+                    button("特权", MenuAction::Privilege, top)};
+    if (facts.canWatch) addFourth(buttons, button("观战", MenuAction::Watch, {}));
     return buttons;
 }
 
 Buttons ownCell(const WorldCell& cell, const Viewer& viewer) {
-    auto view = button("查看", MenuAction::viewOwn, top);
+    auto view = button("查看", MenuAction::ViewOwn, top);
     view.picture = viewOwnCell;
     if (cell.uid != viewer.uid) return {view};
     view.at = left;
-    return {view, button("召回", MenuAction::recall, right)};
+    return {view, button("召回", MenuAction::Recall, right)};
 }
 
 Buttons enemyCell(const WorldCell& cell) {
-    Buttons buttons{button("侦查", MenuAction::scoutEnemy, left)};
-    if (cell.type == cell::home) buttons.push_back(button("攻打", MenuAction::attackHome, right));
-    if (cell.isField()) buttons.push_back(button("占领", MenuAction::occupyField, right));
+    Buttons buttons{button("侦查", MenuAction::ScoutEnemy, left)};
+    if (cell.type == cell::home) buttons.push_back(button("攻打", MenuAction::AttackHome, right));
+    if (cell.isField()) buttons.push_back(button("占领", MenuAction::OccupyField, right));
     return buttons;
 }
 
 } // namespace
 
 MenuKind menuKindOf(const WorldCell& cell, const Viewer& viewer) {
-    if (cell.type == cell::empty || cell.type == cell::treasure) return MenuKind::empty;
-    if (cell.type == cell::statue) return MenuKind::statue;
-    if (cell.pos() == viewer.home) return MenuKind::home;
+    if (cell.type == cell::empty || cell.type == cell::treasure) return MenuKind::Empty;
+    if (cell.type == cell::statue) return MenuKind::Statue;
+    if (cell.pos() == viewer.home) return MenuKind::Home;
     switch (cell.type) {
-    case cell::boss: return MenuKind::boss;
-    case cell::flag: return MenuKind::flag;
-    case cell::catapult: return MenuKind::catapultBase;
-    case cell::gateway: return MenuKind::gateway;
-    case cell::resourceFlag: return MenuKind::resourceFlag;
+    case cell::boss: return MenuKind::Boss;
+    case cell::flag: return MenuKind::Flag;
+    case cell::catapult: return MenuKind::CatapultBase;
+    case cell::gateway: return MenuKind::Gateway;
+    case cell::resourceFlag: return MenuKind::ResourceFlag;
     default: break;
     }
-    if (cell.type >= cell::superFood && cell.type <= cell::superIron) return MenuKind::superPoint;
-    if (cell.isCastle()) return MenuKind::castle;
-    if (cell.uid == 0) return MenuKind::freeField;
+    if (cell.type >= cell::superFood && cell.type <= cell::superIron) return MenuKind::SuperPoint;
+    if (cell.isCastle()) return MenuKind::Castle;
+    if (cell.uid == 0) return MenuKind::FreeField;
     const bool clubCell = (cell.isField() || cell.type == cell::home) && viewer.isOwnClub(cell.cid);
-    if (clubCell || cell.uid == viewer.uid) return MenuKind::own;
-    return MenuKind::enemy;
+    if (clubCell || cell.uid == viewer.uid) return MenuKind::Own;
+    return MenuKind::Enemy;
 }
 
 std::vector<MenuButton> buttonsOf(MenuKind kind, const WorldCell& cell, const Viewer& viewer,
                                   const CellFacts& facts) {
     switch (kind) {
-    case MenuKind::empty: return emptyCell(cell, viewer);
-    case MenuKind::statue: return statueCell(cell, viewer);
-    case MenuKind::home:
-        return {button("状态", MenuAction::homeState, left), button("科技", MenuAction::science, right)};
-    case MenuKind::boss: return {};
-    case MenuKind::flag: return flagCell(facts);
-    case MenuKind::catapultBase: return catapultBase(cell, viewer, facts);
-    case MenuKind::gateway: return gatewayCell(cell, viewer);
-    case MenuKind::superPoint: return superPoint(cell, viewer);
-    case MenuKind::resourceFlag: return resourceFlag(facts);
-    case MenuKind::castle: return castleCell(cell, viewer, facts);
-    case MenuKind::freeField: return {button("采集", MenuAction::collect, top)};
-    case MenuKind::own: return ownCell(cell, viewer);
-    case MenuKind::enemy: return enemyCell(cell);
+    case MenuKind::Empty: return emptyCell(cell, viewer);
+    case MenuKind::Statue: return statueCell(cell, viewer);
+    case MenuKind::Home:
+        return {button("状态", MenuAction::HomeState, left), button("科技", MenuAction::Science, right)};
+    case MenuKind::Boss: return {};
+    case MenuKind::Flag: return flagCell(facts);
+    case MenuKind::CatapultBase: return catapultBase(cell, viewer, facts);
+    case MenuKind::Gateway: return gatewayCell(cell, viewer);
+    case MenuKind::SuperPoint: return superPoint(cell, viewer);
+    case MenuKind::ResourceFlag: return resourceFlag(facts);
+    case MenuKind::Castle: return castleCell(cell, viewer, facts);
+    case MenuKind::FreeField: return {button("采集", MenuAction::Collect, top)};
+    case MenuKind::Own: return ownCell(cell, viewer);
+    case MenuKind::Enemy: return enemyCell(cell);
     }
     return {};
 }
@@ -258,8 +258,8 @@ CellPos statueBlockAnchor(CellPos statue) {
 }
 
 MovePayment movePaymentOf(bool inOwnTerritory, double freemoveleft, Amount tokens) {
-    if (inOwnTerritory && freemoveleft <= 0) return MovePayment::free;
-    return tokens > 0 ? MovePayment::token : MovePayment::diamonds;
+    if (inOwnTerritory && freemoveleft <= 0) return MovePayment::Free;
+    return tokens > 0 ? MovePayment::Token : MovePayment::Diamonds;
 }
 
 int homePicture(int manorLv) {

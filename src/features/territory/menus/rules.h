@@ -23,24 +23,24 @@ struct Viewer {
 
     bool inClub() const { return clubid != 0; }
     bool isOwnClub(Amount cid) const { return cid != 0 && cid == clubid; }
-    bool leads() const { return postOf(postid) == Post::leader; }
+    bool leads() const { return postOf(postid) == Post::Leader; }
     bool leadsOrDeputises() const { return manages(postOf(postid)); }
 };
 
 enum class MenuKind {
-    empty,
-    statue,
-    home,
-    boss,
-    flag,
-    catapultBase,
-    gateway,
-    superPoint,
-    resourceFlag,
-    castle,
-    freeField,
-    own,
-    enemy,
+    Empty,
+    Statue,
+    Home,
+    Boss,
+    Flag,
+    CatapultBase,
+    Gateway,
+    SuperPoint,
+    ResourceFlag,
+    Castle,
+    FreeField,
+    Own,
+    Enemy,
 };
 
 /// The menu that a tapped cell opens, the first that fits. A castle is one before a free field, so that a
@@ -49,33 +49,33 @@ MenuKind menuKindOf(const WorldCell& cell, const Viewer& viewer);
 
 /// What a button does.
 enum class MenuAction {
-    moveHome,
-    dig,
-    worshipLog,
-    moveStatue,
-    worship,
-    removeStatue,
-    homeState,
-    science,
-    help,
-    scout,
-    occupy,
-    guard,
-    watch,
-    killLog,
-    placeCatapult,
-    activateGateway,
-    collectState,
-    collectSuper,
-    collect,
-    castleScout,
-    castleMarch,
-    privilege,
-    viewOwn,
-    recall,
-    scoutEnemy,
-    attackHome,
-    occupyField,
+    MoveHome,
+    Dig,
+    WorshipLog,
+    MoveStatue,
+    Worship,
+    RemoveStatue,
+    HomeState,
+    Science,
+    Help,
+    Scout,
+    Occupy,
+    Guard,
+    Watch,
+    KillLog,
+    PlaceCatapult,
+    ActivateGateway,
+    CollectState,
+    CollectSuper,
+    Collect,
+    CastleScout,
+    CastleMarch,
+    Privilege,
+    ViewOwn,
+    Recall,
+    ScoutEnemy,
+    AttackHome,
+    OccupyField,
 };
 
 struct MenuButton {
@@ -127,7 +127,7 @@ Vec2 frameOffset(const WorldCell& cell);
 CellPos statueBlockAnchor(CellPos statue);
 
 /// How a move of the home is paid.
-enum class MovePayment { free, diamonds, token };
+enum class MovePayment { Free, Diamonds, Token };
 constexpr Amount homeMoveDiamonds = 500, gatewayDiamonds = 500;
 /// Seconds until the next free move, after one.
 constexpr double freeMoveWait = 172800;

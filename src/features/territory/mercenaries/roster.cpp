@@ -32,9 +32,9 @@ const std::string greyButton = "res/ui/button/btn_102_01.png", timedButton = "re
                   instantButton = "res/ui/button/btn_104.png", recallButton = "res/ui/button/btn_109.png";
 
 int tabOf(const ThronePartnerRecord& unit) {
-    if (unit.ismove == 1) return ThroneDefense::out;
-    if (unit.isRecruitedOnly()) return ThroneDefense::idle;
-    return ThroneDefense::defending;
+    if (unit.ismove == 1) return ThroneDefense::Out;
+    if (unit.isRecruitedOnly()) return ThroneDefense::Idle;
+    return ThroneDefense::Defending;
 }
 
 /// A countdown of a row: it ticks once a second on the row itself, and ends with it.
@@ -65,12 +65,12 @@ void hideButtons(const Ui& row) {
 ThroneDefense::ThroneDefense(GameParts& game) : Dialog(game.kit, "res/ui/throne_defense.json"), game_(game) {
     const Ptr<Node> row = kit.engine.layouts.load("res/ui/throne_defense_item.json");
     for (const char* list : listNames) ui.list(list).setModel(row);
-    for (int tab = defending; tab <= idle; ++tab) onClick(tabNames[tab], [this, tab] { selectTab(tab); });
+    for (int tab = Defending; tab <= Idle; ++tab) onClick(tabNames[tab], [this, tab] { selectTab(tab); });
     onClick("btn_help", [this] { showDialog(route::HelpDialog{"helpManorPartnerlist"}); });
 }
 
 void ThroneDefense::onShow(const route::ThroneDefense& args) {
-    if (args.guiding) isDefense_ = idle;
+    if (args.guiding) isDefense_ = Idle;
     getpbyfree_ = args.freeRecruitTaken;
     std::vector<ThronePartnerRecord> units = args.hired;
     ThronePartnerRecord& hero = units.emplace_back(args.hero);
@@ -81,7 +81,7 @@ void ThroneDefense::onShow(const route::ThroneDefense& args) {
 
     int counts[3] = {};
     for (const auto& unit : units) ++counts[tabOf(unit)];
-    for (int tab = defending; tab <= idle; ++tab)
+    for (int tab = Defending; tab <= Idle; ++tab)
         ui.button(tabNames[tab]).setTitle(tr(tabTitles[tab], counts[tab]));
     reavealFreeHealOrLive();
     reavealDefenseList(units, args.guiding);
@@ -102,11 +102,11 @@ void ThroneDefense::reavealDefenseList(const std::vector<ThronePartnerRecord>& u
     for (const auto& unit : units) {
         const int tab = tabOf(unit);
         const Ui row(ui.list(listNames[tab]).addRow());
-        if (tab == defending) setItemInfo(row, unit);
-        if (tab == out) setItemGoInfo(row, unit);
-        if (tab == idle) setItemFreeInfo(row, unit);
+        if (tab == Defending) setItemInfo(row, unit);
+        if (tab == Out) setItemGoInfo(row, unit);
+        if (tab == Idle) setItemFreeInfo(row, unit);
     }
-    ListView& idleList = ui.list(listNames[idle]);
+    ListView& idleList = ui.list(listNames[Idle]);
     const Ui entry(idleList.content().attach(kit.engine.layouts.load("res/ui/throne_recruititem.json")));
     Button& recruitButton = entry.button("btn_recruit");
     guidebtn_ = weakOf<Node>(recruitButton);
@@ -119,14 +119,14 @@ void ThroneDefense::reavealDefenseList(const std::vector<ThronePartnerRecord>& u
 }
 
 void ThroneDefense::reavealDefense() {
-    for (int tab = defending; tab <= idle; ++tab) {
+    for (int tab = Defending; tab <= Idle; ++tab) {
         ui.list(listNames[tab]).setVisible(tab == isDefense_);
         Button& button = ui.button(tabNames[tab]);
         button.setPicture(tab == isDefense_ ? tabOn : tabOff);
         button.setSelected(tab == isDefense_);
     }
-    ui.node("lbl_freeTip").setVisible(isDefense_ == defending);
-    ui.node("lbl_freeNum").setVisible(isDefense_ == defending);
+    ui.node("lbl_freeTip").setVisible(isDefense_ == Defending);
+    ui.node("lbl_freeNum").setVisible(isDefense_ == Defending);
 }
 
 void ThroneDefense::selectTab(int tab) {
@@ -177,23 +177,23 @@ void ThroneDefense::setItemInfo(const Ui& row, const ThronePartnerRecord& unit) 
     time.setVisible(false);
     const bool isFree = game_.services.get<MapState>().freeheal < mercenary::freeInstantUses;
     const auto offer = [&](const char* timed, const char* instant, Amount food, Amount diamonds) {
-        Button& timedButton_ = row.button("btn_heal");
-        Button& instantButton_ = row.button("btn_healnow");
-        timedButton_.setPicture(timedButton);
-        timedButton_.setTitle(tr(timed));
-        timedButton_.setVisible(true);
-        instantButton_.setPicture(instantButton);
-        instantButton_.setTitle(tr(instant));
-        instantButton_.setVisible(true);
+        Button& healBtn = row.button("btn_heal");
+        Button& healNowBtn = row.button("btn_healnow");
+        healBtn.setPicture(timedButton);
+        healBtn.setTitle(tr(timed));
+        healBtn.setVisible(true);
+        healNowBtn.setPicture(instantButton);
+        healNowBtn.setTitle(tr(instant));
+        healNowBtn.setVisible(true);
         row.node("pnl_1").setVisible(true);
         row.label("lbl_num1").setText(toText(food));
         row.label("lbl_num2").setText(isFree ? tr("免费") : toText(diamonds));
         const Weak<Node> weak = weakOf(row.root());
-        onClick(timedButton_, [this, weak, unit, food] {
+        onClick(healBtn, [this, weak, unit, food] {
             if (unit.isalive == 0) return reviveOverTime(weak, unit);
             healOverTime(weak, unit, food);
         });
-        onClick(instantButton_, [this, weak, unit] { healAtOnce(weak, unit); });
+        onClick(healNowBtn, [this, weak, unit] { healAtOnce(weak, unit); });
     };
     const auto counting = [&](double seconds) {
         time.setVisible(true);
@@ -266,12 +266,12 @@ void ThroneDefense::setItemGoInfo(const Ui& row, const ThronePartnerRecord& unit
         row.node(hidden).setVisible(false);
     const mercenary::Outing outing = mercenary::outingOf(tr, unit);
     row.label("lbl_info").setText(outing.info);
-    Button& recallButton_ = row.button("btn_recall");
-    recallButton_.setPicture(outing.recallable ? recallButton : greyButton);
-    recallButton_.setDisabledPicture(greyButton);
-    recallButton_.setEnabled(outing.recallable);
+    Button& recallBtn = row.button("btn_recall");
+    recallBtn.setPicture(outing.recallable ? recallButton : greyButton);
+    recallBtn.setDisabledPicture(greyButton);
+    recallBtn.setEnabled(outing.recallable);
     const Weak<Node> weak = weakOf(row.root());
-    onClick(recallButton_, [this, weak, unit] { recall(weak, unit); });
+    onClick(recallBtn, [this, weak, unit] { recall(weak, unit); });
     onClick(row.node("btn_check"), [this, unit] {
         if (!unit.hasPosition()) return toast(tr("当前佣兵无法查看地理位置"));
         close();

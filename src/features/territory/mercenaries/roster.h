@@ -28,7 +28,7 @@ public:
     /// The recruit entry's button, which a guide points at.
     Weak<Node> guideButton() const { return guidebtn_; }
 
-    enum Tab { defending = 0, out = 1, idle = 2 };
+    enum Tab { Defending = 0, Out = 1, Idle = 2 };
 
 private:
     void onShow(const route::ThroneDefense& args) override;
@@ -55,7 +55,7 @@ private:
     void recruit();
 
     GameParts& game_;
-    int isDefense_ = defending;
+    int isDefense_ = Defending;
     /// Whether the free first recruit has been taken.
     bool getpbyfree_ = false;
     PartnerId firstpartnerid_ = 0;

@@ -21,13 +21,13 @@ constexpr int digForFood = 5, digForEquipment = 3;
 
 bool hidesButton(const ThroneLogEntry& entry, LogKind kind) {
     // A returned mercenary has no report to show.
-    return (kind == LogKind::prison && entry.result == 1) || kind == LogKind::homeHit ||
-           kind == LogKind::returned || kind == LogKind::worship || kind == LogKind::treasureMap;
+    return (kind == LogKind::Prison && entry.result == 1) || kind == LogKind::HomeHit ||
+           kind == LogKind::Returned || kind == LogKind::Worship || kind == LogKind::TreasureMap;
 }
 
 std::string buttonTitle(const Lang& tr, const ThroneLogEntry& entry, LogKind kind) {
     if (entry.reavealType == "hdqizhi0" || entry.reavealType == "hdqizhi1") return tr("前往");
-    if (kind == LogKind::treasure && entry.eventid.number() == digForEquipment) return tr("领取");
+    if (kind == LogKind::Treasure && entry.eventid.number() == digForEquipment) return tr("领取");
     return tr("查看");
 }
 
@@ -60,7 +60,7 @@ void ThroneBattleLog::reavealAllListInfo(std::vector<ThroneLogEntry> entries) {
 void ThroneBattleLog::setItemInfo(const Ui& row, const ThroneLogEntry& entry) {
     const LogLook look = logLookOf(entry);
     std::string title = tr(look.title);
-    if (look.kind == LogKind::boss)
+    if (look.kind == LogKind::Boss)
         title = tr(entry.result == 0 ? "{1}失败" : "{1}成功", tr(entry.hited == 1 ? "防御怪物" : "挑战怪物"));
     row.label("lbl_title").setText(title);
     row.rich("rich_line").setRuns(logLine(tr, game_.tables, entry));
@@ -76,33 +76,33 @@ void ThroneBattleLog::act(const ThroneLogEntry& entry) {
     const LogKind kind = logLookOf(entry).kind;
     auto& territory = game_.services.get<TerritoryService>();
     switch (kind) {
-    case LogKind::attack:
-    case LogKind::scout:
-    case LogKind::warning:
-    case LogKind::collect:
+    case LogKind::Attack:
+    case LogKind::Scout:
+    case LogKind::Warning:
+    case LogKind::Collect:
         return showDialog(route::ThroneReport{
             .entry = entry, .mode = static_cast<int>(kind), .closeParent = {lifetime, [this] { close(); }}});
-    case LogKind::boss: return showDialog(route::ThroneReportBoss{entry});
-    case LogKind::guild:
+    case LogKind::Boss: return showDialog(route::ThroneReportBoss{entry});
+    case LogKind::Guild:
         if (entry.hited == 1)
             return playThroneReplay(game_, lifetime, root(), battle::BattleType::CvcReplay, entry.logid);
         return showDialog(route::ThroneReport{.entry = entry, .mode = static_cast<int>(kind)});
-    case LogKind::prison:
+    case LogKind::Prison:
         if (entry.result != 2) return;
         return request<ReleasedPrisoners>({entry.order}, [this](const ReleasedPrisoners& released) {
             showDialog(route::ThroneReportDetail{released.prisoners});
         });
-    case LogKind::beScouted:
-    case LogKind::lost:
-    case LogKind::refused:
-    case LogKind::object: territory.goMoveToPos({entry.x, entry.y}); return close();
-    case LogKind::treasure: return openTreasure(entry);
-    case LogKind::homeHit:
-    case LogKind::returned:
-    case LogKind::worship:
-    case LogKind::treasureMap: return;
-    case LogKind::defence:
-    case LogKind::other: return showDialog(route::ThroneDefenseReport{entry});
+    case LogKind::BeScouted:
+    case LogKind::Lost:
+    case LogKind::Refused:
+    case LogKind::Object: territory.goMoveToPos({entry.x, entry.y}); return close();
+    case LogKind::Treasure: return openTreasure(entry);
+    case LogKind::HomeHit:
+    case LogKind::Returned:
+    case LogKind::Worship:
+    case LogKind::TreasureMap: return;
+    case LogKind::Defence:
+    case LogKind::Other: return showDialog(route::ThroneDefenseReport{entry});
     }
 }
 

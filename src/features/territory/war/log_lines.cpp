@@ -94,42 +94,42 @@ std::string signedHate(Amount hate) {
 Runs logLine(const Lang& tr, const ConfigData& tables, const ThroneLogEntry& entry) {
     const std::string& type = entry.reavealType;
     switch (logLookOf(entry).kind) {
-    case LogKind::defence:
+    case LogKind::Defence:
         return {entry.result == 0 ? grey(tr("防守失败")) : rte(tr("防守成功"), lineSize, successGreen)};
-    case LogKind::attack:
+    case LogKind::Attack:
         return {entry.result == 0 ? grey(tr("战斗失败")) : rte(tr("战斗胜利"), lineSize, successGreen)};
-    case LogKind::scout:
+    case LogKind::Scout:
         return {rte(tr("侦查了[X:{1} Y:{2}]成功", entry.x, entry.y) + "\n", smallSize, lineSand)};
-    case LogKind::warning: return {rte(tr("敌人已进入预警范围"), 25, color::red)};
-    case LogKind::collect: return collectLine(entry);
-    case LogKind::boss: return bossLine(tr, tables, entry);
-    case LogKind::guild: return guildLine(tr, entry);
-    case LogKind::prison:
+    case LogKind::Warning: return {rte(tr("敌人已进入预警范围"), 25, color::red)};
+    case LogKind::Collect: return collectLine(entry);
+    case LogKind::Boss: return bossLine(tr, tables, entry);
+    case LogKind::Guild: return guildLine(tr, entry);
+    case LogKind::Prison:
         if (entry.result == 1)
             return {grey(tr("您同意了{1}赎回佣兵的请求,获得碎片{2}。佣兵{3}已被释放。", entry.uname,
                             entry.count, entry.pname))};
         return {grey(tr("{1}攻陷了您的家园,监狱内所有佣兵都被释放。", entry.uname))};
-    case LogKind::beScouted:
+    case LogKind::BeScouted:
         return {grey(tr("X:{1} Y:{2}的{3}侦查了你的领地", entry.x, entry.y, entry.name))};
-    case LogKind::homeHit:
+    case LogKind::HomeHit:
         return {grey(type == "homefly1"   ? tr("城墙数量-1")
                      : type == "homefly2" ? tr("家园等级-1")
                                           : tr("家园被摧毁"))};
-    case LogKind::lost: return qualityLine(tr, entry, tr("{1}袭击了您的家园,", entry.uname), "的佣兵丢失");
-    case LogKind::returned:
+    case LogKind::Lost: return qualityLine(tr, entry, tr("{1}袭击了您的家园,", entry.uname), "的佣兵丢失");
+    case LogKind::Returned:
         return {grey(type == "back1" ? tr("{1}同意您的赎回请求，您的佣兵回归了！", entry.uname)
                                      : tr("{1}家园被攻陷,您的佣兵回归!", entry.uname))};
-    case LogKind::refused: return qualityLine(tr, entry, tr("{1}拒绝了您赎回", entry.uname), "的佣兵");
-    case LogKind::worship: return {grey(tr("您膜拜城堡雕像,获得")), grey(tr("经验+{1}", entry.exp))};
-    case LogKind::treasure:
+    case LogKind::Refused: return qualityLine(tr, entry, tr("{1}拒绝了您赎回", entry.uname), "的佣兵");
+    case LogKind::Worship: return {grey(tr("您膜拜城堡雕像,获得")), grey(tr("经验+{1}", entry.exp))};
+    case LogKind::Treasure:
         if (const auto event = treasureEventName(entry.eventid)) return {grey(tr(*event))};
         return {};
-    case LogKind::treasureMap:
+    case LogKind::TreasureMap:
         return {grey(type == "zuobiaox"
                          ? tr("获得藏宝图{1}的X坐标  X：{2}", entry.pid, entry.eventid.number())
                          : tr("获得藏宝图{1}的Y坐标  Y：{2}", entry.pid, entry.eventid.number()))};
-    case LogKind::object: return objectLine(tr, entry);
-    case LogKind::other: return {};
+    case LogKind::Object: return objectLine(tr, entry);
+    case LogKind::Other: return {};
     }
     return {};
 }

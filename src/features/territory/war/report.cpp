@@ -22,7 +22,7 @@ constexpr double resourceScale = 0.7, castleScale = 0.4;
 /// Five rows of 40 points, and the well's padding.
 constexpr double listMost = 5 * 40 + 12;
 
-enum Mode { attack = 2, scout = 3, warning = 4, collect = 5, guildCastle = 6, guildAttack = 7 };
+enum Mode { Attack = 2, Scout = 3, Warning = 4, Collect = 5, GuildCastle = 6, GuildAttack = 7 };
 
 constexpr std::array<const char*, 9> areas{"pnl_res",  "pnl_amounts", "pnl_rate",   "pnl_spoils", "pnl_fight",
                                            "pnl_warn", "pnl_defend",  "btn_replay", "lbl_target"};
@@ -51,24 +51,24 @@ ThroneReport::ThroneReport(GameParts& game) : Dialog(game.kit, "res/ui/throne-re
 
 void ThroneReport::onShow(const route::ThroneReport& route) {
     hideAreas();
-    ui.node("btn_goto").setVisible(route.mode == scout && static_cast<bool>(route.closeParent));
+    ui.node("btn_goto").setVisible(route.mode == Scout && static_cast<bool>(route.closeParent));
     pos_.reset();
     closeParent_ = route.closeParent;
     ui.image("img_res").setScale(resourceScale);
     const ThroneLogEntry& entry = route.entry;
     switch (route.mode) {
-    case attack: return reavealAttack(entry, battle::BattleType::WorldReplay);
-    case scout:
+    case Attack: return reavealAttack(entry, battle::BattleType::WorldReplay);
+    case Scout:
         if (entry.type == "Scout")
             reavealSpyOn(entry);
         else
             reavealSpyRes(entry);
         pos_ = CellPos{entry.x, entry.y};
         return;
-    case warning: return reavealWarn(entry);
-    case collect: return reavealCollect(entry);
-    case guildCastle: return reavealSpyClub(route.garrison);
-    case guildAttack: return reavealAttack(entry, battle::BattleType::CvcReplay);
+    case Warning: return reavealWarn(entry);
+    case Collect: return reavealCollect(entry);
+    case GuildCastle: return reavealSpyClub(route.garrison);
+    case GuildAttack: return reavealAttack(entry, battle::BattleType::CvcReplay);
     default: return;
     }
 }

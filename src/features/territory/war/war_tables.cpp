@@ -19,34 +19,34 @@ struct KindRow {
 constexpr int activityPicture = 0;
 
 constexpr std::array<KindRow, 28> kinds{{
-    {"Hited", LogKind::defence, "防守报告", 305},
-    {"AttackReplay", LogKind::attack, "进攻报告", 304},
-    {"Scout", LogKind::scout, "侦查报告", 303},
-    {"Warn", LogKind::warning, "预警报告", 303},
-    {"Collect", LogKind::collect, "采集报告", 301},
-    {"BossAttack", LogKind::boss, "", 302},
-    {"ClubAttack", LogKind::guild, "", 307},
-    {"Prison", LogKind::prison, "监狱报告", 307},
-    {"BeScout", LogKind::beScouted, "被侦查报告", 303},
-    {"homefly1", LogKind::homeHit, "家园被打飞", 307},
-    {"homefly2", LogKind::homeHit, "家园被打飞", 307},
-    {"homefly3", LogKind::homeHit, "家园被打飞", 307},
-    {"diushi", LogKind::lost, "佣兵丢失", 306},
-    {"back1", LogKind::returned, "佣兵回归", 306},
-    {"back2", LogKind::returned, "佣兵回归", 306},
-    {"disagree", LogKind::refused, "请求被拒绝", 306},
-    {"pray", LogKind::worship, "雕像膜拜", 307},
-    {"baozang", LogKind::treasure, "藏宝图活动", activityPicture},
-    {"zuobiaox", LogKind::treasureMap, "藏宝图活动", activityPicture},
-    {"zuobiaoy", LogKind::treasureMap, "藏宝图活动", activityPicture},
-    {"paotai0", LogKind::object, "防守报告", 305},
-    {"qizhi0", LogKind::object, "防守报告", 305},
-    {"club0", LogKind::object, "防守报告", 305},
-    {"hdqizhi0", LogKind::object, "防守超级资源点失败", 305},
-    {"paotai1", LogKind::object, "进攻报告", 304},
-    {"qizhi1", LogKind::object, "进攻报告", 304},
-    {"club1", LogKind::object, "进攻报告", 304},
-    {"hdqizhi1", LogKind::object, "占领超级资源点成功", 324},
+    {"Hited", LogKind::Defence, "防守报告", 305},
+    {"AttackReplay", LogKind::Attack, "进攻报告", 304},
+    {"Scout", LogKind::Scout, "侦查报告", 303},
+    {"Warn", LogKind::Warning, "预警报告", 303},
+    {"Collect", LogKind::Collect, "采集报告", 301},
+    {"BossAttack", LogKind::Boss, "", 302},
+    {"ClubAttack", LogKind::Guild, "", 307},
+    {"Prison", LogKind::Prison, "监狱报告", 307},
+    {"BeScout", LogKind::BeScouted, "被侦查报告", 303},
+    {"homefly1", LogKind::HomeHit, "家园被打飞", 307},
+    {"homefly2", LogKind::HomeHit, "家园被打飞", 307},
+    {"homefly3", LogKind::HomeHit, "家园被打飞", 307},
+    {"diushi", LogKind::Lost, "佣兵丢失", 306},
+    {"back1", LogKind::Returned, "佣兵回归", 306},
+    {"back2", LogKind::Returned, "佣兵回归", 306},
+    {"disagree", LogKind::Refused, "请求被拒绝", 306},
+    {"pray", LogKind::Worship, "雕像膜拜", 307},
+    {"baozang", LogKind::Treasure, "藏宝图活动", activityPicture},
+    {"zuobiaox", LogKind::TreasureMap, "藏宝图活动", activityPicture},
+    {"zuobiaoy", LogKind::TreasureMap, "藏宝图活动", activityPicture},
+    {"paotai0", LogKind::Object, "防守报告", 305},
+    {"qizhi0", LogKind::Object, "防守报告", 305},
+    {"club0", LogKind::Object, "防守报告", 305},
+    {"hdqizhi0", LogKind::Object, "防守超级资源点失败", 305},
+    {"paotai1", LogKind::Object, "进攻报告", 304},
+    {"qizhi1", LogKind::Object, "进攻报告", 304},
+    {"club1", LogKind::Object, "进攻报告", 304},
+    {"hdqizhi1", LogKind::Object, "占领超级资源点成功", 324},
 }};
 
 constexpr std::array<std::pair<int, int>, 10> itemIcons{
@@ -74,14 +74,14 @@ std::string logPicture(int number) {
 
 LogLook logLookOf(const ThroneLogEntry& entry) {
     const auto row = std::ranges::find(kinds, entry.reavealType, &KindRow::type);
-    if (row == kinds.end()) return {LogKind::other, "", logPicture(301)};
+    if (row == kinds.end()) return {LogKind::Other, "", logPicture(301)};
     LogLook look{
         row->kind, row->title,
         row->picture == activityPicture ? "res/ui/img_activity/images_04_04.png" : logPicture(row->picture)};
-    if (row->kind == LogKind::guild && entry.typeNumber() == resourceFlagType) {
+    if (row->kind == LogKind::Guild && entry.typeNumber() == resourceFlagType) {
         look.title = "资源旗帜报告";
         look.picture = logPicture(324);
-    } else if (row->kind == LogKind::guild) {
+    } else if (row->kind == LogKind::Guild) {
         look.title = "城堡报告";
     }
     return look;

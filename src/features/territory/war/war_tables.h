@@ -12,28 +12,28 @@ namespace ember::territory {
 
 /// The rows of the log: each kind has its title, picture and button.
 enum class LogKind {
-    other = 0,
-    defence = 1,
-    attack = 2,
-    scout = 3,
-    warning = 4,
-    collect = 5,
-    boss = 6,
-    guild = 7,
-    prison = 8,
-    beScouted = 9,
-    homeHit = 10,
-    lost = 11,
-    returned = 12,
-    refused = 13,
-    worship = 14,
-    treasure = 15,
-    treasureMap = 16,
-    object = 17,
+    Other = 0,
+    Defence = 1,
+    Attack = 2,
+    Scout = 3,
+    Warning = 4,
+    Collect = 5,
+    Boss = 6,
+    Guild = 7,
+    Prison = 8,
+    BeScouted = 9,
+    HomeHit = 10,
+    Lost = 11,
+    Returned = 12,
+    Refused = 13,
+    Worship = 14,
+    Treasure = 15,
+    TreasureMap = 16,
+    Object = 17,
 };
 
 struct LogLook {
-    LogKind kind = LogKind::other;
+    LogKind kind = LogKind::Other;
     /// The title as it is written; empty for an unknown kind.
     std::string_view title;
     std::string picture;
