@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
@@ -43,10 +45,15 @@ struct Vip {
     static constexpr std::string_view name = "Vip";
 };
 
+/// The two month cards, with the days left on each; 0 for a card not owned.
 struct VipMonthcard {
     static constexpr std::string_view name = "VipMonthcard";
-    /// The reply to "getMcardInfo".
-    Reply cards;
+    std::array<int, 2> daysLeft{};
+};
+
+/// Diamonds for an amount that the player types.
+struct ChargeLarge {
+    static constexpr std::string_view name = "ChargeLarge";
 };
 
 /// Coins for diamonds.
