@@ -193,6 +193,5 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheEventsAndTheGifts) {
     EXPECT_THAT(problems(), IsEmpty());
 }
 
-
 } // namespace
 } // namespace ember
