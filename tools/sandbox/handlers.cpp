@@ -72,6 +72,8 @@ Handlers allHandlers() {
     addWorldBoss(handlers);
     addTasks(handlers);
     addShop(handlers);
+    addHub(handlers);
+    addGifts(handlers);
     return handlers;
 }
 

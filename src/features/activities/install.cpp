@@ -2,9 +2,11 @@
 
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
+#include "features/activities/hub/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
+#include "features/activities/vip/install.h"
 
 namespace ember {
 namespace {
@@ -38,6 +40,8 @@ void installActivities(Game& game) {
     game.addDialog<TaskGrow>();
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();
+    installHub(game, activities);
+    installVip(game, activities);
 }
 
 } // namespace ember
