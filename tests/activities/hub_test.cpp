@@ -31,8 +31,8 @@ TEST_F(HubTest, BannersFollowTheMonthCardInGidOrderAndAnUnknownActivityLeadsNowh
         {"gid":2001,"name":"任务","stat":1},{"gid":80099,"pindex":"9"},{"gid":80002,"pindex":"2"})"));
     open("ActivityList");
     const std::string folder = "res/ui/img_activity/images_";
-    EXPECT_THAT(banners(), ElementsAre(folder + "02_01.jpg", folder + "2.jpg", folder + "5.jpg", folder + "9.jpg",
-                                       folder + "111.jpg"));
+    EXPECT_THAT(banners(), ElementsAre(folder + "02_01.jpg", folder + "2.jpg", folder + "5.jpg",
+                                       folder + "9.jpg", folder + "111.jpg"));
     EXPECT_EQ(game().user.paygift, 0);
     EXPECT_EQ(counters().activityTabShown, 1);
     forgetRequests();
@@ -109,7 +109,8 @@ TEST_F(HubTest, TheNewsTabShowsTheAnnouncementAndKeepsItWhenTheNextIsEmpty) {
     EXPECT_FALSE(shows("lv_banner"));
     const auto asked = requests();
     ASSERT_FALSE(asked.empty());
-    EXPECT_THAT(asked.back().url, HasSubstr("?func=servernews&platform=local&ver=1.0.1&installedVersion=1.0.1&sid="));
+    EXPECT_THAT(asked.back().url,
+                HasSubstr("?func=servernews&platform=local&ver=1.0.1&installedVersion=1.0.1&sid="));
 
     wire().reply("servernews", R"({"news":[]})");
     tap("btn_activity");

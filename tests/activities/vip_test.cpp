@@ -18,7 +18,8 @@ protected:
     /// The runs of a VIP page, as the page draws them.
     std::vector<std::pair<std::string, Color>> page(int level) {
         std::vector<std::pair<std::string, Color>> runs;
-        for (const ember::Run& run : vipPage(kit().tr, game().tables, level)) runs.emplace_back(run.text, run.style.color);
+        for (const ember::Run& run : vipPage(kit().tr, game().tables, level))
+            runs.emplace_back(run.text, run.style.color);
         return runs;
     }
     bool hasRun(int level, const std::string& text, Color color) {
@@ -59,14 +60,16 @@ TEST_F(VipTest, EachPrivilegeLineIsWhiteGreenOrSplitByLevel) {
     const Value& vip2 = game().tables.cfgVip[2];
     const Amount buypvb = vip2["buypvb"].whole();
     EXPECT_TRUE(hasRun(2, "每天额外购买BOSS扫荡次数  " + toText(buypvb) + " \n", green)) << "green at 2";
-    EXPECT_TRUE(hasRun(1, "每天可以购买金币次数 " + toText(game().tables.cfgVip[1]["buycoin"].whole()) + " \n", green));
+    EXPECT_TRUE(hasRun(
+        1, "每天可以购买金币次数 " + toText(game().tables.cfgVip[1]["buycoin"].whole()) + " \n", green));
     // Split: the label in white, the value in green.
     EXPECT_TRUE(hasRun(4, "每天可以快速战斗次数 ", white));
     EXPECT_TRUE(hasRun(4, toText(game().tables.cfgVip[4]["quickpve"].whole()) + " \n", green));
-    EXPECT_TRUE(hasRun(6, "每天可以快速战斗次数 " + toText(game().tables.cfgVip[6]["quickpve"].whole()) + " \n",
-                       white));
-    EXPECT_TRUE(hasRun(4, "每日可购买套装激活次数 " + toText(game().tables.cfgVip[4]["tzbuy"].whole()) + " \n",
-                       white)) << "white at 4";
+    EXPECT_TRUE(hasRun(
+        6, "每天可以快速战斗次数 " + toText(game().tables.cfgVip[6]["quickpve"].whole()) + " \n", white));
+    EXPECT_TRUE(hasRun(
+        4, "每日可购买套装激活次数 " + toText(game().tables.cfgVip[4]["tzbuy"].whole()) + " \n", white))
+        << "white at 4";
 }
 
 TEST_F(VipTest, ProgressShowsWhatIsLeftToTheNextLevelOrTheTop) {
@@ -161,7 +164,9 @@ TEST_F(VipTest, TheLoginGiftIsClaimedOnceADayAndShowsWhatItGave) {
     EXPECT_THAT(toasts(), ElementsAre("今日已领取"));
     kit().messages.purgeMessages();
 
-    replyWith("getGift", R"([1,{"coin":1,"g":2,"day":7,"equip":[1,{"eid":777001,"ceid":11003,"star":3,"etype":1,"lv":3,"ejob":0,"euser":0}]}])");
+    replyWith(
+        "getGift",
+        R"([1,{"coin":1,"g":2,"day":7,"equip":[1,{"eid":777001,"ceid":11003,"star":3,"etype":1,"lv":3,"ejob":0,"euser":0}]}])");
     tap("btn_get");
     EXPECT_EQ(toasts().size(), 2);
     EXPECT_NE(game().items.find(777001), nullptr);

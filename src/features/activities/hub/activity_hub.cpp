@@ -1,8 +1,8 @@
 #include "features/activities/hub/activity_hub.h"
 
 #include "contracts/challenges.h"
-#include "contracts/game_parts.h"
 #include "contracts/client.h"
+#include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "model/user.h"
 #include "model/world_boss.h"
@@ -26,7 +26,8 @@ ActivityHub::ActivityHub(GameParts& game)
       game_(game),
       page_(game, ui, Banners::Host::Screen, {"res/ui/button2/btn_23.png", "res/ui/button2/btn_22.png"}, {}) {
     // The screen is left by the bottom bar; the world boss and the gift codes are the dialog's.
-    for (const char* widget : {"btn_close", "pnl_boss", "btn_cdkey", "btn_cdkey2"}) ui.node(widget).setVisible(false);
+    for (const char* widget : {"btn_close", "pnl_boss", "btn_cdkey", "btn_cdkey2"})
+        ui.node(widget).setVisible(false);
 }
 
 void ActivityHub::onShow(const route::ActivityList& args) {

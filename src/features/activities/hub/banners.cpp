@@ -7,9 +7,9 @@
 #include "contracts/furnace.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
-#include "engine/widgets/panel.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
+#include "engine/widgets/panel.h"
 #include "kit/time_format.h"
 #include "model/commands.h"
 #include "model/config_data.h"
@@ -88,7 +88,8 @@ void Banners::fill(ListView& list, const GiftList& gifts) {
 void Banners::setItemInfo(Node& row, const GiftEntry& entry) {
     Ui parts(row);
     hub::showAsBanner(parts);
-    if (hub::isPlainIndex(entry.pindex)) kit.loadExternalTexture(parts.image("img_banner"), hub::bannerPicture(entry.pindex));
+    if (hub::isPlainIndex(entry.pindex))
+        kit.loadExternalTexture(parts.image("img_banner"), hub::bannerPicture(entry.pindex));
     Label& caption = parts.label("lbl_caption");
     row.setTouchable(true);
     if (!entry.isOpen()) {
@@ -114,7 +115,8 @@ void Banners::setMonthItemInfo(Node& row) {
     parts.image("img_banner").setPicture(hub::bannerPicture("02_01"));
     row.setTouchable(true);
     onClick(row, [this] {
-        requestAlert<MonthCards>({}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+        requestAlert<MonthCards>(
+            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
     });
 }
 
@@ -126,11 +128,10 @@ void Banners::openActivity(int number) {
         game_.services.get<ActivitiesService>().openActivity(number, state);
     };
     if (host_ == Host::Screen)
-        return requestAs<ActivityState>(command, params, [open](const ActivityState& state) { open(state.reply); },
-                                        {Loading::AtOnce});
-    requestAs<hub::ActivityReady>(command, params,
-                                  [open](const hub::ActivityReady& state) { open(state.reply); },
-                                  {Loading::AtOnce});
+        return requestAs<ActivityState>(
+            command, params, [open](const ActivityState& state) { open(state.reply); }, {Loading::AtOnce});
+    requestAs<hub::ActivityReady>(
+        command, params, [open](const hub::ActivityReady& state) { open(state.reply); }, {Loading::AtOnce});
 }
 
 void Banners::followShortcut(int gid) {

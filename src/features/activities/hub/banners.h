@@ -26,8 +26,8 @@ Params activityParams(int number, const std::string& platformName);
 
 } // namespace hub
 
-/// How often the activity centre has shown its activities, and activity 5 been opened from a banner, since the
-/// counts were last reported.
+/// How often the activity centre has shown its activities, and activity 5 been opened from a banner, since
+/// the counts were last reported.
 struct HubCounters final : Service {
     int activityTabShown = 0;
     int fifthActivityOpened = 0;

@@ -11,7 +11,11 @@
 namespace ember {
 
 HubPage::HubPage(GameParts& game, Ui ui, Banners::Host host, Tabs tabs, Callback close)
-    : Component(game.kit), game_(game), ui_(std::move(ui)), tabs_(tabs), banners_(game, host, std::move(close)) {
+    : Component(game.kit),
+      game_(game),
+      ui_(std::move(ui)),
+      tabs_(tabs),
+      banners_(game, host, std::move(close)) {
     ui_.list("lv_banner").setModel(kit.engine.layouts.load("res/ui/dialog-gift-item.json"));
     onClick(ui_.node("btn_activity"), [this] { getActivity(std::nullopt); });
     onClick(ui_.node("btn_news"), [this] { getNews(); });

@@ -6,9 +6,9 @@
 #include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "contracts/shell.h"
-#include "engine/widgets/panel.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/rich_text.h"
 #include "features/activities/commands.h"
 #include "features/activities/hub/banners.h"
@@ -93,12 +93,14 @@ Runs GiftDialog::rewardLine(const GiftEntry& gift) const {
         }
         const Value* row = game_.tables.cfgEquip.lookup(reward.eid);
         if (!row) continue;
-        EquipRecord piece{.ceid = reward.eid, .star = reward.pcount, .advp = reward.advp, .sock = reward.sock};
+        EquipRecord piece{
+            .ceid = reward.eid, .star = reward.pcount, .advp = reward.advp, .sock = reward.sock};
         piece.lv = (*row)["lv"].integer();
         piece.etype = (*row)["etype"].integer();
         // The announcement of a claimed piece, without its "获得".
         std::string text = rewardPieceText(tr, piece).substr(tr("获得").size());
-        runs.push_back({text + " ", {rewardSize, starToColor(piece.isAdvEquip() ? star::artifact : piece.star)}});
+        runs.push_back(
+            {text + " ", {rewardSize, starToColor(piece.isAdvEquip() ? star::artifact : piece.star)}});
     }
     return runs;
 }
@@ -117,7 +119,8 @@ void GiftDialog::claim(int gid) {
             if (reward.piece) {
                 if (!game_.tables.cfgEquip.lookup(reward.piece->ceid)) continue;
                 const EquipRecord& piece = *reward.piece;
-                toast(rewardPieceText(tr, piece), starToColor(piece.isAdvEquip() ? star::artifact : piece.star));
+                toast(rewardPieceText(tr, piece),
+                      starToColor(piece.isAdvEquip() ? star::artifact : piece.star));
                 game_.items.addEquipToBag(reward.piece, true);
                 continue;
             }

@@ -30,7 +30,8 @@ void LoginGiftDialog::claim() {
         const vip::LoginGiftRecord& gift = claim.gift;
         toast(tr("获得金币 *{1} 钻石 *{2}", gift.coin, gift.g));
         if (gift.piece && game_.tables.cfgEquip.lookup(gift.piece->ceid)) {
-            toast(tr("意外获得新装备：") + getEquipName(game_.tables, *gift.piece), starToColor(gift.piece->star));
+            toast(tr("意外获得新装备：") + getEquipName(game_.tables, *gift.piece),
+                  starToColor(gift.piece->star));
             game_.items.addEquipToBag(gift.piece, true);
         }
         showRecord(gift);

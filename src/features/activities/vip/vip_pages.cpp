@@ -35,19 +35,31 @@ bool among(int level, std::initializer_list<int> levels) {
 
 const std::array<Privilege, 8> privileges{{
     {"quickpve", 0, "每天可以快速战斗次数 {1} ", "每天可以快速战斗次数 ",
-     [](int v) { return among(v, {1, 2, 3, 4, 5, 7, 10, 13}) ? Way::Split : Way::White; }},
+     [](int v) {
+         return among(v, {1, 2, 3, 4, 5, 7, 10, 13}) ? Way::Split : Way::White;
+     }},
     {"tzfree", 0, "每天可免费激活套装次数 {1} ", "每天可免费激活套装次数 ",
-     [](int v) { return among(v, {4, 6, 9, 12}) ? Way::Split : Way::White; }},
+     [](int v) {
+         return among(v, {4, 6, 9, 12}) ? Way::Split : Way::White;
+     }},
     {"buycoin", 0, "每天可以购买金币次数 {1} ", "每天可以购买金币次数 ",
      [](int v) { return v == 1 ? Way::Green : Way::Split; }},
     {"buypvb", 0, "每天额外购买BOSS扫荡次数  {1} ", "每天额外购买BOSS扫荡次数 ",
-     [](int v) { return v == 2 ? Way::Green : among(v, {4, 7, 10, 12, 13, 14, 15}) ? Way::Split : Way::White; }},
+     [](int v) {
+         return v == 2 ? Way::Green : among(v, {4, 7, 10, 12, 13, 14, 15}) ? Way::Split : Way::White;
+     }},
     {"pvt", 0, "每天可以重置精英副本次数 {1} ", "每天可以重置精英副本次数 ",
-     [](int v) { return v == 2 ? Way::Green : among(v, {4, 6, 9, 12, 13, 14, 15}) ? Way::Split : Way::White; }},
+     [](int v) {
+         return v == 2 ? Way::Green : among(v, {4, 6, 9, 12, 13, 14, 15}) ? Way::Split : Way::White;
+     }},
     {"tzbuy", 0, "每日可购买套装激活次数 {1} ", "每日可购买套装激活次数 ",
-     [](int v) { return v == 2 ? Way::Green : among(v, {4, 6, 9}) ? Way::White : Way::Split; }},
+     [](int v) {
+         return v == 2 ? Way::Green : among(v, {4, 6, 9}) ? Way::White : Way::Split;
+     }},
     {"pray", 2, "每日可额外公会膜拜次数 {1} ", "每日可额外公会膜拜次数 ",
-     [](int v) { return v == 2 ? Way::Green : v == 5 ? Way::Split : Way::White; }},
+     [](int v) { return v == 2   ? Way::Green
+                        : v == 5 ? Way::Split
+                                 : Way::White; }},
     {"buyrob", 0, "每日可额外公会商队拦截次数 {1} ", "",
      [](int v) { return v == 5 ? Way::Green : Way::White; }},
 }};
@@ -58,7 +70,8 @@ void endLine(Runs& runs) {
 
 } // namespace
 
-VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey level, Amount vippay, Color nextColor) {
+VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey level, Amount vippay,
+                        Color nextColor) {
     const Amount vip = level.number();
     const Value* cur = tables.cfgVip.find(level);
     const Value* next = vip < tables.cfgVipMax ? tables.cfgVip.find(ServerKey(vip + 1)) : nullptr;
@@ -68,7 +81,8 @@ VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey leve
     const Amount from = (*cur)["pay"].whole(), to = (*next)["pay"].whole();
     // Two levels that cost the same are reached together.
     const double percent =
-        to > from ? std::clamp(static_cast<double>(vippay - from) * 100 / static_cast<double>(to - from), 0.0, 100.0)
+        to > from ? std::clamp(static_cast<double>(vippay - from) * 100 / static_cast<double>(to - from), 0.0,
+                               100.0)
                   : 100.0;
     return {{run(tr("再充值"), color::white), run(tr("{1}钻石", to - vippay), color::gold),
              run(tr("即可成为"), color::white), run("VIP" + toText(vip + 1), nextColor)},

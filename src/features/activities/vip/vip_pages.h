@@ -14,7 +14,8 @@ struct VipProgress {
     std::string from, to;
 };
 /// `nextColor` is that of the next level's name, which the charge dialog and the VIP pages show apart.
-VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey vip, Amount vippay, Color nextColor);
+VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey vip, Amount vippay,
+                        Color nextColor);
 
 /// The last VIP page: 15, or the table's highest level where that is lower.
 int lastVipPage(const ConfigData& tables);
