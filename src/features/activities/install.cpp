@@ -2,6 +2,11 @@
 
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
+#include "features/activities/benefits/install.h"
+#include "features/activities/charge/install.h"
+#include "features/activities/festival/install.h"
+#include "features/activities/events/install.h"
+#include "features/activities/gifts/install.h"
 #include "features/activities/hub/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
@@ -40,6 +45,11 @@ void installActivities(Game& game) {
     game.addDialog<TaskGrow>();
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();
+    installCharge(game);
+    installBenefits(game, activities);
+    installFestival(game, activities);
+    installEvents(game, activities);
+    installGifts(game, activities);
     installHub(game, activities);
     installVip(game, activities);
 }

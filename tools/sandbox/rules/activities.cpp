@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "sandbox/rules/events.h"
+
 namespace sandbox {
 
 void seedActivities(Realm& realm, const std::string& resourceFolder) {
@@ -10,6 +12,7 @@ void seedActivities(Realm& realm, const std::string& resourceFolder) {
     const Json data = file ? Json::parse(file, nullptr, true, true) : Json::object();
     stateOf<ActivityRules>(realm.world) = data.get<ActivityRules>();
     stateOf<HubRules>(realm.world) = data.value("hub", Json::object()).get<HubRules>();
+    seedEvents(realm, resourceFolder);
 }
 
 int vipLevelOf(const Realm& realm, Amount vippay) {

@@ -116,7 +116,7 @@ void Banners::setMonthItemInfo(Node& row) {
     row.setTouchable(true);
     onClick(row, [this] {
         requestAlert<MonthCards>(
-            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.daysLeft}); });
     });
 }
 
