@@ -22,6 +22,8 @@ struct ActivityList {
     static constexpr std::string_view name = "ActivityList";
     enum class Page { Activities, News };
     Page page = Page::Activities;
+    /// A list already fetched; without one the centre asks for its own.
+    std::optional<GiftList> gifts;
 };
 
 /// The growth tasks, from a list that the server gave.
@@ -41,6 +43,7 @@ struct Charge {
     static constexpr std::string_view name = "Charge";
 };
 
+/// What each VIP level grants, page by page, and the player's progress.
 struct Vip {
     static constexpr std::string_view name = "Vip";
 };
@@ -70,8 +73,28 @@ struct ShopExchange {
 /// Redeems a gift code.
 struct CDkey {
     static constexpr std::string_view name = "CDkey";
-    /// 1 is the ordinary gift code.
+    /// 1 is the ordinary gift code, 2 the code of a test run, which gives diamonds and a VIP level.
     int mode = 1;
+};
+
+/// The activity centre as a dialog, with the world boss and the gift codes beside the banners.
+struct ActivityListDialog {
+    static constexpr std::string_view name = "ActivityList";
+    ActivityList::Page page = ActivityList::Page::Activities;
+    std::optional<GiftList> gifts;
+};
+
+/// The gifts of the list of tasks and gifts, to be claimed.
+struct Gift {
+    static constexpr std::string_view name = "Gift";
+    GiftList gifts;
+};
+
+/// A login reward, with what the last claim gave.
+struct LoginGift {
+    static constexpr std::string_view name = "LoginGift";
+    /// Called once the dialog has closed.
+    Owned<void()> onClose;
 };
 
 } // namespace ember::route

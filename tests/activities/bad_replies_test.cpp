@@ -1,3 +1,4 @@
+#include "contracts/activities.h"
 #include "contracts/home.h"
 #include "kit/z_order.h"
 #include "model/user.h"
@@ -84,6 +85,57 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
     }
     open("shopUI");
     EXPECT_EQ(screen(), "shopUI");
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheActivityCentreTheGiftCodesAndTheGifts) {
+    const auto closeAll = [this] {
+        for (const char* dialog : {"CDkey", "Gift", "LoginGift", "ActivityList", "Vip"})
+            kit().dialogs.closeDialog(dialog);
+    };
+    const auto redeem = [this](int mode) {
+        kit().dialogs.showDialog(route::CDkey{mode});
+        type("edit_code", "EMBER2026");
+        tap("btn_ok");
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"getGiftInfoNew", [this] { open("ActivityList"); }},
+        {"Act2Info",
+         [this] {
+             replyWith("getGiftInfoNew", R"([1,[{"gid":80002,"pindex":"2"}],0,0,0,0,[],{},{}])");
+             open("ActivityList");
+             tap("img_banner#2");
+         }},
+        {"logTimes",
+         [this] {
+             open("ActivityList#2");
+             tap("btn_close");
+         }},
+        {"getCdKeyGift", [redeem] { redeem(1); }},
+        {"changeCDKEY", [redeem] { redeem(2); }},
+        {"getGiftNew",
+         [this] {
+             replyWith("getGiftInfoNew", R"([1,[{"gid":10001,"name":"a","stat":1}],0,0,0,0,[],{},{}])");
+             open("Gift");
+             tap("btn_get");
+         }},
+        {"getGift",
+         [this] {
+             kit().dialogs.showDialog(route::LoginGift{});
+             tap("btn_get");
+         }},
+    };
+    for (const auto& [func, step] : steps) {
+        for (const char* body : badBodies) {
+            replyWith(func, body);
+            step();
+            closeAll();
+            expectCalm(func, body);
+        }
+    }
+    wire().reply("servernews", R"({"news":{}})");
+    open("ActivityList");
+    tap("btn_news");
     EXPECT_THAT(problems(), IsEmpty());
 }
 

@@ -50,6 +50,7 @@ TEST_F(Advice, TheBannerLeadsToTheFirstRunningActivity) {
 
 TEST_F(Advice, OtherBannersAskForNoActivity) {
     start("late");
+    replyWith("getGiftInfoNew", R"([1,[{"gid":2001}]])");
     open("NoticeEvent");
     forgetRequests();
     tap("img_banner");
@@ -59,8 +60,8 @@ TEST_F(Advice, OtherBannersAskForNoActivity) {
     open("NoticeEvent");
     forgetRequests();
     tap("img_banner");
-    EXPECT_THAT(commands(), IsEmpty());
-    EXPECT_TRUE(wasAskedFor("ActivityList"));
+    EXPECT_THAT(commands(), ElementsAre("getGiftInfoNew")) << "the centre's own list";
+    EXPECT_EQ(screen(), "ActivityList");
 }
 
 TEST_F(Advice, FourLevelRewardsAreClaimedInTurn) {

@@ -98,7 +98,7 @@ TEST_F(HomeScreen, BuildingsAndButtonsAskFirstAndThenOpen) {
         {"img_pk", {"getPvp", "getAllItem"}, "pvpUI"},
         {"img_union", {"getGemInfo", "getGemInfo2"}, "MineMap"},
         {"img_union", {"getGemInfo"}, "MineMap"},
-        {"img_activity", {}, "ActivityList"},
+        {"img_activity", {"getGiftInfoNew"}, "ActivityList"}, // the centre fetches its banners
         {"btn_task",
          {"getGiftInfoNew", "getGiftInfoNew"},
          "TaskGrow"}, // the tasks bring the task bars up to date

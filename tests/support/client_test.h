@@ -69,7 +69,12 @@ protected:
     Texts toasts();
     /// The title and the message of the alert on screen; empty when there is none.
     Texts alert();
-    bool isOpen(std::string_view dialog) { return kit().dialogs.isOpen(dialog); }
+    /// Also for a dialog named as the second of a name that a screen has too.
+    bool isOpen(std::string_view dialog) {
+        return kit().dialogs.isOpen(dialog.ends_with(secondOfAName)
+                                        ? dialog.substr(0, dialog.size() - secondOfAName.size())
+                                        : dialog);
+    }
     const std::string& screen() { return kit().screens.getCurUIName(); }
     /// Whether that route was asked for, although no feature has registered it.
     bool wasAskedFor(const std::string& route) const;

@@ -256,13 +256,17 @@ void Driver::shot(const std::string& file) {
 
 std::vector<std::string> Driver::routes() {
     auto names = kit().screens.names();
-    for (auto& name : kit().dialogs.names()) names.push_back(std::move(name));
+    // A dialog that has a screen's name is the second of that name.
+    for (auto& name : kit().dialogs.names())
+        names.push_back(kit().screens.has(name) ? name + std::string(secondOfAName) : std::move(name));
     return names;
 }
 
 void Driver::open(const std::string& name) {
     const Openers openers = allOpeners();
     if (const auto opener = openers.find(name); opener != openers.end()) return opener->second(*this);
+    if (name.ends_with(secondOfAName))
+        return kit().dialogs.showByName(std::string_view(name).substr(0, name.size() - secondOfAName.size()));
     kit().screens.has(name) ? kit().screens.switchByName(name) : kit().dialogs.showByName(name);
 }
 

@@ -63,6 +63,8 @@ public:
     std::vector<std::string> problems();
     void shot(const std::string& file);
 
+    /// A dialog that has a screen's name is listed, and opened, as that name followed by this.
+    static constexpr std::string_view secondOfAName = "#2";
     std::vector<std::string> routes();
     /// Opens a screen or dialog, with arguments taken from the sandbox.
     void open(const std::string& name);

@@ -77,6 +77,8 @@ Handlers allHandlers() {
     addEvents(handlers);
     addLevelGifts(handlers);
     addTutorials(handlers);
+    addHub(handlers);
+    addGifts(handlers);
     return handlers;
 }
 

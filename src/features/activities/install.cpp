@@ -7,9 +7,11 @@
 #include "features/activities/events/install.h"
 #include "features/activities/festival/install.h"
 #include "features/activities/gifts/install.h"
+#include "features/activities/hub/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
+#include "features/activities/vip/install.h"
 
 namespace ember {
 namespace {
@@ -48,6 +50,8 @@ void installActivities(Game& game) {
     installFestival(game, activities);
     installEvents(game, activities);
     installGifts(game, activities);
+    installHub(game, activities);
+    installVip(game, activities);
 }
 
 } // namespace ember

@@ -32,6 +32,10 @@ void addActivityOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(
             route::VipMonthcard{MonthCards::read(driver.ask("getMcardInfo")).daysLeft});
     };
+    openers["Gift"] = [](Driver& driver) {
+        const Reply gifts = driver.ask("getGiftInfoNew");
+        if (gifts.ok()) driver.kit().dialogs.showDialog(route::Gift{GiftList::from(gifts)});
+    };
     openers["PartnerGetPet"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(
             route::PartnerGetPet{MedalHunt::read(driver.ask("getpetHtime")).secondsLeft});

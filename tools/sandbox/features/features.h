@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
 namespace sandbox {
 
 struct Handlers;
 struct Player;
+struct Call;
 
 void addCore(Handlers& handlers);
 void addLogin(Handlers& handlers);
@@ -60,5 +65,14 @@ void addTutorials(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);
+
+void addHub(Handlers& handlers);
+void addGifts(Handlers& handlers);
+/// The list of tasks and gifts: the gifts that the player may still claim, placed before the main task, and
+/// the banners of the activity centre, placed after it.
+void appendGifts(Call& call, nlohmann::json& entries);
+void appendBanners(Call& call, nlohmann::json& entries);
+/// The rewards of a gift of the list, or none when the gid is no such gift.
+std::optional<nlohmann::json> claimGift(Call& call, int gid);
 
 } // namespace sandbox

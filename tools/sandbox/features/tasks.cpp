@@ -120,6 +120,7 @@ Json giftList(Call& call) {
                            {"stat", progress.loginClaimed ? 0 : 2},
                            {"gift", Json::array({rewardJson(reward)})}});
     }
+    appendGifts(call, entries);
     Json mainTask;
     if (progress.mainStep < static_cast<int>(rules.main.size())) {
         const auto& step = rules.main[static_cast<std::size_t>(progress.mainStep)];
@@ -129,6 +130,7 @@ Json giftList(Call& call) {
                     {"gift", giftJson(step.gift)}};
         entries.push_back(mainTask);
     }
+    appendBanners(call, entries);
     const auto left = dailyOffered(call.realm, progress);
     settleOffers(progress, left);
     Json daily = Json::array();
@@ -163,6 +165,7 @@ Json claim(Call& call) {
     Player& player = call.player;
     TaskProgress& progress = progressOf(player);
     const Rules& rules = activityRules(call.realm);
+    if (std::optional<Json> granted = claimGift(call, gid)) return success(*granted, giftList(call));
     std::vector<Rules::Reward> gift;
     if (gid / 1000 == loginType) {
         require(
