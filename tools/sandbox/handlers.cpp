@@ -72,6 +72,7 @@ Handlers allHandlers() {
     addWorldBoss(handlers);
     addTasks(handlers);
     addShop(handlers);
+    addExchange(handlers);
     return handlers;
 }
 

@@ -52,6 +52,7 @@ void addRankings(Handlers& handlers);
 void addWorldBoss(Handlers& handlers);
 void addTasks(Handlers& handlers);
 void addShop(Handlers& handlers);
+void addExchange(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);
