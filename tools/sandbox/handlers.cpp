@@ -73,6 +73,7 @@ Handlers allHandlers() {
     addTasks(handlers);
     addShop(handlers);
     addExchange(handlers);
+    addRankingActivities(handlers);
     return handlers;
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
 #include "features/activities/exchange/install.h"
+#include "features/activities/rankings/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -40,6 +41,7 @@ void installActivities(Game& game) {
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();
     installExchange(game, activities);
+    installRankings(game, activities);
 }
 
 } // namespace ember

@@ -53,6 +53,7 @@ void addWorldBoss(Handlers& handlers);
 void addTasks(Handlers& handlers);
 void addShop(Handlers& handlers);
 void addExchange(Handlers& handlers);
+void addRankingActivities(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);

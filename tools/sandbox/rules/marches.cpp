@@ -10,6 +10,7 @@
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/treasure_maps.h"
 
 namespace sandbox {
 namespace {
@@ -192,6 +193,10 @@ void arrive(Realm& realm, March& march, double at) {
     }
     if (march.movetype == leg::scouting) {
         writeScout(realm, march, *player);
+        return goHome(book, march, at);
+    }
+    if (march.action == digAction) {
+        digTreasure(realm, march, *player);
         return goHome(book, march, at);
     }
     const bool contested = march.touid != 0 && march.touid != march.uid;
