@@ -3,8 +3,8 @@
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
 #include "features/activities/exchange/install.h"
-#include "features/activities/rankings/install.h"
 #include "features/activities/medal_hunt.h"
+#include "features/activities/rankings/install.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
 

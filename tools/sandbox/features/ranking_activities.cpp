@@ -53,7 +53,8 @@ Json scoreRanking(Call& call) {
     Json top = Json::array();
     for (const auto& [score, player, best] : ranked) {
         if (top.size() == worshipped) break;
-        top.push_back({{"equip", Json(*best)}, {"score", score}, {"ulv", player->ulv}, {"uname", player->uname}});
+        top.push_back(
+            {{"equip", Json(*best)}, {"score", score}, {"ulv", player->ulv}, {"uname", player->uname}});
     }
     return success(top, secondsToRoundEnd(call.realm.now()), call.player.today["act11pray"] > 0 ? 1 : 0,
                    placeRewards());

@@ -4,8 +4,8 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/marches.h"
-#include "sandbox/rules/treasure_maps.h"
 #include "sandbox/rules/prisons.h"
+#include "sandbox/rules/treasure_maps.h"
 
 namespace sandbox {
 

@@ -14,9 +14,10 @@ struct Given {
     bool knowsX, knowsY;
     Cell offset;
 };
-constexpr Given given[] = {
-    {1, 1, true, true, {-6, 5}}, {2, 0, false, false, {9, -7}}, {3, 0, true, false, {-8, -9}},
-    {4, 0, true, true, {4, 6}}};
+constexpr Given given[] = {{1, 1, true, true, {-6, 5}},
+                           {2, 0, false, false, {9, -7}},
+                           {3, 0, true, false, {-8, -9}},
+                           {4, 0, true, true, {4, 6}}};
 
 /// What a dig finds, by the event of the war log: an item and its count; food goes to the home's stores.
 struct Find {
@@ -91,7 +92,8 @@ Cell revealTreasure(Realm& realm, Player& player, int bid) {
     require(map->knowsX && map->knowsY, "还没有获得藏宝地坐标");
     const world::Cell* there = world::cellAt(realm, map->spot.x, map->spot.y);
     if (!there) {
-        world::setCell(realm, {.x = map->spot.x, .y = map->spot.y, .type = world::type::treasure, .uid = player.uid});
+        world::setCell(
+            realm, {.x = map->spot.x, .y = map->spot.y, .type = world::type::treasure, .uid = player.uid});
     } else {
         require(there->type == world::type::treasure && there->uid == player.uid, "藏宝地被占据了");
     }
@@ -100,9 +102,8 @@ Cell revealTreasure(Realm& realm, Player& player, int bid) {
 
 void digTreasure(Realm& realm, const March& march, Player& player) {
     auto& maps = treasureMapsOf(realm, player);
-    const auto map = std::ranges::find_if(maps, [&](const TreasureMap& each) {
-        return each.spot == march.to && each.isover == 0;
-    });
+    const auto map = std::ranges::find_if(
+        maps, [&](const TreasureMap& each) { return each.spot == march.to && each.isover == 0; });
     const world::Cell* there = world::cellAt(realm, march.to.x, march.to.y);
     if (there && there->type == world::type::treasure && there->uid == player.uid)
         world::clearCell(realm, march.to.x, march.to.y);

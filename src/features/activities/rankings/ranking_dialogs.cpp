@@ -75,7 +75,8 @@ void Activity11::showPlace(std::size_t place, const route::Activity11& args) {
         Label& label = panel.label("lbl_reward_" + std::to_string(entry + 1));
         label.setVisible(entry < rewards.size());
         if (entry < rewards.size())
-            label.setText(game_.tables.getItemName(rewards[entry].itemid) + "*" + toText(rewards[entry].count));
+            label.setText(game_.tables.getItemName(rewards[entry].itemid) + "*" +
+                          toText(rewards[entry].count));
     }
 }
 
@@ -117,7 +118,9 @@ void Activity7::onShow(const route::Activity7& args) {
         // The job goes into a picture's name: only the three jobs have one.
         const bool isJob = partner.ujob >= 1 && partner.ujob <= 3;
         row.node("img_job").setVisible(isJob);
-        if (isJob) row.image("img_job").setPicture("res/ui/img_activity/images_13_0" + toText(1 + partner.ujob) + ".png");
+        if (isJob)
+            row.image("img_job").setPicture("res/ui/img_activity/images_13_0" + toText(1 + partner.ujob) +
+                                            ".png");
         row.node("img_best").setVisible(best[index]);
     });
 }
@@ -139,7 +142,7 @@ void Activity4::onShow(const route::Activity4& args) {
     rows.removeAllChildren();
     for (const TreasureMap& map : rankings::sortedMaps(args.maps)) {
         const Ui row(rows.attach(kit.engine.layouts.load(map.isover ? "res/ui/activity4-item2.json"
-                                                                  : "res/ui/activity4-item.json")));
+                                                                    : "res/ui/activity4-item.json")));
         row.label("lbl_title").setText(tr("藏宝图{1}", map.bid));
         if (!map.isover) fillOpen(row, map);
     }

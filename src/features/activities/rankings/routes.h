@@ -67,7 +67,9 @@ struct Activity7 {
     static constexpr std::string_view name = "Activity7";
     std::vector<PartnerRank> ranking;
     double secondsLeft = 0;
-    static Activity7 from(const Reply& reply) { return {need(reply, 1).listOf<PartnerRank>(), reply[2].number()}; }
+    static Activity7 from(const Reply& reply) {
+        return {need(reply, 1).listOf<PartnerRank>(), reply[2].number()};
+    }
 };
 
 /// The player's treasure maps.
@@ -75,7 +77,9 @@ struct Activity4 {
     static constexpr std::string_view name = "Activity4";
     std::vector<TreasureMap> maps;
     double secondsLeft = 0;
-    static Activity4 from(const Reply& reply) { return {need(reply, 1).listOf<TreasureMap>(), reply[2].number()}; }
+    static Activity4 from(const Reply& reply) {
+        return {need(reply, 1).listOf<TreasureMap>(), reply[2].number()};
+    }
 };
 
 } // namespace route
@@ -93,7 +97,9 @@ struct Worship {
 struct TreasureSpot {
     static constexpr std::string_view name = "findBaoZang";
     int x = 0, y = 0;
-    static TreasureSpot read(const Reply& reply) { return {need(reply, 1).integer(), need(reply, 2).integer()}; }
+    static TreasureSpot read(const Reply& reply) {
+        return {need(reply, 1).integer(), need(reply, 2).integer()};
+    }
 };
 
 /// Which of the ranking's rows carry the best-of-job badge: the first of each job, in order.
