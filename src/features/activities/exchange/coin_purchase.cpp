@@ -28,9 +28,11 @@ void ShopBuyCoin::onShow(const route::ShopBuyCoin& args) {
 
 void ShopBuyCoin::redraw() {
     const User& user = game_.user;
-    const Amount allowed = game_.tables.cfgVip.checked(user.vip)["buycoin"].whole();
-    ui.label("lbl_vip").setText(tr("您当前等级为VIP{1}，每天可以购买{2}次", user.vip, allowed));
-    ui.label("lbl_left").setText(tr("剩余购买次数：") + toText(allowed - user.buycoin));
+    // A VIP level without a row leaves its two lines out.
+    const Value* vip = game_.tables.cfgVip.lookup(user.vip);
+    const Amount allowed = vip ? (*vip)["buycoin"].whole() : 0;
+    ui.label("lbl_vip").setText(vip ? tr("您当前等级为VIP{1}，每天可以购买{2}次", user.vip, allowed) : "");
+    ui.label("lbl_left").setText(vip ? tr("剩余购买次数：") + toText(allowed - user.buycoin) : "");
     // Without a row for the next purchase the labels keep what they showed.
     const Value* row = exchange::coinPriceRow(game_.tables.cfgBuyCoin, user.buycoin + 1);
     if (!row) return;

@@ -1,6 +1,7 @@
 #include "features/activities/exchange/rules.h"
 
 #include "core/text.h"
+#include "model/config_data.h"
 
 namespace ember::exchange {
 namespace {
@@ -26,6 +27,13 @@ constexpr CatalogueEntry contributionGoods[] = {
 };
 
 } // namespace
+
+std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards) {
+    std::vector<RewardItem> kept;
+    for (const RewardItem& reward : rewards)
+        if (!reward.piece || tables.cfgEquip.lookup(reward.piece->ceid)) kept.push_back(reward);
+    return kept;
+}
 
 const Value* coinPriceRow(const Value::List& rows, int number) {
     for (const Value& row : rows)

@@ -11,6 +11,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/activities/commands.h"
+#include "features/activities/exchange/rules.h"
 #include "kit/slots.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
@@ -88,7 +89,7 @@ void Activity11::showWorship() {
 void Activity11::worship() {
     if (worshipped_) return toast(tr("今日您已经膜拜"));
     requestAlert<rankings::Worship>({}, [this](const rankings::Worship& prayed) {
-        game_.services.get<BagService>().addItemArr({prayed.gained});
+        game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, {prayed.gained}));
         worshipped_ = true;
         showWorship();
     });
