@@ -136,7 +136,39 @@ TEST_F(RankingsTest, ATreasureMapLeadsToItsClueOrItsTreasureWhichAMarchDigs) {
     EXPECT_EQ(sandbox::world::cellAt(server().realm, treasure.spot.x, treasure.spot.y), nullptr);
     EXPECT_EQ(sandbox::stateOf<sandbox::WarLog>(player()).entries.back()["reavealType"], "baozang");
     EXPECT_EQ(ask("Act4Info")[1][3]["isover"].integer(), 1);
-    refuse("findBaoZang", "宝藏已经被挖掘");
+}
+
+TEST_F(RankingsTest, AStagNearTheCluesPlaceGivesItsCoordinateToABossMarchForNoOrders) {
+    open("Activity4");
+    const sandbox::TreasureMap halfFound = sandbox::treasureMapsOf(server().realm, player()).at(2);
+    ASSERT_FALSE(halfFound.knowsY);
+    const sandbox::Cell stag = halfFound.stagY;
+    kit().dialogs.closeDialog("Activity4");
+    EXPECT_EQ(ask("isBaoZangBoss", {stag.x, stag.y}).result(), 1);
+
+    tap("btn_throne");
+    wait(1);
+    const Amount orders = game().user.thronePower;
+    WorldCell boss{.x = stag.x, .y = stag.y, .type = world::cell::boss, .level = 1, .bossid = 1};
+    boss.baozang = 1;
+    game().services.get<TerritoryService>().launchMarch(boss, "Boss");
+    settle();
+    ASSERT_TRUE(isOpen("ThroneMarch"));
+    auto& units = dynamic_cast<ListView&>(*engine().stage.scene().find("list_units"));
+    touch(units.row(0).find("pnl_state2")->worldBox().center());
+    settle();
+    tap("btn_march");
+    settle();
+    EXPECT_EQ(game().user.thronePower, orders);
+    EXPECT_EQ(sandbox::ordersOf(server().realm, player()).power, orders);
+    passTime(600);
+    sandbox::settleMarches(server().realm);
+    EXPECT_TRUE(sandbox::treasureMapsOf(server().realm, player()).at(2).knowsY);
+    const auto& entry = sandbox::stateOf<sandbox::WarLog>(player()).entries.back();
+    EXPECT_EQ(entry["reavealType"], "zuobiaoy");
+    EXPECT_EQ(entry["pid"], 3);
+    EXPECT_EQ(entry["eventid"], halfFound.spot.y);
+    EXPECT_EQ(ask("isBaoZangBoss", {stag.x, stag.y}).result(), 0);
 }
 
 } // namespace

@@ -70,7 +70,10 @@ void addArmies(Handlers& handlers) {
     for (const char* club : {"doAttackClub", "doAttackQiZhi"})
         handlers.player[club] = [](Call& call) { return launchAt(call, clubLaunch(call), call.args.ids(2)); };
     handlers.player["doAttackBoss"] = [](Call& call) {
-        return launchAt(call, {action::boss, bossOrders, singlePace}, call.args.ids(2));
+        // The stags of the treasure maps cost no orders.
+        const bool stag =
+            isTreasureBoss(call.realm, call.player, {call.args.integer(0), call.args.integer(1)});
+        return launchAt(call, {action::boss, stag ? 0 : bossOrders, singlePace}, call.args.ids(2));
     };
 }
 

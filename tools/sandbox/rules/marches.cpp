@@ -140,6 +140,7 @@ void writeAttack(Realm& realm, March& march, Player& attacker, bool won) {
     if (march.action == action::attackClub) entry["cname"] = owner ? guildNameOf(realm, *owner) : "";
     if (won && march.action == action::boss) rewardBoss(realm, march, attacker, entry);
     writeLog(realm, attacker, entry);
+    if (won && march.action == action::boss) findClue(realm, march, attacker);
     if (!owner || owner->uid == attacker.uid) return;
     Json hited = logBase(march, "Hited", won ? 0 : 1);
     hited.update({{"hited", 1},

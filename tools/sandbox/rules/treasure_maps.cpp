@@ -43,6 +43,16 @@ Cell freeCellNear(Realm& realm, Cell at) {
     return at;
 }
 
+/// A stag by the clue's place.
+Cell placeStag(Realm& realm, Cell clue) {
+    constexpr int stag = 1;
+    const Cell at = freeCellNear(realm, clue);
+    world::setCell(
+        realm,
+        {.x = at.x, .y = at.y, .type = world::type::boss, .level = 1, .bossid = stag, .temphp = 10000});
+    return at;
+}
+
 std::string diggerOf(const Player& player, const March& march) {
     const Amount unit = march.units.empty() ? player.uid : march.units.front();
     for (const Partner& partner : player.partners)
@@ -66,6 +76,9 @@ std::vector<TreasureMap>& treasureMapsOf(Realm& realm, Player& player) {
                              .knowsY = map.knowsY,
                              .clueX = clamped({spot.x - 3, spot.y + 4}),
                              .clueY = clamped({spot.x + 5, spot.y - 2})});
+        TreasureMap& made = held.maps.back();
+        if (made.isover == 0 && !made.knowsX) made.stagX = placeStag(realm, made.clueX);
+        if (made.isover == 0 && !made.knowsY) made.stagY = placeStag(realm, made.clueY);
     }
     return held.maps;
 }
@@ -98,6 +111,31 @@ Cell revealTreasure(Realm& realm, Player& player, int bid) {
         require(there->type == world::type::treasure && there->uid == player.uid, "藏宝地被占据了");
     }
     return map->spot;
+}
+
+bool isTreasureBoss(Realm& /*realm*/, Player& player, Cell at) {
+    // Players who never looked at their maps have no stags yet.
+    for (const TreasureMap& map : stateOf<TreasureMaps>(player).maps)
+        if ((!map.knowsX && map.stagX == at) || (!map.knowsY && map.stagY == at)) return true;
+    return false;
+}
+
+void findClue(Realm& realm, const March& march, Player& player) {
+    for (TreasureMap& map : stateOf<TreasureMaps>(player).maps) {
+        const bool forX = !map.knowsX && map.stagX == march.to, forY = !map.knowsY && map.stagY == march.to;
+        if (!forX && !forY) continue;
+        (forX ? map.knowsX : map.knowsY) = true;
+        world::clearCell(realm, march.to.x, march.to.y);
+        writeLog(realm, player,
+                 {{"reavealType", forX ? "zuobiaox" : "zuobiaoy"},
+                  {"x", march.to.x},
+                  {"y", march.to.y},
+                  {"result", 1},
+                  {"hited", 0},
+                  {"pid", map.bid},
+                  {"eventid", forX ? map.spot.x : map.spot.y}});
+        return;
+    }
 }
 
 void digTreasure(Realm& realm, const March& march, Player& player) {

@@ -89,25 +89,27 @@ void ShopExchange::press(const Entry& entry) {
 }
 
 void ShopExchange::exchangeReputation(const Entry& entry) {
-    requestAs<exchange::CatalogueExchange>("itemChange", {entry.pic},
-                                           [this](const exchange::CatalogueExchange& exchanged) {
-                                               game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
-                                               game_.items.reduceItem(item::reputation, exchanged.spent);
-                                               const Amount left = game_.items.getItemCount(item::reputation);
-                                               ui.label("lbl_num").setText(toText(left));
-                                               if (onReputation_) onReputation_(left);
-                                           },
-                                           {Loading::AtOnce});
+    requestAs<exchange::CatalogueExchange>(
+        "itemChange", {entry.pic},
+        [this](const exchange::CatalogueExchange& exchanged) {
+            game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
+            game_.items.reduceItem(item::reputation, exchanged.spent);
+            const Amount left = game_.items.getItemCount(item::reputation);
+            ui.label("lbl_num").setText(toText(left));
+            if (onReputation_) onReputation_(left);
+        },
+        {Loading::AtOnce});
 }
 
 void ShopExchange::exchangeContribution(const Entry& entry) {
-    requestAs<exchange::CatalogueExchange>("changeItemByDonate", {entry.pic},
-                                           [this](const exchange::CatalogueExchange& exchanged) {
-                                               game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
-                                               game_.guild.donate -= exchanged.spent;
-                                               ui.label("lbl_num").setText(toText(game_.guild.donate));
-                                           },
-                                           {Loading::AtOnce});
+    requestAs<exchange::CatalogueExchange>(
+        "changeItemByDonate", {entry.pic},
+        [this](const exchange::CatalogueExchange& exchanged) {
+            game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
+            game_.guild.donate -= exchanged.spent;
+            ui.label("lbl_num").setText(toText(game_.guild.donate));
+        },
+        {Loading::AtOnce});
 }
 
 } // namespace ember
