@@ -95,8 +95,12 @@ TEST_F(RankingsTest, ThePartnersShowTheFinalPowerOnceOverAndTheHuntIsGated) {
 }
 
 TEST_F(RankingsTest, ATreasureMapLeadsToItsClueOrItsTreasureWhichAMarchDigs) {
-    open("Activity4");
+    // The world activities of the map lead here while the treasure maps run.
+    open("ThroneWorldActivity");
+    tap("btn_go#2");
+    settle();
     ASSERT_TRUE(isOpen("Activity4"));
+    kit().dialogs.closeDialog("ThroneWorldActivity");
     EXPECT_EQ(text("lbl_title#1"), "藏宝图4");
     EXPECT_EQ(text("lbl_title#4"), "藏宝图1") << "the dug map comes last";
     EXPECT_EQ(text("btn_go#1"), "前往挖宝");
