@@ -62,12 +62,16 @@ struct ChargeLarge {
 /// Coins for diamonds.
 struct ShopBuyCoin {
     static constexpr std::string_view name = "ShopBuyCoin";
+    /// The screen under it whose header shows the player's means: it hears each purchase.
+    Owned<void()> onBought;
 };
 
 /// Goods for a currency of a mode: "PvP" the arena's reputation, "Club" the guild's contribution.
 struct ShopExchange {
     static constexpr std::string_view name = "ShopExchange";
-    std::string catalogue;
+    std::string catalogue = "PvP";
+    /// The arena under it: hears the reputation left after an exchange.
+    Owned<void(Amount reputation)> onReputation;
 };
 
 /// Redeems a gift code.

@@ -68,7 +68,7 @@ TEST_F(GuildHome, TheNewsTheRankingAndTheExchange) {
     kit().dialogs.closeDialog("ClubRank");
 
     tap("btn_exchange");
-    EXPECT_TRUE(wasAskedFor("ShopExchange"));
+    EXPECT_TRUE(isOpen("ShopExchange"));
 }
 
 TEST_F(GuildHome, MembersByPostOpenTheirCardsAndARefusedCardOpensNothing) {

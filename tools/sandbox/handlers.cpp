@@ -79,6 +79,8 @@ Handlers allHandlers() {
     addTutorials(handlers);
     addHub(handlers);
     addGifts(handlers);
+    addExchange(handlers);
+    addRankingActivities(handlers);
     return handlers;
 }
 

@@ -8,7 +8,9 @@
 #include "features/activities/festival/install.h"
 #include "features/activities/gifts/install.h"
 #include "features/activities/hub/install.h"
+#include "features/activities/exchange/install.h"
 #include "features/activities/medal_hunt.h"
+#include "features/activities/rankings/install.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
 #include "features/activities/vip/install.h"
@@ -52,6 +54,8 @@ void installActivities(Game& game) {
     installGifts(game, activities);
     installHub(game, activities);
     installVip(game, activities);
+    installExchange(game, activities);
+    installRankings(game, activities);
 }
 
 } // namespace ember

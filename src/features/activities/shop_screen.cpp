@@ -55,7 +55,7 @@ ShopScreen::ShopScreen(GameParts& game)
     ui.list("lv_goods").setModel(kit.engine.layouts.load("res/ui/shop_item.json"));
     onClick("btn_buyall", [this] { buyAll(); });
     onClick("btn_refresh", [this] { askRefresh(); });
-    onClick("btn_coin", [this] { showDialog(route::ShopBuyCoin{}); });
+    onClick("btn_coin", [this] { showDialog(route::ShopBuyCoin{{lifetime, [this] { showHeader(); }}}); });
 }
 
 Weak<Node> ShopScreen::firstGoodButton() const {

@@ -33,7 +33,11 @@ ArenaScreen::ArenaScreen(GameParts& game) : Screen(game.kit, "res/ui/cross_serve
     onClick("btn_rank", [this] { openRanking(); });
     onClick("btn_replay", [this] { openReplays(); });
     onClick("btn_tips", [this] { showDialog(route::PvpRule{openInfo_}); });
-    onClick("btn_shop", [this] { showDialog(route::ShopExchange{"PvP"}); });
+    onClick("btn_shop", [this] {
+        showDialog(route::ShopExchange{"PvP", {lifetime, [this](Amount reputation) {
+                                                   ui.label("lbl_honor").setText(toText(reputation));
+                                               }}});
+    });
     // Built once, so one countdown however often the screen opens; it goes on while others show.
     scheduleNode(root(), 1, [this] { tick(); });
 }

@@ -62,6 +62,8 @@ void addFestival(Handlers& handlers);
 void addEvents(Handlers& handlers);
 void addLevelGifts(Handlers& handlers);
 void addTutorials(Handlers& handlers);
+void addExchange(Handlers& handlers);
+void addRankingActivities(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);

@@ -4,6 +4,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/treasure_maps.h"
 #include "sandbox/rules/war_reports.h"
 #include "sandbox/rules/world_map.h"
 
@@ -103,8 +104,9 @@ void addQueries(Handlers& handlers) {
         return success(collectors);
     };
     handlers.player["isBaoZangBoss"] = [](Call& call) {
-        // Treasure bosses come only from a treasure map, which nobody here holds.
-        objectAt(call, {world::type::boss});
+        // Treasure bosses are the stags that carry the clues of the player's treasure maps.
+        const auto& boss = objectAt(call, {world::type::boss});
+        if (isTreasureBoss(call.realm, call.player, {boss.x, boss.y})) return success();
         return Json::array({0, "不是宝藏BOSS"});
     };
     handlers.player["getMyClubCar"] = [](Call& call) {

@@ -4,6 +4,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/treasure_maps.h"
 #include "sandbox/rules/world_map.h"
 
 namespace sandbox {
@@ -69,7 +70,10 @@ void addArmies(Handlers& handlers) {
     for (const char* club : {"doAttackClub", "doAttackQiZhi"})
         handlers.player[club] = [](Call& call) { return launchAt(call, clubLaunch(call), call.args.ids(2)); };
     handlers.player["doAttackBoss"] = [](Call& call) {
-        return launchAt(call, {action::boss, bossOrders, singlePace}, call.args.ids(2));
+        // The stags of the treasure maps cost no orders.
+        const bool stag =
+            isTreasureBoss(call.realm, call.player, {call.args.integer(0), call.args.integer(1)});
+        return launchAt(call, {action::boss, stag ? 0 : bossOrders, singlePace}, call.args.ids(2));
     };
 }
 
@@ -107,7 +111,7 @@ void addSingles(Handlers& handlers) {
     handlers.player["goToBaoZang"] = [](Call& call) {
         const world::Cell* spot = world::cellAt(call.realm, call.args.integer(0), call.args.integer(1));
         require(spot && spot->type == world::type::treasure && spot->uid == call.player.uid, "宝藏不存在");
-        return launchAt(call, {action::collect, 0, singlePace}, {call.args.amount(2)});
+        return launchAt(call, {digAction, 0, singlePace}, {call.args.amount(2)});
     };
 }
 

@@ -5,6 +5,7 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/prisons.h"
+#include "sandbox/rules/treasure_maps.h"
 
 namespace sandbox {
 
@@ -92,11 +93,11 @@ void addTerritoryMarches(Handlers& handlers) {
     };
     for (const char* roster : {"getMyPartnerInfo", "getNotUsePartner"})
         handlers.player[roster] = [](Call&) { return success(Json::array(), 0); };
-    // The treasure-map activity: its state while it runs, else a refusal.
+    // The treasure-map activity: the player's maps and the seconds to its end while it runs, else a refusal.
     handlers.player["Act4Info"] = [](Call& call) {
         const Json state = activityState(call.realm.now(), treasureMapHours);
         if (state[0] != 1) return Json::array({0, "活动未开启"});
-        return success(state[1]);
+        return success(treasureMapList(call.realm, call.player), state[1]);
     };
     handlers.player["getWorldActive"] = [](Call& call) {
         const double now = call.realm.now();

@@ -11,6 +11,7 @@
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/treasure_maps.h"
 
 namespace sandbox {
 namespace {
@@ -147,6 +148,7 @@ void writeAttack(Realm& realm, March& march, Player& attacker, bool won) {
     if (march.action == action::attackClub) entry["cname"] = owner ? guildNameOf(realm, *owner) : "";
     if (won && march.action == action::boss) rewardBoss(realm, march, attacker, entry);
     writeLog(realm, attacker, entry);
+    if (won && march.action == action::boss) findClue(realm, march, attacker);
     if (!owner || owner->uid == attacker.uid) return;
     Json hited = logBase(march, "Hited", won ? 0 : 1);
     hited.update({{"hited", 1},
@@ -200,6 +202,10 @@ void arrive(Realm& realm, March& march, double at) {
     }
     if (march.movetype == leg::scouting) {
         writeScout(realm, march, *player);
+        return goHome(book, march, at);
+    }
+    if (march.action == digAction) {
+        digTreasure(realm, march, *player);
         return goHome(book, march, at);
     }
     const bool contested = march.touid != 0 && march.touid != march.uid;
