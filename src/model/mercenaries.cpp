@@ -10,6 +10,11 @@ std::optional<int> present(const Value& field) {
     return field.integer();
 }
 
+std::optional<Amount> number(const Value& field) {
+    if (!field.strictNumber()) return std::nullopt;
+    return field.whole();
+}
+
 } // namespace
 
 ThronePartnerRecord ThronePartnerRecord::from(const Value& record) {
@@ -18,7 +23,7 @@ ThronePartnerRecord ThronePartnerRecord::from(const Value& record) {
             .name = record["name"].text(),
             .quality = record["quality"].integer(),
             .zhanli = record["zhanli"].whole(),
-            .loyalty = record["loyalty"].whole(),
+            .loyalty = number(record["loyalty"]),
             .temphp = record["temphp"].whole(),
             .isalive = record["isalive"].integer(),
             .relive = record["relive"].integer(),

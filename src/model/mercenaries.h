@@ -9,8 +9,7 @@
 namespace ember {
 
 /// The war state of one unit of the territory: a mercenary, or the hero. "getMyPartnerInfo",
-/// "getNotUsePartner" and "getIdlePratner" carry it; the roster, the march dialog, the prison and the reports
-/// read it.
+/// "getNotUsePartner" and "getIdlePratner" carry it; the roster and the march dialog read it.
 struct ThronePartnerRecord {
     /// 0 on the hero's own record.
     PartnerId partnerid = 0;
@@ -20,7 +19,8 @@ struct ThronePartnerRecord {
     /// 1 to 6 as sent; 0 when absent. `mercenary::checkedQuality` tells whether a table has it.
     int quality = 0;
     Amount zhanli = 0;
-    Amount loyalty = 0;
+    /// Absent on the hero's record.
+    std::optional<Amount> loyalty;
     /// Health in hundredths of a percent; `mercenary::fullHealth` is whole.
     Amount temphp = 0;
     int isalive = 0;

@@ -25,6 +25,23 @@ TEST_P(CloseButtons, CloseTheirDialog) {
     }
 }
 
+/// Whatever a dialog shows, a close button on top of it takes it away.
+class EveryCloseButton : public ClientTest {};
+
+TEST_F(EveryCloseButton, ClosesItsDialog) {
+    start("late");
+    for (const auto& name : kit().dialogs.names()) {
+        SCOPED_TRACE(name);
+        open(name);
+        if (isOpen(name) && shows("btn_close") && widget("btn_close").touchable) {
+            tap("btn_close");
+            EXPECT_FALSE(isOpen(name));
+        }
+        kit().alerts.closeAlert();
+        for (const auto& dialog : kit().dialogs.names()) kit().dialogs.closeDialog(dialog);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CloseButtons,
                          testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& size) {

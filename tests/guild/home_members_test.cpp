@@ -51,9 +51,11 @@ TEST_F(GuildHome, TheNewsTheRankingAndTheExchange) {
     tap("pnl_notice");
     ASSERT_TRUE(isOpen("ClubRecentNews"));
     EXPECT_EQ(text("lbl_note"), "公告: 每晚八点公会BOSS，记得捐献！");
-    EXPECT_EQ(text("lbl_news#1"), "夜行者 正在攻击我们的城堡");
-    EXPECT_EQ(text("lbl_news#3"), "小桥流水 加入了公会");
-    EXPECT_EQ(text("lbl_time#3"), "1小时前");
+    EXPECT_EQ(text("lbl_title"), "公会动态");
+    EXPECT_FALSE(shows("pnl_skill"));
+    EXPECT_EQ(text("lbl_info#1"), "夜行者 正在攻击我们的城堡");
+    EXPECT_EQ(text("lbl_info#3"), "小桥流水 加入了公会");
+    EXPECT_EQ(text("lbl_name#3"), "1小时前");
     kit().dialogs.closeDialog("ClubRecentNews");
 
     tap("btn_rank");

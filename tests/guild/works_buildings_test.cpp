@@ -7,6 +7,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/marches.h"
 #include "support/client_test.h"
 
 namespace ember {
@@ -110,8 +111,16 @@ TEST_F(GuildBuildings, ADonationBooksTheContributionAndRedrawsTheGridFromTheRepl
     open("ClubStatues");
     tap("btn_tile#1");
     const Amount contribution = game().guild.myclub->donate;
+    sandbox::Stores& stores = sandbox::stateOf<sandbox::Stores>(player());
+    stores.iron = 1999;
+    tap("btn_iron");
+    EXPECT_THAT(toasts(), Contains("铁矿不足"));
+    EXPECT_EQ(text("lbl_iron"), "0/12000000");
+
+    stores.iron = 2500;
     tap("btn_iron");
     EXPECT_THAT(toasts(), Contains("铁矿-2000,贡献+50"));
+    EXPECT_EQ(stores.iron, 500);
     EXPECT_EQ(game().guild.myclub->donate, contribution + 50);
     EXPECT_EQ(text("lbl_iron"), "2000/12000000");
     EXPECT_EQ(text("lbl_cd"), "01:00:00");
@@ -226,6 +235,7 @@ TEST_F(GuildBuildings, ALeaderAndAMemberSeeEachOthersChangesAfterARefresh) {
     };
     lead();
 
+    sandbox::stateOf<sandbox::Stores>(member).iron = 2000;
     asMember("donateClubbuild", sandbox::Json::array({3}));
     open("ClubStatues");
     tap("btn_tile#1");

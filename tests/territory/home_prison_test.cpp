@@ -194,5 +194,33 @@ TEST_F(HomePrison, AnExpiredOfferIsFetchedAgainOnceNotForEver) {
     EXPECT_TRUE(alert().empty());
 }
 
+TEST_F(HomePrison, ComputerPlayersRaidTheHomeAndAskRansomsAsTimeGoesOn) {
+    openFromMap("btn_lost", "ThroneLostMercenary");
+    kit().dialogs.closeDialog("ThroneLostMercenary");
+    const auto lostOnes = [this] {
+        return std::ranges::count(prisons().captures, player().uid, &sandbox::Capture::owner);
+    };
+    const auto asked = [this] {
+        return std::ranges::count_if(prisons().captures, [this](const sandbox::Capture& each) {
+            return each.captor == player().uid && each.offer == 1;
+        });
+    };
+    const auto lostBefore = lostOnes();
+    const auto askedBefore = asked();
+
+    setWallClock(wallClock() + 6 * 3600 + 1);
+    openFromMap("btn_ask", "ThroneRedemption");
+    EXPECT_EQ(asked(), askedBefore + 1) << "an owner asks for one more of those held";
+    kit().dialogs.closeDialog("ThroneRedemption");
+    EXPECT_EQ(lostOnes(), lostBefore);
+
+    setWallClock(wallClock() + 6 * 3600);
+    openFromMap("btn_lost", "ThroneLostMercenary");
+    EXPECT_EQ(lostOnes(), lostBefore + 1) << "a raid took one";
+    std::set<std::string> shown;
+    for (int page = 0; page <= lostBefore; ++page, tap("btn_next")) shown.insert(text("lbl_name"));
+    EXPECT_EQ(std::ssize(shown), lostBefore + 1) << "the dialog pages through the new one too";
+}
+
 } // namespace
 } // namespace ember

@@ -56,6 +56,8 @@ TEST_F(MarchesOnTheSandbox, ABossMarchTravelsFightsAndComesHomeWithItsLogEntry) 
     EXPECT_EQ(sandbox::ordersOf(realm(), player()).power, orders - 10);
     EXPECT_EQ(game().user.thronePower, orders - 10);
     ASSERT_EQ(sandbox::marchesOf(realm(), player().uid).size(), 1u);
+    const sandbox::March& out = *sandbox::marchesOf(realm(), player().uid)[0];
+    EXPECT_DOUBLE_EQ(out.until - out.since, 20) << "two steps along the grid, as the dialog counts them";
     EXPECT_EQ(log().size(), entries);
 
     // Two cells at ten seconds a cell, there and back.

@@ -16,19 +16,19 @@ namespace {
 
 namespace cell = world::cell;
 
-MarchUnit mercenary(Amount id, double collectspeed = 0, int heal = 0) {
+ThronePartnerRecord mercenary(Amount id, double collectspeed = 0, int heal = 0) {
     return {.partnerid = id,
             .mainp = 1,
             .name = "佣兵" + std::to_string(id),
+            .quality = 3,
             .zhanli = 1000,
             .loyalty = 80,
-            .quality = 3,
             .temphp = 10000,
             .heal = heal,
             .collectspeed = collectspeed};
 }
 
-IdleArmy army(std::vector<MarchUnit> mercenaries, bool heroHome = true, double bonus = 0) {
+IdleArmy army(std::vector<ThronePartnerRecord> mercenaries, bool heroHome = true, double bonus = 0) {
     return {std::move(mercenaries), {.temphp = 10000, .isalive = 1, .ismove = heroHome ? 0 : 1}, bonus};
 }
 
@@ -185,7 +185,7 @@ TEST_F(MarchDialogTest, CollectsAfterAskingWhenAnotherGuildIsOnItsWay) {
 }
 
 TEST_F(MarchDialogTest, SendsUpToNineUnitsInRowOrderAndWarnsOfAHealing) {
-    std::vector<MarchUnit> ten;
+    std::vector<ThronePartnerRecord> ten;
     for (int id = 1; id <= 10; ++id) ten.push_back(mercenary(id, 0, id == 2 ? 1 : 0));
     game().user.thronePower = 50;
     mapState().protect = 1;

@@ -5,6 +5,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guild_works.h"
+#include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/world_map.h"
 
 namespace sandbox {
@@ -214,12 +215,14 @@ double cooldownOf(Call& call) {
     return std::max(0.0, std::ceil(contributionOf(call.player).cooldownEnd - call.realm.now()));
 }
 
-/// Takes one donation's worth toward the need, and answers what it took and the contribution gained.
-std::pair<Amount, Amount> donate(Call& call, Amount& donated, Amount need, Amount once) {
+/// Takes one donation's worth of the resource (1 food, 2 wood, 3 iron) from the player's stores toward the
+/// need, and answers what it took and the contribution gained.
+std::pair<Amount, Amount> donate(Call& call, int resource, Amount& donated, Amount need, Amount once) {
     Contribution& mine = contributionOf(call.player);
     require(cooldownOf(call) < cooldownLimit, "捐献冷却中");
     require(donated < need, "该资源已捐满");
     const Amount taken = std::min(once, need - donated);
+    spendStores(call.player, resource == 1 ? taken : 0, resource == 2 ? taken : 0, resource == 3 ? taken : 0);
     donated += taken;
     const Amount gained = std::max<Amount>(1, taken / 40);
     mine.donate += gained;
@@ -245,8 +248,8 @@ void addBuildings(Handlers& handlers) {
         const int resource = call.args.integer(1);
         const Row& need = statueRow(call.realm, statue.statue + 1);
         Amount& donated = resourceOf(statue, resource);
-        const auto [taken, gained] =
-            donate(call, donated, need.amount(needColumn(resource)), need.amount(onceColumn(resource)));
+        const auto [taken, gained] = donate(call, resource, donated, need.amount(needColumn(resource)),
+                                            need.amount(onceColumn(resource)));
         return success(taken, statuesOf(call, guild, works), cooldownOf(call), gained);
     };
     handlers.player["donateClubbuild"] = [](Call& call) {
@@ -255,8 +258,8 @@ void addBuildings(Handlers& handlers) {
         const int resource = call.args.integer(0);
         const Row& need = hallRow(call.realm, works.hall.buildlv + 1);
         Amount& donated = resourceOf(works.hall, resource);
-        const auto [taken, gained] =
-            donate(call, donated, need.amount(needColumn(resource)), need.amount(onceColumn(resource)));
+        const auto [taken, gained] = donate(call, resource, donated, need.amount(needColumn(resource)),
+                                            need.amount(onceColumn(resource)));
         return success(taken, hallOf(works), cooldownOf(call), gained);
     };
     handlers.player["donateClubCar"] = [](Call& call) {
@@ -267,7 +270,7 @@ void addBuildings(Handlers& handlers) {
         const Row& need = catapultRow(call.realm, catapult.buildlv);
         Amount& donated = resourceOf(catapult, resource);
         const auto [taken, gained] =
-            donate(call, donated, need.amount(needColumn(resource)), need.amount("once"));
+            donate(call, resource, donated, need.amount(needColumn(resource)), need.amount("once"));
         const bool finished = complete(catapult, need);
         const Json record = catapultOf(works);
         if (finished) {

@@ -33,8 +33,9 @@ Player* playerOf(Realm& realm, Amount uid) {
     return found == realm.world.players.end() ? nullptr : &found->second;
 }
 
+/// In steps along the grid, as the march dialog counts the distance.
 double legSeconds(const March& march) {
-    const double cells = std::hypot(march.to.x - march.from.x, march.to.y - march.from.y);
+    const double cells = std::abs(march.to.x - march.from.x) + std::abs(march.to.y - march.from.y);
     return std::max(shortestLeg, cells * march.secondsPerCell);
 }
 

@@ -43,6 +43,8 @@ void seed(Realm& realm, Player& player, Prisons& prisons) {
     PrisonSeed& seeded = stateOf<PrisonSeed>(player);
     if (seeded.seeded || !standingHome(realm, player)) return;
     seeded.seeded = true;
+    seeded.nextRaid = realm.now() + raidEvery;
+    seeded.nextAsk = realm.now() + askEvery;
     const auto computers = computersWithHomes(realm, player.uid);
     if (computers.size() < 3) return;
     static const char* const theirs[] = {"铁壁·岩", "疾风·羽", "暗影·刃"};
@@ -66,6 +68,47 @@ void seed(Realm& realm, Player& player, Prisons& prisons) {
     prisons.bounties.push_back({computers[2]->uid, computers[0]->uid, 500, timeOfDay(realm.now() - 3600)});
 }
 
+/// One computer player takes one of the player's mercenaries.
+void raid(Realm& realm, Player& player, Prisons& prisons) {
+    const auto taken = std::ranges::count(prisons.captures, player.uid, &Capture::owner);
+    const auto computers = computersWithHomes(realm, player.uid);
+    if (computers.empty() || static_cast<std::size_t>(taken) >= mostTaken) return;
+    static const char* const names[] = {"苍狼·烈", "孤影·月", "碎石·锤", "流云·歌", "赤焰·锋"};
+    const auto turn = static_cast<std::size_t>(prisons.nextPid);
+    Capture& lost =
+        takePrisoner(realm, *computers[turn % computers.size()], player, names[turn % std::size(names)],
+                     static_cast<int>(turn % 3) + 1, static_cast<int>(turn % 4) + 2);
+    lost.cost = 100 * lost.quality;
+}
+
+/// The owner of one of the player's prisoners, a computer player, offers a ransom for it.
+void askRansom(Realm& realm, Player& player, Prisons& prisons) {
+    for (Capture& capture : prisons.captures) {
+        if (capture.captor != player.uid || capture.offer != 0) continue;
+        const auto owner = realm.world.players.find(capture.owner);
+        if (owner == realm.world.players.end() || !isComputer(owner->second)) continue;
+        capture.offer = 1;
+        capture.cost = 100 * capture.quality;
+        capture.offerUntil = realm.now() + ransomWait;
+        return;
+    }
+}
+
+/// What the computer players have done to the player since the last look.
+void computersAct(Realm& realm, Player& player, Prisons& prisons) {
+    PrisonSeed& seeded = stateOf<PrisonSeed>(player);
+    if (!seeded.seeded || isComputer(player)) return;
+    const double now = realm.now();
+    if (seeded.nextRaid > 0 && seeded.nextRaid <= now) {
+        seeded.nextRaid = now + raidEvery;
+        if (standingHome(realm, player)) raid(realm, player, prisons);
+    }
+    if (seeded.nextAsk > 0 && seeded.nextAsk <= now) {
+        seeded.nextAsk = now + askEvery;
+        askRansom(realm, player, prisons);
+    }
+}
+
 } // namespace
 
 std::string timeOfDay(double now) {
@@ -81,6 +124,7 @@ Prisons& prisonsOf(Realm& realm, Player& player) {
     Prisons& prisons = stateOf<Prisons>(realm.world);
     seed(realm, player, prisons);
     settle(realm, prisons);
+    computersAct(realm, player, prisons);
     return prisons;
 }
 

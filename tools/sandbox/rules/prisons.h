@@ -46,14 +46,19 @@ struct Prisons {
 SANDBOX_FIELDS(Prisons, captures, bounties, nextPid)
 
 /// Whether the player has met the prisons yet; the first time, computer players hold some of the player's
-/// mercenaries, the player holds some of theirs, and one of them asks a ransom.
+/// mercenaries, the player holds some of theirs, and one of them asks a ransom. From then on they raid the
+/// player's home now and then, and ask ransoms for those whom the player holds.
 struct PrisonSeed {
     static constexpr const char* key = "throne-prison-seed";
     bool seeded = false;
+    double nextRaid = 0, nextAsk = 0;
 };
-SANDBOX_FIELDS(PrisonSeed, seeded)
+SANDBOX_FIELDS(PrisonSeed, seeded, nextRaid, nextAsk)
 
 constexpr double ransomWait = 28800, persuadeCooldown = 3600, computerAnswer = 600;
+constexpr double raidEvery = 12 * 3600, askEvery = 6 * 3600;
+/// Computer players stop raiding while they hold this many of the player's mercenaries.
+constexpr std::size_t mostTaken = 5;
 
 /// The world's captures and bounties, with what has run out settled: lapsed offers, computers' answers.
 Prisons& prisonsOf(Realm& realm, Player& player);

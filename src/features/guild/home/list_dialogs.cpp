@@ -81,18 +81,25 @@ void ClubRank::fillRow(const Ui& row, std::size_t index) {
     }
 }
 
-ClubRecentNews::ClubRecentNews(GameParts& game) : Dialog(game.kit, "res/ui/club-news.json"), game_(game) {
-    ui.list("list_news").setModel(kit.engine.layouts.load("res/ui/club-news-item.json"));
+ClubRecentNews::ClubRecentNews(GameParts& game) : Dialog(game.kit, "res/ui/Club_skill.json"), game_(game) {
+    ui.list("list_skill").setModel(kit.engine.layouts.load("res/ui/Club_skill_item.json"));
+    ui.label("lbl_title").setText(tr("公会动态"));
+    ui.node("img_back").setVisible(true);
+    ui.node("pnl_skill").setVisible(false);
+    ui.node("pnl_note").setVisible(true);
+    ui.node("btn_help").setVisible(false);
+    onClick("btn_close2", [this] { close(); });
 }
 
 void ClubRecentNews::onShow(const route::ClubRecentNews&) {
     const std::string note = game_.guild.sysclub ? game_.guild.sysclub->note : "";
     ui.label("lbl_note").setText(tr("公告: ") + note);
     news_ = game_.guild.info ? newestFirst(*game_.guild.info) : std::vector<ClubNewsEntry>{};
-    ui.list("list_news").setRows(news_.size(), [this](Node& shown, std::size_t index) {
+    ui.list("list_skill").setRows(news_.size(), [this](Node& shown, std::size_t index) {
         const Ui row(shown);
-        row.label("lbl_time").setText(timeAgoStr2(tr, news_[index].time));
-        row.label("lbl_news").setText(newsLine(tr, news_[index]));
+        row.label("lbl_name").setText(timeAgoStr2(tr, news_[index].time));
+        row.label("lbl_info").setText(newsLine(tr, news_[index]));
+        row.node("btn_up").setVisible(false);
     });
 }
 

@@ -88,25 +88,8 @@ void PrisonPages::showEquipment(const PrisonEntry& entry) const {
 // The captor's prison.
 
 PrisonDialog::PrisonDialog(GameParts& game)
-    : Dialog(game.kit, "res/ui/throne-prison.json"), game_(game), map_(game), pages_(game, ui) {
-    ui.label("lbl_title").setText(tr("佣兵监狱"));
-    ui.label("lbl_tip").setText(tr("家园被其他玩家攻破时，监狱里的佣兵会全部逃跑"));
-    ui.image("img_bg").setPicture("res/ui/images2/img_289.jpg");
-    onClick("btn_prev", [this] {
-        pages_.previous();
-        showCurrent();
-    });
-    onClick("btn_next", [this] {
-        pages_.next();
-        showCurrent();
-    });
-    onClick("btn_position", [this] {
-        const PrisonEntry* entry = pages_.current();
-        if (!entry) return;
-        const CellPos home = entry->manor;
-        close();
-        map_.goTo(home);
-    });
+    : PrisonPagesDialog(game, "佣兵监狱", "家园被其他玩家攻破时，监狱里的佣兵会全部逃跑",
+                        "res/ui/images2/img_289.jpg") {
     onClick("btn_talent", [this] {
         const PrisonEntry* entry = pages_.current();
         if (!entry) {
@@ -215,25 +198,8 @@ void PrisonDialog::tick() {
 // The player's lost mercenaries.
 
 LostMercenaryDialog::LostMercenaryDialog(GameParts& game)
-    : Dialog(game.kit, "res/ui/throne-prison.json"), game_(game), map_(game), pages_(game, ui) {
-    ui.label("lbl_title").setText(tr("丢失佣兵"));
-    ui.label("lbl_tip").setText(tr("有人攻破囚禁的家园时,佣兵就能逃回.您可以使用佣兵碎片赎回佣兵"));
-    ui.image("img_bg").setPicture("res/ui/images2/img_289_1.jpg");
-    onClick("btn_prev", [this] {
-        pages_.previous();
-        showCurrent();
-    });
-    onClick("btn_next", [this] {
-        pages_.next();
-        showCurrent();
-    });
-    onClick("btn_position", [this] {
-        const PrisonEntry* entry = pages_.current();
-        if (!entry) return;
-        const CellPos home = entry->manor;
-        close();
-        map_.goTo(home);
-    });
+    : PrisonPagesDialog(game, "丢失佣兵", "有人攻破囚禁的家园时,佣兵就能逃回.您可以使用佣兵碎片赎回佣兵",
+                        "res/ui/images2/img_289_1.jpg") {
     onClick("btn_talent", [this] {
         if (const PrisonEntry* entry = pages_.current()) showDialog(route::PartnerSkill{entry->mercenary});
     });

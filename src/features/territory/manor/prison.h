@@ -43,8 +43,41 @@ private:
     Ui ui_;
 };
 
+/// A prison dialog's frame: its title, tip and background, the page buttons and the way to the other's home.
+template <Route R>
+class PrisonPagesDialog : public Dialog<R> {
+protected:
+    PrisonPagesDialog(GameParts& game, const char* title, const char* tip, const char* background)
+        : Dialog<R>(game.kit, "res/ui/throne-prison.json"), game_(game), map_(game), pages_(game, this->ui) {
+        this->ui.label("lbl_title").setText(this->tr(title));
+        this->ui.label("lbl_tip").setText(this->tr(tip));
+        this->ui.image("img_bg").setPicture(background);
+        this->onClick("btn_prev", [this] {
+            pages_.previous();
+            showCurrent();
+        });
+        this->onClick("btn_next", [this] {
+            pages_.next();
+            showCurrent();
+        });
+        this->onClick("btn_position", [this] {
+            const PrisonEntry* entry = pages_.current();
+            if (!entry) return;
+            const CellPos home = entry->manor;
+            this->close();
+            map_.goTo(home);
+        });
+    }
+
+    virtual void showCurrent() = 0;
+
+    GameParts& game_;
+    MapLink map_;
+    PrisonPages pages_;
+};
+
 /// The captor's prisoners: persuading them, and the ransoms asked for them.
-class PrisonDialog final : public Dialog<route::ThronePrison> {
+class PrisonDialog final : public PrisonPagesDialog<route::ThronePrison> {
 public:
     explicit PrisonDialog(GameParts& game);
 
@@ -54,22 +87,19 @@ public:
 
 private:
     void onShow(const route::ThronePrison& args) override;
-    void showCurrent();
+    void showCurrent() override;
     void reavealHeadInfo(const PrisonEntry& entry);
     void act();
     void persuade(PartnerId pid);
     void leave(PartnerId pid);
     void tick();
 
-    GameParts& game_;
-    MapLink map_;
-    PrisonPages pages_;
     double cooldown_ = -1;
     bool persuades_ = false;
 };
 
 /// The player's mercenaries held by others, with the ransoms offered for them.
-class LostMercenaryDialog final : public Dialog<route::ThroneLostMercenary> {
+class LostMercenaryDialog final : public PrisonPagesDialog<route::ThroneLostMercenary> {
 public:
     explicit LostMercenaryDialog(GameParts& game);
 
@@ -78,15 +108,12 @@ public:
 
 private:
     void onShow(const route::ThroneLostMercenary& args) override;
-    void showCurrent();
+    void showCurrent() override;
     void reavealHeadInfo(const PrisonEntry& entry);
     void sendOffer(PartnerId pid);
     void refetch();
     void tick();
 
-    GameParts& game_;
-    MapLink map_;
-    PrisonPages pages_;
     double countdown_ = -1;
     /// Mercenaries whose expired offer has been fetched again once already.
     std::set<PartnerId> refetched_;

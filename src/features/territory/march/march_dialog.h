@@ -21,7 +21,7 @@ public:
 private:
     /// A row of the list: a mercenary, or the hero as the last one.
     struct Unit {
-        MarchUnit record;
+        ThronePartnerRecord record;
         Amount id = 0;
         bool hero = false;
     };

@@ -158,7 +158,7 @@ void ThroneDefense::setItemHead(const Ui& row, const ThronePartnerRecord& unit) 
         row.image("img_merc").setPicture(mercenary::qualityBadge(unit.quality));
         portrait.setPicture(mercenary::portrait(unit.mainp));
         portrait.setScale(portraitScale);
-        row.label("lbl_loyalty").setText(tr("忠诚值：{1}", unit.loyalty));
+        row.label("lbl_loyalty").setText(tr("忠诚值：{1}", unit.loyalty.value_or(0)));
     }
     row.node("img_hp").setVisible(true);
     row.progress("pbr_hp").setPercent(ember::mercenary::healthPercent(unit.temphp));
@@ -314,7 +314,7 @@ void ThroneDefense::setItemFreeInfo(const Ui& row, const ThronePartnerRecord& un
     if (const auto quality = ember::mercenary::checkedQuality(unit.quality))
         name.setColor(color::qualities[*quality]);
     row.label("lbl_power").setText(tr("战力:{1}", unit.zhanli));
-    row.label("lbl_loyalty").setText(tr("忠诚值：{1}", unit.loyalty));
+    row.label("lbl_loyalty").setText(tr("忠诚值：{1}", unit.loyalty.value_or(0)));
     row.image("img_merc").setPicture(mercenary::qualityBadge(unit.quality));
     Button& hireButton = row.button("btn_hire");
     onClick(hireButton, [this, unit] { hire(unit); });
