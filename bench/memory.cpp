@@ -33,8 +33,8 @@ double heapBytes() {
 
 constexpr double hour = 3600, day = 24 * hour;
 
-/// Seven game days of `late` with the chat connected, an hour of idle fights and chat a day and the rest away;
-/// the growth from the end of the first day to the end of the seventh.
+/// Seven game days of `late` with the chat connected, an hour of idle fights and chat a day and the rest
+/// away; the growth from the end of the first day to the end of the seventh.
 void weekOfPlay(benchmark::State& state) {
     double heapGrowth = 0, residentGrowth = 0;
     for ([[maybe_unused]] auto each : state) {
@@ -69,7 +69,8 @@ void everyRouteDrawn(benchmark::State& state) {
             driver.wait(0.1);
             driver.engine().draw();
             peakHeap = std::max(peakHeap, heapBytes());
-            isScreen ? driver.open(name == "mainUI" ? "bagUI" : "mainUI") : driver.kit().dialogs.closeDialog(name);
+            isScreen ? driver.open(name == "mainUI" ? "bagUI" : "mainUI")
+                     : driver.kit().dialogs.closeDialog(name);
         }
     }
     state.counters["peakHeapMB"] = peakHeap / 1e6;
