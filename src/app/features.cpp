@@ -27,6 +27,7 @@
 #include "features/territory/install.h"
 #include "features/towers/install.h"
 #include "features/trial/install.h"
+#include "features/tutorials/install.h"
 #include "features/upgrades/install.h"
 
 namespace ember {
@@ -65,6 +66,7 @@ void installFeatures(Game& game) {
     installTowers(game);
     installRankings(game);
     installActivities(game);
+    installTutorials(game);
 }
 
 } // namespace ember

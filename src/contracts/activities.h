@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "contracts/contract.h"
 #include "core/command.h"
 #include "engine/base/lifetime.h"
@@ -43,10 +45,15 @@ struct Vip {
     static constexpr std::string_view name = "Vip";
 };
 
+/// The two month cards, with the days left on each; 0 for a card not owned.
 struct VipMonthcard {
     static constexpr std::string_view name = "VipMonthcard";
-    /// The reply to "getMcardInfo".
-    Reply cards;
+    std::array<int, 2> daysLeft{};
+};
+
+/// Diamonds for an amount that the player types.
+struct ChargeLarge {
+    static constexpr std::string_view name = "ChargeLarge";
 };
 
 /// Coins for diamonds.
@@ -100,3 +107,82 @@ public:
 };
 
 } // namespace ember
+
+// The draw pools, the lucky wheel and the festival events.
+namespace ember::route {
+
+/// Two pools of equipment; the first pool's single draw may be free.
+struct Activity10 {
+    static constexpr std::string_view name = "Activity10";
+    bool freeDraw = false;
+    static Activity10 from(const Reply& reply) {
+        const auto spent = need(reply, 1).strictNumber();
+        return {spent && *spent == 0};
+    }
+};
+
+/// The lucky wheel, turned with rice dumplings or diamonds.
+struct Activity12 {
+    static constexpr std::string_view name = "Activity12";
+    /// Dumplings ready to collect, seconds towards the next ones, dumplings held, diamond turns used.
+    Amount ready = 0;
+    double accrued = 0;
+    Amount held = 0;
+    Amount diamondTurns = 0;
+    /// Below 0 the activity is not open.
+    double secondsLeft = 0;
+    static Activity12 from(const Reply& reply) {
+        return {need(reply, 1).whole(), need(reply, 2).number(), need(reply, 3).whole(),
+                need(reply, 4).whole(), need(reply, 5).number()};
+    }
+};
+
+/// Releasing magpies: a count that all players share, its stages, and the three who released the most.
+struct Activity14 {
+    static constexpr std::string_view name = "Activity14";
+    struct State {
+        /// Stage rewards claimed, stages reached.
+        int step = 0, gift = 0;
+        /// Magpies released by all, held by the player, released by the player.
+        Amount allfly = 0, xique = 0, fly = 0;
+        /// Until this cycle ends.
+        double time = 0;
+        std::string cost;
+    };
+    struct Leader {
+        int ujob = 0, sex = 0, ulv = 0;
+        std::string uname;
+        Amount act14fly = 0;
+    };
+    /// A reply other than 1 only tells its message.
+    bool ok = true;
+    std::string message;
+    State state;
+    std::vector<Leader> leaders;
+
+    static Activity14 from(const Reply& reply) {
+        if (!reply.ok()) return {.ok = false, .message = reply.message()};
+        const Value& record = need(reply, 1);
+        Activity14 read{.state = {record["step"].integer(), record["gift"].integer(),
+                                  record["allfly"].whole(), record["xique"].whole(), record["fly"].whole(),
+                                  record["time"].number(), record["cost"].text()}};
+        for (const Value& each : reply[2].items())
+            read.leaders.push_back({each["ujob"].integer(), each["sex"].integer(), each["ulv"].integer(),
+                                    each["uname"].text(), each["act14fly"].whole()});
+        return read;
+    }
+};
+
+/// Summoning the spirit boss. It asks for its own state at every opening.
+struct Activity16 {
+    static constexpr std::string_view name = "Activity16";
+    static Activity16 from(const Reply&) { return {}; }
+};
+
+/// The choice game of the suitors and the veiled visitor. It asks for its own state at every opening.
+struct Activity17 {
+    static constexpr std::string_view name = "Activity17";
+    static Activity17 from(const Reply&) { return {}; }
+};
+
+} // namespace ember::route

@@ -46,6 +46,8 @@ public:
     /// Whether a fight is on the screen.
     virtual bool isRunning() const { return false; }
     virtual bool hasShowResult() const { return false; }
+    /// The result panel, which a tap anywhere closes; null before the screen has been built.
+    virtual Weak<Node> getResultNode() const { return {}; }
 };
 
 } // namespace ember

@@ -77,6 +77,8 @@ public:
     virtual void activityEffect() {}
     /// Hides the button of the level rewards.
     virtual void deleteBtnFree() {}
+    /// Lights the button of the level rewards while one waits, as the level-gift activity last saw it.
+    virtual void freeEffect(bool /*waits*/) {}
     virtual void hideActivityMark() {}
     /// The new-mail mark of the mail button.
     virtual void hideMailMark() {}
@@ -98,6 +100,11 @@ public:
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+    /// Brings the shop into view and makes the building a button that only the guide hears; null before the
+    /// screen has been built.
+    virtual Weak<Node> getShopButton() { return {}; }
+    /// Makes the building as untouchable as before.
+    virtual void resetButton() {}
 };
 
 } // namespace ember

@@ -49,6 +49,8 @@ struct Leaving {
     bool exitApp = false;
 };
 
+class Node;
+
 /// Entry and leaving, the player's information and currencies, the bottom bar and the header.
 class ShellService : public Service {
 public:
@@ -88,6 +90,8 @@ public:
     virtual void setGuideIcon(std::string_view /*key*/) {}
     virtual void removeGuideIcon(std::string_view /*key*/) {}
     virtual bool checkGuideIcon(std::string_view /*key*/) const { return false; }
+    /// A button of the bottom bar, for the tutorials to point at; null before entry has built the bar.
+    virtual Weak<Node> getBottomButton(std::string_view /*widget*/) const { return {}; }
 
     /// Starts a guide, or marks it as seen and, unless silent, opens its prompt.
     virtual void setGuide(std::string_view /*key*/) {}

@@ -102,8 +102,14 @@ struct ActivityState {
     static ActivityState read(const Reply& reply) { return {reply}; }
 };
 
-/// The month cards, for their dialog.
-using MonthCards = Kept<"getMcardInfo">;
+/// The days left on the two month cards, for their dialog.
+struct MonthCards {
+    static constexpr std::string_view name = "getMcardInfo";
+    std::array<int, 2> daysLeft{};
+    static MonthCards read(const Reply& reply) {
+        return {{need(reply, 1).integer(), need(reply, 2).integer()}};
+    }
+};
 
 /// The player's signature; empty while none is set.
 struct Signature {

@@ -87,5 +87,112 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
     EXPECT_THAT(problems(), IsEmpty());
 }
 
+TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheChargeDialogsAndTheirRewards) {
+    const auto reopen = [this](const char* dialog, const std::string& state = "") {
+        kit().dialogs.closeDialog(dialog);
+        if (!state.empty())
+            replyWith(std::string("Act") + (dialog + std::string_view("Activity").size()) + "Info", state);
+        open(dialog);
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"getMcardInfo", [this] { tap("btn_mcard"); }},
+        {"getTradeCodeNew",
+         [this] {
+             open("Charge");
+             tap("btn_buy");
+         }},
+        {"Act6Info", [reopen] { reopen("Activity6"); }},
+        {"getAct6FirstPay",
+         [this, reopen] {
+             reopen("Activity6", R"([1,{"act6all":300,"act6step":0,"act6gift":1,"act6first":1},10,10])");
+             tap("btn_get#1");
+         }},
+        {"getAct6Reward",
+         [this, reopen] {
+             reopen("Activity6", R"([1,{"act6all":300,"act6step":0,"act6gift":1,"act6first":2},10,10])");
+             tap("btn_get#2");
+         }},
+        {"Act8Info", [reopen] { reopen("Activity8"); }},
+        {"buyAct8Item",
+         [this, reopen] {
+             reopen("Activity8");
+             tap("btn_buy#1");
+             tap("btn_yes");
+         }},
+        {"Act13Info", [reopen] { reopen("Activity13"); }},
+        {"getAct13Award",
+         [this, reopen] {
+             reopen("Activity13", "[1,0,1000,100]");
+             tap("btn_claim");
+         }},
+        {"Act15Info", [reopen] { reopen("Activity15"); }},
+        {"buyAct15Item",
+         [this, reopen] {
+             reopen("Activity15");
+             tap("btn_buy#2");
+             tap("btn_yes");
+         }},
+    };
+    for (const auto& [func, step] : steps) {
+        for (const char* body : badBodies) {
+            replyWith(func, body);
+            step();
+            expectCalm(func, body);
+            for (const char* dialog :
+                 {"Charge", "VipMonthcard", "Activity6", "Activity8", "Activity13", "Activity15"})
+                kit().dialogs.closeDialog(dialog);
+        }
+    }
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheEventsAndTheGifts) {
+    const auto openActivity = [this](const char* name) {
+        try {
+            open(name);
+        } catch (const BadReply&) {
+        }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Act1Info", [openActivity] { openActivity("Activity1"); }},
+        {"getAct1Award",
+         [this, openActivity] {
+             openActivity("Activity1");
+             tap("btn_getnew");
+         }},
+        {"Act3Info", [openActivity] { openActivity("Activity3"); }},
+        {"getDayActiveAward",
+         [this, openActivity] {
+             replyWith("Act3Info", R"([1,{"active":400,"turn":0,"tsleft":100}])");
+             openActivity("Activity3");
+             tap("img_chest#1");
+         }},
+        {"Act9Info", [openActivity] { openActivity("Activity9"); }},
+        {"getAct9award",
+         [this, openActivity] {
+             openActivity("Activity9");
+             tap("btn_claim");
+         }},
+        {"Act2Info", [openActivity] { openActivity("Activity2"); }},
+        {"Act5Info", [openActivity] { openActivity("Activity5"); }},
+        {"buyAct5Item",
+         [this, openActivity] {
+             openActivity("Activity5");
+             tap("btn_buy1");
+         }},
+    };
+    for (const auto& [func, step] : steps) {
+        for (const char* body : badBodies) {
+            replyWith(func, body);
+            step();
+            expectCalm(func, body);
+            for (const char* dialog : {"Activity1", "Activity2", "Activity3", "Activity5", "Activity9"})
+                kit().dialogs.closeDialog(dialog);
+        }
+    }
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+
 } // namespace
 } // namespace ember

@@ -110,6 +110,7 @@ TEST_F(TaskGrowTest, GoButtonsLeadToTheirFeaturesBehindTheirGates) {
         {27, "equipUI", nullptr, true},       {22, "ThroneMy", "getMyManor", true},
         {7, "mainUI", nullptr, false},        {5, "mainUI", nullptr, false},
     };
+    bool chargeOpened = false;
     for (const Way& way : ways) {
         replyWith("getGiftInfoNew", mainTaskList(way.type, 1));
         openTasks();
@@ -120,11 +121,13 @@ TEST_F(TaskGrowTest, GoButtonsLeadToTheirFeaturesBehindTheirGates) {
         if (way.query) {
             EXPECT_THAT(commands(), Contains(way.query)) << way.type;
         }
+        chargeOpened = chargeOpened || isOpen("Charge");
         kit().dialogs.closeDialog("TaskGrow");
         kit().dialogs.closeDialog("ChallengeBOSS");
+        kit().dialogs.closeDialog("Charge");
         kit().screens.switchTo(route::MainUI{});
     }
-    EXPECT_TRUE(wasAskedFor("Charge"));
+    EXPECT_TRUE(chargeOpened);
     replyWith("getGiftInfoNew", mainTaskList(18, 1));
     openTasks();
     game().user.isGuiding2 = false;

@@ -45,7 +45,7 @@ TEST_F(Advice, TheBannerLeadsToTheFirstRunningActivity) {
     replyWith("Act8Info", "[2]");
     tap("img_banner");
     EXPECT_FALSE(isOpen("NoticeEvent"));
-    EXPECT_TRUE(wasAskedFor("Activity8"));
+    EXPECT_TRUE(isOpen("Activity8"));
 }
 
 TEST_F(Advice, OtherBannersAskForNoActivity) {

@@ -14,7 +14,9 @@ class CampaignTest : public ClientTest {
 protected:
     void watch(const std::string& account) {
         start(account);
-        open("battleUI");
+        // As the player goes there; for a new player that is also the tutorial's first step, after which it
+        // waits for a fight and leaves the screen free.
+        tap("btn_battle");
         forgetRequests();
     }
 

@@ -25,7 +25,7 @@ TEST_F(CampaignTest, TheRightArrowMovesToTheSecondMapOnlyOnceItIsOpen) {
     user().umid = 2;
     tap("Button_rightmap");
     EXPECT_EQ(user().mapid, 2);
-    EXPECT_TRUE(shows("pointer"));
+    EXPECT_FALSE(shows("pointer")) << "the first-play tutorial, not finished, points the way itself";
 }
 
 TEST_F(CampaignTest, TheButtonsKeepTheirGatesAndLeadOn) {
@@ -192,7 +192,7 @@ TEST_F(CampaignTest, SweepsForFreeThenForDiamondsThenForATicket) {
     expectInStepWithServer();
     EXPECT_EQ(text("lbl_terms"), "需要VIP3");
     tap("充值");
-    EXPECT_TRUE(wasAskedFor("Charge"));
+    EXPECT_TRUE(isOpen("Charge"));
 }
 
 TEST_F(CampaignTest, ABossThatTheTablesLackLeavesItsFiguresOut) {

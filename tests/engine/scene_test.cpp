@@ -60,6 +60,34 @@ TEST_F(Scene, DrawsByZOrderThenArrivalAndLiftedNodesLast) {
     EXPECT_EQ(tapped, "lifted mask ");
 }
 
+TEST_F(Scene, ALiftedNodeRisesOverHigherLayersWithinTheClipAndFadeOfItsAncestors) {
+    Node& list = addBox(scene, {0, 0, 100, 100}, color::clear);
+    list.setClips(true);
+    Node& row = addBox(list, {50, 50, 100, 100}, red);
+    Node& dimmer = addBox(scene, {0, 0, 300, 300}, blue);
+    dimmer.setZOrder(21);
+    std::string tapped;
+    dimmer.onClick([&] { tapped += "dimmer "; });
+    row.onClick([&] { tapped += "row "; });
+    EXPECT_EQ(drawnAt({60, 60}), blue);
+
+    row.setGlobalOrder(1);
+    EXPECT_EQ(drawnAt({60, 60}), red);
+    EXPECT_EQ(drawnAt({120, 120}), blue) << "what the list clips away stays beneath";
+    touch({60, 60});
+    touch({120, 120});
+    EXPECT_EQ(tapped, "row dimmer ");
+
+    list.setOpacity(0.5);
+    EXPECT_NEAR(drawnAt({60, 60}).r, 128, 2);
+    list.setVisible(false);
+    EXPECT_EQ(drawnAt({60, 60}), blue);
+    list.setVisible(true);
+    row.setGlobalOrder(0);
+    touch({60, 60});
+    EXPECT_EQ(tapped, "row dimmer dimmer ");
+}
+
 TEST_F(Scene, ClipsAndHandsOpacityDown) {
     Node& window = addBox(scene, {0, 0, 50, 50}, color::clear);
     window.setClips(true);

@@ -66,6 +66,25 @@ protected:
         wait(1);
     }
 
+    /// The first-play tutorial, by taps on the controls that it points at.
+    void followTheTutorial() {
+        const auto pointerShows = [this] { return shows("guide_pointer"); };
+        tap("btn_battle");
+        ASSERT_TRUE(waitUntil(pointerShows, 300));
+        for (const char* target : {"btn_equip", "equip_1", "btn_sell"}) tap(target);
+        wait(1);
+        for (const char* target : {"btn_battle", "Button_battleSwitchMap", "btn_boss"}) tap(target);
+        ASSERT_TRUE(waitUntil([this] { return shows("点击屏幕继续..."); }, 300));
+        tap("battle_result");
+        wait(1);
+        tap("Button_growth");
+        ASSERT_TRUE(waitUntil(pointerShows, 5));
+        tap("btn_getmr");
+        wait(1);
+        tap("Button_end");
+        wait(1);
+    }
+
     void idle(double seconds) {
         goTo("btn_main");
         wait(seconds);
@@ -128,6 +147,7 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     start("new");
     followTheTutorial();
     letHeroFight();
+    ASSERT_NO_FATAL_FAILURE(followTheTutorial());
     for (int round = 0; round < 60 && game().user.bossesKilled() < 16; ++round) {
         idle(240);
         wearWhatIsBetter();

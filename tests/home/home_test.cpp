@@ -46,6 +46,11 @@ TEST_F(HomeScreen, ShowsThePlayerAndTheServersClock) {
 
 TEST_F(HomeScreen, ANewPlayerFindsTheBuildingsLocked) {
     start("new");
+    // The tutorial's first step wants the battle button; its second waits for a fight, and leaves the city
+    // free.
+    tap("btn_battle");
+    tap("btn_main");
+    forgetRequests();
     EXPECT_EQ(text("rich_newgamer"), "新手七天福利:经验、金币、装备掉率统统双倍!");
     const std::tuple<const char*, const char*, const char*> locked[] = {
         {"img_shop", "img_shoplock", "击杀第11个BOSS开启商城"},

@@ -5,6 +5,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/homes.h"
+#include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
 #include "territory/mapmenus_fixture.h"
@@ -60,12 +61,19 @@ TEST_F(MarchesOnTheSandbox, ABossMarchTravelsFightsAndComesHomeWithItsLogEntry) 
     EXPECT_DOUBLE_EQ(out.until - out.since, 20) << "two steps along the grid, as the dialog counts them";
     EXPECT_EQ(log().size(), entries);
 
+    const Amount hate = sandbox::stateOf<sandbox::Upkeep>(player()).hate;
     // Two cells at ten seconds a cell, there and back.
     passTime(25);
     settle();
     ASSERT_EQ(log().size(), entries + 1);
     const auto& entry = log().back();
     EXPECT_EQ(entry["reavealType"], "BossAttack");
+    ASSERT_EQ(entry["result"], 1) << "a level-80 hero beats the first boss";
+    const Amount gained = realm().tables.find("cfg_w_boss", "bossid", 1)->integer("hate");
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(entry["hate"], gained);
+    EXPECT_EQ(sandbox::stateOf<sandbox::Upkeep>(player()).hate, std::min<Amount>(100, hate + gained))
+        << "the beaten boss grows hostile";
     EXPECT_EQ(entry["x"], 65);
     EXPECT_EQ(entry["bossid"], 1);
     EXPECT_TRUE(entry["alive1"].get<std::string>().starts_with("存活列表"));

@@ -64,7 +64,6 @@ Handlers allHandlers() {
     addTerritoryPrisons(handlers);
     addTerritoryRoster(handlers);
     addCountries(handlers);
-    addActivities(handlers);
     addArena(handlers);
     addMining(handlers);
     addPlayerCard(handlers);
@@ -72,6 +71,12 @@ Handlers allHandlers() {
     addWorldBoss(handlers);
     addTasks(handlers);
     addShop(handlers);
+    addCharge(handlers);
+    addBenefits(handlers);
+    addFestival(handlers);
+    addEvents(handlers);
+    addLevelGifts(handlers);
+    addTutorials(handlers);
     return handlers;
 }
 

@@ -31,6 +31,8 @@ struct Handlers {
     std::map<std::string, std::function<Json(Realm&, const Arguments&)>> account;
     /// The server-configuration endpoint; these give the whole reply.
     std::map<std::string, std::function<Json(Realm&, const Form&)>> configuration;
+    /// Told of every command of a player that succeeded, by its "func", after its handler.
+    std::vector<std::function<void(Call&, const std::string& func)>> watchers;
 };
 
 /// The handlers of every feature.

@@ -1,6 +1,7 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/chat/server.h"
+#include "sandbox/features/charge.h"
 #include "sandbox/rules/activities.h"
 #include "sandbox/rules/arena.h"
 #include "sandbox/rules/guilds.h"
@@ -99,6 +100,8 @@ Response Sandbox::handle(std::string_view target, std::string_view body) {
     try {
         if (path.starts_with("/k47/serverconfig")) return {200, configure(form)};
         if (path.starts_with("/game")) return {200, command(form)};
+        // The payment provider's word on an order; no client command reaches it.
+        if (path == "/pay/notify") return {200, notifyPayment(form) ? "success" : "fail"};
         return {404, "not found"};
     } catch (const Refusal& refusal) {
         return {200, envelope(1, Json::array({0, refusal.what()}))};
@@ -106,6 +109,13 @@ Response Sandbox::handle(std::string_view target, std::string_view body) {
         faults.push_back(form["func"] + ": " + error.what());
         return {200, envelope(0, error.what())};
     }
+}
+
+bool Sandbox::notifyPayment(const Form& form) {
+    const auto order = form.find("order");
+    if (order == form.end()) return false;
+    const Amount code = std::strtoll(order->second.c_str(), nullptr, 10);
+    return form.contains("cancel") ? cancelOrder(realm, code) : settleOrder(realm, code);
 }
 
 std::string Sandbox::configure(const Form& form) {
@@ -127,7 +137,10 @@ std::string Sandbox::command(Form form) {
         return envelope(0, "登录已失效，请重新登录");
     beginNewDay(sender->second, realm.now());
     Call call{realm, sender->second, args};
-    return envelope(1, handlers_->player.at(func)(call));
+    const Json payload = handlers_->player.at(func)(call);
+    if (payload.is_array() && !payload.empty() && payload[0] == 1)
+        for (const auto& watch : handlers_->watchers) watch(call, func);
+    return envelope(1, payload);
 }
 
 } // namespace sandbox

@@ -34,7 +34,8 @@ public:
     /// Takes over a world kept from an earlier run, and seeds into it what it lacks.
     void adopt(World world);
 
-    /// `target` is the path with its query.
+    /// `target` is the path with its query. "/pay/notify?order=CODE" is the payment provider's word that the
+    /// order was paid, and with "&cancel=1" that it was not.
     Response handle(std::string_view target, std::string_view body);
 
     Realm realm;
@@ -50,6 +51,8 @@ public:
 private:
     std::string configure(const std::map<std::string, std::string>& form);
     std::string command(std::map<std::string, std::string> form);
+    /// "order" is the trade code; with "cancel" the payment failed.
+    bool notifyPayment(const std::map<std::string, std::string>& form);
 
     std::unique_ptr<const Handlers> handlers_;
     std::string resourceFolder_;

@@ -7,6 +7,22 @@ void sortLifted(std::vector<Node*>& lifted) {
     std::ranges::stable_sort(lifted, {}, &Node::globalOrder);
 }
 
+/// What a lifted node keeps of its ancestors: their tint and fading, and the part of the window to which they
+/// clip it, so that a lifted row of a list still shows only inside the list.
+struct Ancestry {
+    Color tint = color::white;
+    Rect clip;
+};
+
+Ancestry ancestryOf(const Node& node, Rect window) {
+    Ancestry ancestry{color::white, window};
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        ancestry.tint = above->tint().faded(above->opacity()) * ancestry.tint;
+        if (above->clips()) ancestry.clip = ancestry.clip.intersection(above->worldBox());
+    }
+    return ancestry;
+}
+
 void collect(Node& node, const Transform& outer, Rect clip, std::vector<ShownNode>& shown,
              std::vector<Node*>& lifted) {
     const Transform toWindow = outer * node.toParent();
@@ -140,9 +156,15 @@ void Stage::draw(Painter& painter, const Transform& toPixels) {
         std::vector<Node*> lifted;
         window_->draw(painter, {toPixels}, lifted);
         sortLifted(lifted);
+        const Rect outerClip = painter.clip();
         for (std::size_t i = 0; i < lifted.size(); ++i) {
-            lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow()}, lifted);
+            const Ancestry ancestry = ancestryOf(*lifted[i], Rect(windowSize()));
+            const Rect clip = outerClip.intersection(toPixels.bounds(ancestry.clip));
+            if (clip.width < 1 || clip.height < 1) continue;
+            painter.setClip(clip);
+            lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow(), ancestry.tint}, lifted);
         }
+        painter.setClip(outerClip);
     };
     // Until no stretched picture crosses the edge of an area. A whole frame needs none: what a probe would
     // save there costs about as much as the probe.
@@ -164,7 +186,8 @@ std::vector<ShownNode> Stage::shownNodes() {
     collect(*window_, {}, everywhere, shown, lifted);
     sortLifted(lifted);
     for (std::size_t i = 0; i < lifted.size(); ++i)
-        collect(*lifted[i], lifted[i]->parent()->toWindow(), everywhere, shown, lifted);
+        collect(*lifted[i], lifted[i]->parent()->toWindow(), ancestryOf(*lifted[i], everywhere).clip, shown,
+                lifted);
     return shown;
 }
 

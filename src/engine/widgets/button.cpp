@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include <typeinfo>
+
 #include "engine/base/utf8.h"
 #include "engine/graphics/assets.h"
 #include "engine/scene/stage.h"
@@ -97,6 +99,16 @@ void Button::paint(Painter& painter, const Brush& brush) {
     }
     block_.draw(painter, stage().assets.fonts, titleCorner(),
                 {brush.transform, brush.tint.faded(enabled_ ? 1 : disabledOpacity)});
+}
+
+std::optional<Rect> Button::ownInk() const {
+    if (typeid(*this) != typeid(Button)) return std::nullopt;
+    if (title_.empty()) return pictureInk();
+    const Vec2 corner = titleCorner();
+    const double reach = block_.inkReach();
+    const Rect title(corner.x - reach, corner.y - block_.size().height - reach,
+                     block_.size().width + 2 * reach, block_.size().height + 2 * reach);
+    return title.united(pictureInk());
 }
 
 void Button::clicked() {

@@ -34,6 +34,8 @@ public:
 protected:
     void paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted) override;
     void paint(Painter& painter, const Brush& brush) override;
+    /// Its picture and its title; a pressed button shrinks within them.
+    std::optional<Rect> ownInk() const override;
     void arrangeContent() override;
     void pressChanged(bool down) override { change(pressed_, down && enabled_); }
     void clicked() override;

@@ -1,5 +1,7 @@
 #include "engine/widgets/panel.h"
 
+#include <typeinfo>
+
 #include "engine/graphics/assets.h"
 #include "engine/scene/stage.h"
 
@@ -29,6 +31,15 @@ Size Panel::pictureSize() const {
 void Panel::paint(Painter& painter, const Brush& brush) {
     painter.fill(Rect(size()), background_, brush);
     if (texture_) paintPicture(painter, *texture_, Rect(size()), brush);
+}
+
+std::optional<Rect> Panel::ownInk() const {
+    if (typeid(*this) != typeid(Panel) && typeid(*this) != typeid(Image)) return std::nullopt;
+    return pictureInk();
+}
+
+Rect Panel::pictureInk() const {
+    return {-bleed_, -bleed_, size().width + 2 * bleed_, size().height + 2 * bleed_};
 }
 
 void Panel::paintPicture(Painter& painter, Texture& texture, const Rect& box, const Brush& brush) const {

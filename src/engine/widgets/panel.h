@@ -42,6 +42,10 @@ public:
 
 protected:
     void paint(Painter& painter, const Brush& brush) override;
+    /// A plain box or picture paints within its box and its bleed; other kinds tell for themselves.
+    std::optional<Rect> ownInk() const override;
+    /// The box with its bleed, where the colour and the picture go.
+    Rect pictureInk() const;
     void arrangeContent() override;
     /// Draws a picture over `box` the way this panel draws its own.
     void paintPicture(Painter& painter, Texture& texture, const Rect& box, const Brush& brush) const;

@@ -10,4 +10,10 @@ void ActivityDialogs::open(int number, const Reply& state) const {
     opener->second(state);
 }
 
+void ActivityDialogs::unfit(int number, const BadReply& error) const {
+    game_.kit.errors.reportSkipped(
+        Error("the reply to Act" + toText(number) + "Info does not fit: " + std::string(error.what())));
+    game_.kit.messages.show(game_.kit.tr("服务器错误"));
+}
+
 } // namespace ember

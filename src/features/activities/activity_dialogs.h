@@ -19,8 +19,13 @@ public:
     void add(int number) {
         using R = typename Dialog::RouteType;
         game_.addDialog<Dialog>();
-        openers_.insert_or_assign(
-            number, [this](const Reply& state) { game_.kit.dialogs.showDialog(R::from(state)); });
+        openers_.insert_or_assign(number, [this, number](const Reply& state) {
+            try {
+                game_.kit.dialogs.showDialog(R::from(state));
+            } catch (const BadReply& error) {
+                unfit(number, error);
+            }
+        });
     }
 
     bool has(int number) const { return openers_.contains(number); }
@@ -28,6 +33,9 @@ public:
     void open(int number, const Reply& state) const;
 
 private:
+    /// Told as any reply that does not fit: a problem, and a toast.
+    void unfit(int number, const BadReply& error) const;
+
     Game& game_;
     std::map<int, std::function<void(const Reply&)>> openers_;
 };

@@ -2,6 +2,11 @@
 
 #include "contracts/game.h"
 #include "features/activities/activity_dialogs.h"
+#include "features/activities/benefits/install.h"
+#include "features/activities/charge/install.h"
+#include "features/activities/festival/install.h"
+#include "features/activities/events/install.h"
+#include "features/activities/gifts/install.h"
 #include "features/activities/medal_hunt.h"
 #include "features/activities/shop_screen.h"
 #include "features/activities/task_grow.h"
@@ -38,6 +43,11 @@ void installActivities(Game& game) {
     game.addDialog<TaskGrow>();
     game.addDialog<MedalHuntDialog>();
     game.addScreen<ShopScreen>();
+    installCharge(game);
+    installBenefits(game, activities);
+    installFestival(game, activities);
+    installEvents(game, activities);
+    installGifts(game, activities);
 }
 
 } // namespace ember

@@ -71,8 +71,8 @@ void Announcement::showBanner(const Value& entries) {
 void Announcement::followBanner() {
     if (!game() || !game()->passes(gate::activity)) return;
     if (!bannerGid_) {
-        requestAlert<MonthCards>({},
-                                 [this](const auto& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+        requestAlert<MonthCards>(
+            {}, [this](const auto& cards) { showDialog(route::VipMonthcard{cards.daysLeft}); });
     } else if (isActivity(*bannerGid_)) {
         openActivity(*bannerGid_ % gidsOfAKind);
     } else {

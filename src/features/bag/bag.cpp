@@ -156,7 +156,8 @@ bool Bag::checkGuideIcon(std::string_view key) const {
 }
 
 Weak<Node> Bag::getGuidingEquip() {
-    return handleOf(screen().getGuidingEquip());
+    auto* built = kit.screens.find<BagScreen>();
+    return handleOf(built ? built->getGuidingEquip() : nullptr);
 }
 
 // The picker
@@ -207,16 +208,19 @@ std::vector<Equip> Bag::pickForDevouring(const Equip& devourer) const {
 }
 
 Weak<Node> Bag::getBestOne() {
-    picker().holdList(true);
-    return handleOf(picker().firstRow());
+    auto* built = kit.dialogs.find<BagSelect>();
+    if (!built) return {};
+    built->holdList(true);
+    return handleOf(built->firstRow());
 }
 
 void Bag::resetList() {
-    picker().holdList(false);
+    if (auto* built = kit.dialogs.find<BagSelect>()) built->holdList(false);
 }
 
 Weak<Node> Bag::getFirstEquipButton() {
-    const Node* row = picker().firstRow();
+    auto* built = kit.dialogs.find<BagSelect>();
+    const Node* row = built ? built->firstRow() : nullptr;
     return handleOf(row ? row->find("btn_sell") : nullptr);
 }
 

@@ -28,6 +28,7 @@ public:
 
     bool isRunning() const override { return shown_ != nullptr; }
     bool hasShowResult() const override { return result_ && result_->root().isVisible(); }
+    Weak<Node> getResultNode() const override { return result_ ? weakOf(result_->root()) : Weak<Node>{}; }
 
 private:
     /// The fight on the screen. It owns the alerts and timers that concern only itself.

@@ -46,6 +46,16 @@ void Home::removeGuideIcon(std::string_view key) {
     if (Node* building = guidedBuilding(key)) badge::remove(*building);
 }
 
+Weak<Node> Home::getShopButton() {
+    auto* built = kit.screens.find<HomeScreen>();
+    return built ? weakOf(built->city.lendToGuide(Building::Shop)) : Weak<Node>{};
+}
+
+void Home::resetButton() {
+    if (auto* built = kit.screens.find<HomeScreen>())
+        built->city.widgetOf(Building::Shop).setTouchable(false);
+}
+
 bool Home::checkGuideIcon(std::string_view key) const {
     const Node* building = guidedBuilding(key);
     return building && badge::isOn(*building);

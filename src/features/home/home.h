@@ -17,6 +17,7 @@ public:
     void deleteImg() override { screen().marks.hideRewardsIfAllClaimed(); }
     void activityEffect() override { screen().marks.activityEffect(); }
     void deleteBtnFree() override { screen().showMark("btn_free", false); }
+    void freeEffect(bool waits) override { screen().marks.freeEffect(waits); }
     void hideActivityMark() override { screen().showMark("img_new_activety", false); }
     void hideMailMark() override { screen().showMark("img_new", false); }
     void showFriendMark(bool on) override { screen().showMark("img_new_friend", on); }
@@ -30,6 +31,8 @@ public:
     void setGuideIcon(std::string_view key) override;
     void removeGuideIcon(std::string_view key) override;
     bool checkGuideIcon(std::string_view key) const override;
+    Weak<Node> getShopButton() override;
+    void resetButton() override;
 
 private:
     HomeScreen& screen() const { return kit.screens.get<HomeScreen>(); }

@@ -72,7 +72,7 @@ void HomeScreen::bindButtons() {
     });
     onClick("btn_mcard", [this] {
         requestAlert<MonthCards>(
-            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.reply}); });
+            {}, [this](const MonthCards& cards) { showDialog(route::VipMonthcard{cards.daysLeft}); });
     });
     onClick("btn_rank", [this] {
         requestAlert<TopRankings>({},

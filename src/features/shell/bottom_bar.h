@@ -22,6 +22,10 @@ public:
     void setGuideIcon(std::string_view key);
     void removeGuideIcon(std::string_view key);
     bool checkGuideIcon(std::string_view key) const;
+    /// Null for a name that the bar lacks.
+    Weak<Node> button(std::string_view widget) const {
+        return ui.has(widget) ? weakOf(ui.node(widget)) : Weak<Node>{};
+    }
 
 private:
     /// Null for a key that has no button here.

@@ -55,6 +55,10 @@ public:
     void setGuide(std::string_view key) override { guides_.setGuide(key); }
     void showGuide(std::string_view key, bool silent) override { guides_.showGuide(key, silent); }
 
+    Weak<Node> getBottomButton(std::string_view widget) const override {
+        return bar_ ? bar_->button(widget) : Weak<Node>{};
+    }
+
     void tryActiveSuit(Owner owner, std::function<void(bool)> onResult) override;
     void discount(Owner owner, Callback onDone) override;
 

@@ -28,6 +28,10 @@ void addActivityOpeners(Openers& openers) {
     openers["shopUI"] = [](Driver& driver) {
         driver.kit().screens.switchTo(route::ShopUI{ShopStock::from(driver.ask("getShopZK"))});
     };
+    openers["VipMonthcard"] = [](Driver& driver) {
+        driver.kit().dialogs.showDialog(
+            route::VipMonthcard{MonthCards::read(driver.ask("getMcardInfo")).daysLeft});
+    };
     openers["PartnerGetPet"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(
             route::PartnerGetPet{MedalHunt::read(driver.ask("getpetHtime")).secondsLeft});

@@ -1,5 +1,6 @@
 #include "sandbox/features/campaign.h"
 #include "sandbox/features/features.h"
+#include "sandbox/features/tutorials.h"
 
 namespace sandbox {
 namespace {
@@ -27,8 +28,11 @@ Json fightBoss(Call& call) {
     auto& [realm, player, args] = call;
     const int mid = openMap(call).integer("mid");
     require(mid == player.umid, "该BOSS已被击败");
-    const Fight fought = fight(realm.tables, realm.world.dice, partyOf(realm, player, player.pvbskill),
-                               {campaignBoss(realm, mid)});
+    Fight fought = fight(realm.tables, realm.world.dice, partyOf(realm, player, player.pvbskill),
+                         {campaignBoss(realm, mid)});
+    for (int tries = 1; !fought.isWon() && tutorials::mustFall(player, mid) && tries < 100; ++tries)
+        fought = fight(realm.tables, realm.world.dice, partyOf(realm, player, player.pvbskill),
+                       {campaignBoss(realm, mid)});
     player.today.erase("tzactive");
     Prize prize;
     if (fought.isWon()) {

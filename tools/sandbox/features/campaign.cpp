@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sandbox/features/features.h"
+#include "sandbox/features/tutorials.h"
 
 namespace sandbox {
 namespace {
@@ -76,6 +77,7 @@ Prize awardIdleFight(Realm& realm, Player& player, const Row& map, const Fight& 
     Prize prize;
     if (!fought.isWon()) return prize;
     prize.award(realm, player, {{item::experience, map.amount("exp")}, {item::coins, map.amount("coin")}});
+    if (auto weapon = tutorials::firstWeapon(realm, player)) prize.awardPiece(realm, player, *weapon);
     for (std::size_t slain = 0; slain < fought.before[1].size(); ++slain) {
         if (dice.chance(map.number("rate") / stat::wholeRate))
             prize.awardPiece(realm, player, rollDrop(realm, player, map.integer("mid"), quality::white));

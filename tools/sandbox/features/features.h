@@ -44,7 +44,6 @@ void addTerritoryManor(Handlers& handlers);
 void addTerritoryPrisons(Handlers& handlers);
 void addTerritoryRoster(Handlers& handlers);
 void addCountries(Handlers& handlers);
-void addActivities(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addMining(Handlers& handlers);
 void addPlayerCard(Handlers& handlers);
@@ -52,6 +51,12 @@ void addRankings(Handlers& handlers);
 void addWorldBoss(Handlers& handlers);
 void addTasks(Handlers& handlers);
 void addShop(Handlers& handlers);
+void addCharge(Handlers& handlers);
+void addBenefits(Handlers& handlers);
+void addFestival(Handlers& handlers);
+void addEvents(Handlers& handlers);
+void addLevelGifts(Handlers& handlers);
+void addTutorials(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
 void countShopPurchase(Player& player);

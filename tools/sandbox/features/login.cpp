@@ -1,4 +1,5 @@
 #include "sandbox/features/features.h"
+#include "sandbox/features/tutorials.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/sandbox.h"
@@ -54,7 +55,9 @@ Json serverList(const Realm& realm) {
 void addRole(Realm& realm, const std::string& account, const std::string& kind) {
     Player& player = createPlayer(realm, kind);
     player.account = account;
-    if (player.ujob == 0) stateOf<LoginState>(player).welfareEnd = realm.now() + welfareSeconds;
+    if (player.ujob != 0) return;
+    stateOf<LoginState>(player).welfareEnd = realm.now() + welfareSeconds;
+    tutorials::begin(player);
 }
 
 /// The roles of an account, which is opened at its first login.
@@ -138,7 +141,6 @@ void addLogin(Handlers& handlers) {
         stateOf<LoginState>(call.player).binding.clear();
         return success();
     };
-    handlers.player["getTradeCodeNew"] = [](Call& call) { return success(call.realm.world.nextId++); };
 }
 
 } // namespace sandbox

@@ -1,4 +1,5 @@
 #include "sandbox/features/features.h"
+#include "sandbox/features/tutorials.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/activities.h"
@@ -85,8 +86,25 @@ Json goodsJson(const ShopGoods& goods) {
     return json;
 }
 
+/// The shop guide points at the first goods, which it wants to be a weapon that the player can buy.
+void offerGuidedWeapon(Call& call, ShopState& shop) {
+    if (shop.goods.empty()) return;
+    ShopGoods& first = shop.goods.front();
+    const bool offered = first.isPiece && first.buytype == coinPrice && first.piece.etype == 1;
+    if (offered) return;
+    const auto weapon = tutorials::shopWeapon(call.realm, call.player);
+    if (!weapon) return;
+    first = {.eid = weapon->eid,
+             .isPiece = true,
+             .piece = *weapon,
+             .price = tutorials::shopWeaponPrice(call.player),
+             .buytype = coinPrice,
+             .senior = 1};
+}
+
 Json stock(Call& call) {
     ShopState& shop = shopOf(call);
+    offerGuidedWeapon(call, shop);
     Json goods = Json::array();
     for (const auto& each : shop.goods) goods.push_back(goodsJson(each));
     return success(Json{{"reset", shop.reset}, {"n", shop.n}, {"ts", 0}, {"v", call.player.vip}}, goods);

@@ -1,3 +1,4 @@
+#include "sandbox/features/charge.h"
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
@@ -138,7 +139,7 @@ Json giftList(Call& call) {
                          {"gift", giftJson(each->gift)}});
     const Json offered = {{"task1", positionOf(left, progress.offer1)},
                           {"task2", positionOf(left, progress.offer2)}};
-    constexpr int paygift = 1;
+    const int paygift = paygiftOf(player);
     return success(entries, paygift, 0, 0, paygift, daily, offered,
                    mainTask.is_null() ? Json::object() : mainTask);
 }

@@ -30,6 +30,7 @@ SANDBOX_FIELDS(Upkeep, def, fire, hate, hateSince, repairUntil, defUntil, protec
 
 constexpr int topManorLevel = 8;
 constexpr double protectHours = 8 * 3600, protectCooldown = 3600, hostilityStep = 600;
+constexpr Amount topHostility = 100;
 
 /// The walls that a home of that level has room for.
 constexpr int wallCap(int mlv) {

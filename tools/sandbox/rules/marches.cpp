@@ -9,6 +9,7 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/homes.h"
+#include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/map_actions.h"
 
 namespace sandbox {
@@ -112,9 +113,15 @@ std::string guildNameOf(Realm& realm, const Player& player) {
 void rewardBoss(Realm& realm, const March& march, Player& attacker, Json& entry) {
     const Row* row = realm.tables.find("cfg_w_boss", "bossid", march.level);
     const Amount fragments = 5 * march.level;
+    const Amount hate = row ? row->integer("hate") : 0;
     attacker.items[bossReward] += fragments;
-    if (Manor* home = standingHome(realm, attacker)) home->bossid = std::max(home->bossid, march.level);
-    entry.update({{"hate", row ? row->integer("hate") : 0}, {"itemid", bossReward}, {"count", fragments}});
+    if (Manor* home = standingHome(realm, attacker)) {
+        home->bossid = std::max(home->bossid, march.level);
+        Upkeep& upkeep = settleUpkeep(realm, attacker, *home);
+        if (upkeep.hate == 0) upkeep.hateSince = realm.now();
+        upkeep.hate = std::min(topHostility, upkeep.hate + hate);
+    }
+    entry.update({{"hate", hate}, {"itemid", bossReward}, {"count", fragments}});
 }
 
 void writeAttack(Realm& realm, March& march, Player& attacker, bool won) {

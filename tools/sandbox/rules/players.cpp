@@ -1,3 +1,4 @@
+#include "sandbox/features/tutorials.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/ready_made.h"
 #include "sandbox/rules/ready_mail.h"
@@ -49,8 +50,11 @@ void createHero(Realm& realm, Player& player, int job, int sex) {
     player.skill.fill(plainAttack(job));
     player.skill.front() = firstSkillId(job, 1);
     player.pvpskill = player.pvbskill = player.skill;
-    for (const int kind : {weapon, clothes})
+    for (const int kind : {weapon, clothes}) {
+        // The first-play tutorial has the hero find a weapon and put it on.
+        if (kind == weapon && tutorials::startsUnarmed(player)) continue;
         give(player, rollPiece(realm, 1, quality::white, job, kind)).euser = 1;
+    }
 }
 
 Json uinfo(const Realm& realm, const Player& player) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Game;
+
+void installTutorials(Game& game);
+
+} // namespace ember

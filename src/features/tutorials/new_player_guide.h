@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/tutorials/step_engine.h"
+
+namespace ember {
+
+/// The first-play tutorial: the first idle fights and putting on a weapon, the first boss, then its result
+/// and the first task reward. The server keeps the stage; each entry into the game starts it from its first
+/// step.
+class NewPlayerGuide final : public StepEngine {
+public:
+    static constexpr int maxStage = 3;
+
+    explicit NewPlayerGuide(GameParts& game);
+
+    /// Enters the present step.
+    void show();
+    bool hasFinish() const override { return stage_ > maxStage || stage_ <= 0; }
+
+private:
+    void leave() override;
+    void advance() override;
+
+    bool defaultEntry(const GuideStep& step);
+    void defaultExit();
+    /// Tells the server that the tutorial cannot go on; it ends here.
+    bool errorExit();
+    /// After a refusal: the tutorial ends here, and the next entry starts from the server's stage.
+    void abandon();
+    std::string missionId() const;
+
+    bool waitForWeapon();
+    bool waitForResult();
+    bool waitForClaim();
+    void lowerBattleButton();
+    void finish();
+
+    void buildConfig();
+
+    /// The target of the step that is being left.
+    Ptr<Node> leaving_;
+};
+
+} // namespace ember
