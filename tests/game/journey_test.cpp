@@ -16,10 +16,6 @@ namespace {
 /// A new player's first hours, by taps alone.
 class Journey : public ClientTest {
 protected:
-    /// The first-play tutorial's place in the journey: a new player is led through its steps here, once the
-    /// tutorial is built. Until then the player plays on untold.
-    void followTheTutorial() {}
-
     /// Says yes to every question and closes every dialog.
     void dismissAll() {
         for (int left = 20; left > 0 && (kit().dialogs.isShowing() || !alert().empty()); --left) {
@@ -145,7 +141,6 @@ protected:
 
 TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     start("new");
-    followTheTutorial();
     letHeroFight();
     ASSERT_NO_FATAL_FAILURE(followTheTutorial());
     for (int round = 0; round < 60 && game().user.bossesKilled() < 16; ++round) {
