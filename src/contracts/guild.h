@@ -100,6 +100,13 @@ struct ClubAttack {
     CaravanTargets caravans;
 };
 
+/// The members ranked by their damage to the guild's boss; the guild home opens it.
+struct ClubBoss {
+    static constexpr std::string_view name = "ClubBoss";
+    /// As "getClubMember" lists them.
+    std::vector<ClubMemberEntry> members;
+};
+
 /// The guild's hall, statues and catapults.
 struct ClubStatues {
     static constexpr std::string_view name = "ClubStatues";

@@ -1,6 +1,13 @@
+#include "contracts/fight.h"
 #include "contracts/game_parts.h"
+#include "engine/widgets/list_view.h"
+#include "features/territory/map/world_map.h"
+#include "model/gates.h"
 #include "model/item_store.h"
 #include "model/user.h"
+#include "sandbox/rules/guilds.h"
+#include "sandbox/rules/marches.h"
+#include "sandbox/rules/world_map.h"
 #include "support/client_test.h"
 
 namespace ember {
@@ -47,7 +54,8 @@ protected:
     void challengeBoss() {
         goTo("btn_battle");
         tap("Button_battleSwitchMap");
-        tap("btn_boss");
+        // Once sweeps open, the next boss stands on the right beside the last one beaten.
+        tap(shows("btn_boss") ? "btn_boss" : "btn_right_boss");
         ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
         wait(2);
         tap("battle_result");
@@ -100,6 +108,35 @@ protected:
         wire().hold("pve");
         wait(120);
     }
+
+    /// Fights boss after boss; after a lost one the player stays away for a day, and comes back to the
+    /// report of what the hero won meanwhile.
+    void climbTo(const std::string& account, int bosses) {
+        for (int round = 0; round < 80 && game().user.bossesKilled() < bosses; ++round) {
+            const int before = game().user.bossesKilled();
+            idle(240);
+            wearWhatIsBetter();
+            sellTheRest();
+            ASSERT_NO_FATAL_FAILURE(challengeBoss());
+            if (game().user.bossesKilled() == before) {
+                ASSERT_NO_FATAL_FAILURE(stayAway(account, 8 * 3600));
+            }
+        }
+        ASSERT_GE(game().user.bossesKilled(), bosses);
+    }
+
+    void stayAway(const std::string& account, double seconds) {
+        pause();
+        goTo("btn_main");
+        tap("btn_more");
+        tap("btn_logout");
+        tap("btn_yes");
+        passTime(seconds);
+        start(account);
+        letHeroFight();
+        ASSERT_TRUE(waitUntil([this] { return isOpen("BattleReport"); }));
+        dismissAll();
+    }
 };
 
 TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
@@ -145,6 +182,156 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     wait(120); // the report books only equipment; the coins come with the next fight
     pause();
     expectBooksAgree();
+}
+
+/// The rest of the game by taps, from where a new player's first hours end: `mid` climbs to the arena and
+/// fights there, claims a growth task, joins the guild that `late` runs from a second client, chats with it
+/// both ways and replays a fight; `late` marches on the world map.
+class WholeGame : public Journey {
+protected:
+    WholeGame() : other(drive::Options{.sandbox = &server()}) {
+        other.launch();
+        other.wire().hold("pve");
+    }
+    void TearDown() override {
+        EXPECT_THAT(other.problems(), IsEmpty());
+        Journey::TearDown();
+    }
+
+    /// The payment's place in the journey: diamonds bought through the platform and credited here, once
+    /// charging is built.
+    void payForDiamonds() {}
+
+    /// Runs both clients, so that each hears what the other sent through the chat server.
+    void both(double seconds) {
+        for (double done = 0; done < seconds; done += 0.05) {
+            wait(0.05);
+            other.wait(0.05);
+        }
+    }
+    void otherTap(const std::string& target) {
+        other.tap(target);
+        other.wait(0.1);
+    }
+    Texts otherTexts() {
+        Texts shown;
+        for (const auto& each : other.widgets()) shown.push_back(each.text);
+        return shown;
+    }
+    void finishFight(const std::string& after) {
+        ASSERT_TRUE(waitUntil([this] { return game().services.get<FightService>().hasShowResult(); }, 600));
+        wait(2);
+        touch({320, 568});
+        ASSERT_TRUE(waitUntil([this, after] { return shows(after); }));
+        settle();
+    }
+    /// Opens the chat window from the home screen's chat bar and sends a line to the guild; the window stays
+    /// open on the guild's channel.
+    static void sayInGuild(drive::Driver& client, const std::string& line) {
+        client.tap("img_chatback");
+        client.wait(0.1);
+        client.tap("Button_clubChat");
+        client.wait(0.1);
+        client.type("editBox", line);
+        client.tap("Button_send");
+        client.wait(0.1);
+    }
+
+    drive::Driver other;
+};
+
+TEST_F(WholeGame, ToTheArenaIntoAGuildAndItsChatThroughAReplayWhileTheLeaderMarches) {
+    start("mid");
+    letHeroFight();
+    ASSERT_NO_FATAL_FAILURE(climbTo("mid", gate::pvp.value));
+    pause();
+
+    // A growth task claimed: the login day's reward.
+    goTo("btn_main");
+    tap("btn_task");
+    ASSERT_TRUE(isOpen("TaskGrow"));
+    tap("btn_getlogin");
+    EXPECT_THAT(toasts(), Contains("领取成功"));
+    payForDiamonds();
+
+    // The arena: a challenge fought to its end, then a challenger's fight replayed.
+    goTo("btn_main");
+    tap("img_pk");
+    ASSERT_TRUE(shows("lbm_score"));
+    forgetRequests();
+    tap("btn_attack#1");
+    EXPECT_EQ(sent("pvp").size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(finishFight("lbm_score"));
+    EXPECT_EQ(player().today["pvp"], 1);
+    passTime(3 * 7200 + 10);
+    tap("btn_replay");
+    tap("btn_watch#1");
+    EXPECT_EQ(sent("pvpReplay").size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(finishFight("list_replays"));
+    tap("btn_close");
+
+    // The guild: found by its id, asked to join, and let in by its leader in the other client.
+    other.start("late");
+    const sandbox::Guild& guild = *sandbox::guildOf(server().realm, other.player());
+    goTo("btn_main");
+    tap("img_cvc");
+    ASSERT_EQ(screen(), "clubUI");
+    tap("btn_search");
+    type("edit_search", toText(guild.cid));
+    tap("btn_find");
+    tap("btn_head#1");
+    tap("btn_apply");
+    EXPECT_THAT(toasts(), Contains("申请成功"));
+    otherTap("img_cvc");
+    otherTap("btn_member");
+    otherTap("btn_apply");
+    ASSERT_TRUE(other.kit().dialogs.isOpen("ClubApply"));
+    otherTap("btn_agree#1");
+    otherTap("btn_close");
+    otherTap("btn_main");
+    goTo("btn_main");
+    tap("img_cvc");
+    ASSERT_EQ(screen(), "clubMember");
+    EXPECT_EQ(game().user.clubid, guild.cid);
+    both(0.5);
+
+    // Chat both ways through the chat server's socket.
+    goTo("btn_main");
+    sayInGuild(*this, "大家好，我是新人");
+    both(0.5);
+    sayInGuild(other, "欢迎加入公会");
+    both(0.5);
+    EXPECT_THAT(otherTexts(), Contains(HasSubstr("大家好，我是新人")));
+    EXPECT_THAT(texts(), Contains(HasSubstr("欢迎加入公会")));
+    tap("Button_close");
+    otherTap("Button_close");
+
+    // The leader marches on a boss beside the home, and the march comes back with its log entry.
+    otherTap("btn_throne");
+    other.wait(1);
+    sandbox::Realm& realm = server().realm;
+    sandbox::world::setCell(realm,
+                            {.x = 65, .y = 117, .type = sandbox::world::type::boss, .level = 1, .bossid = 1});
+    auto& map = other.kit().screens.get<territory::WorldMap>();
+    map.refreshMapInfo();
+    other.wait(0.3);
+    other.touch(Vec2{320, map.viewHeight() / 2} + Vec2(0, -190.8));
+    other.wait(0.3);
+    otherTap("btn_attack");
+    ASSERT_TRUE(other.kit().dialogs.isOpen("ThroneMarch"));
+    auto& units = dynamic_cast<ListView&>(*other.engine().stage.scene().find("list_units"));
+    other.touch(units.row(0).find("pnl_state2")->worldBox().center());
+    other.wait(0.1);
+    otherTap("btn_march");
+    sandbox::settleMarches(realm);
+    const auto& log = sandbox::stateOf<sandbox::WarLog>(other.player()).entries;
+    const std::size_t entries = log.size();
+    ASSERT_EQ(sandbox::marchesOf(realm, other.player().uid).size(), 1u);
+    passTime(60);
+    other.wait(0.1);
+    sandbox::settleMarches(realm);
+    EXPECT_EQ(log.size(), entries + 1);
+    EXPECT_TRUE(sandbox::marchesOf(realm, other.player().uid).empty());
 }
 
 } // namespace

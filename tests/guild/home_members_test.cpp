@@ -243,3 +243,31 @@ TEST_F(GuildHome, TheBossOperationsThatNothingCallsKeepTheModel) {
 
 } // namespace
 } // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(GuildHome, TheBossRankingOpensWithTheGuildsMembersOrNotAtAll) {
+    auto& home = kit().screens.get<ClubHome>();
+    model().sysclub->bosshp = 10000;
+    refuse("getClubMember", "公会不存在");
+    home.viewBoss();
+    settle();
+    EXPECT_THAT(toasts(), Contains("公会不存在"));
+    EXPECT_FALSE(isOpen("ClubBoss"));
+
+    forgetRequests();
+    home.viewBoss();
+    settle();
+    EXPECT_THAT(sent("getClubMember"), ElementsAre("[" + toText(cid) + "]"));
+    ASSERT_TRUE(isOpen("ClubBoss"));
+    EXPECT_FALSE(wasAskedFor("ClubBoss"));
+    const auto members = sandbox::membersOf(server().realm, *sandboxGuild()).size();
+    EXPECT_TRUE(shows("lbl_rank#" + toText(std::min<std::size_t>(members, 8))));
+    EXPECT_THAT(text("lbl_myrank"), HasSubstr("我的排名"));
+    tap("btn_close2");
+    EXPECT_FALSE(isOpen("ClubBoss"));
+}
+
+} // namespace
+} // namespace ember

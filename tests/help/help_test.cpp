@@ -31,20 +31,58 @@ TEST_F(HelpTest, EveryHelpButtonShowsItsPage) {
         const char* opener;
         const char* button;
         const char* page;
+        /// A tab to choose before the button shows.
+        const char* tab = nullptr;
     };
-    for (const auto& [opener, button, page] : {Case{"DarkTower", "btn_help", "helpDarkTower"},
-                                               {"SkyTower", "btn_help", "helpTower"},
-                                               {"MiningUI", "btn_help", "helpMing"},
-                                               {"PlayerInfo", "btn_help", "helpPlayerInfo"},
-                                               {"MoreDetail", "btn_faq", "helpMain"},
-                                               {"EquipRonglian", "btn_help", "helpRonglian"},
-                                               {"EquipRonglianDazao", "btn_help", "helpDaZao"},
-                                               {"ThroneCastleAward", "btn_help", "helpThroneCastleAward"}}) {
+    const Case cases[] = {
+        {"EquipChuancheng", "btn_help", "helpChuancheng"},
+        {"EquipQianghua", "btn_help", "helpQianghua"},
+        {"EquipRonglian", "btn_help", "helpRonglian"},
+        {"EquipRonglianDazao", "btn_help", "helpDaZao"},
+        {"EquipRonglianChangeRecord", "btn_help", "helpDaZao"},
+        {"EquipRonglianRequestList", "btn_help", "helpDaZao"},
+        {"EquipSuitForge", "btn_help", "helpSuit"},
+        {"EquipSuitSelect", "btn_help", "helpSuit"},
+        {"EquipTunshi", "btn_help", "helpTunshi"},
+        {"EquipXilian", "btn_help", "helpXilian"},
+        {"equipUI", "btn_help", "helpSkill", "btn_tab_skill"},
+        {"battleUI", "Button_help", "helpMain"},
+        {"MoreDetail", "btn_faq", "helpMain"},
+        {"GemEmbed", "btn_help", "helpGemEmbed"},
+        {"MiningUI", "btn_help", "helpMing"},
+        {"gvgUI", "btn_help", "helpGvg"},
+        {"clubUI", "btn_help", "helpClub"},
+        {"clubMember", "btn_help", "helpClub"},
+        {"ClubWorship", "btn_help", "helpClubWorship"},
+        {"ClubMemberView", "btn_help", "helpClubMemberView"},
+        {"ClubMemberSendEquip", "btn_help", "helpClubMemberSendEquip"},
+        {"ClubEscort", "btn_help", "helpClubEscort"},
+        {"ClubView", "btn_help", "helpClubPvp"},
+        {"ClubSkill", "btn_help", "helpClubSkill"},
+        {"ClubShop", "btn_help", "helpClubExchange"},
+        {"EquipTeshuDazao", "btn_help", "helpTeShuDaZao"},
+        {"SkyTower", "btn_help", "helpTower"},
+        {"PetUpgrade", "btn_help", "helpRidingUpdate"},
+        {"SkillUpgrade", "btn_help", "helpskillUpdate"},
+        {"CvcUI", "btn_help", "helpCvcMember"},
+        {"CvcMember", "btn_help", "helpCvcMember"},
+        {"PlayerInfo", "btn_help", "helpPlayerInfo"},
+        {"DarkTower", "btn_help", "helpDarkTower"},
+        {"ThroneState", "btn_help", "helpManorState"},
+        {"ThroneTechnology", "btn_help", "helpManorTech"},
+        {"ThroneWanted", "btn_help", "helpManorWanted"},
+        {"ThroneVow", "btn_help", "helpManorVow"},
+        {"ThroneDefense", "btn_help", "helpManorPartnerlist"},
+        {"ThroneCastleAward", "btn_help", "helpThroneCastleAward"},
+    };
+    for (const auto& [opener, button, page, tab] : cases) {
         SCOPED_TRACE(opener);
         open(opener);
+        if (tab) tap(tab);
         kit().messages.purgeMessages();
         tap(button);
         ASSERT_TRUE(isOpen("HelpDialog"));
+        EXPECT_FALSE(wasAskedFor("HelpDialog"));
         EXPECT_THAT(toasts(), IsEmpty());
         EXPECT_EQ(text("lbl_title"), "游戏帮助");
         EXPECT_FALSE(pageText(page).empty());
@@ -53,6 +91,7 @@ TEST_F(HelpTest, EveryHelpButtonShowsItsPage) {
         kit().dialogs.closeDialog(opener);
         settle();
     }
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(HelpTest, EveryPageOfTheBookIsWrittenAndFresh) {

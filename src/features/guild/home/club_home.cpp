@@ -109,8 +109,9 @@ void ClubHome::ranking() {
 
 void ClubHome::viewBoss() {
     if (!game_.guild.sysclub) return;
-    request<guild::ClubMembers>({game_.guild.sysclub->cid},
-                                [this](const guild::ClubMembers&) { openBuildingDialog("ClubBoss"); });
+    request<guild::ClubMembers>({game_.guild.sysclub->cid}, [this](const guild::ClubMembers& reply) {
+        showDialog(route::ClubBoss{reply.members});
+    });
 }
 
 void ClubHome::openBoss() {
@@ -136,11 +137,6 @@ void ClubHome::showDamageTips(Node& node, Amount amount) {
     auto& tip = node.add<BitmapLabel>("res/ui/bmtfont.proj/battlered.fnt", "-" + toText(amount));
     tip.run(
         act::sequence({act::moveBy(1, {0, rise}), act::delay(0.5), act::fadeOut(0.5), act::removeSelf()}));
-}
-
-void ClubHome::openBuildingDialog(std::string_view name) {
-    // The dialogs of the guild's buildings take the reply; until they are there, the tap says so.
-    kit.reportUnregistered(name);
 }
 
 } // namespace ember

@@ -18,7 +18,7 @@ public:
     void viewMember();
 
     // The guild boss, which nothing in the game leads to from here.
-    /// Fetches the members for the boss ranking.
+    /// Fetches the members and opens the boss ranking with them.
     void viewBoss();
     void openBoss();
     /// Joins the boss fight: the damage dealt comes off the boss's health.
@@ -34,8 +34,6 @@ private:
     void buildings();
     void caravans();
     void ranking();
-    /// Opens a dialog of the guild's buildings by name, or says that it is not there.
-    void openBuildingDialog(std::string_view name);
 
     GameParts& game_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contracts/guild.h"
 #include "kit/view.h"
 #include "model/guild.h"
 
@@ -14,13 +15,6 @@ namespace route {
 /// The guild's contribution shop, priced from the guild model. Nothing in the game opens it.
 struct ClubShop {
     static constexpr std::string_view name = "ClubShop";
-};
-
-/// The members ranked by their damage to the guild's boss. Nothing in the game opens it.
-struct ClubBoss {
-    static constexpr std::string_view name = "ClubBoss";
-    /// As "getClubMember" lists them.
-    std::vector<ClubMemberEntry> members;
 };
 
 } // namespace route
