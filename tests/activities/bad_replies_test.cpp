@@ -90,7 +90,7 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
 
 TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheActivityCentreTheGiftCodesAndTheGifts) {
     const auto closeAll = [this] {
-        for (const char* dialog : {"CDkey", "Gift", "LoginGift", "ActivityList", "Vip"})
+        for (const char* dialog : {"CDkey", "Gift", "LoginGift", "ActivityList", "Vip", "Activity2", "Charge"})
             kit().dialogs.closeDialog(dialog);
     };
     const auto redeem = [this](int mode) {

@@ -43,8 +43,9 @@ TEST_F(HubTest, BannersFollowTheMonthCardInGidOrderAndAnUnknownActivityLeadsNowh
 
     tap("img_banner#3");
     EXPECT_THAT(sent("Act5Info"), ElementsAre("{}"));
-    EXPECT_TRUE(wasAskedFor("Activity5"));
+    EXPECT_TRUE(isOpen("Activity5"));
     EXPECT_EQ(counters().fifthActivityOpened, 1);
+    kit().dialogs.closeDialog("Activity5");
 
     tap("img_banner#1");
     EXPECT_THAT(commands(), Contains("getMcardInfo"));

@@ -88,7 +88,7 @@ TEST_F(VipTest, ProgressShowsWhatIsLeftToTheNextLevelOrTheTop) {
     EXPECT_EQ(text("lbl_vip_from"), text("lbl_vip_to"));
     tap("btn_charge");
     EXPECT_FALSE(isOpen("Vip"));
-    EXPECT_TRUE(wasAskedFor("Charge"));
+    EXPECT_TRUE(isOpen("Charge"));
 }
 
 TEST_F(VipTest, AGiftCodeIsRedeemedOnceAndTellsWhatItGave) {

@@ -24,7 +24,7 @@ VipDialog::VipDialog(GameParts& game) : Dialog(game.kit, "res/ui/vip.json"), gam
 
 void VipDialog::onShow(const route::Vip&) {
     const User& user = game_.user;
-    const VipProgress progress = vipProgress(tr, game_.tables, user.vip, user.vippay, color::tlGreen);
+    const VipStanding progress = vipStanding(tr, game_.tables, user.vip, user.vippay, color::tlGreen);
     ui.rich("rich_progress").setRuns(progress.line);
     ui.progress("bar_vip").setPercent(progress.percent);
     ui.label("lbl_vip_from").setText(progress.from);

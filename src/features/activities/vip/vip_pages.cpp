@@ -70,7 +70,7 @@ void endLine(Runs& runs) {
 
 } // namespace
 
-VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey level, Amount vippay,
+VipStanding vipStanding(const Lang& tr, const ConfigData& tables, ServerKey level, Amount vippay,
                         Color nextColor) {
     const Amount vip = level.number();
     const Value* cur = tables.cfgVip.find(level);

@@ -8,13 +8,13 @@ namespace ember {
 class ConfigData;
 
 /// How far the player is from the next VIP level.
-struct VipProgress {
+struct VipStanding {
     Runs line;
     double percent = 100;
     std::string from, to;
 };
 /// `nextColor` is that of the next level's name, which the charge dialog and the VIP pages show apart.
-VipProgress vipProgress(const Lang& tr, const ConfigData& tables, ServerKey vip, Amount vippay,
+VipStanding vipStanding(const Lang& tr, const ConfigData& tables, ServerKey vip, Amount vippay,
                         Color nextColor);
 
 /// The last VIP page: 15, or the table's highest level where that is lower.
