@@ -90,7 +90,8 @@ TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheTasksAndTheShop) {
 
 TEST_F(BadActivityReplies, AreToldOrLeftAsideByTheActivityCentreTheGiftCodesAndTheGifts) {
     const auto closeAll = [this] {
-        for (const char* dialog : {"CDkey", "Gift", "LoginGift", "ActivityList", "Vip", "Activity2", "Charge"})
+        for (const char* dialog :
+             {"CDkey", "Gift", "LoginGift", "ActivityList", "Vip", "Activity2", "Charge"})
             kit().dialogs.closeDialog(dialog);
     };
     const auto redeem = [this](int mode) {

@@ -49,7 +49,7 @@ TEST_F(HubTest, BannersFollowTheMonthCardInGidOrderAndAnUnknownActivityLeadsNowh
 
     tap("img_banner#1");
     EXPECT_THAT(commands(), Contains("getMcardInfo"));
-    EXPECT_TRUE(wasAskedFor("VipMonthcard"));
+    EXPECT_TRUE(isOpen("VipMonthcard"));
 }
 
 TEST_F(HubTest, ABannerNotYetOpenTellsWhenAndTakesNoTaps) {
@@ -83,7 +83,8 @@ TEST_F(HubTest, ShortcutsLeadToTheirFeaturesBehindTheirGates) {
         {"gid":100011,"pindex":"111"})"));
     open("ActivityList");
     tap("img_banner#4");
-    EXPECT_TRUE(wasAskedFor("ShopBuyCoin"));
+    EXPECT_TRUE(isOpen("ShopBuyCoin"));
+    kit().dialogs.closeDialog("ShopBuyCoin");
     forgetRequests();
     tap("img_banner#3");
     EXPECT_THAT(commands(), IsEmpty()) << "100007 has no action";
@@ -162,7 +163,7 @@ TEST_F(HubTest, TheDialogOpensAnActivityOnlyOnSuccessAndClosesBeforeAShortcut) {
     EXPECT_FALSE(wasAskedFor("Activity2"));
     tap("img_banner#2");
     EXPECT_FALSE(isOpen("ActivityList"));
-    EXPECT_TRUE(wasAskedFor("ShopBuyCoin"));
+    EXPECT_TRUE(isOpen("ShopBuyCoin"));
 }
 
 TEST(HubRules, AnActivityNumberMustNameOneOfTheGame) {

@@ -143,6 +143,9 @@ TEST_F(Journey, FromANewHeroToTheFurnaceAndBackAfterANightAway) {
     start("new");
     letHeroFight();
     ASSERT_NO_FATAL_FAILURE(followTheTutorial());
+    // The feature guides that the boss wins would bring have tests of their own; here they stay off, so that
+    // every tap below is the player's own.
+    player().guideIndex2 = game().user.guideIndex2 = 2;
     for (int round = 0; round < 60 && game().user.bossesKilled() < 16; ++round) {
         idle(240);
         wearWhatIsBetter();

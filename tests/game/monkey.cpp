@@ -3,6 +3,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
+#include "sandbox/features/tutorials.h"
 
 namespace ember {
 
@@ -10,6 +11,14 @@ Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}),
     constexpr const char* accounts[] = {"late", "mid", "new"};
     account_ = accounts[GetParam() % std::size(accounts)];
     start(account_);
+    if (account_ == std::string("new")) {
+        // The tutorials lead a new player by the hand and have tests of their own: the monkey plays the game
+        // that comes after them.
+        player().guide = sandbox::tutorials::firstReward + 1;
+        player().guideIndex2 = 2;
+        launch();
+        start(account_);
+    }
     letHeroFight();
 }
 
