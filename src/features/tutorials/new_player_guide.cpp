@@ -50,16 +50,8 @@ void NewPlayerGuide::buildConfig() {
         {.button = [this] { return game_.services.get<BagService>().getFirstEquipButton(); },
          .text = wear,
          .offset = below(30),
-         .onEntry =
-             [this] {
-                 raise();
-                 return defaultEntry(step());
-             },
-         .onExit =
-             [this] {
-                 restore();
-                 defaultExit();
-             }},
+         .onEntry = raisedEntry(),
+         .onExit = restoredExit()},
     };
     const Stage firstBoss = {
         {.button = bottom("btn_battle"), .text = boss, .offset = fromBottom(260)},
@@ -70,16 +62,8 @@ void NewPlayerGuide::buildConfig() {
         {.button = [this] { return anchors::pkBossButton(game_); },
          .text = tr("击败这个BOSS就能开启下一张地图，那里有更多的经验、金币和更好的装备！"),
          .offset = above(150),
-         .onEntry =
-             [this] {
-                 raise();
-                 return defaultEntry(step());
-             },
-         .onExit =
-             [this] {
-                 restore();
-                 defaultExit();
-             }},
+         .onEntry = raisedEntry(),
+         .onExit = restoredExit()},
     };
     const Stage firstReward = {
         {.button = [this] { return game_.services.get<FightService>().getResultNode(); },
@@ -109,11 +93,7 @@ void NewPlayerGuide::buildConfig() {
                  return weakOf<Node>(endButton());
              },
          .text = tr("有任何问题，都可以在聊天里向其他守望者请教。愿烽火照亮你的旅途，我们山巅再见！"),
-         .onEntry =
-             [this] {
-                 raise();
-                 return defaultEntry(step());
-             },
+         .onEntry = raisedEntry(),
          .onExit =
              [this] {
                  defaultExit();

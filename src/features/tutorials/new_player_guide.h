@@ -23,6 +23,20 @@ private:
 
     bool defaultEntry(const GuideStep& step);
     void defaultExit();
+    /// For a target in a dialog: the layer rises over the dialogs while the step is current, and goes back
+    /// after.
+    std::function<bool()> raisedEntry() {
+        return [this] {
+            raise();
+            return defaultEntry(step());
+        };
+    }
+    Callback restoredExit() {
+        return [this] {
+            restore();
+            defaultExit();
+        };
+    }
     /// Tells the server that the tutorial cannot go on; it ends here.
     bool errorExit();
     /// After a refusal: the tutorial ends here, and the next entry starts from the server's stage.
