@@ -1,5 +1,7 @@
 #include "game/monkey.h"
 
+#include <iostream>
+
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
@@ -25,6 +27,10 @@ Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}),
 int Monkey::setting(const char* variable, int usual) {
     const char* given = std::getenv(variable);
     return given ? Value(given).integer() : usual;
+}
+
+void Monkey::tellProgress(int done, const char* what) const {
+    if (done % 1000 == 0) std::cerr << "seed " << GetParam() << ": " << done << ' ' << what << std::endl;
 }
 
 bool Monkey::isInGame() {

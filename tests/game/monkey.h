@@ -30,6 +30,10 @@ protected:
     /// fights on.
     void expectAPlayableGame();
 
+    /// On a long run, every thousandth of what it counts goes to the standard error with the seed, so that a
+    /// run stopped early still tells how far it went.
+    void tellProgress(int done, const char* what) const;
+
     bool chance(double share) { return random.unit() < share; }
     const auto& pick(const auto& choices) {
         return choices[random.between(0, static_cast<int>(std::size(choices)) - 1)];

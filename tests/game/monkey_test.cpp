@@ -22,6 +22,7 @@ TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
     for (int done = 0; done < steps; ++done) {
         step();
         ASSERT_THAT(errors(), IsEmpty()) << "at step " << done << " of seed " << GetParam();
+        tellProgress(done + 1, "steps");
     }
     RecordProperty("steps", steps);
     calmDown();
@@ -87,7 +88,7 @@ TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
         response.body = chance(0.04) ? response.body.substr(0, response.body.size() / 2)
                                      : Value::list({1, payload}).dump();
     };
-    int steps = 0;
+    int steps = 0, mangled = 0;
     for (const int wanted = setting("EMBERWATCH_STEPS", 200); mangledReplies < wanted; ++steps) {
         step();
         // A reply that cannot be shown reaches the error report, which the test build shows; nothing else
@@ -100,6 +101,7 @@ TEST_P(BadReplies, AreToldOrLeftAsideAndThePlayerPlaysOn) {
             EXPECT_THAT(text("lbl_error"), testing::Not(testing::ContainsRegex("has no row|picIndex")))
                 << GetParam();
         }
+        if (mangled != mangledReplies) tellProgress(mangled = mangledReplies, "replies");
     }
     RecordProperty("steps", steps);
     RecordProperty("replies", mangledReplies);
