@@ -202,6 +202,8 @@ TEST_P(FurnaceGuide,
     EXPECT_THAT(sent("updateGuideIndex"), ElementsAre("{}"));
     EXPECT_THAT(sent("getUinfo"), ElementsAre("{}"));
     EXPECT_EQ(game().user.guideIndex, 3);
+    EXPECT_EQ(player().pieces.at(artifact->eid).isguiding, 0)
+        << "past the guides, no piece is guided at the next entry";
 
     // The artifact's card, its inheritance, the hero's weapon to receive it.
     const std::string inheritLine = "这件神器是其他职业的，但它的神器属性可以传承给你的武器。";
