@@ -65,6 +65,10 @@ void Prize::awardPiece(const Realm& realm, Player& player, Piece piece) {
     }
 }
 
+void Prize::keepPiece(Player& player, const Piece& piece) {
+    drops.push_back({give(player, piece), std::nullopt});
+}
+
 Json singleFightReply(const std::string& type, const Fight& fought, const Prize& prize) {
     auto rest = prize.goods;
     const auto take = [&rest](int itemid) {

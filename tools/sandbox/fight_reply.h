@@ -17,6 +17,8 @@ struct Prize {
 
     void award(const Realm& realm, Player& player, const Goods& gained);
     void awardPiece(const Realm& realm, Player& player, Piece piece);
+    /// Into the bag, whatever the auto-sell settings and the bag's room say.
+    void keepPiece(Player& player, const Piece& piece);
 };
 
 /// [1, record] for the command `type`. A handler may add to the record: `reply[1]["nowmid"] = ...`.

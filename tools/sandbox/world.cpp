@@ -2,7 +2,7 @@
 
 #define PIECE_FIELDS                                                                                  \
     eid, ceid, uid, etype, ejob, lv, star, ismain, euser, euser2, uplv, score, pstr, p1, p2, p1value, \
-        p2value, p3value, p4value, islock, luck, advp, advlv, advexp, sock, sock1, gemstr
+        p2value, p3value, p4value, islock, luck, advp, advlv, advexp, sock, sock1, gemstr, isguiding
 
 namespace sandbox {
 

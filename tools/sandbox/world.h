@@ -31,6 +31,8 @@ struct Piece {
     Amount advexp = 0;
     int sock = 0, sock1 = 0;
     std::string gemstr;
+    /// 1 for the piece that the furnace's guide leads the player to.
+    int isguiding = 0;
 };
 
 struct Partner {

@@ -20,7 +20,13 @@
 namespace ember {
 
 ActivityGuide::ActivityGuide(GameParts& game, std::function<bool()> firstPlayRuns)
-    : StepEngine(game, "newActivityGuide", zorder::layerNewActivityGuide, "res/ui/newActivityGuide.json"),
+    : StepEngine(game, "newActivityGuide", zorder::layerNewActivityGuide, "res/ui/newActivityGuide.json",
+                 // A step whose target cannot be had is skipped.
+                 [this] {
+                     leave();
+                     advance();
+                     return true;
+                 }),
       firstPlayRuns_(std::move(firstPlayRuns)) {
     stage_ = game_.user.guideIndex;
     buildConfig();
@@ -95,23 +101,23 @@ void ActivityGuide::buildConfig() {
              }},
     };
     const Stage furnace = {
-        {.button = [this] { return anchors::battleSettingButton(game_); },
+        {.button = at(anchors::battleSettingButton),
          .text = smeltLine,
          .check = furnaceOpen,
          .onEntry = raised,
          .onExit = lowered},
-        {.button = [this] { return anchors::furnaceButton(game_); },
+        {.button = at(anchors::furnaceButton),
          .text = smeltLine,
          .offset = above(200),
          .hand = Hand::Turned,
          .check = furnaceOpen},
-        {.button = [this] { return anchors::smeltButton(game_); },
+        {.button = at(anchors::smeltButton),
          .text = tr("熔炼能获得熔炼值，还有机会得到更高品质的装备。"),
          .offset = above(320),
          .check = furnaceOpen,
          .onEntry = [this] { return openFurnace(); },
          .onExit = lowered},
-        {.button = [this] { return anchors::furnaceBagButton(game_); },
+        {.button = at(anchors::furnaceBagButton),
          .text = tr("恭喜，你熔炼出了一件神器！"),
          .offset = above(320),
          .check = furnaceOpen,
@@ -129,7 +135,7 @@ void ActivityGuide::buildConfig() {
          .text = inheritLine,
          .offset = below(120),
          .check = furnaceOpen},
-        {.button = [this] { return anchors::inheritButton(game_); },
+        {.button = at(anchors::inheritButton),
          .text = inheritLine,
          .offset = below(230),
          .check = furnaceOpen,
@@ -153,7 +159,7 @@ void ActivityGuide::buildConfig() {
                  setGuiding(true);
                  defaultExit();
              }},
-        {.button = [this] { return anchors::pickerOkButton(game_); },
+        {.button = at(anchors::pickerOkButton),
          .text = inheritLine,
          .offset = above(250),
          .check = furnaceOpen,
@@ -182,45 +188,8 @@ void ActivityGuide::show() {
     if (firstPlayRuns_() || game_.user.guideIndex < 0) return;
     if (step().check && !step().check()) return;
     setGuiding(true);
-    enter();
-}
-
-void ActivityGuide::enter() {
     setLayerVisible(true);
-    const auto enteredAt = std::pair(stage_, step_);
-    const GuideStep& entered = step();
-    const bool ended = entered.onEntry ? entered.onEntry() : defaultEntry(entered);
-    // A skipped step has gone on by itself, perhaps past the stage: the bubble is the next step's business.
-    if (!ended && enteredAt == std::pair(stage_, step_)) moveBubble(entered.offset);
-}
-
-bool ActivityGuide::defaultEntry(const GuideStep& entered) {
-    showText(entered.text);
-    const auto target = entered.button ? entered.button().lock() : nullptr;
-    if (!target) {
-        leave();
-        advance();
-        return true;
-    }
-    point(*target, entered.hand == Hand::Turned ? Hand::Turned : Hand::Plain);
-    return false;
-}
-
-void ActivityGuide::leave() {
-    stopPoll();
-    leaving_ = takeTarget();
-    if (leaving_) removePointer(*leaving_);
-    const GuideStep& left = step();
-    if (left.onExit) {
-        left.onExit();
-    } else {
-        defaultExit();
-    }
-    leaving_.reset();
-}
-
-void ActivityGuide::defaultExit() {
-    if (leaving_) lower(*leaving_);
+    enter();
 }
 
 void ActivityGuide::advance() {
@@ -270,11 +239,7 @@ bool ActivityGuide::openFurnace() {
     setGuiding(true);
     switchTo(route::EquipRonglian{});
     const auto smelt = step().button().lock();
-    if (!smelt) {
-        leave();
-        advance();
-        return true;
-    }
+    if (!smelt) return missTarget();
     point(*smelt, Hand::Plain);
     return false;
 }

@@ -21,11 +21,7 @@ public:
     bool hasFinish() const override { return stage_ > maxStage || stage_ <= 0; }
 
 private:
-    void enter();
-    bool defaultEntry(const GuideStep& step);
-    void leave() override;
     void advance() override;
-    void defaultExit();
     void setGuiding(bool on);
     /// Tells the server of the guide passed, and takes the player information that follows.
     void reportProgress();
@@ -39,7 +35,6 @@ private:
     void buildConfig();
 
     std::function<bool()> firstPlayRuns_;
-    Ptr<Node> leaving_;
 };
 
 } // namespace ember

@@ -10,57 +10,28 @@
 #include "kit/view.h"
 
 namespace ember::anchors {
-namespace {
 
-Weak<Node> inView(const ViewRegistry& views, std::string_view view, std::string_view widget) {
-    const View* built = views.built(view);
-    return handleOf(built ? built->root().find(widget) : nullptr);
+const Anchor weaponSlot{Anchor::Screen, route::EquipUI::name, "equip_1"};
+const Anchor switchMapButton{Anchor::Screen, route::BattleUI::name, "Button_battleSwitchMap"};
+const Anchor taskButton{Anchor::Screen, route::BattleUI::name, "Button_growth"};
+const Anchor battleSettingButton{Anchor::Screen, route::BattleUI::name, "Button_battleSetting"};
+const Anchor pkBossButton{Anchor::Dialog, route::ChallengeBOSS::name, "btn_boss"};
+const Anchor furnaceButton{Anchor::Screen, route::BagUI::name, "btn_ronglian"};
+const Anchor smeltButton{Anchor::Screen, route::EquipRonglian::name, "btn_ronglian"};
+const Anchor furnaceBagButton{Anchor::Screen, route::EquipRonglian::name, "btn_bag"};
+const Anchor inheritButton{Anchor::Dialog, route::EquipDetail::name, "btn_sq_pass"};
+const Anchor pickerOkButton{Anchor::Dialog, "BagSelect", "btn_ok"};
+
+Weak<Node> find(GameParts& game, const Anchor& anchor) {
+    const ViewRegistry& views = anchor.owner == Anchor::Screen
+                                    ? static_cast<const ViewRegistry&>(game.kit.screens)
+                                    : game.kit.dialogs;
+    const View* built = views.built(anchor.view);
+    return handleOf(built ? built->root().find(anchor.widget) : nullptr);
 }
-
-} // namespace
 
 Weak<Node> bottomButton(GameParts& game, std::string_view widget) {
     return game.services.get<ShellService>().getBottomButton(widget);
-}
-
-Weak<Node> weaponSlot(GameParts& game) {
-    return inView(game.kit.screens, route::EquipUI::name, "equip_1");
-}
-
-Weak<Node> switchMapButton(GameParts& game) {
-    return inView(game.kit.screens, route::BattleUI::name, "Button_battleSwitchMap");
-}
-
-Weak<Node> taskButton(GameParts& game) {
-    return inView(game.kit.screens, route::BattleUI::name, "Button_growth");
-}
-
-Weak<Node> battleSettingButton(GameParts& game) {
-    return inView(game.kit.screens, route::BattleUI::name, "Button_battleSetting");
-}
-
-Weak<Node> pkBossButton(GameParts& game) {
-    return inView(game.kit.dialogs, route::ChallengeBOSS::name, "btn_boss");
-}
-
-Weak<Node> furnaceButton(GameParts& game) {
-    return inView(game.kit.screens, route::BagUI::name, "btn_ronglian");
-}
-
-Weak<Node> smeltButton(GameParts& game) {
-    return inView(game.kit.screens, route::EquipRonglian::name, "btn_ronglian");
-}
-
-Weak<Node> furnaceBagButton(GameParts& game) {
-    return inView(game.kit.screens, route::EquipRonglian::name, "btn_bag");
-}
-
-Weak<Node> inheritButton(GameParts& game) {
-    return inView(game.kit.dialogs, route::EquipDetail::name, "btn_sq_pass");
-}
-
-Weak<Node> pickerOkButton(GameParts& game) {
-    return inView(game.kit.dialogs, "BagSelect", "btn_ok");
 }
 
 } // namespace ember::anchors

@@ -6,27 +6,27 @@ namespace ember {
 
 class GameParts;
 
-/// The controls that the tutorials point at, found by their names in the screens and dialogs that own them.
-/// None of these builds its owner: until that has been built, there is no such control.
+/// A control that a tutorial points at: the widget of that name in the screen or dialog of that name.
+struct Anchor {
+    enum Owner { Screen, Dialog };
+    Owner owner;
+    std::string_view view, widget;
+};
+
+/// The controls that the tutorials point at. None of these builds its owner: until that has been built, there
+/// is no such control.
 namespace anchors {
 
-Weak<Node> bottomButton(GameParts& game, std::string_view widget);
-/// The weapon slot of the character screen.
-Weak<Node> weaponSlot(GameParts& game);
-Weak<Node> switchMapButton(GameParts& game);
-Weak<Node> taskButton(GameParts& game);
-Weak<Node> battleSettingButton(GameParts& game);
+extern const Anchor weaponSlot, switchMapButton, taskButton, battleSettingButton;
 /// The challenge button of the boss dialog.
-Weak<Node> pkBossButton(GameParts& game);
-/// The furnace button of the bag screen.
-Weak<Node> furnaceButton(GameParts& game);
-Weak<Node> smeltButton(GameParts& game);
-/// The bag button of the furnace.
-Weak<Node> furnaceBagButton(GameParts& game);
-/// The inherit button of the equipment card.
-Weak<Node> inheritButton(GameParts& game);
-/// The OK button of the equipment picker.
-Weak<Node> pickerOkButton(GameParts& game);
+extern const Anchor pkBossButton;
+/// The furnace button of the bag screen, the smelt button and the bag button of the furnace.
+extern const Anchor furnaceButton, smeltButton, furnaceBagButton;
+/// The inherit button of the equipment card, and the OK button of the equipment picker.
+extern const Anchor inheritButton, pickerOkButton;
+
+Weak<Node> find(GameParts& game, const Anchor& anchor);
+Weak<Node> bottomButton(GameParts& game, std::string_view widget);
 
 } // namespace anchors
 } // namespace ember

@@ -26,7 +26,9 @@ bool hasWeapon(const ItemStore& items) {
 } // namespace
 
 NewPlayerGuide::NewPlayerGuide(GameParts& game)
-    : StepEngine(game, "newPlayerGuide", zorder::layerNewPlayerGuide, "res/ui/newPlayerGuide.json") {
+    : StepEngine(game, "newPlayerGuide", zorder::layerNewPlayerGuide, "res/ui/newPlayerGuide.json",
+                 // A step whose target cannot be had ends the tutorial.
+                 [this] { return errorExit(); }) {
     stage_ = game_.user.newPlayerGuideStage;
     buildConfig();
 }
@@ -46,7 +48,7 @@ void NewPlayerGuide::buildConfig() {
          .text = tr("战斗、寻敌和拾取战利品都是自动的。无论你何时回来，金币、经验和装备都已为你备好。"),
          .offset = fromBottom(240),
          .onEntry = [this] { return waitForWeapon(); }},
-        {.button = [this] { return anchors::weaponSlot(game_); }, .text = wear, .offset = below(100)},
+        {.button = at(anchors::weaponSlot), .text = wear, .offset = below(100)},
         {.button = [this] { return game_.services.get<BagService>().getFirstEquipButton(); },
          .text = wear,
          .offset = below(30),
@@ -55,11 +57,8 @@ void NewPlayerGuide::buildConfig() {
     };
     const Stage firstBoss = {
         {.button = bottom("btn_battle"), .text = boss, .offset = fromBottom(260)},
-        {.button = [this] { return anchors::switchMapButton(game_); },
-         .text = boss,
-         .offset = belowTop(380),
-         .hand = Hand::Low},
-        {.button = [this] { return anchors::pkBossButton(game_); },
+        {.button = at(anchors::switchMapButton), .text = boss, .offset = belowTop(380), .hand = Hand::Low},
+        {.button = at(anchors::pkBossButton),
          .text = tr("击败这个BOSS就能开启下一张地图，那里有更多的经验、金币和更好的装备！"),
          .offset = above(150),
          .onEntry = raisedEntry(),
@@ -75,7 +74,7 @@ void NewPlayerGuide::buildConfig() {
                  hideWait();
                  bubble().setVisible(true);
              }},
-        {.button = [this] { return anchors::taskButton(game_); },
+        {.button = at(anchors::taskButton),
          .text = tr("BOSS不堪一击！你已经来到第2张地图，快去任务里领取奖励吧。"),
          .offset = below(50)},
         {.button = [this] { return game_.services.get<ActivitiesService>().getClaimButton(); },
@@ -113,35 +112,15 @@ std::string NewPlayerGuide::missionId() const {
 void NewPlayerGuide::show() {
     if (hasFinish() || !hasStep() || isBusy()) return;
     game_.client.platform.talkingData.onMissBegin(missionId());
-    const auto enteredAt = std::pair(stage_, step_);
-    const GuideStep& entered = step();
-    const bool ended = entered.onEntry ? entered.onEntry() : defaultEntry(entered);
-    if (!ended && enteredAt == std::pair(stage_, step_)) moveBubble(entered.offset);
+    enter();
 }
 
-bool NewPlayerGuide::defaultEntry(const GuideStep& entered) {
-    showText(entered.text);
-    const auto target = entered.button ? entered.button().lock() : nullptr;
-    if (!target) return errorExit();
-    point(*target, entered.hand);
-    return false;
-}
-
-void NewPlayerGuide::leave() {
+void NewPlayerGuide::onLeave() {
     game_.client.platform.talkingData.onMissComplete(missionId());
-    stopPoll();
-    leaving_ = takeTarget();
-    const GuideStep& left = step();
-    if (left.onExit) {
-        left.onExit();
-    } else {
-        defaultExit();
-    }
-    leaving_.reset();
 }
 
 void NewPlayerGuide::defaultExit() {
-    if (leaving_) lower(*leaving_);
+    StepEngine::defaultExit();
     lowerBattleButton();
 }
 
@@ -198,7 +177,7 @@ void NewPlayerGuide::abandon() {
 bool NewPlayerGuide::waitForWeapon() {
     showText(step().text);
     const Weak<Node> equip = step().button();
-    if (equip.expired()) return errorExit();
+    if (equip.expired()) return missTarget();
     showWait(tr("请等待战斗完成..."));
     waitFor([this] { return hasWeapon(game_.items); },
             [this, equip] {

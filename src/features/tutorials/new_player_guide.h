@@ -18,11 +18,10 @@ public:
     bool hasFinish() const override { return stage_ > maxStage || stage_ <= 0; }
 
 private:
-    void leave() override;
     void advance() override;
-
-    bool defaultEntry(const GuideStep& step);
-    void defaultExit();
+    void onLeave() override;
+    /// Lowers the target and the battle button, which the first step leaves lifted.
+    void defaultExit() override;
     /// For a target in a dialog: the layer rises over the dialogs while the step is current, and goes back
     /// after.
     std::function<bool()> raisedEntry() {
@@ -50,9 +49,6 @@ private:
     void finish();
 
     void buildConfig();
-
-    /// The target of the step that is being left.
-    Ptr<Node> leaving_;
 };
 
 } // namespace ember

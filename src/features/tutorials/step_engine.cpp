@@ -18,8 +18,12 @@ constexpr double watchSeconds = 0.5;
 
 } // namespace
 
-StepEngine::StepEngine(GameParts& game, std::string layerName, int layerOrder, const std::string& layout)
-    : Component(game.kit), game_(game), layerOrder_(layerOrder) {
+StepEngine::StepEngine(GameParts& game, std::string layerName, int layerOrder, const std::string& layout,
+                       std::function<bool()> onMissingTarget)
+    : Component(game.kit),
+      game_(game),
+      onMissingTarget_(std::move(onMissingTarget)),
+      layerOrder_(layerOrder) {
     view_.emplace(kit, layout);
     layer_ = share(view_->root());
     layer_->setName(std::move(layerName));
@@ -55,6 +59,42 @@ bool StepEngine::hasStep() const {
 
 const GuideStep& StepEngine::step() const {
     return config_.at(static_cast<std::size_t>(stage_ - 1)).at(static_cast<std::size_t>(step_ - 1));
+}
+
+// Entering and leaving
+
+void StepEngine::enter() {
+    const auto enteredAt = std::pair(stage_, step_);
+    const GuideStep& entered = step();
+    const bool ended = entered.onEntry ? entered.onEntry() : defaultEntry(entered);
+    // A skipped step has gone on by itself, perhaps past the stage: the bubble is the next step's business.
+    if (!ended && enteredAt == std::pair(stage_, step_)) moveBubble(entered.offset);
+}
+
+bool StepEngine::defaultEntry(const GuideStep& entered) {
+    showText(entered.text);
+    const auto target = entered.button ? entered.button().lock() : nullptr;
+    if (!target) return missTarget();
+    point(*target, entered.hand);
+    return false;
+}
+
+void StepEngine::leave() {
+    onLeave();
+    stopPoll();
+    leaving_ = takeTarget();
+    if (leaving_) removePointer(*leaving_);
+    const GuideStep& left = step();
+    if (left.onExit) {
+        left.onExit();
+    } else {
+        defaultExit();
+    }
+    leaving_.reset();
+}
+
+void StepEngine::defaultExit() {
+    if (leaving_) lower(*leaving_);
 }
 
 // The bubble and the wait label

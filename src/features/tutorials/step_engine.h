@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/tutorials/anchors.h"
 #include "kit/view.h"
 
 namespace ember {
@@ -33,7 +34,10 @@ struct GuideStep {
 /// waits, or one whose target has gone, leaves the game to the player.
 class StepEngine : public Component {
 public:
-    StepEngine(GameParts& game, std::string layerName, int layerOrder, const std::string& layout);
+    /// `onMissingTarget` is what the usual entry of a step does when the step's target cannot be had; it
+    /// gives true when it has left the step or ended the tutorial.
+    StepEngine(GameParts& game, std::string layerName, int layerOrder, const std::string& layout,
+               std::function<bool()> onMissingTarget);
     ~StepEngine() override;
 
     /// The click hook: a tap on the present target leaves the step and goes on.
@@ -47,12 +51,27 @@ protected:
     static constexpr int handTag = 790, ringTag = 789, textTag = 791;
 
     virtual bool hasFinish() const = 0;
-    /// Leaves the present step, then enters the next.
-    virtual void leave() = 0;
+    /// Enters the next step, or goes on past the stage.
     virtual void advance() = 0;
 
     bool hasStep() const;
     const GuideStep& step() const;
+    /// A target getter for a step.
+    std::function<Weak<Node>()> at(const Anchor& anchor) {
+        return [this, &anchor] { return anchors::find(game_, anchor); };
+    }
+
+    /// The step's own entry or the usual one; then, unless that has ended it, the bubble goes to its place.
+    void enter();
+    /// Shows the text and points at the target, or does what a missing target does.
+    bool defaultEntry(const GuideStep& entered);
+    bool missTarget() { return onMissingTarget_(); }
+    /// Stops the poll and lets go of the target; then the step's own exit or the usual one, which find the
+    /// target in `leaving_`.
+    void leave();
+    virtual void onLeave() {}
+    /// Lowers the target.
+    virtual void defaultExit();
 
     void showText(const std::string& text);
     void moveBubble(Vec2 offset);
@@ -93,6 +112,8 @@ protected:
     /// From 1.
     int step_ = 1;
     Weak<Node> target_;
+    /// The target of the step that is being left.
+    Ptr<Node> leaving_;
 
 private:
     /// The layout, whose widgets the steps reach.
@@ -105,6 +126,7 @@ private:
     void dim();
     void watchTarget();
 
+    std::function<bool()> onMissingTarget_;
     const int layerOrder_;
     Ptr<Node> layer_;
     std::optional<Layout> view_;

@@ -19,7 +19,13 @@ Prize awardBoss(Realm& realm, Player& player, int mid) {
     prize.award(realm, player,
                 {{item::experience, fightsWorth * realm.tables.row("cfg_map", "mid", mid).amount("exp")},
                  {item::diamonds, diamonds}});
-    prize.awardPiece(realm, player, rollDrop(realm, player, mid, quality::green));
+    Piece drop = rollDrop(realm, player, mid, quality::green);
+    if (tutorials::dropsGuidedPiece(player, mid)) {
+        drop.isguiding = 1;
+        prize.keepPiece(player, drop);
+    } else {
+        prize.awardPiece(realm, player, drop);
+    }
     if (mid >= mountGate) prize.award(realm, player, {{mountStone, 2}});
     return prize;
 }

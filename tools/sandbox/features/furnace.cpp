@@ -1,6 +1,7 @@
 #include <set>
 
 #include "sandbox/features/features.h"
+#include "sandbox/features/tutorials.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 
@@ -68,7 +69,10 @@ Json smelt(Call& call) {
         gained[artifactFragment] += piece.advp != 0;
         gained[blessingOil] += star >= quality::purple && dice.chance(0.2);
         if (star == quality::orange) gained[dice.between(redFragment, blueFragment)] += piece.ismain ? 5 : 1;
-        if (guided ? recast.empty() : dice.chance(0.08)) {
+        if (guided && recast.empty()) {
+            recast.push_back(
+                Json::array({eid, give(call.player, tutorials::guidedArtifact(call.realm, call.player))}));
+        } else if (!guided && dice.chance(0.08)) {
             const Piece better = rollPiece(call.realm, call.player.ulv, std::min(star + 1, quality::orange),
                                            call.player.ujob, piece.etype);
             recast.push_back(Json::array({eid, give(call.player, better)}));

@@ -10,7 +10,9 @@ namespace tutorials {
 namespace {
 
 constexpr int weapon = 1;
-constexpr int shopGuide = 1, featureGuidesOn = 1;
+constexpr int shopGuide = 1, furnaceGuide = 2, featureGuidesOn = 1, guidesOff = 2;
+/// The boss from whose fight on the furnace's guide is under way; its fall opens the furnace.
+constexpr int furnaceBoss = 16;
 /// Past the last stage: the tutorial shows no more.
 constexpr int over = firstReward + 1;
 
@@ -36,12 +38,27 @@ std::optional<Piece> firstWeapon(Realm& realm, const Player& player) {
 }
 
 bool mustFall(const Player& player, int mid) {
-    return player.guide == firstBoss && mid == 1;
+    return (player.guide == firstBoss && mid == 1) || (dropsGuidedPiece(player, mid) && mid == furnaceBoss);
+}
+
+bool dropsGuidedPiece(const Player& player, int mid) {
+    return player.guideIndex == furnaceGuide && player.guideIndex2 != guidesOff && mid >= furnaceBoss;
+}
+
+Piece guidedArtifact(Realm& realm, const Player& player) {
+    const int otherJob = player.ujob % jobCount + 1;
+    Piece artifact = rollPiece(realm, std::max(1, player.ulv), quality::orange, otherJob, weapon);
+    makeArtifact(artifact, false);
+    artifact.isguiding = 1;
+    return artifact;
+}
+
+void forgetGuidedPieces(Player& player) {
+    for (auto& [eid, piece] : player.pieces) piece.isguiding = 0;
 }
 
 std::optional<Piece> shopWeapon(Realm& realm, const Player& player) {
-    constexpr int guidesOver = 2;
-    if (player.guideIndex != shopGuide || player.guideIndex2 == guidesOver) return std::nullopt;
+    if (player.guideIndex != shopGuide || player.guideIndex2 == guidesOff) return std::nullopt;
     return rollPiece(realm, std::max(1, player.ulv), quality::orange, player.ujob, weapon);
 }
 
@@ -68,7 +85,10 @@ void addTutorials(Handlers& handlers) {
                  {{"ucoin", 5000}, {"ug", 50}});
         return success();
     };
-    handlers.player["updateGuideIndex"] = [](Call& call) { return success(++call.player.guideIndex); };
+    handlers.player["updateGuideIndex"] = [](Call& call) {
+        if (++call.player.guideIndex > furnaceGuide) forgetGuidedPieces(call.player);
+        return success(call.player.guideIndex);
+    };
 }
 
 } // namespace sandbox

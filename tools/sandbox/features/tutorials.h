@@ -16,8 +16,16 @@ void begin(Player& player);
 bool startsUnarmed(const Player& player);
 /// The weapon that the first won idle fight brings, while the player has none.
 std::optional<Piece> firstWeapon(Realm& realm, const Player& player);
-/// The first boss, fought in the tutorial, falls.
+/// The first boss, fought in the tutorial, falls; so does the boss whose fall opens the furnace's guide.
 bool mustFall(const Player& player, int mid);
+/// While the furnace's guide waits, a boss fight from the furnace's gate on is fought in guide mode, and its
+/// drop is the guided piece: kept, whatever the auto-sell settings, for the guide to smelt.
+bool dropsGuidedPiece(const Player& player, int mid);
+/// What the smelt in guide mode yields: a guided artifact weapon of another job, whose attribute the hero's
+/// weapon can inherit.
+Piece guidedArtifact(Realm& realm, const Player& player);
+/// The guides are over: no piece is guided any more.
+void forgetGuidedPieces(Player& player);
 /// While the shop guide waits, the shop's first goods are a weapon for the hero, for coins.
 std::optional<Piece> shopWeapon(Realm& realm, const Player& player);
 /// What that weapon costs: no more than half the player's coins.
