@@ -92,10 +92,11 @@ struct WorldBoss {
     MyBossInfo boss;
 };
 
-/// The fights of a contest, by kind; the world boss's are kind 6. No screen of this game shows them.
+/// The fights of a contest, by kind, to be watched again; the world boss's are kind 6, the only kind that
+/// this game lists.
 struct CvcReplay {
     static constexpr std::string_view name = "CvcReplay";
-    Reply fights;
+    std::vector<BossFight> fights;
     int kind = 0;
 };
 

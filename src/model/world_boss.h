@@ -27,4 +27,29 @@ struct MyBossInfo {
     }
 };
 
+/// One fight of the list that "getPvwbList" answers, the newest first: who fought which boss, the damage
+/// dealt, and the log that "pvwbReplay" plays again.
+struct BossFight {
+    Amount uid = 0;
+    std::string uname;
+    /// The boss fought, 1 to 10.
+    int id = 0;
+    Amount score = 0;
+    /// Seconds since the epoch.
+    Amount ts = 0;
+    Amount logid = 0;
+
+    static BossFight from(const Value& entry) {
+        return {entry["uid"].whole(),   entry["uname"].text(), entry["id"].integer(),
+                entry["score"].whole(), entry["ts"].whole(),   entry["logid"].whole()};
+    }
+};
+
+/// The reply to "getPvwbList".
+struct BossFights {
+    static constexpr std::string_view name = "getPvwbList";
+    std::vector<BossFight> fights;
+    static BossFights read(const Reply& reply) { return {need(reply, 1).listOf<BossFight>()}; }
+};
+
 } // namespace ember

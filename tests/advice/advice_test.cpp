@@ -11,13 +11,6 @@ namespace {
 
 class Advice : public ClientTest {
 protected:
-    Texts all(const std::string& name) {
-        Texts found;
-        for (const auto& each : widgets()) {
-            if (each.name == name) found.push_back(each.text);
-        }
-        return found;
-    }
     void goOn(int kind) {
         replyWith("dailyHelper", "[1,{\"" + toText(kind) + "\":{\"count\":1}}]");
         open("Helper");

@@ -27,13 +27,6 @@ protected:
         tap("img_pk");
         settle();
     }
-    /// Of every visible widget of that name, in drawing order.
-    Texts all(const std::string& name) {
-        Texts found;
-        for (const auto& each : widgets())
-            if (each.name == name) found.push_back(each.text);
-        return found;
-    }
     /// Plays the fight that has begun to its end, and closes the result.
     void finishFight();
 

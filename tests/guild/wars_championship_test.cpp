@@ -18,14 +18,6 @@ protected:
         settle();
     }
 
-    Texts all(const std::string& widget) {
-        Texts shown;
-        for (const auto& each : widgets()) {
-            if (each.name == widget) shown.push_back(each.text);
-        }
-        return shown;
-    }
-
     /// Rows of the list, shown or empty.
     std::size_t rows() {
         std::size_t count = 0;

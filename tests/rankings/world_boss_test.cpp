@@ -91,8 +91,43 @@ TEST_F(WorldBossTest, TheListsOpenAndComputerPlayersFightOnTheClock) {
 
     tap("btn_hero");
     EXPECT_THAT(sent("getPvwbList"), ElementsAre("{}"));
-    EXPECT_TRUE(wasAskedFor("CvcReplay"));
-    EXPECT_THAT(toasts(), Contains("功能尚未开放"));
+    ASSERT_TRUE(isOpen("CvcReplay"));
+    EXPECT_EQ(all("rich_fight").size(), boss().fights.size());
+    EXPECT_FALSE(shows("lbl_empty"));
+}
+
+TEST_F(WorldBossTest, AFightOfTheListIsWatchedAgainAndTheListComesBack) {
+    boss().bosses.at(0).zhanli = 50'000'000;
+    open("WorldBoss");
+    challenge();
+    const Amount damage = boss().fights.back().damage;
+    tap("btn_hero");
+    // The newest fight comes first.
+    ASSERT_FALSE(all("rich_fight").empty());
+    EXPECT_EQ(all("rich_fight")[0], game().user.uname + " 挑战了一阶鬼王，造成伤害" + toText(damage));
+    forgetRequests();
+    tap("btn_watch#1");
+    EXPECT_THAT(sent("pvwbReplay"), ElementsAre(Value::list({boss().fights.back().logid}).dump()));
+    ASSERT_TRUE(waitUntil([this] { return game().services.get<FightService>().hasShowResult(); }, 600));
+    EXPECT_FALSE(shows("list_fights")) << "the list hides while the replay plays";
+    wait(2);
+    touch({320, 568});
+    ASSERT_TRUE(waitUntil([this] { return shows("list_fights"); }));
+    EXPECT_EQ(boss().fights.back().damage, damage) << "a replay is no fight";
+}
+
+TEST_F(WorldBossTest, AnEmptyListSaysSoAndAnExpiredReplayIsAToast) {
+    kit().dialogs.showDialog(route::CvcReplay{{}, 6});
+    settle();
+    EXPECT_TRUE(shows("lbl_empty"));
+    kit().dialogs.showDialog(
+        route::CvcReplay{{BossFight{.uname = "某人", .id = 2, .score = 9, .logid = 404}}, 6});
+    settle();
+    EXPECT_FALSE(shows("lbl_empty"));
+    tap("btn_watch");
+    EXPECT_TRUE(waitUntil([this] { return !toasts().empty(); }));
+    EXPECT_THAT(toasts(), Contains("录像已过期"));
+    EXPECT_TRUE(shows("list_fights"));
 }
 
 } // namespace

@@ -94,6 +94,14 @@ Texts ClientTest::texts() {
     return shown;
 }
 
+Texts ClientTest::all(const std::string& name) {
+    Texts found;
+    for (const auto& each : widgets()) {
+        if (each.name == name) found.push_back(each.text);
+    }
+    return found;
+}
+
 Texts ClientTest::toasts() {
     Texts shown;
     for (const auto& each : widgets()) {

@@ -66,6 +66,8 @@ protected:
     drive::Widget widget(const std::string& target);
     /// Every visible text, in drawing order.
     Texts texts();
+    /// The texts of every visible widget of that name, in drawing order.
+    Texts all(const std::string& name);
     Texts toasts();
     /// The title and the message of the alert on screen; empty when there is none.
     Texts alert();

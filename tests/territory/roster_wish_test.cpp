@@ -22,6 +22,10 @@ TEST(WishPrices, RiseWithEachWishOfTheDay) {
         EXPECT_EQ(mercenary::wishAmount(each.kind, each.made, 30), each.amount)
             << each.kind << " " << each.made;
     }
+    // A count that the server cannot mean gives a large figure, not an overflow.
+    constexpr Amount absurd = 297'237'575'406'453'396;
+    EXPECT_GT(mercenary::wishAmount(0, absurd, 30), Amount{1} << 52);
+    EXPECT_GT(mercenary::wishPrice(3, absurd), Amount{1} << 52);
 }
 
 /// The wish pool opened from the world map's button.

@@ -3,6 +3,7 @@
 #include "core/command.h"
 #include "model/friends.h"
 #include "model/guild.h"
+#include "model/world_boss.h"
 
 /// The commands of the rankings, the player card and the world boss.
 namespace ember::rankings {
@@ -11,8 +12,7 @@ namespace ember::rankings {
 using RankingList = RankingReply<"TopZhanLi">;
 
 using DamageRanking = RankingReply<"getPvwbRand">;
-/// The world boss's fights, for a dialog that reads them.
-using BossFights = Kept<"getPvwbList">;
+using ember::BossFights;
 
 /// The leaders' actions on a member: each takes the member's id and the guild's.
 using Kick = Done<"delMember">;

@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "contracts/game.h"
+#include "features/rankings/boss_fights.h"
 #include "features/rankings/player_card.h"
 #include "features/rankings/rank_list.h"
 #include "features/rankings/ranking_screen.h"
@@ -12,6 +13,7 @@ namespace ember {
 
 void installRankings(Game& game) {
     game.services.provide<ChallengeService, RankingsService>(game);
+    game.addDialog<BossFightList>();
     game.addDialog<PlayerCard>();
     game.addDialog<RankList>();
     game.addScreen<RankingScreen>();

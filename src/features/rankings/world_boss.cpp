@@ -30,7 +30,7 @@ WorldBossScreen::WorldBossScreen(GameParts& game) : Screen(game.kit, "res/ui/wor
     });
     onClick("btn_hero", [this] {
         requestAlert<rankings::BossFights>({}, [this](const rankings::BossFights& fights) {
-            showDialog(route::CvcReplay{fights.reply, 6});
+            showDialog(route::CvcReplay{fights.fights, 6});
         });
     });
     onClick("btn_challenge", [this] { challenge(); });

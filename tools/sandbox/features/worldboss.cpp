@@ -44,7 +44,13 @@ std::pair<Fight, Amount> fightBoss(Realm& realm, const Player& player) {
     const Amount damage = std::max<Amount>(0, fought.after[1].at(0).lifeLost - target.lifeLost);
     Amount& best = state.best[player.uid];
     best = std::max(best, damage);
-    state.fights.push_back({player.uid, player.uname, state.id, damage, realm.now()});
+    state.fights.push_back({.uid = player.uid,
+                            .uname = player.uname,
+                            .boss = state.id,
+                            .damage = damage,
+                            .ts = realm.now(),
+                            .logid = ++state.lastLogid,
+                            .replay = singleFightReply("pvwbReplay", fought)});
     if (state.fights.size() > fightsKept) state.fights.erase(state.fights.begin());
     state.damageTaken += damage;
     if (fought.isWon()) {
@@ -131,8 +137,16 @@ Json fightList(Call& call) {
                         {"uname", each->uname},
                         {"id", each->boss},
                         {"score", each->damage},
-                        {"ts", each->ts}});
+                        {"ts", each->ts},
+                        {"logid", each->logid}});
     return success(list);
+}
+
+/// A fight of the list, as it was fought.
+Json fightReplay(Call& call) {
+    for (const auto& each : bossOf(call.realm).fights)
+        if (each.logid == call.args.amount(0) && !each.replay.is_null()) return each.replay;
+    throw Refusal("录像已过期");
 }
 
 } // namespace
@@ -142,6 +156,7 @@ void addWorldBoss(Handlers& handlers) {
     handlers.player["pvWb"] = fightWorldBoss;
     handlers.player["getPvwbRand"] = damageRanking;
     handlers.player["getPvwbList"] = fightList;
+    handlers.player["pvwbReplay"] = fightReplay;
 }
 
 } // namespace sandbox

@@ -28,6 +28,9 @@ struct WorldBossState {
         int boss = 0;
         Amount damage = 0;
         double ts = 0;
+        /// What "pvwbReplay" plays again.
+        Amount logid = 0;
+        Json replay;
     };
     std::vector<Boss> bosses;
     /// The boss that stands now, from 1; beyond the last, all are dead.
@@ -40,10 +43,12 @@ struct WorldBossState {
     /// Computer players fight the boss this often, in seconds of the sandbox's clock.
     double fightEvery = 1800;
     double lastComputerFight = 0;
+    Amount lastLogid = 0;
 };
 SANDBOX_FIELDS(WorldBossState::Boss, name, lv, zhanli)
-SANDBOX_FIELDS(WorldBossState::Fought, uid, uname, boss, damage, ts)
-SANDBOX_FIELDS(WorldBossState, bosses, id, damageTaken, best, fights, fightEvery, lastComputerFight)
+SANDBOX_FIELDS(WorldBossState::Fought, uid, uname, boss, damage, ts, logid, replay)
+SANDBOX_FIELDS(WorldBossState, bosses, id, damageTaken, best, fights, fightEvery, lastComputerFight,
+               lastLogid)
 
 /// Reads the signatures and the world boss's chain from the data file, once for a world.
 void seedStandings(Realm& realm, const std::string& resourceFolder);

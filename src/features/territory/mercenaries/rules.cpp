@@ -52,14 +52,18 @@ Outing outingOf(const Lang& tr, const ThronePartnerRecord& unit) {
     return {tr("正在前往X:{1}Y:{2}{3}:", x, y, target), false};
 }
 
+// The count of wishes comes from the server: the sums are taken in doubles, which `toWhole` bounds, so that
+// no count can overflow them.
 Amount wishPrice(int kind, Amount made) {
-    if (kind != fragmentWish) return (made + 1) * 5;
-    return made < freeFragmentWishes ? 0 : (made - 2) * 5;
+    const auto count = static_cast<double>(made);
+    if (kind != fragmentWish) return toWhole((count + 1) * 5);
+    return made < freeFragmentWishes ? 0 : toWhole((count - 2) * 5);
 }
 
 Amount wishAmount(int kind, Amount made, int level) {
-    if (kind == fragmentWish) return 20 + made;
-    return Amount{level} * 50 * (20 + made);
+    const auto count = static_cast<double>(made);
+    if (kind == fragmentWish) return toWhole(20 + count);
+    return toWhole(static_cast<double>(level) * 50 * (20 + count));
 }
 
 } // namespace ember::territory::mercenary
