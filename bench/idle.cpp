@@ -18,11 +18,14 @@ double cpuSeconds() {
 }
 
 /// Runs the loop of the window on the driver's clock: it sleeps as long as the engine lets it, and draws only
-/// what has changed, or nothing at all while nobody watches.
-void idleFor(drive::Driver& driver, benchmark::State& state, bool watched) {
+/// what has changed, or nothing at all while nobody watches. Never inlined, so that an instruction count can
+/// take this loop alone: `valgrind --tool=callgrind --toggle-collect='*idleFor*'`.
+[[gnu::noinline]] void idleFor(drive::Driver& driver, benchmark::State& state, bool watched) {
     Engine& engine = driver.engine();
     engine.draw();
     int drawn = 0, woken = 0;
+    double screens = 0;
+    const Size window = engine.display.points();
     const double started = cpuSeconds();
     for (double passed = 0; passed < idleSeconds; ++woken) {
         const double rest = std::clamp(engine.restsFor(watched), drive::Driver::frameTime, 5.0);
@@ -30,11 +33,19 @@ void idleFor(drive::Driver& driver, benchmark::State& state, bool watched) {
         passed += std::max(rest, drive::Driver::frameTime);
         if (!watched || !engine.stage.needsDrawing()) continue;
         ++drawn;
+        const auto areas = engine.stage.staleAreas();
+        if (!areas) ++screens;
+        for (const Rect& each : areas.value_or(std::vector<Rect>())) {
+            const Rect seen = each.intersection(Rect(window));
+            screens += seen.width * seen.height / (window.width * window.height);
+        }
         engine.draw();
     }
     state.counters["cpu_ms_a_second"] = (cpuSeconds() - started) * 1000 / idleSeconds;
     state.counters["frames_a_second"] = drawn / idleSeconds;
     state.counters["wakes_a_second"] = woken / idleSeconds;
+    // How much of the window the frames of a second draw again, in windows.
+    state.counters["screens_a_second"] = screens / idleSeconds;
 }
 
 /// CPU time that a second costs while a screen stands still, the hero fighting behind it. The chat is

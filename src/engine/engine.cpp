@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/base/areas.h"
 #include "engine/widgets/edit_box.h"
 
 namespace ember {
@@ -20,18 +21,6 @@ bool coversMost(const std::vector<Rect>& areas, Size window) {
     double covered = 0;
     for (const Rect& each : areas) covered += each.width * each.height;
     return covered > most * window.width * window.height;
-}
-
-/// Runs together the areas that meet once widened to whole pixels, so that none is drawn twice.
-void joinMeeting(std::vector<Rect>& areas) {
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            if (areas[i].intersection(areas[j]).empty()) continue;
-            areas[i] = areas[i].united(areas[j]);
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-            j = i; // look again from the start for what the larger one now meets
-        }
-    }
 }
 
 } // namespace
@@ -76,8 +65,9 @@ void Engine::draw() {
         const bool partly = stale && !stale->empty() && !coversMost(*stale, display.points());
         std::vector<Rect> areas;
         if (display.beginFrame(partly) && partly) {
-            for (const Rect& each : *stale) areas.push_back(outward(toPixels.bounds(each), everywhere));
-            joinMeeting(areas);
+            const double waste = joinedWaste * toPixels.a * toPixels.a;
+            for (const Rect& each : *stale)
+                addApart(areas, outward(toPixels.bounds(each), everywhere), waste);
         }
         Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, std::move(areas));
         painter.record(drawnCopies);

@@ -1,6 +1,7 @@
 #include "kit/animation.h"
 
 #include "engine/graphics/assets.h"
+#include "engine/scene/beat.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/panel.h"
 
@@ -14,8 +15,8 @@ std::vector<SpriteFrame> loadFrames(Assets& assets, const FrameAnimation& animat
 }
 
 Action createAnimate(Assets& assets, const FrameAnimation& animation, bool removeSelf) {
+    if (animation.repeat <= 0) return act::animateForever(loadFrames(assets, animation), animation.fps);
     const Action pass = act::animate(loadFrames(assets, animation), animation.fps);
-    if (animation.repeat <= 0) return act::forever(pass);
     const Action passes = act::repeat(animation.repeat, pass);
     return removeSelf ? act::sequence({passes, act::removeSelf()}) : passes;
 }

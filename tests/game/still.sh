@@ -5,10 +5,10 @@
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-# The title vista steps twelve times a second. On the home screen the sparkles turn twenty times a second, the
-# scenery and the rings on beats of their own rates that mostly fall in the same frames, and the clock once.
+# The title vista steps twelve times a second. On the home screen the sparkles, the rings and the scenery change
+# on the same common beat of twelve a second, each at its own tempo, and the clock once.
 most_first=150
-most_shown=260
+most_shown=160
 most_hidden=0
 
 source "$(dirname "$0")/window_input.sh"

@@ -3,8 +3,25 @@
 #include <limits>
 
 #include "engine/base/error.h"
+#include "engine/scene/beat.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
+
+namespace ember {
+
+double beat::at(double time) {
+    return stepOf(time, perSecond);
+}
+
+double beat::shownAt(double time) {
+    return std::ceil(time * perSecond - timeSlack) / perSecond;
+}
+
+double beat::stepOf(double time, double rate) {
+    return std::floor(time * rate + timeSlack);
+}
+
+} // namespace ember
 
 namespace ember::act {
 namespace {
@@ -68,6 +85,43 @@ private:
     double rate_;
     /// The first beat at or after the start of the pass.
     std::optional<double> firstBeat_;
+};
+
+/// The frames over and over, each turn shown on the first common beat at or after it is due.
+class LoopedFrames final : public RunningAction {
+public:
+    LoopedFrames(Sprite& sprite, std::shared_ptr<const std::vector<SpriteFrame>> frames, double rate)
+        : sprite_(sprite), frames_(std::move(frames)), rate_(rate) {}
+
+    std::optional<double> step(double seconds) override {
+        const double now = sprite_.stage().time();
+        if (!start_) {
+            start_ = now - seconds;
+            sprite_.setFrame(frames_->front());
+        }
+        // What is due at the beat that has begun, so that a late frame of the window shows the same.
+        const double shown = std::max(0.0, beat::stepOf(beat::at(now) / beat::perSecond - *start_, rate_));
+        sprite_.setFrame((*frames_)[static_cast<std::size_t>(std::fmod(shown, count()))]);
+        return std::nullopt;
+    }
+
+    double restsFor(bool seen) const override {
+        if (!start_) return 0;
+        if (!seen) return std::numeric_limits<double>::infinity();
+        const double now = sprite_.stage().time();
+        const double beatBegun = beat::at(now) / beat::perSecond;
+        const double nextTurn = *start_ + (beat::stepOf(beatBegun - *start_, rate_) + 1) / rate_;
+        return std::max(0.0, beat::shownAt(std::max(nextTurn, beatBegun + timeSlack)) - now);
+    }
+
+private:
+    double count() const { return static_cast<double>(frames_->size()); }
+
+    Sprite& sprite_;
+    std::shared_ptr<const std::vector<SpriteFrame>> frames_;
+    double rate_;
+    /// When the loop began.
+    std::optional<double> start_;
 };
 
 /// Runs through its steps `rounds` times.
@@ -179,6 +233,18 @@ Action series(std::vector<Action> steps, int rounds) {
     };
 }
 
+template <class Playing>
+Action playFrames(std::vector<SpriteFrame> frames, double framesPerSecond) {
+    if (frames.empty()) throw Error("an animation without frames");
+    return [shared = std::make_shared<const std::vector<SpriteFrame>>(std::move(frames)),
+            framesPerSecond](Node& node) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) throw Error("only a sprite can play frames");
+        if (!sprite->frame().texture) sprite->setFrame(shared->front());
+        return std::make_unique<Playing>(*sprite, shared, framesPerSecond);
+    };
+}
+
 } // namespace
 
 Action tween(double seconds, std::function<void(double)> apply, Easing easing) {
@@ -251,14 +317,11 @@ Action forever(Action action) {
 }
 
 Action animate(std::vector<SpriteFrame> frames, double framesPerSecond) {
-    if (frames.empty()) throw Error("an animation without frames");
-    return [shared = std::make_shared<const std::vector<SpriteFrame>>(std::move(frames)),
-            framesPerSecond](Node& node) {
-        auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (!sprite) throw Error("only a sprite can play frames");
-        if (!sprite->frame().texture) sprite->setFrame(shared->front());
-        return std::make_unique<Frames>(*sprite, shared, framesPerSecond);
-    };
+    return playFrames<Frames>(std::move(frames), framesPerSecond);
+}
+
+Action animateForever(std::vector<SpriteFrame> frames, double framesPerSecond) {
+    return playFrames<LoopedFrames>(std::move(frames), framesPerSecond);
 }
 
 } // namespace ember::act

@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/graphics/assets.h"
+#include "engine/scene/beat.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 
@@ -53,8 +54,8 @@ bool showsApart(const Node& joint, const Pose& pose, const std::optional<SpriteF
 
 } // namespace
 
-/// Poses a clip only when the stage's time crosses a beat of the clip's pace, so that every figure of that
-/// pace moves in the same frames and the frames between draw nothing.
+/// Poses a clip at most `pace` times a second, and only on the stage's common beat, so that every figure and
+/// looping picture changes in the same frames and the frames between draw nothing.
 class Skeleton::PacedClip final : public RunningAction {
 public:
     PacedClip(Skeleton& figure, const SkeletonData::Clip& clip, Callback onComplete)
@@ -68,7 +69,8 @@ public:
             if (!clip_.loops) return std::max(0.0, elapsed_ - clip_.duration);
             elapsed_ = std::fmod(elapsed_, clip_.duration);
         }
-        if (const double beat = beatOf(figure_.stage().time()); beat != std::exchange(lastBeat_, beat))
+        const double beatBegun = beat::at(figure_.stage().time()) / beat::perSecond;
+        if (const double own = paceOf(beatBegun); own != std::exchange(lastStep_, own))
             figure_.pose(clip_, elapsed_, Skeleton::Posing::WhenItShows);
         return std::nullopt;
     }
@@ -78,17 +80,19 @@ public:
         const double toEnd = clip_.loops && !onComplete_ ? clip_.duration : clip_.duration - elapsed_;
         if (!seen) return toEnd;
         const double now = figure_.stage().time();
-        return std::min(toEnd, std::max(0.0, (beatOf(now) + 1) / clip_.pace - now));
+        const double beatBegun = beat::at(now) / beat::perSecond;
+        const double nextStep = (paceOf(beatBegun) + 1) / clip_.pace;
+        return std::min(toEnd, std::max(0.0, beat::shownAt(std::max(nextStep, beatBegun + timeSlack)) - now));
     }
 
 private:
-    double beatOf(double time) const { return std::floor(time * clip_.pace + timeSlack); }
+    double paceOf(double time) const { return beat::stepOf(time, clip_.pace); }
 
     Skeleton& figure_;
     const SkeletonData::Clip& clip_;
     Callback onComplete_;
     double elapsed_ = 0;
-    double lastBeat_ = -1;
+    double lastStep_ = -1;
 };
 
 Skeleton::Skeleton(Stage& stage, const std::string& path)

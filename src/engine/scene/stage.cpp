@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include "engine/base/areas.h"
+
 namespace ember {
 namespace {
 
@@ -107,30 +109,7 @@ double Stage::restsFor(bool watches) const {
 }
 
 void Stage::requestDrawing(const Rect& area) {
-    // Areas that meet run together, and the rest are kept apart, so that scattered changes do not draw all
-    // that lies between them. Past this many, a new one joins the one that it grows least.
-    constexpr std::size_t mostAreas = 256;
-    if (area.empty() || wholeStale_) return;
-    Rect joined = area;
-    if (stale_.size() >= mostAreas) {
-        const auto growth = [&](const Rect& each) {
-            const Rect both = each.united(joined);
-            return both.width * both.height - each.width * each.height;
-        };
-        const auto nearest = std::ranges::min_element(stale_, {}, growth);
-        joined = joined.united(*nearest);
-        stale_.erase(nearest);
-    }
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (auto each = stale_.begin(); each != stale_.end();) {
-            const bool meets = !each->intersection(joined).empty();
-            if (meets) joined = joined.united(*each);
-            grew |= meets;
-            each = meets ? stale_.erase(each) : each + 1;
-        }
-    }
-    stale_.push_back(joined);
+    if (!wholeStale_) addApart(stale_, area);
 }
 
 std::optional<std::vector<Rect>> Stage::staleAreas() {

@@ -1,0 +1,107 @@
+#include "engine/base/areas.h"
+#include "engine/scene/sprite.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+double extent(const Rect& r) {
+    return r.width * r.height;
+}
+
+/// Whether the areas lie apart and cover at least `wanted`, each point of it.
+void expectApartAndCovering(const std::vector<Rect>& areas, const std::vector<Rect>& wanted) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            EXPECT_TRUE(areas[i].intersection(areas[j]).empty()) << i << " meets " << j;
+    }
+    for (const Rect& each : wanted) {
+        double covered = 0;
+        for (const Rect& area : areas) covered += extent(area.intersection(each));
+        EXPECT_DOUBLE_EQ(covered, extent(each));
+    }
+}
+
+TEST(Areas, StayApartWithoutRunningIntoTheirUnion) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> added;
+        std::size_t count;
+        double most; // of the whole extent that the areas cover
+    };
+    const Rect light{110, 466, 360, 420}, glint{-202, 710, 1252, 36};
+    const Case cases[] = {
+        {"scattered ones stay as they are", {{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}}, 3, 300},
+        {"a long one across a large one leaves out what they share",
+         {light, glint},
+         3,
+         extent(light) + extent(glint) - 360 * 36},
+        {"the large one after the long one cuts nothing out of it",
+         {glint, light},
+         3,
+         extent(light) + extent(glint) - 360 * 36},
+        {"one within another adds nothing", {light, {200, 500, 20, 20}}, 1, extent(light)},
+        {"one that holds another takes its place", {{200, 500, 20, 20}, light}, 1, extent(light)},
+        {"two that their union fills well become one", {{0, 0, 100, 100}, {4, 3, 100, 100}}, 1, 104 * 103},
+        {"two that touch stay two", {{0, 0, 100, 10}, {0, 10, 10, 100}}, 2, 2000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Rect> areas;
+        for (const Rect& added : each.added) addApart(areas, added);
+        EXPECT_EQ(areas.size(), each.count);
+        double covered = 0;
+        for (const Rect& area : areas) covered += extent(area);
+        EXPECT_DOUBLE_EQ(covered, each.most);
+        expectApartAndCovering(areas, each.added);
+    }
+}
+
+TEST(Areas, PastTheMostANewOneJoinsTheOneThatItGrowsLeast) {
+    std::vector<Rect> areas;
+    for (int i = 0; i < 4; ++i) addApart(areas, {i * 100.0, 0, 10, 10}, joinedWaste, 4);
+    addApart(areas, {212, 0, 10, 10}, joinedWaste, 4);
+    EXPECT_EQ(areas.size(), 4);
+    expectApartAndCovering(areas, {{200, 0, 22, 10}, {0, 0, 10, 10}, {300, 0, 10, 10}});
+}
+
+class Frames : public EngineTest {};
+
+/// A fading glow and a strip of glints across it, as the home's scenery has them: each frame draws them
+/// apart, not the rectangle that holds both, and looks as if the whole of it had been drawn.
+TEST_F(Frames, AStripAcrossALargeFadeDrawsApartAndAsIfAllWereDrawn) {
+    const auto picture = [&] {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    };
+    scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    auto& glow = scene.add<Sprite>("res/ui/theme/parchment.png");
+    glow.setBlend(Blend::Additive);
+    glow.setScale(2.2);
+    glow.setPosition({250, 600});
+    glow.run(act::forever(act::sequence({act::fadeTo(1, 0.3), act::fadeIn(1)})));
+    auto& strip = scene.add<Sprite>("res/ui/theme/bar_gold.png");
+    strip.setScale({14, 1}); // across the window
+    strip.setPosition({320, 600});
+    strip.run(act::forever(act::sequence({act::fadeTo(0.7, 0.2), act::fadeIn(0.7)})));
+    engine().draw();
+
+    const Rect both = glow.worldBox().united(strip.worldBox());
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(frameTime);
+        const auto stale = stage.staleAreas();
+        ASSERT_TRUE(stale.has_value());
+        double covered = 0;
+        for (const Rect& each : *stale) covered += extent(each);
+        EXPECT_LT(covered, extent(both) * 0.9) << frame;
+        engine().draw();
+    }
+    const std::string partly = picture();
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(partly == picture());
+}
+
+} // namespace
+} // namespace ember
