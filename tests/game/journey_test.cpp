@@ -132,6 +132,7 @@ protected:
         }
     }
 
+    /// Coins into each piece worn, a few levels a time, as far as the piece's level allows.
     void enhanceWhatIsWorn() {
         goTo("btn_equip");
         for (const int slot : allSlots) {
@@ -178,6 +179,8 @@ protected:
         }
     }
 
+    /// Waits for the result panel of the fight on the shared fight screen, closes it with a tap, and waits
+    /// for what shows after.
     void finishFight(const std::string& after) {
         ASSERT_TRUE(waitUntil([this] { return game().services.get<FightService>().hasShowResult(); }, 600));
         wait(2);
@@ -185,6 +188,7 @@ protected:
         ASSERT_TRUE(waitUntil([this, after] { return shows(after); }));
         settle();
     }
+
     void idle(double seconds) {
         goTo("btn_main");
         wait(seconds);
@@ -276,9 +280,10 @@ TEST_F(Journey, ANewHeroGrowsFromTheTutorialThroughTheGuidesAndAPartnerToTheAren
     EXPECT_EQ(player().today["pvp"], 1);
 }
 
-/// The rest of the game by taps, from where a new player's first hours end: `mid` climbs to the arena and
-/// fights there, claims a growth task, joins the guild that `late` runs from a second client, chats with it
-/// both ways and replays a fight; `late` marches on the world map.
+/// The rest of the game by taps, on a phone whose host app signs in and pays: `mid` climbs to the arena and
+/// fights there, claims a growth task, buys diamonds and the first charge's reward, replays a fight, joins
+/// the guild that `late` runs from a second client and chats with it both ways; `late` marches on a boss of
+/// the world map and replays the march's report.
 class WholeGame : public Journey {
 protected:
     explicit WholeGame(
@@ -391,7 +396,7 @@ protected:
     drive::Driver other;
 };
 
-TEST_F(WholeGame, ToTheArenaIntoAGuildAndItsChatThroughAReplayWhileTheLeaderMarches) {
+TEST_F(WholeGame, ToTheArenaThroughAPaymentIntoAGuildAndItsChatWhileTheLeadersMarchIsReportedAndReplayed) {
     enter("mid");
     letHeroFight();
     ASSERT_NO_FATAL_FAILURE(climbTo("mid", gate::pvp.value));
@@ -484,6 +489,24 @@ TEST_F(WholeGame, ToTheArenaIntoAGuildAndItsChatThroughAReplayWhileTheLeaderMarc
     sandbox::settleMarches(realm);
     EXPECT_EQ(log.size(), entries + 1);
     EXPECT_TRUE(sandbox::marchesOf(realm, other.player().uid).empty());
+
+    // Its report, read from the war log and its fight replayed over it.
+    otherTap("btn_record");
+    other.wait(0.5);
+    ASSERT_TRUE(other.kit().dialogs.isOpen("ThroneBattleLog"));
+    otherTap("btn_view#1");
+    other.wait(0.5);
+    ASSERT_TRUE(other.kit().dialogs.isOpen("ThroneReportBoss"));
+    other.requests();
+    otherTap("btn_replay");
+    const auto asked = other.requests();
+    EXPECT_THAT(asked, Contains(testing::Field(&drive::SentRequest::func, "getBossReplay")));
+    ASSERT_TRUE(
+        other.waitUntil([this] { return other.game().services.get<FightService>().hasShowResult(); }, 600));
+    other.wait(2);
+    other.touch({320, 568});
+    ASSERT_TRUE(other.waitUntil([this] { return other.find("btn_replay").has_value(); }));
+    EXPECT_TRUE(other.kit().dialogs.isOpen("ThroneReportBoss"));
 }
 
 } // namespace
