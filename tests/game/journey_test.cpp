@@ -118,8 +118,9 @@ protected:
         sellTheRest();
     }
 
-    /// The growth tasks' rewards, and the shop's pieces of the hero's own level that their diamonds buy.
-    void claimAndShop() {
+    /// What a player back from a night away does first: claims the growth tasks' rewards, and buys the
+    /// shop's pieces of the hero's own level with their diamonds.
+    void spendTheGains() {
         goTo("btn_main");
         tap("btn_task");
         for (int claims = 0; claims < 5 && shows("btn_getmr") && text("btn_getmr") == "领取"; ++claims)
@@ -261,7 +262,7 @@ TEST_F(Journey, ANewHeroGrowsFromTheTutorialThroughTheGuidesAndAPartnerToTheAren
         followTheGuides("new");
         if (game().user.bossesKilled() == before) {
             ASSERT_NO_FATAL_FAILURE(stayAway("new", 8 * 3600));
-            claimAndShop();
+            spendTheGains();
         }
     }
     ASSERT_GE(game().user.bossesKilled(), gate::pvp.value);
