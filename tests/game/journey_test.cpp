@@ -351,11 +351,14 @@ protected:
         drag({320, 300}, {320, 700});
         wait(2);
         int place = 0;
+        bool found = false;
         for (const auto& each : widgets()) {
             if (each.name != "img_banner") continue;
             ++place;
-            if (each.picture == "res/ui/img_activity/images_6.jpg") break;
+            found = each.picture == "res/ui/img_activity/images_6.jpg";
+            if (found) break;
         }
+        ASSERT_TRUE(found);
         tap("img_banner#" + toText(place));
         ASSERT_TRUE(isOpen("Activity6"));
         const Amount coins = game().user.ucoin;
