@@ -2,7 +2,7 @@
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "features/activities/charge/charge_dialogs.h"
-#include "features/activities/charge/vip_progress.h"
+#include "features/activities/vip_progress.h"
 #include "model/config_data.h"
 #include "model/user.h"
 #include "platform/platform.h"

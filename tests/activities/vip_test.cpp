@@ -77,15 +77,15 @@ TEST_F(VipTest, ProgressShowsWhatIsLeftToTheNextLevelOrTheTop) {
     game().user.vip = 3;
     game().user.vippay = pay3 + (pay4 - pay3) / 4;
     open("Vip");
-    EXPECT_EQ(text("rich_progress"), "再充值" + toText(pay4 - game().user.vippay) + "钻石即可成为VIP4");
+    EXPECT_EQ(text("rich_vip"), "再充值" + toText(pay4 - game().user.vippay) + "钻石即可成为VIP4");
     EXPECT_NEAR(percent("bar_vip"), 25, 1);
-    EXPECT_EQ(text("lbl_vip_to"), "V4");
+    EXPECT_EQ(text("lbl_vip_next"), "V4");
 
     game().user.vip = game().tables.cfgVipMax;
     open("Vip");
-    EXPECT_EQ(text("rich_progress"), "您已经是最高等级VIP了");
+    EXPECT_EQ(text("rich_vip"), "您已经是最高等级VIP了");
     EXPECT_EQ(percent("bar_vip"), 100);
-    EXPECT_EQ(text("lbl_vip_from"), text("lbl_vip_to"));
+    EXPECT_EQ(text("lbl_vip_now"), text("lbl_vip_next"));
     tap("btn_charge");
     EXPECT_FALSE(isOpen("Vip"));
     EXPECT_TRUE(isOpen("Charge"));
