@@ -2,6 +2,7 @@
 #include "contracts/game_parts.h"
 #include "features/activities/vip/gift_dialog.h"
 #include "features/activities/vip/vip_pages.h"
+#include "kit/z_order.h"
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
@@ -172,6 +173,24 @@ TEST_F(VipTest, TheLoginGiftIsClaimedOnceADayAndShowsWhatItGave) {
     EXPECT_NE(game().items.find(777001), nullptr);
     tap("btn_close");
     EXPECT_TRUE(closed);
+}
+
+TEST_F(VipTest, ALoginGiftPieceThatTheTablesCannotPlaceIsLeftOutAndTold) {
+    kit().dialogs.showDialog(route::LoginGift{});
+    for (const char* piece : {R"({"eid":777002,"ceid":11003,"star":3,"lv":3})",
+                              R"({"eid":777003,"ceid":999999,"star":3,"etype":1,"lv":3})"}) {
+        replyWith("getGift", std::string(R"([1,{"coin":1,"g":2,"day":7,"equip":[1,)") + piece + "]}]");
+        tap("btn_get");
+        EXPECT_THAT(toasts(), ElementsAre("获得金币 *1 钻石 *2")) << piece;
+        EXPECT_FALSE(shows("pnl_equip")) << piece;
+        kit().messages.purgeMessages();
+        wait(1);
+        EXPECT_EQ(engine().stage.scene().childByTag(zorder::crash), nullptr) << piece;
+    }
+    EXPECT_EQ(game().items.find(777002), nullptr);
+    EXPECT_EQ(game().items.find(777003), nullptr);
+    EXPECT_THAT(problems(),
+                ElementsAre("error: piece 777002 is of no kind", "error: cfg_equip has no row 999999"));
 }
 
 } // namespace
