@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "app/stand_in_channel.h"
 #include "engine/engine.h"
 #include "engine/window.h"
 
@@ -18,6 +19,8 @@ struct Launch {
     std::string dataFolder;
     std::pair<int, int> size{640, 1136};
     std::string frameLog;
+    /// Plays through the stand-in channel, signed in as this account.
+    std::string channelAccount;
     bool verbose = false;
 };
 
@@ -42,6 +45,9 @@ void describe(CLI::App& options, Launch& launch) {
         .add_option("--binding-test-token", launch.settings.bindingTestToken,
                     "Stands in for a social-network login")
         ->envname("EMBERWATCH_BINDING_TEST_TOKEN");
+    options.add_option("--channel", launch.channelAccount,
+                       "Signs in as ACCOUNT through a stand-in channel, whose payments ask in the window and "
+                       "are reported to the endpoint's payment notice");
     options.add_flag("--verbose", launch.verbose, "Writes the log to the console");
     options.add_option("--frame-log", launch.frameLog, "Writes a line to this file for each frame shown");
 }
@@ -54,7 +60,11 @@ void play(const Launch& launch) {
     Engine engine({window, *http, clock, *credentials, true, launch.resourceFolder,
                    launch.dataFolder.empty() ? userDataFolder("emberwatch") : launch.dataFolder,
                    std::random_device()()});
-    Application application(engine, launch.settings);
+    std::unique_ptr<StandInChannel> channel;
+    if (!launch.channelAccount.empty())
+        channel = std::make_unique<StandInChannel>(
+            engine, StandInChannel::Options{launch.channelAccount, launch.settings.host});
+    Application application(engine, launch.settings, channel.get());
 
     const Lifetime running;
     if (launch.verbose)

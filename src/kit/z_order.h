@@ -14,6 +14,8 @@ constexpr int dialog = 20;
 constexpr int loading = 30;
 constexpr int broadcast = 40;
 constexpr int alert = 50;
+/// The native host's own views, such as a channel's payment.
+constexpr int host = 90;
 constexpr int message = 100;
 constexpr int crash = 10000;
 } // namespace ember::zorder

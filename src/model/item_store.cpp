@@ -3,12 +3,28 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/config_data.h"
+
 namespace ember {
 
 RewardItem RewardItem::from(const Value& entry) {
     const int itemid = entry["itemid"].integer();
     return itemid == item::equipment ? RewardItem{itemid, 1, readEquip(entry["count"])}
                                      : RewardItem{itemid, entry["count"].whole()};
+}
+
+bool isBookable(const ConfigData& tables, const EquipRecord& piece) {
+    if (!tables.cfgEquip.lookup(piece.ceid)) return false;
+    if (!numberedName(cfgEquipEtype, piece.etype).empty()) return true;
+    tables.missingRow("piece " + toText(piece.eid) + " is of no kind");
+    return false;
+}
+
+std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards) {
+    std::vector<RewardItem> kept;
+    for (const RewardItem& reward : rewards)
+        if (!reward.piece || isBookable(tables, *reward.piece)) kept.push_back(reward);
+    return kept;
 }
 
 std::vector<RewardItem> RewardItem::parse(std::string_view text) {

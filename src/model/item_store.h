@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class ConfigData;
+
 /// An item and a count, or with the id `item::equipment` one piece.
 struct RewardItem {
     int itemid = 0;
@@ -18,6 +20,12 @@ struct RewardItem {
     /// Reads "1|500,3|20".
     static std::vector<RewardItem> parse(std::string_view text);
 };
+
+/// Whether the tables can place a piece that the server gave: they know its template, and it has a kind. One
+/// that they cannot place is told as a problem, and is to be left out.
+bool isBookable(const ConfigData& tables, const EquipRecord& piece);
+/// The rewards that can be booked into the bag: a piece that the tables cannot place is left out, and told.
+std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards);
 
 /// Who wears equipment: the hero, or a partner by its id.
 using Wearer = PartnerId;

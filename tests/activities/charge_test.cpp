@@ -2,10 +2,12 @@
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "features/activities/charge/charge_dialogs.h"
-#include "features/activities/charge/vip_progress.h"
+#include "features/activities/vip_progress.h"
 #include "model/config_data.h"
+#include "model/item_store.h"
 #include "model/user.h"
 #include "platform/platform.h"
+#include "sandbox/rules/mailbox.h"
 #include "support/recording_host.h"
 
 namespace ember {
@@ -116,6 +118,51 @@ TEST_F(Charging, AMonthCardCountsItsDaysOnceItIsPaid) {
     // A card's diamonds come by mail, day by day, but count towards VIP at once.
     EXPECT_EQ(player().ug, diamonds);
     EXPECT_EQ(player().vippay, 1200);
+}
+
+TEST_F(Desktop, AMonthCardMailsItsShareEveryDayUntilItsDaysRunOut) {
+    start("mid");
+    const auto shares = [this] {
+        int mailed = 0;
+        for (const sandbox::Json& mail : sandbox::stateOf<sandbox::Mailbox>(player()).mails)
+            mailed += mail.value("mtitle", "") == "金卡每日奖励" ? 1 : 0;
+        return mailed;
+    };
+    const auto daysLeft = [this] { return ask("getMcardInfo")[1].integer(); };
+    const auto nextDay = [this](int days) { setWallClock(wallClock() + days * 24 * 3600.0); };
+    sandbox::stateOf<sandbox::Mailbox>(player()).mails.clear();
+    const Reply code = ask("getTradeCodeNew", {"local", 0, 30, 0});
+    ASSERT_TRUE(sandbox::settleOrder(server().realm, code[1].whole()));
+    EXPECT_EQ(shares(), 1) << "the day of the purchase";
+    EXPECT_EQ(daysLeft(), 30);
+
+    const Amount diamonds = game().user.ug, fragments = game().items.getItemCount(55);
+    tap("btn_mail");
+    tap("btn_claim");
+    EXPECT_THAT(toasts(), Contains("获得钻石 *100"));
+    EXPECT_EQ(game().user.ug, diamonds + 100);
+    EXPECT_EQ(game().items.getItemCount(55), fragments + 20);
+    EXPECT_EQ(shares(), 0);
+    tap("btn_close");
+
+    nextDay(1);
+    EXPECT_EQ(daysLeft(), 29);
+    EXPECT_EQ(shares(), 1);
+    EXPECT_EQ(daysLeft(), 29) << "once a day";
+    EXPECT_EQ(shares(), 1);
+    // Days away are mailed when the player comes back, and no day past the card's last.
+    nextDay(40);
+    EXPECT_EQ(daysLeft(), 0);
+    EXPECT_EQ(shares(), 29);
+    nextDay(1);
+    EXPECT_EQ(daysLeft(), 0);
+    EXPECT_EQ(shares(), 29);
+
+    // Bought again after it ran out, it owes nothing for the days between.
+    const Reply again = ask("getTradeCodeNew", {"local", 0, 30, 0});
+    ASSERT_TRUE(sandbox::settleOrder(server().realm, again[1].whole()));
+    EXPECT_EQ(shares(), 30);
+    EXPECT_EQ(daysLeft(), 30);
 }
 
 TEST_F(Ios, MonthCardsAndPricesAreApplesOwnOnAnAppleDevice) {

@@ -2,6 +2,7 @@
 #include "contracts/game_parts.h"
 #include "features/activities/vip/gift_dialog.h"
 #include "features/activities/vip/vip_pages.h"
+#include "kit/z_order.h"
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
@@ -77,15 +78,15 @@ TEST_F(VipTest, ProgressShowsWhatIsLeftToTheNextLevelOrTheTop) {
     game().user.vip = 3;
     game().user.vippay = pay3 + (pay4 - pay3) / 4;
     open("Vip");
-    EXPECT_EQ(text("rich_progress"), "再充值" + toText(pay4 - game().user.vippay) + "钻石即可成为VIP4");
+    EXPECT_EQ(text("rich_vip"), "再充值" + toText(pay4 - game().user.vippay) + "钻石即可成为VIP4");
     EXPECT_NEAR(percent("bar_vip"), 25, 1);
-    EXPECT_EQ(text("lbl_vip_to"), "V4");
+    EXPECT_EQ(text("lbl_vip_next"), "V4");
 
     game().user.vip = game().tables.cfgVipMax;
     open("Vip");
-    EXPECT_EQ(text("rich_progress"), "您已经是最高等级VIP了");
+    EXPECT_EQ(text("rich_vip"), "您已经是最高等级VIP了");
     EXPECT_EQ(percent("bar_vip"), 100);
-    EXPECT_EQ(text("lbl_vip_from"), text("lbl_vip_to"));
+    EXPECT_EQ(text("lbl_vip_now"), text("lbl_vip_next"));
     tap("btn_charge");
     EXPECT_FALSE(isOpen("Vip"));
     EXPECT_TRUE(isOpen("Charge"));
@@ -172,6 +173,24 @@ TEST_F(VipTest, TheLoginGiftIsClaimedOnceADayAndShowsWhatItGave) {
     EXPECT_NE(game().items.find(777001), nullptr);
     tap("btn_close");
     EXPECT_TRUE(closed);
+}
+
+TEST_F(VipTest, ALoginGiftPieceThatTheTablesCannotPlaceIsLeftOutAndTold) {
+    kit().dialogs.showDialog(route::LoginGift{});
+    for (const char* piece : {R"({"eid":777002,"ceid":11003,"star":3,"lv":3})",
+                              R"({"eid":777003,"ceid":999999,"star":3,"etype":1,"lv":3})"}) {
+        replyWith("getGift", std::string(R"([1,{"coin":1,"g":2,"day":7,"equip":[1,)") + piece + "]}]");
+        tap("btn_get");
+        EXPECT_THAT(toasts(), ElementsAre("获得金币 *1 钻石 *2")) << piece;
+        EXPECT_FALSE(shows("pnl_equip")) << piece;
+        kit().messages.purgeMessages();
+        wait(1);
+        EXPECT_EQ(engine().stage.scene().childByTag(zorder::crash), nullptr) << piece;
+    }
+    EXPECT_EQ(game().items.find(777002), nullptr);
+    EXPECT_EQ(game().items.find(777003), nullptr);
+    EXPECT_THAT(problems(),
+                ElementsAre("error: piece 777002 is of no kind", "error: cfg_equip has no row 999999"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "bag/bag_test.h"
 #include "contracts/game_parts.h"
 #include "contracts/throne_home.h"
+#include "kit/z_order.h"
 #include "model/user.h"
 
 namespace ember {
@@ -278,6 +279,30 @@ TEST_F(ItemCardTest, ExchangesHonourAndGuildGoods) {
     EXPECT_THAT(sent("buyClub"), ElementsAre("[15,33]"));
     EXPECT_THAT(calls(), ElementsAre("draw"));
     EXPECT_EQ(items().getItemCount(15), 5);
+}
+
+TEST_F(ItemCardTest, APieceOfATemplateThatTheTablesLackIsLeftOutAndTold) {
+    Shop shop(journal, lifetime);
+    items().addItem(item::honour, 100);
+    const Amount diamonds = game().user.ug;
+    show({15, Source::Shop, 3, shop.handle(), 900, 4});
+    replyWith(
+        "buyEquipRW",
+        R"([2,{"itemid":6,"count":{"eid":5,"ceid":999999,"etype":1},"price":20,"buytype":2},{"eid":901}])");
+    tap("btn_buy");
+    show({15, Source::HonourShop, 1, shop.handle(), 1500001});
+    replyWith("buyHonorShop", R"([1,{"itemid":6,"count":{"eid":6,"ceid":999999},"price":30,"buyeid":8}])");
+    tap("btn_buy");
+    wait(1);
+
+    EXPECT_EQ(engine().stage.scene().childByTag(zorder::crash), nullptr);
+    EXPECT_THAT(problems(),
+                ElementsAre("error: cfg_equip has no row 999999", "error: cfg_equip has no row 999999"));
+    EXPECT_EQ(items().bagNum(), 0);
+    // What was paid is paid, and the shops go on.
+    EXPECT_EQ(game().user.ug, diamonds - 20);
+    EXPECT_EQ(items().getItemCount(item::honour), 70);
+    EXPECT_THAT(calls(), ElementsAre("bought 900", "4 is 901", "draw", "rate +1", "bought 8", "draw"));
 }
 
 } // namespace

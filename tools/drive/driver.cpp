@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/stand_in_channel.h"
 #include "contracts/game_parts.h"
 #include "drive/openers/openers.h"
 
@@ -125,6 +126,9 @@ Driver::Driver(Options options) : rig_(std::make_unique<Rig>(std::move(options))
     engine().resources.missing.connect(rig.lifetime, [&rig](const std::string& path) {
         rig.problems.push_back("missing resource " + path);
     });
+    if (!rig.options.channelAccount.empty())
+        rig.options.host = std::make_shared<StandInChannel>(
+            engine(), StandInChannel::Options{rig.options.channelAccount, rig.options.settings.host});
 }
 
 Driver::~Driver() = default;

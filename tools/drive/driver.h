@@ -23,6 +23,8 @@ struct Options {
     sandbox::Sandbox* sandbox = nullptr;
     /// The native app around the client; without one, the local adapter serves.
     std::shared_ptr<ember::Host> host;
+    /// With one, the desktop's stand-in channel is the host, signed in as this account.
+    std::string channelAccount;
 };
 
 /// The whole client, headless and on a virtual clock. What cannot be done throws.

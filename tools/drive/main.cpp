@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
                         "HOST:PORT of a server, in place of the sandbox in this process");
         line.add_option("--data-dir", options.dataFolder,
                         "Where settings and downloads are kept; without it, the run starts fresh");
+        line.add_option("--channel", options.channelAccount,
+                        "Signs in as ACCOUNT through the stand-in channel, whose payments ask on the screen");
         line.add_option("--seed", options.seed, "Of the client and the sandbox");
         line.add_option("--size", size, "The screen in points, such as 768x1024")
             ->delimiter('x')

@@ -22,6 +22,12 @@ void signIn(Driver& driver, const std::string& account) {
     await(
         driver, [&] { return driver.find("login_button").has_value(); }, "the login screen");
     driver.wait(0.2);
+    // A channel signs in by itself, as the account that it was given.
+    if (driver.client().platform.platformName() != "local") {
+        await(
+            driver, [&] { return driver.client().platform.isSignedIn(); }, "the channel's sign-in");
+        return closeOpeningDialogs(driver);
+    }
     if (!driver.kit().dialogs.isOpen("LoginAccount")) {
         closeOpeningDialogs(driver);
         driver.tap("img_name");

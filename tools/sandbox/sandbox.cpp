@@ -39,11 +39,11 @@ std::string envelope(int status, const Json& payload) {
     return written(Json::array({status, payload}));
 }
 
-void beginNewDay(Player& player, double now) {
-    constexpr int hour = 3600;
-    constexpr int resetHour = 6;
-    const auto day = static_cast<Amount>((now + (Realm::timeZone - resetHour) * hour) / (24 * hour));
-    if (std::exchange(player.day, day) != day) player.today.clear();
+void beginNewDay(const Realm& realm, Player& player) {
+    const Amount day = dayOf(realm.now());
+    if (std::exchange(player.day, day) == day) return;
+    player.today.clear();
+    payMonthCards(realm, player);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ std::string Sandbox::command(Form form) {
     const auto sender = realm.world.players.find(std::strtoll(form["uid"].c_str(), nullptr, 10));
     if (sender == realm.world.players.end() || sender->second.uidkey != form["uidkey"])
         return envelope(0, "登录已失效，请重新登录");
-    beginNewDay(sender->second, realm.now());
+    beginNewDay(realm, sender->second);
     Call call{realm, sender->second, args};
     const Json payload = handlers_->player.at(func)(call);
     if (payload.is_array() && !payload.empty() && payload[0] == 1)

@@ -115,11 +115,7 @@ void ItemDetail::buy() {
 void ItemDetail::buyShop(const Order& order) {
     requestAlert<ShopPurchase>({order.goods.goodsId}, [this, order](const ShopPurchase& purchase) {
         const Receipt& receipt = purchase.receipt;
-        const RewardItem& goods = receipt.goods;
-        const Value* kind = goods.piece ? game_.tables.cfgEquip.lookup(goods.piece->ceid) : nullptr;
-        toast(kind ? tr("购买{1}成功", (*kind)["ename"])
-                   : tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
-        game_.items.addItem(goods);
+        bookPurchase(receipt.goods);
         receipt.inCoins ? game_.services.get<ShellService>().addUserCoin(-receipt.price)
                         : game_.services.get<ShellService>().addUserUg(-receipt.price, SpendReason::Purchase);
         game_.services.get<ShellService>().refreshHeader();
@@ -158,7 +154,19 @@ void ItemDetail::buyClub(const Order& order) {
         });
 }
 
+void ItemDetail::bookPurchase(const RewardItem& goods) {
+    if (!goods.piece) {
+        toast(tr("购买{1}个{2}成功", goods.count, game_.tables.getItemName(goods.itemid)));
+        return game_.items.addItem(goods);
+    }
+    // What was paid stays paid; a piece that the tables cannot place is left out.
+    if (!isBookable(game_.tables, *goods.piece)) return;
+    toast(tr("购买{1}成功", game_.tables.cfgEquip.checked(goods.piece->ceid)["ename"]));
+    game_.items.addItem(goods);
+}
+
 void ItemDetail::takeExchanged(const RewardItem& goods) {
+    if (goods.piece && !isBookable(game_.tables, *goods.piece)) return;
     toast(tr("兑换成功!获得") + game_.tables.getItemName(goods.itemid) + "*" + toText(goods.count));
     game_.items.addItem(goods);
 }

@@ -33,6 +33,8 @@ private:
     void buyShop(const Order& order);
     void buyHonour(const Order& order);
     void buyClub(const Order& order);
+    /// A shop's goods: an item, or a piece.
+    void bookPurchase(const RewardItem& goods);
     void takeExchanged(const RewardItem& goods);
 
     GameParts& game_;

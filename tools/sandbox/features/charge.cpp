@@ -4,6 +4,7 @@
 
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
+#include "sandbox/rules/mailbox.h"
 
 namespace sandbox {
 
@@ -16,6 +17,14 @@ constexpr int cardDays = 30;
 /// The price of each month card in yuan, on other devices and on Apple's.
 constexpr std::array<std::array<int, 2>, 2> cardPrices{{{30, 30}, {120, 118}}};
 constexpr int diamondsPerYuan = 10;
+
+/// What each month card mails every day: its diamonds, and the items that the card dialog shows beside them.
+struct CardShare {
+    const char* name;
+    Amount diamonds;
+    const char* items;
+};
+constexpr std::array<CardShare, 2> cardShares{{{"金卡", 100, "14|1,55|20"}, {"白金卡", 400, "14|2,4|2"}}};
 
 /// An order that "getTradeCodeNew" opened, until its payment is reported or refused.
 struct Order {
@@ -35,8 +44,10 @@ struct Charges {
     std::vector<Payment> payments;
     /// The day on which each month card runs out; a day gone by for a card not owned.
     std::array<Amount, 2> cardEnds{};
+    /// The first day whose share each card has not yet mailed.
+    std::array<Amount, 2> cardUnpaid{};
 };
-SANDBOX_FIELDS(Charges, payments, cardEnds)
+SANDBOX_FIELDS(Charges, payments, cardEnds, cardUnpaid)
 
 /// The month card, counted from 0, that a price buys.
 std::optional<std::size_t> cardOf(int price) {
@@ -89,15 +100,38 @@ bool settleOrder(Realm& realm, Amount code) {
     if (const auto card = cardOf(price)) {
         // A card's diamonds come by mail, a share each day; its days run on from the later of today and its
         // end.
+        const Amount today = dayOf(realm.now());
         Amount& end = charges.cardEnds[*card];
-        end = std::max(end, dayOf(realm.now())) + cardDays;
+        // A card bought anew owes nothing for the days between.
+        if (end <= today) charges.cardUnpaid[*card] = today;
+        end = std::max(end, today) + cardDays;
     } else {
         payer.ug += diamonds;
     }
     payer.vippay += diamonds;
     raiseVip(realm, payer);
     charges.payments.push_back({realm.now(), price, diamonds});
+    payMonthCards(realm, payer);
     return true;
+}
+
+void payMonthCards(const Realm& realm, Player& player) {
+    Charges& charges = stateOf<Charges>(player);
+    const Amount today = dayOf(realm.now());
+    for (std::size_t card = 0; card < cardShares.size(); ++card) {
+        const CardShare& share = cardShares[card];
+        const Amount end = charges.cardEnds[card];
+        // A world kept by an earlier sandbox has not noted that day: it begins with the last purchase.
+        if (charges.cardUnpaid[card] == 0) charges.cardUnpaid[card] = std::max<Amount>(end - cardDays, 0);
+        // Days that went by while the player was away are mailed too, as the server mails every morning.
+        for (Amount& day = charges.cardUnpaid[card]; day <= std::min(today, end - 1); ++day) {
+            const Amount left = end - day;
+            sendMail(
+                realm, player, mail::reward, std::string(share.name) + "每日奖励",
+                "这是您今天的" + std::string(share.name) + "奖励，月卡还剩" + std::to_string(left) + "天。",
+                {{"ug", share.diamonds}, {"items", share.items}});
+        }
+    }
 }
 
 bool cancelOrder(Realm& realm, Amount code) {

@@ -16,6 +16,8 @@ struct Payment {
 /// The payment provider's word that an order was paid. It credits the order once: false for an order that
 /// nobody opened and for one already paid, which change nothing.
 bool settleOrder(Realm& realm, Amount code);
+/// Mails each month card's share of every day from the last one mailed up to today, while the card runs.
+void payMonthCards(const Realm& realm, Player& player);
 /// What a payment is marked by when it is refused: the order is closed and credits nothing.
 bool cancelOrder(Realm& realm, Amount code);
 

@@ -7,8 +7,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/label.h"
-#include "features/activities/charge/vip_progress.h"
+#include "features/activities/vip_progress.h"
 #include "kit/slots.h"
+#include "model/colors.h"
 #include "model/config_data.h"
 #include "model/user.h"
 #include "platform/platform.h"
@@ -83,7 +84,7 @@ ChargeDialog::ChargeDialog(GameParts& game) : Dialog(game.kit, "res/ui/vip-charg
 }
 
 void ChargeDialog::redraw() {
-    drawVipProgress(tr, ui, vipProgress(game_.tables, game_.user.vip, game_.user.vippay));
+    drawVipProgress(tr, ui, vipProgress(game_.tables, game_.user.vip, game_.user.vippay), color::greenE);
     // The first charge doubles every row but the first.
     for (std::size_t row = 1; row < rowPanels; ++row)
         ui.in(rowPanel(row)).node("img_badge").setVisible(game_.user.paygift == 0);

@@ -92,7 +92,7 @@ void ShopExchange::exchangeReputation(const Entry& entry) {
     requestAs<exchange::CatalogueExchange>(
         "itemChange", {entry.pic},
         [this](const exchange::CatalogueExchange& exchanged) {
-            game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
+            game_.services.get<BagService>().addItemArr(bookable(game_.tables, exchanged.goods));
             game_.items.reduceItem(item::reputation, exchanged.spent);
             const Amount left = game_.items.getItemCount(item::reputation);
             ui.label("lbl_num").setText(toText(left));
@@ -105,7 +105,7 @@ void ShopExchange::exchangeContribution(const Entry& entry) {
     requestAs<exchange::CatalogueExchange>(
         "changeItemByDonate", {entry.pic},
         [this](const exchange::CatalogueExchange& exchanged) {
-            game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, exchanged.goods));
+            game_.services.get<BagService>().addItemArr(bookable(game_.tables, exchanged.goods));
             game_.guild.donate -= exchanged.spent;
             ui.label("lbl_num").setText(toText(game_.guild.donate));
         },

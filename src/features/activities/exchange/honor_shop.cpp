@@ -100,7 +100,7 @@ void HonorShop::fillPanel(const Ui& panel, Amount goodsId) {
 void HonorShop::buy(Amount goodsId) {
     request<exchange::HonourPurchase>({goodsId}, [this](const exchange::HonourPurchase& bought) {
         const RewardItem& goods = bought.goods;
-        if (exchange::bookable(game_.tables, {goods}).empty()) return;
+        if (bookable(game_.tables, {goods}).empty()) return;
         toast(tr("兑换成功!获得") + game_.tables.getItemName(goods.itemid) + "*" + toText(goods.count));
         game_.items.addItem(goods);
         game_.items.reduceItem(item::honour, bought.price);

@@ -28,13 +28,6 @@ constexpr CatalogueEntry contributionGoods[] = {
 
 } // namespace
 
-std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards) {
-    std::vector<RewardItem> kept;
-    for (const RewardItem& reward : rewards)
-        if (!reward.piece || tables.cfgEquip.lookup(reward.piece->ceid)) kept.push_back(reward);
-    return kept;
-}
-
 const Value* coinPriceRow(const Value::List& rows, int number) {
     for (const Value& row : rows)
         if (row["min"].whole() <= number && number <= row["max"].whole()) return &row;

@@ -11,9 +11,6 @@ class ConfigData;
 
 namespace ember::exchange {
 
-/// The rewards that can be booked: a piece whose template the tables lack is left out, and told as a problem.
-std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards);
-
 /// The price row of the day's purchase number `number` (from 1): the first whose `min` and `max` hold it.
 const Value* coinPriceRow(const Value::List& rows, int number);
 /// The coins that a row gives at that level, with a bonus in ten-thousandths.

@@ -18,17 +18,6 @@ int capped(int level) {
 
 } // namespace
 
-bool isKnownPiece(const ConfigData& tables, const EquipRecord& piece) {
-    return tables.cfgEquip.lookup(piece.ceid) != nullptr;
-}
-
-std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards) {
-    std::vector<RewardItem> kept;
-    for (const RewardItem& reward : rewards)
-        if (!reward.piece || isKnownPiece(tables, *reward.piece)) kept.push_back(reward);
-    return kept;
-}
-
 int levelBase(int playerLevel) {
     return std::max(playerLevel / levelStep * levelStep, levelStep);
 }

@@ -10,10 +10,6 @@ class ConfigData;
 /// The fixed numbers and the small rules of the draw pools, the lucky wheel and the festival events.
 namespace ember::festival {
 
-/// The rewards that can be booked: a piece whose template the tables lack is a problem, and left out.
-std::vector<RewardItem> bookable(const ConfigData& tables, const std::vector<RewardItem>& rewards);
-bool isKnownPiece(const ConfigData& tables, const EquipRecord& piece);
-
 // The draw pools
 
 /// What the player's level makes of the pools' offers: a multiple of 5, at least 5.

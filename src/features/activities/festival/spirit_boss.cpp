@@ -98,8 +98,8 @@ void SpiritBoss::endFight() {
     hits_.clear();
     if (const auto spoils = std::exchange(spoils_, std::nullopt)) {
         auto& bag = game_.services.get<BagService>();
-        bag.addItemArr(festival::bookable(game_.tables, spoils->first));
-        bag.addItemArr(festival::bookable(game_.tables, spoils->second));
+        bag.addItemArr(bookable(game_.tables, spoils->first));
+        bag.addItemArr(bookable(game_.tables, spoils->second));
     }
     ui.node("lbl_idle").setVisible(true);
     ui.node("pnl_fight").setVisible(false);

@@ -118,7 +118,7 @@ void SuitorGame::showOnVeil(const std::string& picture) {
 
 void SuitorGame::book(const std::vector<RewardItem>& rewards) {
     Label& gift = ui.label("lbl_gift");
-    for (const RewardItem& reward : festival::bookable(game_.tables, rewards)) {
+    for (const RewardItem& reward : bookable(game_.tables, rewards)) {
         game_.items.addItem(reward);
         if (!reward.piece) {
             const std::string name = game_.tables.getItemName(reward.itemid);

@@ -89,7 +89,7 @@ void Activity11::showWorship() {
 void Activity11::worship() {
     if (worshipped_) return toast(tr("今日您已经膜拜"));
     requestAlert<rankings::Worship>({}, [this](const rankings::Worship& prayed) {
-        game_.services.get<BagService>().addItemArr(exchange::bookable(game_.tables, {prayed.gained}));
+        game_.services.get<BagService>().addItemArr(bookable(game_.tables, {prayed.gained}));
         worshipped_ = true;
         showWorship();
     });

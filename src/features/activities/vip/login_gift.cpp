@@ -29,7 +29,7 @@ void LoginGiftDialog::claim() {
     requestAlert<vip::LoginGiftClaim>({}, [this](const vip::LoginGiftClaim& claim) {
         const vip::LoginGiftRecord& gift = claim.gift;
         toast(tr("获得金币 *{1} 钻石 *{2}", gift.coin, gift.g));
-        if (gift.piece && game_.tables.cfgEquip.lookup(gift.piece->ceid)) {
+        if (gift.piece && isBookable(game_.tables, *gift.piece)) {
             toast(tr("意外获得新装备：") + getEquipName(game_.tables, *gift.piece),
                   starToColor(gift.piece->star));
             game_.items.addEquipToBag(gift.piece, true);
@@ -44,7 +44,7 @@ void LoginGiftDialog::showRecord(const vip::LoginGiftRecord& gift) {
     ui.label("lbl_days").setText(tr("累计登录游戏满7天奖励（已登录{1}天）：", gift.day));
     ui.label("lbl_coin").setText(tr("金币 *{1}", gift.coin));
     ui.label("lbl_g").setText(tr("钻石 *{1}", gift.g));
-    const bool hasPiece = gift.piece && game_.tables.cfgEquip.find(gift.piece->ceid);
+    const bool hasPiece = gift.piece && game_.items.find(gift.piece->eid);
     ui.node("pnl_equip").setVisible(hasPiece);
     if (!hasPiece) return;
     game_.slots.setEquipImg(ui.panel("img_equip"), gift.piece);

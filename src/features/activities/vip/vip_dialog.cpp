@@ -4,10 +4,10 @@
 
 #include "contracts/game_parts.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/progress_bar.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/activities/vip/vip_pages.h"
+#include "features/activities/vip_progress.h"
 #include "model/colors.h"
 #include "model/user.h"
 
@@ -24,11 +24,7 @@ VipDialog::VipDialog(GameParts& game) : Dialog(game.kit, "res/ui/vip.json"), gam
 
 void VipDialog::onShow(const route::Vip&) {
     const User& user = game_.user;
-    const VipStanding progress = vipStanding(tr, game_.tables, user.vip, user.vippay, color::tlGreen);
-    ui.rich("rich_progress").setRuns(progress.line);
-    ui.progress("bar_vip").setPercent(progress.percent);
-    ui.label("lbl_vip_from").setText(progress.from);
-    ui.label("lbl_vip_to").setText(progress.to);
+    drawVipProgress(tr, ui, vipProgress(game_.tables, user.vip, user.vippay), color::tlGreen);
     page_ = static_cast<int>(std::clamp<Amount>(user.vip.number(), 0, lastVipPage(game_.tables)));
     changeVipPage(0);
 }

@@ -70,27 +70,6 @@ void endLine(Runs& runs) {
 
 } // namespace
 
-VipStanding vipStanding(const Lang& tr, const ConfigData& tables, ServerKey level, Amount vippay,
-                        Color nextColor) {
-    const Amount vip = level.number();
-    const Value* cur = tables.cfgVip.find(level);
-    const Value* next = vip < tables.cfgVipMax ? tables.cfgVip.find(ServerKey(vip + 1)) : nullptr;
-    if (!cur || !next) {
-        return {{run(tr("您已经是最高等级VIP了"), color::white)}, 100, "V" + toText(vip), "V" + toText(vip)};
-    }
-    const Amount from = (*cur)["pay"].whole(), to = (*next)["pay"].whole();
-    // Two levels that cost the same are reached together.
-    const double percent =
-        to > from ? std::clamp(static_cast<double>(vippay - from) * 100 / static_cast<double>(to - from), 0.0,
-                               100.0)
-                  : 100.0;
-    return {{run(tr("再充值"), color::white), run(tr("{1}钻石", to - vippay), color::gold),
-             run(tr("即可成为"), color::white), run("VIP" + toText(vip + 1), nextColor)},
-            percent,
-            "V" + toText(vip),
-            "V" + toText(vip + 1)};
-}
-
 int lastVipPage(const ConfigData& tables) {
     return std::clamp(tables.cfgVipMax, 0, highestPage);
 }

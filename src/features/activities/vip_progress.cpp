@@ -1,4 +1,4 @@
-#include "features/activities/charge/vip_progress.h"
+#include "features/activities/vip_progress.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ VipProgress vipProgress(const ConfigData& tables, ServerKey vip, Amount vippay) 
             .percent = std::clamp(percent, 0.0, 100.0)};
 }
 
-void drawVipProgress(const Lang& tr, const Ui& ui, const VipProgress& progress) {
+void drawVipProgress(const Lang& tr, const Ui& ui, const VipProgress& progress, Color nextColor) {
     constexpr double size = 20;
     const std::string now = "V" + toText(progress.level);
     if (progress.atTop) {
@@ -32,9 +32,9 @@ void drawVipProgress(const Lang& tr, const Ui& ui, const VipProgress& progress) 
     } else {
         ui.rich("rich_vip")
             .setRuns({rte(tr("再充值"), size, color::white),
-                      rte(tr("{1}钻石", progress.toNext), size, color::orangeE),
+                      rte(tr("{1}钻石", progress.toNext), size, color::gold),
                       rte(tr("即可成为"), size, color::white),
-                      rte("VIP" + toText(progress.level + 1), size, color::greenE)});
+                      rte("VIP" + toText(progress.level + 1), size, nextColor)});
         ui.label("lbl_vip_next").setText("V" + toText(progress.level + 1));
     }
     ui.progress("bar_vip").setPercent(progress.percent);

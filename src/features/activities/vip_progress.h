@@ -20,6 +20,7 @@ struct VipProgress {
 VipProgress vipProgress(const ConfigData& tables, ServerKey vip, Amount vippay);
 
 /// Into the widgets "rich_vip" (its line), "bar_vip" and the level labels "lbl_vip_now" and "lbl_vip_next".
-void drawVipProgress(const Lang& tr, const Ui& ui, const VipProgress& progress);
+/// `nextColor` is that of the next level's name, which the charge dialog and the VIP pages show apart.
+void drawVipProgress(const Lang& tr, const Ui& ui, const VipProgress& progress, Color nextColor);
 
 } // namespace ember
