@@ -53,7 +53,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> groups = {
 void slowestOpening(benchmark::State& state, const std::string& group, bool first) {
     std::pair<double, std::string> slowest;
     for ([[maybe_unused]] auto each : state) {
-        for (const auto& [name, took] : openings()) {
+        for (const auto& [route, took] : openings()) {
+            const std::string& name = route; // Clang before 16 captures no structured binding
             if (std::ranges::none_of(groups.at(group),
                                      [&](const auto& start) { return name.starts_with(start); }))
                 continue;
