@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/engine.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -22,12 +23,14 @@ double statusBytes(const std::string& field) {
     return 0;
 }
 
-/// The heap that the program holds, without what a sanitizer adds around it.
+/// The heap that the program holds, without what a sanitizer adds around it. Blocks of pixels are mapped
+/// apart from the heap's arena (see `PictureCache`), and count too.
 double heapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    return static_cast<double>(mallinfo2().uordblks);
+    const auto held = mallinfo2();
+    return static_cast<double>(held.uordblks + held.hblkhd);
 #endif
 }
 
@@ -57,7 +60,7 @@ void weekOfPlay(benchmark::State& state) {
 /// Every screen and dialog opened in turn, with one frame drawn for each: the most heap held at once, and the
 /// most resident memory of the process.
 void everyRouteDrawn(benchmark::State& state) {
-    double peakHeap = 0;
+    double peakHeap = 0, cachedAtPeak = 0;
     for ([[maybe_unused]] auto each : state) {
         drive::Driver driver;
         driver.launch();
@@ -68,12 +71,17 @@ void everyRouteDrawn(benchmark::State& state) {
             driver.open(name);
             driver.wait(0.1);
             driver.engine().draw();
-            peakHeap = std::max(peakHeap, heapBytes());
+            if (const double heap = heapBytes(); heap > peakHeap) {
+                peakHeap = heap;
+                cachedAtPeak = static_cast<double>(driver.engine().assets.pictures().bytesHeld());
+            }
             isScreen ? driver.open(name == "mainUI" ? "bagUI" : "mainUI")
                      : driver.kit().dialogs.closeDialog(name);
         }
     }
     state.counters["peakHeapMB"] = peakHeap / 1e6;
+    // Of that, the decoded pictures and stretched canvases that their cache bounds.
+    state.counters["cachedAtPeakMB"] = cachedAtPeak / 1e6;
     state.counters["peakResidentMB"] = statusBytes("VmHWM") / 1e6;
 }
 

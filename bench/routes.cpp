@@ -1,33 +1,64 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 
 #include "drive/driver.h"
 
 namespace ember {
 namespace {
 
-/// Opens every screen and dialog twice, and reports the slowest first and later opening up to its drawing.
-/// The time of the sandbox's answer counts where the route needs one.
-void slowestRoute(benchmark::State& state, bool first) {
-    std::pair<double, std::string> slowest;
-    for ([[maybe_unused]] auto each : state) {
+/// How long one route took to open up to its drawing, the first time and a later time.
+struct Opening {
+    double first = 0, later = 0;
+};
+
+/// Opens every screen and dialog twice, once. The time of the sandbox's answer counts where the route needs
+/// one.
+const std::map<std::string, Opening>& openings() {
+    static const std::map<std::string, Opening> measured = [] {
+        std::map<std::string, Opening> took;
         drive::Driver driver;
         driver.launch();
         driver.start("late");
         driver.wire().hold("pve");
         for (const auto& name : driver.routes()) {
             const bool isScreen = driver.kit().screens.has(name);
-            for (const bool isFirst : {true, false}) {
+            for (double* time : {&took[name].first, &took[name].later}) {
                 const auto began = std::chrono::steady_clock::now();
                 driver.open(name);
                 driver.kit().stage.scene().layoutNow();
-                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-                if (isFirst == first) slowest = std::max(slowest, {took.count(), name});
+                *time = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                 driver.wait(0.2);
                 isScreen ? driver.open(name == "mainUI" ? "bagUI" : "mainUI")
                          : driver.kit().dialogs.closeDialog(name);
             }
+        }
+        return took;
+    }();
+    return measured;
+}
+
+/// The groups of routes whose opening times are watched, by the starts of their names. The territory's
+/// roster, prison, war log and reports are among its "Throne" dialogs.
+const std::map<std::string, std::vector<std::string>, std::less<>> groups = {
+    {"all", {""}},
+    {"territory", {"Throne"}},
+    {"guild", {"Club", "club"}},
+    {"activities", {"Activity", "Charge", "Vip", "Shop", "Gift"}},
+    {"help", {"HelpDialog", "Guide", "NewGuide"}},
+};
+
+/// The slowest opening of a group, the first or a later one; the label names the route.
+void slowestOpening(benchmark::State& state, const std::string& group, bool first) {
+    std::pair<double, std::string> slowest;
+    for ([[maybe_unused]] auto each : state) {
+        for (const auto& [route, took] : openings()) {
+            const std::string& name = route; // Clang before 16 captures no structured binding
+            if (std::ranges::none_of(groups.at(group),
+                                     [&](const auto& start) { return name.starts_with(start); }))
+                continue;
+            slowest = std::max(slowest, {first ? took.first : took.later, name});
         }
         state.SetIterationTime(slowest.first);
     }
@@ -43,16 +74,20 @@ void launchToLogin(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(slowestRoute, first, true)
-    ->Name("route/first")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(slowestRoute, later, false)
-    ->Name("route/later")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = [] {
+    for (const auto& [group, starts] : groups) {
+        for (const bool first : {true, false}) {
+            const std::string name =
+                "route/" + (group == "all" ? "" : group + "/") + (first ? "first" : "later");
+            benchmark::RegisterBenchmark(name.c_str(), slowestOpening, group, first)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
 BENCHMARK(launchToLogin)->Name("launch")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/widgets/panel.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -74,6 +75,46 @@ TEST_F(Pictures, APictureThatIsGoneLeavesTheCache) {
     EXPECT_EQ(cache.picturesHeld(), 0u);
     draw({0});
     EXPECT_EQ(held(), "0");
+}
+
+/// Panels whose picture is stretched, each kept in a canvas once drawn.
+class StretchedPanels : public EngineTest {
+protected:
+    Panel& addPanel(Node& parent, double side) {
+        auto& panel = parent.add<Panel>();
+        panel.setPicture("res/ui/theme/parchment.png");
+        panel.setSlice(Insets::all(20));
+        panel.setSize({side, side});
+        return panel;
+    }
+
+    PictureCache& cache = engine().assets.pictures();
+};
+
+TEST_F(StretchedPanels, KeepTheirCanvasOnlyWhileOnTheSceneAndWithinThePictureBudget) {
+    Node& holder = scene.add();
+    Panel& moved = addPanel(holder, 300);
+    Panel& hidden = addPanel(scene, 200);
+    engine().draw();
+    ASSERT_TRUE(moved.keepsStretched() && hidden.keepsStretched());
+    scene.attach(share(moved));
+    EXPECT_TRUE(moved.keepsStretched()) << "it only moved within the scene";
+    holder.attach(share(moved));
+    holder.detach();
+    EXPECT_FALSE(moved.keepsStretched()) << "with what holds it off the scene";
+    scene.attach(share(holder));
+    engine().draw();
+    EXPECT_TRUE(moved.keepsStretched());
+
+    // A new canvas makes room: the one drawn longest ago goes, never one that the present frame draws.
+    cache.setBudget(cache.bytesHeld());
+    hidden.setVisible(false);
+    engine().draw();
+    Panel& added = addPanel(scene, 150);
+    engine().draw();
+    EXPECT_TRUE(moved.keepsStretched() && added.keepsStretched());
+    EXPECT_FALSE(hidden.keepsStretched());
+    EXPECT_LE(cache.bytesHeld(), cache.budget());
 }
 
 } // namespace

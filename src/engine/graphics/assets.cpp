@@ -20,9 +20,10 @@ double field(const std::string& line, const std::string& name) {
     return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + name.size() + 2);
 }
 
-/// What decoded pictures may take together. Every screen and dialog drawn once, each after the other, then
-/// stays under 100 MB; the home screen draws 10 MB, the world map 4 MB more.
-constexpr std::size_t pictureBudget = 16'000'000;
+/// What decoded pictures and the canvases of stretched panels may take together. The home screen draws 10 MB
+/// of pictures, the world map 4 MB more; the rest is room for the canvases of what is on the scene, so that a
+/// frame of either decodes and stretches nothing again.
+constexpr std::size_t pictureBudget = 32'000'000;
 
 } // namespace
 

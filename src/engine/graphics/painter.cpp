@@ -308,19 +308,45 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
         recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
 }
 
+void StretchCanvas::forget() {
+    if (!canvas_) return;
+    canvas_.reset();
+    if (cache_) cache_->leave(place_);
+}
+
+bool StretchCanvas::make(SDL_Renderer* renderer, const Texture& picture, std::array<int, 2> size,
+                         std::uint64_t frame) {
+    forget();
+    cache_ = picture.cache();
+    const std::size_t bytes = static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4;
+    // Room is made first, so that the memory let go of serves for this canvas.
+    if (cache_) cache_->makeRoom(bytes, frame);
+    canvas_.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size[0], size[1]));
+    if (!canvas_) return false;
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+    if (cache_) place_ = cache_->hold(*this, bytes, frame);
+    return true;
+}
+
+void StretchCanvas::use(std::uint64_t frame) {
+    if (canvas_ && cache_) cache_->use(place_, frame);
+}
+
 bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
                          const SDL_Rect& box, std::optional<std::array<int, 4>> middle) {
     const std::array<int, 2> size{box.w, box.h};
     // While the canvas holds them, the picture itself is not needed, and may be let go.
-    if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size)
+    if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size) {
+        kept.use(frame_);
         return true;
+    }
     SDL_Texture* picture = texture.pixels(renderer_, frame_);
     if (!picture) return false;
-    if (!kept.canvas_ || kept.size_ != size) {
-        kept.canvas_.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
-        if (!kept.canvas_) return false;
-        SDL_SetTextureScaleMode(kept.canvas_.get(), SDL_ScaleModeNearest);
+    if (kept.canvas_ && kept.size_ == size && kept.cache_ == texture.cache()) {
+        kept.use(frame_);
+    } else if (!kept.make(renderer_, texture, size, frame_)) {
+        return false;
     }
     kept.picture_ = &texture;
     kept.pieces_ = std::move(pieces);

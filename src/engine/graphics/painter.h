@@ -39,19 +39,31 @@ struct DrawnCopy {
 };
 
 /// A picture stretched once into a canvas of its own, and copied from there as it is for as long as it is
-/// stretched the same way: a stretch costs many times what a plain copy does. A copy of its holder starts
-/// without it.
-class StretchCanvas {
+/// stretched the same way: a stretch costs many times what a plain copy does. The canvas counts against the
+/// cache of its picture, which may take it while it is not drawn. A copy of its holder starts without it.
+class StretchCanvas final : public CachedPixels {
 public:
     StretchCanvas() = default;
-    StretchCanvas(const StretchCanvas&) {}
-    StretchCanvas& operator=(const StretchCanvas&) { return *this; }
-    /// For another picture.
-    void forget() { canvas_.reset(); }
+    StretchCanvas(const StretchCanvas& /*original*/) : CachedPixels() {}
+    StretchCanvas& operator=(const StretchCanvas& /*other*/) { return *this; }
+    ~StretchCanvas() { forget(); }
+    /// For another picture, or while nothing draws it.
+    void forget();
+    bool isHeld() const { return canvas_ != nullptr; }
 
 private:
     friend class Painter;
+    void release() override { forget(); }
+    /// A blank canvas of that size, for which the cache of `picture` has made room. False when it cannot be
+    /// made.
+    bool make(SDL_Renderer* renderer, const Texture& picture, std::array<int, 2> size, std::uint64_t frame);
+    /// It is drawn in this frame.
+    void use(std::uint64_t frame);
+
     TextureHandle canvas_;
+    std::shared_ptr<PictureCache> cache_;
+    /// In the cache, while it holds the canvas.
+    PictureCache::Place place_;
     /// What it holds: the picture, and each piece's source and place in the canvas.
     const Texture* picture_ = nullptr;
     std::vector<std::array<int, 8>> pieces_;

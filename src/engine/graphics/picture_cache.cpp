@@ -1,7 +1,5 @@
 #include "engine/graphics/picture_cache.h"
 
-#include "engine/graphics/texture.h"
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,12 +17,12 @@ PictureCache::PictureCache(std::size_t budget) : budget_(budget) {
 
 void PictureCache::makeRoom(std::size_t bytes, std::uint64_t frame) {
     while (!order_.empty() && held_ + bytes > budget_ && order_.front().frame != frame)
-        order_.front().texture->release(); // which leaves
+        order_.front().pixels->release(); // which leaves
 }
 
-PictureCache::Place PictureCache::hold(Texture& texture, std::size_t bytes, std::uint64_t frame) {
+PictureCache::Place PictureCache::hold(CachedPixels& pixels, std::size_t bytes, std::uint64_t frame) {
     held_ += bytes;
-    return order_.insert(order_.end(), {&texture, bytes, frame});
+    return order_.insert(order_.end(), {&pixels, bytes, frame});
 }
 
 void PictureCache::use(Place place, std::uint64_t frame) {

@@ -6,11 +6,23 @@
 
 namespace ember {
 
-class Texture;
+/// Pixels that are made again when they are next drawn, so that a cache may take them meanwhile.
+class CachedPixels {
+public:
+    /// Lets go of the pixels, which leaves the cache.
+    virtual void release() = 0;
 
-/// Keeps the decoded pixels of pictures within a bound in bytes. When a picture is decoded, those drawn
-/// longest ago let go of theirs until the new one fits, but never one drawn in the frame being drawn: a frame
-/// that needs more than the bound still draws everything, and the pictures of the next frame make up for it.
+protected:
+    CachedPixels() = default;
+    CachedPixels(const CachedPixels&) = default;
+    CachedPixels& operator=(const CachedPixels&) = default;
+    ~CachedPixels() = default;
+};
+
+/// Keeps the pixels of pictures within a bound in bytes: decoded pictures, and the canvases that stretched
+/// panels are copied from. When pixels are made, those drawn longest ago are let go until the new ones fit,
+/// but never those drawn in the frame being drawn: a frame that needs more than the bound still draws
+/// everything, and the pictures of the next frame make up for it.
 class PictureCache {
 public:
     explicit PictureCache(std::size_t budget);
@@ -24,8 +36,9 @@ public:
 
 private:
     friend class Texture;
+    friend class StretchCanvas;
     struct Entry {
-        Texture* texture;
+        CachedPixels* pixels;
         std::size_t bytes;
         std::uint64_t frame;
     };
@@ -33,10 +46,10 @@ private:
 
     /// Lets go of the pictures drawn longest ago until that many bytes more fit.
     void makeRoom(std::size_t bytes, std::uint64_t frame);
-    Place hold(Texture& texture, std::size_t bytes, std::uint64_t frame);
-    /// The picture is drawn again.
+    Place hold(CachedPixels& pixels, std::size_t bytes, std::uint64_t frame);
+    /// The pixels are drawn again.
     void use(Place place, std::uint64_t frame);
-    /// Its pixels are gone, or it is.
+    /// The pixels are gone, or their holder is.
     void leave(Place place);
 
     std::size_t budget_;

@@ -21,7 +21,7 @@ using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 /// A picture file. Its size is known at once; its pixels are decoded when it is drawn, and held in a cache
 /// that may take them again while it is not.
-class Texture {
+class Texture final : public CachedPixels {
 public:
     /// `read` gives the bytes of a PNG or JPEG file. Throws, naming the picture, when they are neither.
     /// Without a cache, the pixels are held until `release`.
@@ -36,8 +36,10 @@ public:
 
     /// Null when the picture does not decode; that throws the first time.
     SDL_Texture* pixels(SDL_Renderer* renderer, std::uint64_t frame);
-    void release();
+    void release() override;
     std::size_t bytesHeld() const { return pixels_ ? bytesDecoded() : 0; }
+    /// Where its pixels are counted; null when it holds them until `release`.
+    const std::shared_ptr<PictureCache>& cache() const { return cache_; }
     bool isOpaque() const { return opaque_; }
 
 private:

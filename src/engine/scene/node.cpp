@@ -28,10 +28,13 @@ Node::~Node() {
 void Node::adopt(const Ptr<Node>& child) {
     if (!child || isWithin(*child)) throw Error("\"" + name() + "\" cannot hold that node");
     const auto held = child; // `child` may be the old parent's own entry
-    held->detach();
+    const bool wasOnScene = held->isOnScene();
+    held->leaveParent();
     held->parent_ = this;
     insertByZOrder(held);
     invalidateLayout();
+    // A node that only moves within the scene keeps what it keeps for drawing.
+    if (wasOnScene && !isOnScene()) held->leaveScene();
 }
 
 void Node::insertByZOrder(Ptr<Node> child) {
@@ -41,6 +44,13 @@ void Node::insertByZOrder(Ptr<Node> child) {
 }
 
 void Node::detach() {
+    if (!parent_) return;
+    const bool wasOnScene = isOnScene();
+    leaveParent();
+    if (wasOnScene) leaveScene();
+}
+
+void Node::leaveParent() {
     if (!parent_) return;
     const auto self = shared_from_this();
     stage_.dispatcher.retire(self);
@@ -54,11 +64,18 @@ void Node::removeFromParent() {
     detach();
 }
 
+void Node::leaveScene() {
+    leftScene();
+    for (const auto& child : children_) child->leaveScene();
+}
+
 void Node::removeAllChildren() {
     if (!children_.empty()) invalidateLayout();
+    const bool onScene = isOnScene();
     for (auto& child : std::exchange(children_, {})) {
         child->stopActionsBelow();
         child->parent_ = nullptr;
+        if (onScene) child->leaveScene();
         stage_.dispatcher.retire(std::move(child));
     }
 }

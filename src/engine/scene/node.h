@@ -229,6 +229,8 @@ protected:
 
     virtual void pressChanged(bool /*down*/) {}
     virtual void clicked();
+    /// The node has left the scene, on its own or with what holds it: what it keeps only for drawing may go.
+    virtual void leftScene() {}
 
 private:
     friend class Stage;
@@ -242,6 +244,10 @@ private:
     };
 
     void adopt(const Ptr<Node>& child);
+    /// Leaves the parent without telling the nodes below.
+    void leaveParent();
+    /// Tells the node and all below it that they have left the scene.
+    void leaveScene();
     void insertByZOrder(Ptr<Node> child);
     Node* taggedChild(int tag) const;
     void stopActionsBelow();

@@ -39,6 +39,8 @@ public:
     void setFit(Fit fit) { change(fit_, fit); }
     /// Draws the picture this far beyond the box on every side: room for its shadow.
     void setBleed(double points) { change(bleed_, points); }
+    /// Whether it holds its stretched picture in a canvas, ready to be copied.
+    bool keepsStretched() const { return stretched_.isHeld(); }
 
 protected:
     void paint(Painter& painter, const Brush& brush) override;
@@ -47,6 +49,8 @@ protected:
     /// The box with its bleed, where the colour and the picture go.
     Rect pictureInk() const;
     void arrangeContent() override;
+    /// The canvas is made again when the panel is next drawn.
+    void leftScene() override { stretched_.forget(); }
     /// Draws a picture over `box` the way this panel draws its own.
     void paintPicture(Painter& painter, Texture& texture, const Rect& box, const Brush& brush) const;
     Size pictureSize() const;
