@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "battle/effects.h"
 #include "battle/role_pictures.h"
 #include "sandbox/fight.h"
@@ -51,6 +55,23 @@ TEST_F(ShippedTables, NameOnlyRowsThatExist) {
             EXPECT_TRUE(id == 0 || realm.tables.find(target, key, id)) << table << " " << column << " " << id;
         }
     }
+}
+
+// The sandbox's data files write goods as "kind|count" and equipment as "6|template".
+TEST_F(ShippedTables, HoldEveryTemplateThatTheSandboxsDataGives) {
+    const std::regex piece(R"((^|[",])6\|(\d+))");
+    int seen = 0;
+    const std::filesystem::path folder = engine().resources.packagedFolder() + "/sandbox";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(file.path());
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), piece);
+             found != std::sregex_iterator(); ++found, ++seen) {
+            const Amount id = std::stoll((*found)[2].str());
+            EXPECT_TRUE(realm.tables.find("cfg_equip", "eid", id)) << file.path().filename() << ": 6|" << id;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(ShippedTables, HaveATemplateForEveryDropAndAnOrangeOneForEverySuitPiece) {
