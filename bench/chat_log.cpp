@@ -1,50 +1,43 @@
 #include <benchmark/benchmark.h>
 
+#include "contracts/chat.h"
 #include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "engine/widgets/scroll_view.h"
+#include "features/chat/chat.h"
 #include "features/chat/log_list.h"
-#include "model/config_data.h"
 
 namespace ember {
 namespace {
 
-/// A world log as the chat window holds it, on the home screen of a player in the middle of the game.
-class LogScene {
+/// The chat window open over the home screen of a player in the middle of the game, its world log full, and
+/// the home's scenery moving behind it.
+class ChatScene {
 public:
-    LogScene() {
+    ChatScene() {
         driver.launch();
         driver.start("late");
-        Engine& engine = driver.engine();
-        view = &engine.stage.scene().attach(std::make_shared<ScrollView>(engine.stage), 50);
-        view->setAnchor({0, 0});
-        view->setPosition({0, 200});
-        view->setSize({640, 700});
-        log = std::make_unique<chat::RichTextScroll>(driver.game(), *view);
+        driver.tap("img_chatback");
+        driver.wait(1);
         // The message that the line's link sits in, with the rest of a record that another player wrote.
-        record =
+        record = ChatRecord::read(
             Value::parse(
                 R"({"channel":"world","ujob":2,"vip":3,"chid":1,"countryId":1003,"countryMemberClass":100,)"
                 R"("equipinfo":[77,"[屠龙刀]",4],"content":[{"msg":"[屠龙刀]今晚八点一起打公会首领，来的报名"}],)"
                 R"("ts":1767000000})")
-                .value();
-    }
-
-    /// One line as the window files it: read, composed, with its avatar, appended.
-    void receive(int i) {
-        ChatRecord read = ChatRecord::read(record);
-        const ChatSender sender{20000 + i, "玩家" + std::to_string(i), 1 + i % 2};
-        const chat::LineComposer composer(driver.kit().tr, driver.game().tables);
-        auto line = composer.logLine(sender, read, 1767000100);
-        chat::LineData data{.link = read.link, .layout = line.layout, .uid = sender.uid};
-        if (auto avatar = composer.avatar(driver.engine().stage, sender.sex, read)) data.avatar = *avatar;
-        log->appendText(std::move(data), std::move(line.runs));
-    }
-
-    void fill() {
-        for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) receive(i);
-        log->refreshAll();
+                .value());
+        dispatch(chat::RichTextScroll::maxRows);
         frame();
+    }
+
+    /// Lines as the socket's poll hands them on: in one event, whose end builds the rows.
+    void dispatch(int lines) {
+        ChatStream& stream = driver.game().services.get<ChatStream>();
+        driver.engine().dispatcher.run([&] {
+            for (int i = 0; i < lines; ++i)
+                stream.lines(
+                    {.sender = {20000 + i, "玩家" + std::to_string(i), 1 + i % 2}, .record = record});
+        });
     }
 
     void frame() {
@@ -52,29 +45,42 @@ public:
         driver.engine().draw();
     }
 
+    ScrollView& log() {
+        auto& chat = dynamic_cast<Chat&>(driver.game().services.get<ChatService>());
+        return chat.window()->worldLog().view();
+    }
+
     drive::Driver driver;
-    ScrollView* view = nullptr;
-    std::unique_ptr<chat::RichTextScroll> log;
-    Value record;
+    ChatRecord record;
 };
 
-/// A full log that stands still: the frame that the others are measured against.
-void stillLog(benchmark::State& state) {
-    LogScene scene;
-    scene.fill();
-    for ([[maybe_unused]] auto each : state) scene.frame();
+/// The window standing still, drawn whole: the frame that the others are measured against. The counter
+/// "stale" is the share of the window that the home behind it marks for drawing again each frame.
+void stillWindow(benchmark::State& state) {
+    ChatScene scene;
+    Stage& stage = scene.driver.engine().stage;
+    const Size screen = scene.driver.engine().display.points();
+    double stale = 0;
+    for ([[maybe_unused]] auto each : state) {
+        scene.driver.engine().advance(drive::Driver::frameTime);
+        const auto areas = stage.staleAreas();
+        if (!areas) ++stale;
+        for (const Rect& area : areas.value_or(std::vector<Rect>())) {
+            const Rect seen = area.intersection(Rect(screen));
+            stale += seen.width * seen.height / (screen.width * screen.height);
+        }
+        stage.requestDrawing();
+        scene.driver.engine().draw();
+    }
+    state.counters["stale"] = stale / static_cast<double>(state.iterations());
 }
 
 /// A thousand lines in one poll, and the frame after it.
 void burst(benchmark::State& state) {
     constexpr int lines = 1000;
-    LogScene scene;
-    scene.fill();
+    ChatScene scene;
     for ([[maybe_unused]] auto each : state) {
-        // As the socket's poll hands them on: in one event, whose end builds the rows.
-        scene.driver.engine().dispatcher.run([&] {
-            for (int i = 0; i < lines; ++i) scene.receive(i);
-        });
+        scene.dispatch(lines);
         scene.frame();
     }
     state.SetItemsProcessed(state.iterations() * lines);
@@ -82,18 +88,18 @@ void burst(benchmark::State& state) {
 
 /// Fifty rows of avatars, bubbles and links, scrolled a little every frame.
 void scroll(benchmark::State& state) {
-    LogScene scene;
-    scene.fill();
-    const double reach = scene.view->maxOffset().y;
+    ChatScene scene;
+    ScrollView& view = scene.log();
+    const double reach = view.maxOffset().y;
     std::int64_t frame = 0;
     for ([[maybe_unused]] auto each : state) {
         const double step = static_cast<double>(frame++ % 120) / 120;
-        scene.view->scrollTo({0, reach * step});
+        view.scrollTo({0, reach * step});
         scene.frame();
     }
 }
 
-BENCHMARK(stillLog)->Name("chat/still")->Unit(benchmark::kMillisecond);
+BENCHMARK(stillWindow)->Name("chat/still")->Unit(benchmark::kMillisecond);
 BENCHMARK(burst)->Name("chat/burst")->Unit(benchmark::kMillisecond);
 BENCHMARK(scroll)->Name("chat/scroll")->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bare_calls.h"
 #include "drive/driver.h"
 #include "engine/scene/action.h"
 
@@ -8,26 +9,26 @@ namespace ember {
 namespace {
 
 // The lucky wheel turning and the visitor's veil flipping, each through the engine on the open dialog and as
-// the bare calls that draw the same pictures over the same backdrop. The counter "screens" is the share of
-// the window that each frame draws again.
-
-constexpr const char* backdrop = "res/ui/theme/backdrop.jpg";
+// the bare calls that draw the same frames: those that the engine's painter asked of the renderer, recorded
+// over one turn of the motion and drawn again with nothing of the engine between. The counter "screens" is
+// the share of the window that each frame draws again.
 
 struct Moving {
     const char* dialog;
     const char* node;
-    const char* picture;
 };
-constexpr Moving wheel{"Activity12", "img_wheel", "res/ui/img_activity/wheel.png"};
-constexpr Moving veil{"Activity17", "btn_unveil", "res/ui/img_activity/images_20_06.png"};
+constexpr Moving wheel{"Activity12", "img_wheel"};
+constexpr Moving veil{"Activity17", "btn_unveil"};
+/// Both motions repeat within this many frames.
+constexpr int turnFrames = 120;
 
 Action motionOf(const Moving& moving) {
     if (moving.node == wheel.node) return act::forever(act::rotateBy(2, 1080, ease::sineOut));
     return act::forever(act::sequence({act::scaleTo(0.3, Vec2(0.01, 1)), act::scaleTo(0.3, Vec2(1, 1))}));
 }
 
-void throughEngine(benchmark::State& state, Moving moving) {
-    drive::Driver driver;
+/// The dialog open and its node moving, one whole frame drawn.
+Engine& openMoving(drive::Driver& driver, const Moving& moving) {
     driver.launch();
     driver.start("late");
     driver.wire().hold("pve");
@@ -36,6 +37,12 @@ void throughEngine(benchmark::State& state, Moving moving) {
     Engine& engine = driver.engine();
     engine.stage.scene().find(moving.node)->run(motionOf(moving));
     engine.draw();
+    return engine;
+}
+
+void throughEngine(benchmark::State& state, Moving moving) {
+    drive::Driver driver;
+    Engine& engine = openMoving(driver, moving);
     double covered = 0;
     const Size screen = engine.display.points();
     for ([[maybe_unused]] auto each : state) {
@@ -52,28 +59,17 @@ void throughEngine(benchmark::State& state, Moving moving) {
 
 void throughBareCalls(benchmark::State& state, Moving moving) {
     drive::Driver driver;
-    SDL_Renderer* renderer = driver.display().renderer();
-    SDL_Texture* back = driver.engine().assets.texture(backdrop)->pixels(renderer, 0);
-    SDL_Texture* picture = driver.engine().assets.texture(moving.picture)->pixels(renderer, 0);
-    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    int width = 0, height = 0;
-    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
-    std::int64_t frame = 0;
-    for ([[maybe_unused]] auto each : state) {
-        ++frame;
-        const double turn = static_cast<double>(frame % 120) / 120;
-        const bool turns = moving.node == wheel.node;
-        const int shown = turns ? width : std::max(1, static_cast<int>(width * std::abs(1 - 2 * turn)));
-        const SDL_Rect target{100 + (width - shown) / 2, 300, shown, height};
-        // Only the picture's box is drawn again, as the engine does.
-        SDL_RenderSetClipRect(renderer, &target);
-        SDL_RenderCopy(renderer, back, nullptr, nullptr);
-        SDL_RenderCopyEx(renderer, picture, nullptr, &target, turns ? turn * 1080 : 0, nullptr,
-                         SDL_FLIP_NONE);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderFlush(renderer);
+    Engine& engine = openMoving(driver, moving);
+    std::vector<std::vector<DrawnCopy>> frames(turnFrames);
+    for (auto& frame : frames) {
+        engine.advance(drive::Driver::frameTime);
+        engine.drawnCopies = &frame;
+        engine.draw();
+        engine.drawnCopies = nullptr;
     }
+    SDL_Renderer* renderer = driver.display().renderer();
+    std::size_t frame = 0;
+    for ([[maybe_unused]] auto each : state) bench::drawBare(renderer, frames[frame++ % frames.size()]);
 }
 
 BENCHMARK_CAPTURE(throughEngine, wheel, wheel)->Name("festival/wheel/engine")->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bare_calls.h"
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "drive/driver.h"
@@ -48,68 +49,62 @@ WorldMap& openFullWindow(drive::Driver& driver) {
     return driver.kit().screens.get<WorldMap>();
 }
 
-/// One frame of a drag back and forth that stays short of a ring load.
+/// The drag back and forth that stays short of a ring load: where the finger is at `frame`.
+Vec2 dragAt(std::int64_t frame) {
+    const Vec2 start{320, 500};
+    const double step = 6 * ((frame / 8) % 2 == 0 ? 1 : -1);
+    return start + Vec2(step * (frame % 8), step * (frame % 8) / 2);
+}
+constexpr std::int64_t dragFrames = 16;
+
+/// One frame of the drag.
 void dragFrame(benchmark::State& state) {
     drive::Driver driver;
     openFullWindow(driver);
     Engine& engine = driver.engine();
-    const Vec2 start{320, 500};
-    engine.touches.begin(start);
+    engine.touches.begin(dragAt(0));
+    // One turn first, as the bare calls have: the first move draws more than those after it.
     std::int64_t frame = 0;
-    for ([[maybe_unused]] auto each : state) {
-        ++frame;
-        const double step = 6 * ((frame / 8) % 2 == 0 ? 1 : -1);
-        engine.touches.move(start + Vec2(step * (frame % 8), step * (frame % 8) / 2));
+    while (frame < dragFrames) {
+        engine.touches.move(dragAt(++frame));
         engine.advance(drive::Driver::frameTime);
         engine.draw();
     }
-    engine.touches.end(start);
+    for ([[maybe_unused]] auto each : state) {
+        engine.touches.move(dragAt(++frame));
+        engine.advance(drive::Driver::frameTime);
+        engine.draw();
+    }
+    engine.touches.end(dragAt(frame));
     const RouteBook& routes = *driver.game().services.get<MarchState>().routes;
     state.counters["routes"] = static_cast<double>(routes.cachedCount());
     state.counters["shownRoutes"] = static_cast<double>(routes.shownCount());
     state.counters["routeNodeBytes"] = sizeof(RouteArrows);
 }
 
-/// The same frame through bare renderer calls: one frame of the drag is recorded as the engine's painter asks
-/// the renderer for it (every fill, every picture, glyph and route arrow that it copies, and the strands of
-/// the borders), and is then drawn again and again with nothing of the engine between.
+/// The same frames through bare renderer calls: after one turn of the drag, the frames of the next are
+/// recorded as the engine's painter asks the renderer for them (every fill, every picture, glyph and route
+/// arrow that it copies, and the strands of the borders), and are then drawn again and again with nothing
+/// of the engine between. The finger stays down until the end, so that nothing that they drew goes away with
+/// a tap.
 void dragFrameBare(benchmark::State& state) {
     drive::Driver driver;
     openFullWindow(driver);
     Engine& engine = driver.engine();
-    const Vec2 start{320, 500};
-    engine.touches.begin(start);
-    engine.touches.move(start + Vec2(6, 3));
-    engine.advance(drive::Driver::frameTime);
-    std::vector<DrawnCopy> drawn;
-    engine.drawnCopies = &drawn;
-    engine.draw();
-    engine.drawnCopies = nullptr;
-    engine.touches.end(start);
-    SDL_Renderer* renderer = driver.display().renderer();
-    const auto rect = [](const std::array<int, 4>& r) { return SDL_Rect{r[0], r[1], r[2], r[3]}; };
-    for ([[maybe_unused]] auto each : state) {
-        SDL_RenderClear(renderer);
-        for (const DrawnCopy& copy : drawn) {
-            if (copy.kind != DrawnCopy::Kind::Copy) {
-                SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(copy.blend));
-                SDL_SetRenderDrawColor(renderer, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
-                if (copy.kind == DrawnCopy::Kind::Line)
-                    SDL_RenderDrawLine(renderer, copy.from[0], copy.from[1], copy.from[2], copy.from[3]);
-                const SDL_Rect to = rect(copy.to);
-                if (copy.kind == DrawnCopy::Kind::Fill) SDL_RenderFillRect(renderer, &to);
-                continue;
-            }
-            SDL_SetTextureBlendMode(copy.texture, static_cast<SDL_BlendMode>(copy.blend));
-            SDL_SetTextureColorMod(copy.texture, copy.tint.r, copy.tint.g, copy.tint.b);
-            SDL_SetTextureAlphaMod(copy.texture, copy.tint.a);
-            const SDL_Rect from = rect(copy.from), to = rect(copy.to);
-            SDL_RenderCopyEx(renderer, copy.texture, &from, &to, copy.angle, nullptr,
-                             static_cast<SDL_RendererFlip>(copy.flip));
-        }
-        SDL_RenderFlush(renderer);
+    engine.touches.begin(dragAt(0));
+    std::vector<std::vector<DrawnCopy>> frames(dragFrames);
+    for (std::int64_t frame = 1; frame <= 2 * dragFrames; ++frame) {
+        engine.touches.move(dragAt(frame));
+        engine.advance(drive::Driver::frameTime);
+        engine.drawnCopies = frame > dragFrames ? &frames[frame % dragFrames] : nullptr;
+        engine.draw();
     }
-    state.counters["copies"] = static_cast<double>(drawn.size());
+    engine.drawnCopies = nullptr;
+    SDL_Renderer* renderer = driver.display().renderer();
+    std::size_t frame = 0;
+    for ([[maybe_unused]] auto each : state) bench::drawBare(renderer, frames[frame++ % frames.size()]);
+    engine.touches.end(dragAt(0));
+    state.counters["copies"] = static_cast<double>(frames.front().size());
 }
 
 /// The reply of a ring load merged into a full window, one cell across and back.

@@ -111,7 +111,10 @@ void Painter::beginDrawing() {
     calls_ = 0;
     clipKnown_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (whole_) {
+    // A whole frame that its probe found covered nowhere, or that leaves a margin of the target outside the
+    // viewport, clears the whole target, unless its first call paints all of it.
+    const bool coveredSomewhere = std::ranges::any_of(areas_, &Area::covered);
+    if (whole_ && (!coveredSomewhere || !fillsTarget(viewport_))) {
         clearing_ = true;
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -120,6 +123,11 @@ void Painter::beginDrawing() {
             const SDL_Rect pixels = snapped(area.pixels);
             useClip(pixels);
             SDL_RenderFillRect(renderer_, &pixels);
+            const DrawnCopy wipe{.kind = DrawnCopy::Kind::Fill,
+                                 .to = {pixels.x, pixels.y, pixels.w, pixels.h},
+                                 .blend = SDL_BLENDMODE_NONE,
+                                 .tint = color::black};
+            note({&wipe, 1}, &pixels);
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -144,6 +152,15 @@ void Painter::clearUnder(const SDL_Rect* opaqueBox) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (recorded_ && layers_ == 0) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const DrawnCopy wipe{.kind = DrawnCopy::Kind::Fill,
+                             .to = {0, 0, width, height},
+                             .blend = SDL_BLENDMODE_NONE,
+                             .tint = color::black};
+        note({&wipe, 1}, nullptr);
+    }
 }
 
 std::size_t Painter::nextCall() {
@@ -156,17 +173,60 @@ bool Painter::drawsAnywhere(std::size_t call) const {
 }
 
 template <class Draw>
-void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque) {
-    if (layers_ > 0) return draw();
+void Painter::inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw,
+                      std::span<const DrawnCopy> calls, bool opaque, Spread spread) {
+    if (layers_ > 0) {
+        draw();
+        return note(calls, nullptr);
+    }
     const Rect reach = pixelRect(box).intersection(clip_);
     if (reach.empty()) return;
     clearUnder(opaque ? &box : nullptr);
+    // Where an area covers the call, what it draws there is painted over by the call that covers it.
+    const auto span = spread == Spread::Once ? spanOf(reach) : std::nullopt;
+    if (span) {
+        if (std::ranges::none_of(areas_, [&](const Area& area) {
+                return call >= area.firstCall && !area.pixels.intersection(reach).empty();
+            }))
+            return;
+        const SDL_Rect within = snapped(*span);
+        useClip(within);
+        draw();
+        return note(calls, &within);
+    }
     for (const Area& area : areas_) {
         if (call < area.firstCall || reach.intersection(area.pixels).empty()) continue;
         const SDL_Rect within = snapped(area.pixels.intersection(clip_));
         if (within.w <= 0 || within.h <= 0) continue;
         useClip(within);
         draw();
+        note(calls, &within);
+    }
+}
+
+std::optional<Rect> Painter::spanOf(const Rect& reach) const {
+    Rect span;
+    for (const Area& area : areas_) {
+        const Rect drawn = area.pixels.intersection(clip_);
+        if (drawn.empty() || drawn.intersection(reach).empty()) continue;
+        span = span.empty() ? drawn : span.united(drawn);
+    }
+    if (span.empty()) return std::nullopt;
+    // The areas are apart from each other, so they tile the span when their parts in it add up to all of it.
+    double held = 0;
+    for (const Area& area : areas_) {
+        const Rect part = area.pixels.intersection(span);
+        held += part.width * part.height;
+    }
+    if (held < span.width * span.height) return std::nullopt;
+    return span;
+}
+
+void Painter::note(std::span<const DrawnCopy> calls, const SDL_Rect* clip) {
+    if (!recorded_) return;
+    for (DrawnCopy each : calls) {
+        if (clip) each.clip = {clip->x, clip->y, clip->w, clip->h};
+        recorded_->push_back(each);
     }
 }
 
@@ -298,14 +358,8 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
     SDL_SetTextureColorMod(canvas, brush.tint.r, brush.tint.g, brush.tint.b);
     SDL_SetTextureAlphaMod(canvas, brush.tint.a);
     const SDL_Rect whole{0, 0, box.w, box.h};
-    // Only what is drawn somewhere is written down.
-    bool drew = false;
-    inAreas(call, box, [&] {
-        SDL_RenderCopy(renderer_, canvas, &whole, &box);
-        drew = true;
-    });
-    if (drew && recorded_)
-        recorded_->push_back(drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint));
+    const DrawnCopy noted = drawn(canvas, whole, box, 0, 0, SDL_BLENDMODE_BLEND, brush.tint);
+    inAreas(call, box, [&] { SDL_RenderCopy(renderer_, canvas, &whole, &box); }, {&noted, 1});
 }
 
 void StretchCanvas::forget() {
@@ -383,6 +437,8 @@ bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std:
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
                         Color color, const Brush& brush) {
     const std::size_t call = nextCall();
+    // A glyph covers nothing, and the areas of a whole frame tile it: its probe has nothing to find.
+    if (probing_ && whole_) return;
     // Text under a scaled node is rasterised at that scale, in steps, so that a zoom does not flood the
     // atlas.
     const double zoom = std::hypot(brush.transform.c, brush.transform.d);
@@ -419,16 +475,16 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
         const SDL_Rect to = snapped(t.bounds(target));
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
         if (to.w <= 0 || to.h <= 0) return;
-        bool drew = false;
+        const DrawnCopy noted = drawn(texture, from, to, 0, flip, blendMode, brush.tint);
+        // A stretch cut by an area's edge samples its picture otherwise than a whole one.
+        const bool stretched = from.w != to.w || from.h != to.h;
         inAreas(
             call, to,
             [&] {
                 SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr,
                                  static_cast<SDL_RendererFlip>(flip));
-                drew = true;
             },
-            blendMode == SDL_BLENDMODE_NONE);
-        if (drew && recorded_) recorded_->push_back(drawn(texture, from, to, 0, flip, blendMode, brush.tint));
+            {&noted, 1}, blendMode == SDL_BLENDMODE_NONE, stretched ? Spread::Once : Spread::EachArea);
         return;
     }
     const Vec2 middle = t.apply(target.center());
@@ -439,17 +495,22 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
     if (to.w <= 0 || to.h <= 0) return;
     const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
     const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    bool drew = false;
-    inAreas(call, snapped(t.bounds(target)), [&] {
-        SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        drew = true;
-    });
-    if (drew && recorded_) recorded_->push_back(drawn(texture, from, to, angle, flip, blendMode, brush.tint));
+    const DrawnCopy noted = drawn(texture, from, to, angle, flip, blendMode, brush.tint);
+    inAreas(
+        call, snapped(t.bounds(target)),
+        [&] {
+            SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        },
+        {&noted, 1}, false, Spread::Once);
 }
 
 void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {
     if (layers_ > 0 || (!turned && from.w == to.w && from.h == to.h)) return;
     const Rect box = pixelRect(to);
+    // Areas that tile a rectangle which holds the picture draw it once, uncut, and need not widen.
+    const Rect reach = box.intersection(clip_);
+    if (const auto span = spanOf(reach); span && span->intersection(reach) == reach) return;
     for (Area& area : areas_) {
         const Rect within = box.intersection(area.pixels);
         if (within.empty() || within == box) continue;
@@ -482,8 +543,9 @@ void Painter::drawQuad(std::size_t call, SDL_Texture* texture, const std::array<
         box = box.united({corners[i].x, corners[i].y, 0, 0});
     }
     constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
-    inAreas(call, outwardPixels(box),
-            [&] { SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6); });
+    inAreas(
+        call, outwardPixels(box), [&] { SDL_RenderGeometry(renderer_, texture, vertices, 4, triangles, 6); },
+        {}, false, Spread::Once);
 }
 
 void Painter::fill(const Rect& target, Color color, const Brush& brush) {
@@ -506,20 +568,12 @@ void Painter::fill(const Rect& target, Color color, const Brush& brush) {
     const int mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
     SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
-    bool drew = false;
+    const DrawnCopy noted{.kind = DrawnCopy::Kind::Fill,
+                          .to = {pixels.x, pixels.y, pixels.w, pixels.h},
+                          .blend = mode,
+                          .tint = tinted};
     inAreas(
-        call, pixels,
-        [&] {
-            SDL_RenderFillRect(renderer_, &pixels);
-            drew = true;
-        },
-        opaque);
-    if (drew && recorded_) {
-        recorded_->push_back({.kind = DrawnCopy::Kind::Fill,
-                              .to = {pixels.x, pixels.y, pixels.w, pixels.h},
-                              .blend = mode,
-                              .tint = tinted});
-    }
+        call, pixels, [&] { SDL_RenderFillRect(renderer_, &pixels); }, {&noted, 1}, opaque);
 }
 
 void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush) {
@@ -538,22 +592,26 @@ void Painter::drawLine(Vec2 from, Vec2 to, double thickness, Color color, const 
     const Vec2 across = flat ? Vec2(0, 1) : Vec2(1, 0);
     const int strands = std::max(1, static_cast<int>(std::lround(width)));
     std::vector<std::array<int, 4>> ends;
+    std::vector<DrawnCopy> noted;
     for (int strand = 0; strand < strands; ++strand) {
         const Vec2 shift = across * (strand - (strands - 1) / 2.0);
         ends.push_back({static_cast<int>(start.x + shift.x), static_cast<int>(start.y + shift.y),
                         static_cast<int>(end.x + shift.x), static_cast<int>(end.y + shift.y)});
         if (recorded_) {
-            recorded_->push_back({.kind = DrawnCopy::Kind::Line,
-                                  .from = ends.back(),
-                                  .blend = SDL_BLENDMODE_BLEND,
-                                  .tint = tinted});
+            noted.push_back({.kind = DrawnCopy::Kind::Line,
+                             .from = ends.back(),
+                             .blend = SDL_BLENDMODE_BLEND,
+                             .tint = tinted});
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, tinted.r, tinted.g, tinted.b, tinted.a);
-    inAreas(call, outwardPixels(box), [&] {
-        for (const auto& each : ends) SDL_RenderDrawLine(renderer_, each[0], each[1], each[2], each[3]);
-    });
+    inAreas(
+        call, outwardPixels(box),
+        [&] {
+            for (const auto& each : ends) SDL_RenderDrawLine(renderer_, each[0], each[1], each[2], each[3]);
+        },
+        noted);
 }
 
 void Painter::drawLayer(TextureHandle& layer, const Rect& target, const Brush& brush,

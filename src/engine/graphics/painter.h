@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -27,7 +28,9 @@ struct Brush {
 
 /// One plain call of a frame, as the renderer was asked for it: for measuring the engine against bare calls,
 /// and for telling how it drew. A copy takes `from` of the texture to `to`; a line runs between the two
-/// points of `from`; a fill covers `to`.
+/// points of `from`; a fill covers `to`. A call drawn in several areas is written down once for each, with
+/// the area that clipped it; a call that nothing clipped has an empty `clip`. Wiping what the last frame
+/// left is a fill too, without a texture.
 struct DrawnCopy {
     enum class Kind { Copy, Line, Fill };
     Kind kind = Kind::Copy;
@@ -36,6 +39,7 @@ struct DrawnCopy {
     double angle = 0;
     int flip = 0, blend = 0;
     Color tint;
+    std::array<int, 4> clip{};
 };
 
 /// A picture stretched once into a canvas of its own, and copied from there as it is for as long as it is
@@ -137,10 +141,19 @@ private:
     /// Whether the call is left uncovered in any area.
     bool drawsAnywhere(std::size_t call) const;
     bool fillsTarget(const Rect& pixels) const;
-    /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it. An
-    /// `opaque` call paints every pixel of the box.
+    /// How a call is drawn in the areas that it meets: in each apart, or once over all of them where they
+    /// tile one rectangle, for a call that an area's edge must not cut (a stretch samples its picture
+    /// otherwise when it is cut) or that costs far more than the pixels it paints (a turned picture is
+    /// turned whole each time).
+    enum class Spread { EachArea, Once };
+    /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it, and
+    /// writes `calls` down for each while recording. An `opaque` call paints every pixel of the box.
     template <class Draw>
-    void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, bool opaque = false);
+    void inAreas(std::size_t call, const SDL_Rect& box, const Draw& draw, std::span<const DrawnCopy> calls,
+                 bool opaque = false, Spread spread = Spread::EachArea);
+    /// The rectangle that the areas which meet `reach` tile, within the clip, if they tile one.
+    std::optional<Rect> spanOf(const Rect& reach) const;
+    void note(std::span<const DrawnCopy> calls, const SDL_Rect* clip);
     /// Clears the target before the first call that draws on it, unless that call paints all of it.
     void clearUnder(const SDL_Rect* opaqueBox);
     /// In a probe: an opaque call that fills `box` covers the areas that it holds, and the part that it holds

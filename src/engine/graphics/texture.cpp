@@ -30,6 +30,20 @@ std::optional<Size> pictureSize(std::string_view file) {
     return file.starts_with("\xFF\xD8") ? jpegSize(file) : std::nullopt;
 }
 
+/// Whether every pixel of an ARGB8888 surface is opaque: a picture kept with an alpha channel that it does
+/// not use replaces what lies beneath as one without.
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < surface.w; ++x) all &= row[x];
+        if ((all >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -68,6 +82,8 @@ SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
     // The screen's own format takes the software renderer's fast paths.
     const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
                             SDL_FreeSurface);
+    if (!converted) throw Error(name_ + ": " + SDL_GetError());
+    if (!opaque_) opaque_ = everyPixelOpaque(*converted);
     pixels_.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
     if (!pixels_) throw Error(name_ + ": " + SDL_GetError());
     SDL_SetTextureScaleMode(pixels_.get(), SDL_ScaleModeLinear);

@@ -145,10 +145,10 @@ void Stage::draw(Painter& painter, const Transform& toPixels) {
         }
         painter.setClip(outerClip);
     };
-    // Until no stretched picture crosses the edge of an area. A whole frame needs none: what a probe would
-    // save there costs about as much as the probe.
+    // Until no stretched picture crosses the edge of an area. A whole frame has no edge to cross, and takes
+    // one probe, for what its opaque layers cover.
     constexpr int mostProbes = 4;
-    for (int probe = 0; probe < (painter.isWhole() ? 0 : mostProbes); ++probe) {
+    for (int probe = 0; probe < mostProbes; ++probe) {
         painter.beginProbe();
         drawAll();
         if (!painter.endProbe()) break;
