@@ -96,5 +96,20 @@ TEST_F(Beat, LoopsAndSceneryOfManyRatesChangeTogetherAtTheirOwnTempo) {
     expectPartlyAsWhole();
 }
 
+// A window that nobody sees, or a node that is hidden, must let the loop sleep, also when a loop begins there
+// and has never been stepped: the program would otherwise spin.
+TEST_F(Beat, ALoopBegunUnseenSleepsUntilItIsSeen) {
+    const auto frames = engine().assets.frames("res/effects/new.plist", "new_%02d.png");
+    auto& loop = scene.add<Sprite>();
+    loop.setVisible(false);
+    loop.run(act::animateForever(frames, 20));
+    EXPECT_GT(stage.restsFor(true), 1);
+    loop.setVisible(true);
+    auto& later = scene.add<Sprite>();
+    later.run(act::animateForever(frames, 20));
+    EXPECT_GT(stage.restsFor(false), 1) << "a window that nobody sees";
+    EXPECT_LT(stage.restsFor(true), 1);
+}
+
 } // namespace
 } // namespace ember

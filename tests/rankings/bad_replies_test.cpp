@@ -60,6 +60,7 @@ protected:
         tap("btn_rank");
         kit().dialogs.closeDialog("PvpRank");
         tap("btn_hero");
+        kit().dialogs.closeDialog("CvcReplay");
         tap("主城");
     }
 };

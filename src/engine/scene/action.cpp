@@ -106,8 +106,9 @@ public:
     }
 
     double restsFor(bool seen) const override {
-        if (!start_) return 0;
+        // An unseen loop sleeps, also one that has not yet begun: it begins when it is next seen.
         if (!seen) return std::numeric_limits<double>::infinity();
+        if (!start_) return 0;
         const double now = sprite_.stage().time();
         const double beatBegun = beat::at(now) / beat::perSecond;
         const double nextTurn = *start_ + (beat::stepOf(beatBegun - *start_, rate_) + 1) / rate_;
