@@ -70,11 +70,6 @@ class Frames : public EngineTest {};
 /// A fading glow and a strip of glints across it, as the home's scenery has them: each frame draws them
 /// apart, not the rectangle that holds both, and looks as if the whole of it had been drawn.
 TEST_F(Frames, AStripAcrossALargeFadeDrawsApartAndAsIfAllWereDrawn) {
-    const auto picture = [&] {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    };
     scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
     auto& glow = scene.add<Sprite>("res/ui/theme/parchment.png");
     glow.setBlend(Blend::Additive);
@@ -97,10 +92,7 @@ TEST_F(Frames, AStripAcrossALargeFadeDrawsApartAndAsIfAllWereDrawn) {
         EXPECT_LT(covered, extent(both) * 0.9) << frame;
         engine().draw();
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture());
+    expectPartlyAsWhole();
 }
 
 } // namespace

@@ -8,19 +8,6 @@ namespace {
 
 class Beat : public EngineTest {
 protected:
-    std::string picture() {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    }
-
-    /// A frame drawn only where it changed, beside the whole of it drawn again.
-    void expectPartlyAsWhole() {
-        const std::string partly = picture();
-        stage.requestDrawing();
-        engine().draw();
-        EXPECT_TRUE(partly == picture());
-    }
 };
 
 TEST_F(Beat, LoopsAndSceneryOfManyRatesChangeTogetherAtTheirOwnTempo) {

@@ -29,12 +29,6 @@ protected:
         return drawn;
     }
 
-    std::string picture() {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    }
-
     long copiesOf(const std::vector<DrawnCopy>& drawn, const std::string& file) {
         SDL_Texture* pixels = engine().assets.texture(file)->pixels(display().renderer(), 0);
         return std::ranges::count(drawn, pixels, &DrawnCopy::texture);
@@ -97,10 +91,7 @@ TEST_F(Covering, WhatNothingPaintsIsWipedBesideTheCoveredPart) {
         wait(frameTime);
         engine().draw();
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture()) << "no trail where the mark has been";
+    expectPartlyAsWhole("no trail where the mark has been");
     EXPECT_EQ(display().colorAt({10, 1100}), color::black);
     EXPECT_EQ(display().colorAt({320, 560}), slate);
 }
@@ -121,10 +112,7 @@ TEST_F(Covering, ATurnedPictureIsTurnedOnceAcrossTheAreasThatItMeetsAndLooksAsIf
         const auto drawn = drawnBy([&] { engine().draw(); });
         EXPECT_EQ(copiesOf(drawn, "res/ui/theme/parchment.png"), 1) << frame;
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture());
+    expectPartlyAsWhole();
 }
 
 } // namespace

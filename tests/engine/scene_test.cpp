@@ -197,11 +197,6 @@ TEST_F(Scene, RestsWhileNothingVisibleChanges) {
 /// Draws a few frames of moving things and a text that changes, each only where it is stale, and compares the
 /// result with a whole frame.
 void Scene::drawPartlyAndWhole() {
-    const auto picture = [&] {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    };
     addBox(scene, Rect(scene.size()), blue);
     scene.add<Sprite>("res/ui/theme/parchment.png").setScale(0.83); // stretched where the walker passes
     scene.children().back()->setPosition({150, 80});
@@ -229,10 +224,7 @@ void Scene::drawPartlyAndWhole() {
         })) << frame;
         engine().draw();
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture());
+    expectPartlyAsWhole();
 
     // A text of the same size stays where it was: only its own area is drawn again.
     label.setText("动了");
@@ -311,11 +303,6 @@ TEST_F(Scene, AnOpaqueLayerFillsWithoutBlendingAndWhatItCoversIsNotDrawn) {
 }
 
 TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
-    const auto picture = [&] {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    };
     scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
     auto& panel = scene.add<Panel>(); // stretched across most of the sparkles
     panel.setPicture("res/ui/theme/parchment.png");
@@ -343,10 +330,7 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
         for (const Rect& each : *stale) EXPECT_LT(each.width * each.height, 40 * 40);
         engine().draw();
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture());
+    expectPartlyAsWhole();
 
     // Changes that meet are drawn as one area.
     moving[0]->setPosition(moving[0]->position() + Vec2(1, 0));
@@ -371,11 +355,6 @@ TEST_F(Scene, ScatteredChangesDrawOnlyTheirOwnAreasAndLookAsIfAllWereDrawn) {
 }
 
 TEST_F(Scene, AKeptPanelCoversWithItsOpaqueMiddleAndCutsFreeWhatItHoldsOfAnArea) {
-    const auto picture = [&] {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    };
     const std::string mark = "res/ui/theme/close.png";
     scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
     auto& beneath = scene.add<Sprite>(mark);
@@ -397,18 +376,10 @@ TEST_F(Scene, AKeptPanelCoversWithItsOpaqueMiddleAndCutsFreeWhatItHoldsOfAnArea)
         EXPECT_EQ(std::ranges::count(drawn, markPixels, &DrawnCopy::texture), 1)
             << "only beside the panel: " << frame;
     }
-    const std::string partly = picture();
-    stage.requestDrawing();
-    engine().draw();
-    EXPECT_TRUE(partly == picture());
+    expectPartlyAsWhole();
 }
 
 TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
-    const auto picture = [&] {
-        const std::string file = engine().dataFolder + "/frame.png";
-        display().savePng(file);
-        return readFile(file).value();
-    };
     const std::string frame = "res/ui/theme/parchment.png";
     const Rect box{101, 203, 417, 311};
     constexpr double edge = 20, side = 160; // the picture is square

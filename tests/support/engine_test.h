@@ -23,6 +23,20 @@ protected:
         return root;
     }
 
+    /// The window's pixels, as a picture file holds them.
+    std::string picture() {
+        const std::string file = engine().dataFolder + "/frame.png";
+        display().savePng(file);
+        return readFile(file).value();
+    }
+    /// The frame drawn only where it changed is the same as the whole of it drawn again.
+    void expectPartlyAsWhole(const std::string& why = "") {
+        const std::string partly = picture();
+        stage.requestDrawing();
+        engine().draw();
+        EXPECT_TRUE(partly == picture()) << why;
+    }
+
     Stage& stage = engine().stage;
     Node& scene = stage.scene();
 };
