@@ -13,9 +13,10 @@ void addTowerOpeners(Openers& openers) {
         driver.kit().screens.switchTo(route::DarkTower{DarkTowerInfo::read(tower).tower});
     };
     // The Dark Tower's dialogs act on its screen, so it opens first.
+    // The answer is awaited first: the game may be left, and the screen with it, while it comes.
     openers["DarkRevenge"] = [](Driver& driver) {
-        auto& tower = driver.kit().screens.get<DarkTowerScreen>();
         const Reply list = driver.ask("getAvengeInfo");
+        auto& tower = driver.kit().screens.get<DarkTowerScreen>();
         driver.kit().dialogs.showDialog(
             route::DarkRevenge{towers::AvengeList::read(list).robbers, tower.handle()});
     };
