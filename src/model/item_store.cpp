@@ -81,6 +81,17 @@ void ItemStore::removeEquipFromBag(EquipId eid) {
     if (equips_.erase(eid) > 0) changed();
 }
 
+void ItemStore::soldWhere(std::function<bool(const EquipRecord&)> test) {
+    for (const Equip& piece : piecesWhere(test)) equips_.erase(piece->eid);
+    sales_.push_back(std::move(test));
+    changed();
+}
+
+bool ItemStore::soldSince(std::size_t mark, const EquipRecord& piece) const {
+    return std::any_of(sales_.begin() + static_cast<std::ptrdiff_t>(std::min(mark, sales_.size())),
+                       sales_.end(), [&piece](const auto& test) { return test(piece); });
+}
+
 bool ItemStore::updateEquip(Equip piece) {
     if (!equips_.contains(piece->eid)) return false;
     equips_[piece->eid] = piece;

@@ -62,6 +62,13 @@ public:
 
     void addEquipToBag(Equip piece, bool isNew = true);
     void removeEquipFromBag(EquipId eid);
+    /// The server has sold every piece that passes the test: the stored ones leave the store. So did the
+    /// drops that it gave before and that are still to be booked, as `soldSince` tells.
+    void soldWhere(std::function<bool(const EquipRecord&)> test);
+    /// A mark to take when the server gives drops that are booked later on.
+    std::size_t salesSoFar() const { return sales_.size(); }
+    /// Whether a sale since that mark has sold the piece.
+    bool soldSince(std::size_t mark, const EquipRecord& piece) const;
     /// Takes the server's new copy of a stored piece. Returns false, changing nothing, when there is none.
     bool updateEquip(Equip piece);
     /// Null for 0 and for an unknown id.
@@ -114,6 +121,7 @@ private:
     std::map<EquipId, Equip> equips_;
     std::map<std::pair<Wearer, int>, EquipId> worn_;
     std::set<PartnerId> apart_;
+    std::vector<std::function<bool(const EquipRecord&)>> sales_;
 };
 
 } // namespace ember

@@ -126,6 +126,25 @@ TEST_F(IdleLoopTest, APrizeThatTheTablesLackIsBookedAndShownWithoutItsPicture) {
     EXPECT_LT(awaitRequest(), 10) << "the loop rests as after any fight, not as after an error";
 }
 
+TEST_F(IdleLoopTest, ADropThatASaleByQualityTookWhileItsFightPlayedStaysOutOfTheBag) {
+    const auto drop = [](EquipId eid, int quality) {
+        return R"([1,{"eid":)" + toText(eid) + R"(,"ceid":62006,"etype":6,"star":)" + toText(quality) + "}]";
+    };
+    const auto stored = [this](EquipId eid) { return game().items.find(eid) != nullptr; };
+    const Amount before = stones();
+    answer(fight(20, R"("stat":"")", "[" + drop(9001, star::blue) + "," + drop(9002, star::green) + "]"));
+    open("bagUI");
+    tap("btn_sellmul");
+    replyWith("sellEquipByStar", "[1,50,0,1]");
+    tap("btn_star_2");
+    ASSERT_EQ(stones(), before) << "the sale came after the fight's end";
+    replyWith("pve", fight(1, R"("stat":"")", "[" + drop(9003, star::blue) + "]"));
+    ASSERT_TRUE(waitUntil([&] { return stored(9003); }, 70)) << "a drop given after the sale is kept";
+    EXPECT_FALSE(stored(9001));
+    EXPECT_TRUE(stored(9002));
+    EXPECT_EQ(stones(), before + 14);
+}
+
 TEST_F(IdleLoopTest, BooksEachFightOnceWheneverTheAppReturns) {
     // Before the fight starts, while it plays, between its end and its finish, and in the rest.
     for (const double moment : {0.1, 0.8, 1.8, 2.25, 2.35, 4.0}) {

@@ -44,9 +44,8 @@ void BagSellMul::doDoSellMulti(const bag::SoldByQuality& sale, int quality) {
           (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
     game_.services.get<ShellService>().addUserCoin(sale.coins);
     game_.services.get<ShellService>().addUserJinghua(sale.stones);
-    for (const auto& piece : game_.items.piecesWhere(isSoldByQuality)) {
-        if (piece->star == quality) game_.items.removeEquipFromBag(piece->eid);
-    }
+    game_.items.soldWhere(
+        [quality](const EquipRecord& piece) { return piece.star == quality && isSoldByQuality(piece); });
     game_.services.get<BagService>().refreshUI();
     game_.services.get<ShellService>().checkMaxBag();
 }

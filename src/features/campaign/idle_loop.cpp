@@ -9,6 +9,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/login.h"
 #include "features/campaign/battle_report.h"
+#include "model/item_store.h"
 #include "model/user.h"
 
 namespace ember {
@@ -88,6 +89,7 @@ void IdleLoop::battleHandler(const Reply& reply, bool showNotice) {
     if (!reply.ok()) return doRestAndFight(restAfterRefusal, reply.message());
 
     fightStartTime_ = wallClock();
+    salesBeforeFight_ = game_.items.salesSoFar();
     scene_.announceFight();
     later(startEffectTime, [this] { playFight(); });
 }
@@ -111,8 +113,13 @@ void IdleLoop::playFight() {
 void IdleLoop::finishBattle(const std::optional<battle::ResultData>& result) {
     battleState_ = State::Finishing;
     if (result) {
-        // Booked first, so that a prize that cannot be drawn is not lost.
-        game_.services.get<FightService>().bookPrize(result->prize);
+        // Booked first, so that a prize that cannot be drawn is not lost. The server has already put the
+        // drops into the bag, and a sale while the fight played may have taken them out again.
+        battle::Prize kept = result->prize;
+        std::erase_if(kept.equip, [this](const battle::Drop& drop) {
+            return drop.piece && game_.items.soldSince(salesBeforeFight_, *drop.piece);
+        });
+        game_.services.get<FightService>().bookPrize(kept);
         scene_.showResult(*result);
         booked();
     } else {

@@ -53,6 +53,8 @@ private:
     std::string waitMessage_;
     Reply battleData_;
     double fightStartTime_ = 0, maxFightingTime_ = 0;
+    /// The bag's sales when the server gave the fight's drops: those that a later sale took are not booked.
+    std::size_t salesBeforeFight_ = 0;
     std::unique_ptr<battle::Fighting> fighting_;
     Lifetime fight_;
 };
