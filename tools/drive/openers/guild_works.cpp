@@ -13,9 +13,11 @@ using namespace ember;
 
 namespace {
 
-/// The guild model as the guild home would have loaded it.
+/// The guild model as the guild home would have loaded it. The answer is read before the game is touched
+/// again: the game may be left while it comes.
 void loadGuild(Driver& driver) {
-    driver.game().guild.take(MyClub::read(driver.ask("getMyClub", {driver.game().user.zhanli})));
+    const MyClub club = MyClub::read(driver.ask("getMyClub", {driver.game().user.zhanli}));
+    driver.game().guild.take(club);
 }
 
 } // namespace

@@ -12,8 +12,9 @@ using namespace ember;
 
 void addSkillOpeners(Openers& openers) {
     openers["SkillSelect"] = [](Driver& driver) {
+        const Value learned = driver.ask("getskill")[1];
         driver.kit().dialogs.showDialog(
-            route::SkillSelect{.rows = learnedSkills(driver.game().tables, driver.ask("getskill")[1]),
+            route::SkillSelect{.rows = learnedSkills(driver.game().tables, learned),
                                .current = driver.game().user.userSkill.front()});
     };
     openers["SkillUpgrade"] = [](Driver& driver) {
