@@ -35,8 +35,8 @@ Fighter standingBoss(const Realm& realm, const WorldBossState& state) {
     return fighter;
 }
 
-/// One fight of a player against the boss that stands, and what it took from the boss.
-std::pair<Fight, Amount> fightBoss(Realm& realm, const Player& player) {
+/// One fight of a player against the boss that stands, at `when`, and what it took from the boss.
+std::pair<Fight, Amount> fightBoss(Realm& realm, const Player& player, double when) {
     WorldBossState& state = bossOf(realm);
     const Fighter target = standingBoss(realm, state);
     const Fight fought =
@@ -48,7 +48,7 @@ std::pair<Fight, Amount> fightBoss(Realm& realm, const Player& player) {
                             .uname = player.uname,
                             .boss = state.id,
                             .damage = damage,
-                            .ts = realm.now(),
+                            .ts = when,
                             .logid = ++state.lastLogid,
                             .replay = singleFightReply("pvwbReplay", fought)});
     if (state.fights.size() > fightsKept) state.fights.erase(state.fights.begin());
@@ -66,13 +66,15 @@ void catchUp(Realm& realm) {
     std::vector<const Player*> computers;
     for (const auto& [uid, player] : realm.world.players)
         if (player.account.empty() && player.ujob != 0) computers.push_back(&player);
+    // After a long while, the latest of the fights that it would have held.
+    state.lastComputerFight =
+        std::max(state.lastComputerFight, realm.now() - catchUpAtMost * state.fightEvery);
     for (int fought = 0; fought < catchUpAtMost && !computers.empty() && state.fightEvery > 0 &&
                          realm.now() >= state.lastComputerFight + state.fightEvery;
          ++fought) {
         state.lastComputerFight += state.fightEvery;
-        if (!allKilled(state)) fightBoss(realm, *realm.world.dice.pick(computers));
+        if (!allKilled(state)) fightBoss(realm, *realm.world.dice.pick(computers), state.lastComputerFight);
     }
-    if (realm.now() >= state.lastComputerFight + state.fightEvery) state.lastComputerFight = realm.now();
 }
 
 Amount rankOf(const WorldBossState& state, Amount uid) {
@@ -99,7 +101,7 @@ Json myBossInfo(Call& call) {
 Json fightWorldBoss(Call& call) {
     catchUp(call.realm);
     require(!allKilled(bossOf(call.realm)), "世界BOSS已全部被击杀");
-    const auto [fought, damage] = fightBoss(call.realm, call.player);
+    const auto [fought, damage] = fightBoss(call.realm, call.player, call.realm.now());
     Prize prize;
     prize.award(call.realm, call.player, {{item::coins, damage / 10 + 100}});
     return singleFightReply("pvWb", fought, prize);
