@@ -89,6 +89,9 @@ TEST_F(GuildSkillsAndShop, PricesRiseWithPurchasesAndFallWithTheShopLevel) {
     // base.
     EXPECT_EQ(works::shopPrice(-9007199254740991, 0), 500);
     EXPECT_GT(works::shopPrice(9007199254740991, 0), 0);
+    // Nor does a shop level that no guild reaches.
+    EXPECT_EQ(works::shopPrice(0, 1'000'000'000), 0);
+    EXPECT_EQ(works::shopPrice(0, -1'000'000'000), 500);
     EXPECT_EQ(works::shopPrice(4, 0), 1500);
 
     open("ClubShop");

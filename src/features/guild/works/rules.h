@@ -34,13 +34,14 @@ inline SkillStep nextSkill(int current, int number) {
 
 constexpr int shopRows = 6;
 
-/// The price of the next purchase after `bought` of them, each shop level taking 5 % off. A count from the
-/// server past any real one is held where the sum cannot overflow.
+/// The price of the next purchase after `bought` of them, each shop level taking 5 % off. A count or a level
+/// from the server past any real one is held where the sum cannot overflow, and the price at 0 or above.
 inline Amount shopPrice(Amount bought, int shopLevel) {
     constexpr Amount mostBought = 1'000'000;
+    constexpr int freeLevel = 20;
     bought = std::clamp<Amount>(bought, 0, mostBought);
     const Amount base = 500 + 50 * bought * (bought + 1);
-    return base * (100 - 5 * shopLevel) / 100;
+    return base * (100 - 5 * Amount{std::clamp(shopLevel, 0, freeLevel)}) / 100;
 }
 
 // Worship
