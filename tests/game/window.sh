@@ -21,7 +21,9 @@ experience() { grep -o '"uexp":[0-9]*' "$work/world.json" 2>/dev/null | tr '\n' 
 
 exec 3< <(exec "$bin/sandbox" --world "$work/world.json")
 sandbox=$!
-trap 'kill "$sandbox" $(jobs -p) 2>/dev/null || true; sleep 0.5; rm -rf "$work"' EXIT
+# The game by its own number: `jobs` in a command substitution runs in a subshell, which has no jobs.
+game=
+trap 'kill "$sandbox" $game 2>/dev/null || true; sleep 0.5; kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
 read -r -u 3 address
 # The system's libraries for windows and keyrings keep memory until the process ends.
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
