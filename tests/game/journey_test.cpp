@@ -180,6 +180,18 @@ protected:
         }
     }
 
+    /// From home to the arena, and one challenge fought to its end.
+    void fightInTheArena() {
+        goTo("btn_main");
+        tap("img_pk");
+        ASSERT_TRUE(shows("lbm_score"));
+        forgetRequests();
+        tap("btn_attack#1");
+        EXPECT_EQ(sent("pvp").size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(finishFight("lbm_score"));
+        EXPECT_EQ(player().today["pvp"], 1);
+    }
+
     /// Waits for the result panel of the fight on the shared fight screen, closes it with a tap, and waits
     /// for what shows after.
     void finishFight(const std::string& after) {
@@ -271,14 +283,7 @@ TEST_F(Journey, ANewHeroGrowsFromTheTutorialThroughTheGuidesAndAPartnerToTheAren
     pause();
     expectBooksAgree();
 
-    goTo("btn_main");
-    tap("img_pk");
-    ASSERT_TRUE(shows("lbm_score"));
-    forgetRequests();
-    tap("btn_attack#1");
-    EXPECT_EQ(sent("pvp").size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(finishFight("lbm_score"));
-    EXPECT_EQ(player().today["pvp"], 1);
+    ASSERT_NO_FATAL_FAILURE(fightInTheArena());
 }
 
 /// The rest of the game by taps, on a phone whose host app signs in and pays: `mid` climbs to the arena and
@@ -416,14 +421,7 @@ TEST_F(WholeGame, ToTheArenaThroughAPaymentIntoAGuildAndItsChatWhileTheLeadersMa
     ASSERT_NO_FATAL_FAILURE(claimTheFirstChargeReward());
 
     // The arena: a challenge fought to its end, then a challenger's fight replayed.
-    goTo("btn_main");
-    tap("img_pk");
-    ASSERT_TRUE(shows("lbm_score"));
-    forgetRequests();
-    tap("btn_attack#1");
-    EXPECT_EQ(sent("pvp").size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(finishFight("lbm_score"));
-    EXPECT_EQ(player().today["pvp"], 1);
+    ASSERT_NO_FATAL_FAILURE(fightInTheArena());
     passTime(3 * 7200 + 10);
     tap("btn_replay");
     tap("btn_watch#1");
