@@ -9,7 +9,7 @@ work=$(mktemp -d)
 source "$(dirname "$0")/window_input.sh"
 # Repeats an action until a condition holds, as the machine may be slow.
 insist() {
-    for _ in $(seq 60); do
+    for _ in $(seq "${3:-60}"); do
         if "$1"; then return; fi
         "$2"
         sleep 1
@@ -37,11 +37,16 @@ signed_in() { grep -q '"account":"mid"' "$work/world.json" 2>/dev/null; }
 sign_in() { fill pnl_username mid && fill pnl_password s3cret-word && click btn_login; }
 insist signed_in sign_in
 
-# The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one.
-fought() { [[ $(experience) != "$before" ]]; }
+# Clicks stop once the game is entered: where the login's buttons were, the home screen has buttons of its own.
+entered() { grep -q 'TD_accountId' "$work/log"; }
 enter() { click btn_close && click login_button; }
-before=$(experience) && insist fought enter
-before=$(experience) && insist fought true
+insist entered enter
+
+# The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one.
+# A loaded machine plays slowly: two minutes a fight.
+fought() { [[ $(experience) != "$before" ]]; }
+before=$(experience) && insist fought true 120
+before=$(experience) && insist fought true 120
 
 [[ -z ${SHOT:-} ]] || import -window "$window" "$SHOT"
 kill -TERM "$game"
