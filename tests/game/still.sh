@@ -32,16 +32,14 @@ trap 'kill "$sandbox" $game 2>/dev/null || true; sleep 0.5; kill -KILL $game 2>/
 read -r -u 3 address
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software} \
     SDL_FRAMEBUFFER_ACCELERATION=0 DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" \
-    --data-dir "$work" --frame-log "$work/frames" 2>"$work/log" &
+    --data-dir "$work" --frame-log "$work/frames" --verbose 2>"$work/log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
 xdotool windowfocus "$window"
 sleep 2
 read -r first first_cpu < <(framesIn)
 
-fill pnl_username late && fill pnl_password s3cret-word && click btn_login
-sleep 3
-click btn_close && click login_button
+enter_as late
 for _ in $(seq 60); do
     grep -q '"uexp"' "$work/world.json" 2>/dev/null && break
     sleep 1

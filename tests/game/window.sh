@@ -7,15 +7,6 @@ work=$(mktemp -d)
 
 # The driver says where the widgets of the login stand.
 source "$(dirname "$0")/window_input.sh"
-# Repeats an action until a condition holds, as the machine may be slow.
-insist() {
-    for _ in $(seq "${3:-60}"); do
-        if "$1"; then return; fi
-        "$2"
-        sleep 1
-    done
-    echo "gave up waiting: $1" && cat "$work/log" && exit 1
-}
 # Of every player: only the one who plays gains any.
 experience() { grep -o '"uexp":[0-9]*' "$work/world.json" 2>/dev/null | tr '\n' ' ' || true; }
 
@@ -33,14 +24,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
 xdotool windowfocus "$window"
 sleep 2
 
-signed_in() { grep -q '"account":"mid"' "$work/world.json" 2>/dev/null; }
-sign_in() { fill pnl_username mid && fill pnl_password s3cret-word && click btn_login; }
-insist signed_in sign_in
-
-# Clicks stop once the game is entered: where the login's buttons were, the home screen has buttons of its own.
-entered() { grep -q 'TD_accountId' "$work/log"; }
-enter() { click btn_close && click login_button; }
-insist entered enter
+enter_as mid
 
 # The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one.
 # A loaded machine plays slowly: two minutes a fight.

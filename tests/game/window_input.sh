@@ -1,5 +1,5 @@
 # Sourced by the scripts that play the real program: mouse and keys on the login's widgets, whose places the
-# driver reports. Needs `bin`; `click` and `fill` need `window`.
+# driver reports. Needs `bin`; `click` and `fill` need `window`, and `enter_as` the game's log in `$work/log`.
 widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
 click() {
     local box
@@ -10,4 +10,24 @@ click() {
 fill() {
     click "$1"
     xdotool key --repeat 14 BackSpace type "$2"
+}
+# Repeats an action until a condition holds, as the machine may be slow.
+insist() {
+    for _ in $(seq "${3:-60}"); do
+        if "$1"; then return; fi
+        "$2"
+        sleep 1
+    done
+    echo "gave up waiting: $1" && cat "$work/log" && exit 1
+}
+# Signs in as a player and enters the game. Clicks stop once the game is entered: where the login's buttons were,
+# the home screen has buttons of its own.
+enter_as() {
+    account=$1
+    signed_in() { grep -q "\"account\":\"$account\"" "$work/world.json" 2>/dev/null; }
+    sign_in() { fill pnl_username "$account" && fill pnl_password s3cret-word && click btn_login; }
+    insist signed_in sign_in
+    entered() { grep -q 'TD_accountId' "$work/log"; }
+    enter() { click btn_close && click login_button; }
+    insist entered enter
 }
