@@ -65,6 +65,22 @@ TEST(Areas, PastTheMostANewOneJoinsTheOneThatItGrowsLeast) {
     expectApartAndCovering(areas, {{200, 0, 22, 10}, {0, 0, 10, 10}, {300, 0, 10, 10}});
 }
 
+/// Found by a long walk, which then hung in one frame: at fractions, a piece met an old area by a sliver that
+/// rounding left, and cutting the sliver out of it gave the same piece again.
+TEST(Areas, CutAtFractionsEndAndCoverWhatWasAdded) {
+    std::vector<Rect> areas;
+    const std::vector<Rect> added = {
+        {-17.388217300149911, 31.488053064712101, 205.35411422578488, 185.22913090837045},
+        {90.453577936967974, 536.76852263630258, 332.29509591689623, 215.85642244303074},
+        {-17.388217300149911, 216.71718397308254, 498.356660089012, 283.20219769142022},
+        {480.96844278886209, 216.71718397308254, 177.05417364665578, 126.66643090687606},
+        {262.26920392056769, 73.190347413482883, 395.75341251495018, 143.52683655959964},
+        {388.76672234357034, 64.980078760170485, 57.863973958924632, 237.00554833242188},
+    };
+    for (const Rect& each : added) addApart(areas, each);
+    expectApartAndCovering(areas, added);
+}
+
 class Frames : public EngineTest {};
 
 /// A fading glow and a strip of glints across it, as the home's scenery has them: each frame draws them

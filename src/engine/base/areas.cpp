@@ -1,6 +1,7 @@
 #include "engine/base/areas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ember {
 namespace {
@@ -24,10 +25,18 @@ void around(const Rect& all, const Rect& held, std::vector<Rect>& into) {
     }
 }
 
+/// The rectangle of whole units that holds `area`. Cut apart at fractions, a piece can meet an old area by a
+/// sliver that rounding leaves, and cutting the sliver out gives the same piece again: an endless loop.
+Rect inWholeUnits(const Rect& area) {
+    const double left = std::floor(area.x), bottom = std::floor(area.y);
+    return {left, bottom, std::ceil(area.right()) - left, std::ceil(area.top()) - bottom};
+}
+
 } // namespace
 
-void addApart(std::vector<Rect>& areas, const Rect& area, double waste, std::size_t most) {
-    if (area.empty()) return;
+void addApart(std::vector<Rect>& areas, const Rect& given, double waste, std::size_t most) {
+    if (given.empty()) return;
+    const Rect area = inWholeUnits(given);
     std::vector<Rect> pending{area};
     if (areas.size() >= most) {
         const auto growth = [&](const Rect& each) { return extent(each.united(area)) - extent(each); };

@@ -14,7 +14,7 @@ constexpr double joinedWaste = 200 * 200;
 /// the rectangle that holds them all: what a new area shares with an old one is left out of it, so that
 /// scattered changes, and a long one across a large one, draw no more than they cover and nothing twice. Two
 /// that a rectangle holding both fills but for `waste`, and one that holds another, become one. Past `most`
-/// areas, a new one joins the one that it grows least.
+/// areas, a new one joins the one that it grows least. Areas are held in whole units, each taken outward.
 void addApart(std::vector<Rect>& areas, const Rect& area, double waste = joinedWaste, std::size_t most = 256);
 
 } // namespace ember
