@@ -141,9 +141,22 @@ void Monkey::expectAPlayableGame() {
     EXPECT_FALSE(showsCrash());
     EXPECT_THAT(alert(), IsEmpty());
     ASSERT_TRUE(isInGame());
+    clearTheWayTo("btn_battle");
+    tap("btn_battle");
+    EXPECT_EQ(screen(), "battleUI");
+    // The battle screen keeps the dialogs that were left open on it.
+    clearTheWayTo("btn_main");
+    tap("btn_main");
+    EXPECT_EQ(screen(), "mainUI");
+    forgetRequests();
+    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300))
+        << "the idle loop has stopped, seed " << GetParam();
+}
+
+void Monkey::clearTheWayTo(const std::string& button) {
     // What is on top is closed as a player would: by its close button, else by the phone's back key. A dialog
     // that the monkey opened by its route may want an answer of its own; those are closed.
-    for (int step = 0; step < 12 && !canTap("btn_battle"); ++step) {
+    for (int step = 0; step < 12 && !canTap(button); ++step) {
         if (!alert().empty()) {
             answerAlert();
         } else if (canTap("battle_result")) {
@@ -152,7 +165,7 @@ void Monkey::expectAPlayableGame() {
             // What a close button did not close, or a screen that the monkey opened by its route and that has
             // no way back of its own.
             for (const auto& name : kit().dialogs.names()) kit().dialogs.closeDialog(name);
-            if (!canTap("btn_battle")) kit().screens.switchByName("mainUI");
+            if (!canTap(button) && button == "btn_battle") kit().screens.switchByName("mainUI");
         } else if (canTap("Button_close")) {
             tap("Button_close"); // the chat window's own
         } else if (canTap("btn_close")) {
@@ -162,13 +175,6 @@ void Monkey::expectAPlayableGame() {
         }
         wait(0.5);
     }
-    tap("btn_battle");
-    EXPECT_EQ(screen(), "battleUI");
-    tap("btn_main");
-    EXPECT_EQ(screen(), "mainUI");
-    forgetRequests();
-    EXPECT_TRUE(waitUntil([this] { return sent("pve").size() >= 2; }, 300))
-        << "the idle loop has stopped, seed " << GetParam();
 }
 
 Texts Monkey::errors() {

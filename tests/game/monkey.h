@@ -46,6 +46,8 @@ protected:
 private:
     /// Whether a touch on the widget of that name reaches it.
     bool canTap(const std::string& name);
+    /// Closes what lies over the button, as a player would.
+    void clearTheWayTo(const std::string& button);
     Vec2 anywhere();
     void tapSomething();
     void openSomething();
