@@ -44,11 +44,19 @@ RichTextScroll::~RichTextScroll() {
 }
 
 void RichTextScroll::appendText(LineData data, Runs runs) {
+    append({std::move(data), std::move(runs), nullptr, nullptr, 0});
+}
+
+void RichTextScroll::appendLine(Compose compose) {
+    append({{}, {}, std::move(compose), nullptr, 0});
+}
+
+void RichTextScroll::append(Row row) {
     if (!pending_) {
         pending_ = Pending{followsNewest(), view_.offset().y, 0};
         kit.stage.dispatcher.defer(lifetime, [this] { refreshAll(); });
     }
-    rows_.push_back({std::move(data), std::move(runs), nullptr, 0});
+    rows_.push_back(std::move(row));
     if (rows_.size() > maxRows) removeOldest();
 }
 
@@ -57,6 +65,11 @@ void RichTextScroll::refreshAll() {
     const Pending before = *std::exchange(pending_, std::nullopt);
     for (auto& row : rows_) {
         if (row.node) continue;
+        if (row.compose) {
+            Content made = std::exchange(row.compose, nullptr)();
+            row.data = std::move(made.data);
+            row.runs = std::move(made.runs);
+        }
         row.node = makeRow(row.data, row.runs);
         row.height = row.node->size().height;
         totalHeight_ += row.height;
