@@ -103,9 +103,11 @@ Ptr<Node> RichTextScroll::makeRow(const LineData& data, const Runs& runs) {
     row->setName("pnl_chat_row");
     const bool hasAvatar = data.avatar.frame != nullptr;
     const double offset = hasAvatar ? textOffset : 0;
-    auto& text = row->add<RichText>(rowRuns(data, runs));
+    // The width comes before the runs, so that the text is laid out once, as it wraps.
+    auto& text = row->add<RichText>(Runs{});
     text.setWidth(view_.size().width - offset);
     text.setWraps(true);
+    text.setRuns(rowRuns(data, runs));
     text.setAnchor({0, 1});
     const double height = std::max(text.textSize().height, hasAvatar ? avatarHeight : 0.0);
     text.setHeight(text.textSize().height);
@@ -139,9 +141,10 @@ Runs RichTextScroll::rowRuns(const LineData& data, const Runs& runs) {
 Ptr<Node> RichTextScroll::bubble(const Runs& runs, int messageLength) {
     constexpr double textX = 10;
     Stage& stage = kit.stage;
-    auto text = std::make_shared<RichText>(stage, runs);
+    auto text = std::make_shared<RichText>(stage, Runs{});
     text->setWidth(std::min(bubbleWidth, std::max(27.0 * messageLength, 95.0)));
     text->setWraps(true);
+    text->setRuns(runs);
     const Size formatted = text->textSize();
     text->setSize(formatted);
     text->setAnchor({0, 1});
