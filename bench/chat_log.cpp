@@ -54,6 +54,33 @@ public:
     ChatRecord record;
 };
 
+// The frames of each benchmark are never inlined, so that an instruction count can take them alone:
+// `valgrind --tool=callgrind --toggle-collect='*Once*' bench --benchmark_filter=chat/burst`.
+
+/// One frame of the window standing still, drawn whole; how much of the window the home marked before it.
+[[gnu::noinline]] double stillOnce(ChatScene& scene, Stage& stage, Size screen) {
+    scene.driver.engine().advance(drive::Driver::frameTime);
+    const auto areas = stage.staleAreas();
+    double stale = areas ? 0 : 1;
+    for (const Rect& area : areas.value_or(std::vector<Rect>())) {
+        const Rect seen = area.intersection(Rect(screen));
+        stale += seen.width * seen.height / (screen.width * screen.height);
+    }
+    stage.requestDrawing();
+    scene.driver.engine().draw();
+    return stale;
+}
+
+[[gnu::noinline]] void burstOnce(ChatScene& scene, int lines) {
+    scene.dispatch(lines);
+    scene.frame();
+}
+
+[[gnu::noinline]] void scrollOnce(ChatScene& scene, ScrollView& view, double offset) {
+    view.scrollTo({0, offset});
+    scene.frame();
+}
+
 /// The window standing still, drawn whole: the frame that the others are measured against. The counter
 /// "stale" is the share of the window that the home behind it marks for drawing again each frame.
 void stillWindow(benchmark::State& state) {
@@ -61,17 +88,7 @@ void stillWindow(benchmark::State& state) {
     Stage& stage = scene.driver.engine().stage;
     const Size screen = scene.driver.engine().display.points();
     double stale = 0;
-    for ([[maybe_unused]] auto each : state) {
-        scene.driver.engine().advance(drive::Driver::frameTime);
-        const auto areas = stage.staleAreas();
-        if (!areas) ++stale;
-        for (const Rect& area : areas.value_or(std::vector<Rect>())) {
-            const Rect seen = area.intersection(Rect(screen));
-            stale += seen.width * seen.height / (screen.width * screen.height);
-        }
-        stage.requestDrawing();
-        scene.driver.engine().draw();
-    }
+    for ([[maybe_unused]] auto each : state) stale += stillOnce(scene, stage, screen);
     state.counters["stale"] = stale / static_cast<double>(state.iterations());
 }
 
@@ -79,10 +96,7 @@ void stillWindow(benchmark::State& state) {
 void burst(benchmark::State& state) {
     constexpr int lines = 1000;
     ChatScene scene;
-    for ([[maybe_unused]] auto each : state) {
-        scene.dispatch(lines);
-        scene.frame();
-    }
+    for ([[maybe_unused]] auto each : state) burstOnce(scene, lines);
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
@@ -94,8 +108,7 @@ void scroll(benchmark::State& state) {
     std::int64_t frame = 0;
     for ([[maybe_unused]] auto each : state) {
         const double step = static_cast<double>(frame++ % 120) / 120;
-        view.scrollTo({0, reach * step});
-        scene.frame();
+        scrollOnce(scene, view, reach * step);
     }
 }
 

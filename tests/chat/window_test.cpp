@@ -3,6 +3,7 @@
 #include "drive/chat_tap.h"
 #include "engine/engine.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/scroll_view.h"
 #include "equipment/equipment_test.h"
 #include "features/chat/chat.h"
 #include "model/user.h"
@@ -252,6 +253,37 @@ TEST_F(ChatWindowTest, TheSettingsStoreOnlyWhenSavedAndTurnChatOff) {
     EXPECT_FALSE(chat().connection().hasSocket());
     wait(6);
     EXPECT_FALSE(chat().connected()) << "no reconnect follows";
+}
+
+TEST_F(ChatWindowTest, ABurstOfLinesGoesToTheTickersOnceWithItsLastAndFillsTheLogWithItsNewest) {
+    auto& stream = game().services.get<ChatStream>();
+    std::vector<std::string> heard;
+    Lifetime listening;
+    stream.tickerLines.connect(listening, [&heard](const ChatTickerLine& line) {
+        std::string words;
+        for (const auto& run : line.line) words += run.text;
+        heard.push_back(words);
+    });
+    const auto record =
+        ChatRecord::read(Value::parse(R"({"channel":"world","ujob":2,"content":[{"msg":"集合"}]})").value());
+    // As one poll of the socket hands them on.
+    constexpr int lines = chat::RichTextScroll::maxRows + 10;
+    engine().dispatcher.run([&] {
+        for (int i = 0; i < lines; ++i)
+            stream.lines({.sender = {20000 + i, "玩家" + std::to_string(i), 1}, .record = record});
+    });
+    EXPECT_THAT(heard, ElementsAre("玩家59:集合  \n"));
+    settle();
+    EXPECT_EQ(text("rich_chat_ticker"), "玩家59:集合");
+
+    openWindow();
+    auto& log = chat().window()->worldLog();
+    EXPECT_EQ(log.rowCount(), chat::RichTextScroll::maxRows);
+    EXPECT_TRUE(logShows("玩家59:"));
+    log.view().scrollTo({0, 0});
+    settle();
+    EXPECT_TRUE(logShows("玩家10:"));
+    EXPECT_FALSE(logShows("玩家9:")) << "the oldest lines have gone";
 }
 
 TEST_F(ChatWindowTest, AServerThatGoesAndComesBackIsTalkedToAgain) {

@@ -44,11 +44,19 @@ RichTextScroll::~RichTextScroll() {
 }
 
 void RichTextScroll::appendText(LineData data, Runs runs) {
+    append({std::move(data), std::move(runs), nullptr, nullptr, 0});
+}
+
+void RichTextScroll::appendLine(Compose compose) {
+    append({{}, {}, std::move(compose), nullptr, 0});
+}
+
+void RichTextScroll::append(Row row) {
     if (!pending_) {
         pending_ = Pending{followsNewest(), view_.offset().y, 0};
         kit.stage.dispatcher.defer(lifetime, [this] { refreshAll(); });
     }
-    rows_.push_back({std::move(data), std::move(runs), nullptr, 0});
+    rows_.push_back(std::move(row));
     if (rows_.size() > maxRows) removeOldest();
 }
 
@@ -57,6 +65,11 @@ void RichTextScroll::refreshAll() {
     const Pending before = *std::exchange(pending_, std::nullopt);
     for (auto& row : rows_) {
         if (row.node) continue;
+        if (row.compose) {
+            Content made = std::exchange(row.compose, nullptr)();
+            row.data = std::move(made.data);
+            row.runs = std::move(made.runs);
+        }
         row.node = makeRow(row.data, row.runs);
         row.height = row.node->size().height;
         totalHeight_ += row.height;
@@ -90,9 +103,11 @@ Ptr<Node> RichTextScroll::makeRow(const LineData& data, const Runs& runs) {
     row->setName("pnl_chat_row");
     const bool hasAvatar = data.avatar.frame != nullptr;
     const double offset = hasAvatar ? textOffset : 0;
-    auto& text = row->add<RichText>(rowRuns(data, runs));
+    // The width comes before the runs, so that the text is laid out once, as it wraps.
+    auto& text = row->add<RichText>(Runs{});
     text.setWidth(view_.size().width - offset);
     text.setWraps(true);
+    text.setRuns(rowRuns(data, runs));
     text.setAnchor({0, 1});
     const double height = std::max(text.textSize().height, hasAvatar ? avatarHeight : 0.0);
     text.setHeight(text.textSize().height);
@@ -126,9 +141,10 @@ Runs RichTextScroll::rowRuns(const LineData& data, const Runs& runs) {
 Ptr<Node> RichTextScroll::bubble(const Runs& runs, int messageLength) {
     constexpr double textX = 10;
     Stage& stage = kit.stage;
-    auto text = std::make_shared<RichText>(stage, runs);
+    auto text = std::make_shared<RichText>(stage, Runs{});
     text->setWidth(std::min(bubbleWidth, std::max(27.0 * messageLength, 95.0)));
     text->setWraps(true);
+    text->setRuns(runs);
     const Size formatted = text->textSize();
     text->setSize(formatted);
     text->setAnchor({0, 1});

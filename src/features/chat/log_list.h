@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "features/chat/line.h"
@@ -45,10 +46,21 @@ public:
     RichTextScroll(GameParts& game, ScrollView& view);
     ~RichTextScroll() override;
 
+    /// What a row shows.
+    struct Content {
+        LineData data;
+        Runs runs;
+    };
+    /// Makes a row's content when the row is built.
+    using Compose = std::function<Content()>;
+
     /// Adds a row at the bottom; the oldest goes past 50. The rows are built once the present event is over,
     /// so that a burst of lines builds only those that stay. A view that follows the newest row goes on doing
     /// so; one scrolled up keeps the lines in sight where they are.
     void appendText(LineData data, Runs runs);
+    /// The same, for a row whose content is composed only if it is built: of a burst, only the rows that
+    /// stay.
+    void appendLine(Compose compose);
     /// Builds the rows added since and lays the list out: at once, without waiting for the event's end.
     void refreshAll();
     /// A tap at a point in the view's coordinates; `recentIds` are the recent speakers.
@@ -70,11 +82,14 @@ private:
     struct Row {
         LineData data;
         Runs runs;
+        /// Until the row is built, for one whose content is still to be composed.
+        Compose compose;
         /// The row's node in the view's content: its text, and its avatar when it has one. None until built.
         Ptr<Node> node;
         double height = 0;
     };
 
+    void append(Row row);
     void removeOldest();
     Ptr<Node> makeRow(const LineData& data, const Runs& runs);
     Runs rowRuns(const LineData& data, const Runs& runs);

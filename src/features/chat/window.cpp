@@ -235,41 +235,48 @@ void ChatWindow::listenToStream() {
 }
 
 void ChatWindow::fileLine(const ChatLine& line) {
-    if (line.isVoice) return fileVoice(line);
-    const ChatSender& sender = line.sender;
-    ChatRecord record = line.record;
-    chat::ComposedLine composed = composer_.logLine(sender, record, now());
-    chat::LineData data{.link = record.link, .layout = composed.layout, .uid = sender.uid};
+    const double time = now();
+    // One copy for both logs and the tickers; each composes its form only if it shows the line.
+    auto kept = std::make_shared<const ChatLine>(line);
     if (line.isClub()) {
-        data.avatar = avatarOf(sender.sex, record);
-        clubLog_.appendText(data, composed.runs);
-        pushRecent(memory_.recentUidsClub, sender.uid);
-        composed.prepend(rte(tr("[公会]"), 25, clubTagColor));
-        data.layout = composed.layout;
+        clubLog_.appendLine([this, kept, time] { return logRow(*kept, time, false); });
+        pushRecent(memory_.recentUidsClub, line.sender.uid);
     }
-    data.avatar = avatarOf(sender.sex, record);
-    worldLog_.appendText(data, composed.runs);
-    pushRecent(memory_.recentUids, sender.uid);
-    stream_.showOnTickers({composer_.compactLine(sender, record), now()});
+    worldLog_.appendLine([this, kept, time] { return logRow(*kept, time, kept->isClub()); });
+    pushRecent(memory_.recentUids, line.sender.uid);
+    if (!line.isVoice) toTickers(std::move(kept), time);
 }
 
-void ChatWindow::fileVoice(const ChatLine& line) {
+chat::RichTextScroll::Content ChatWindow::logRow(const ChatLine& line, double time, bool tagged) {
     const ChatSender& sender = line.sender;
     ChatRecord record = line.record;
-    chat::ComposedLine composed = composer_.logLine(sender, record, now());
-    chat::LineData data{
-        .uid = sender.uid,
-        .voice = chat::VoiceClip{.uname = sender.name, .url = record.url, .time = record.time},
-    };
-    if (line.isClub()) {
-        data.avatar = avatarOf(sender.sex, record);
-        clubLog_.appendText(data, composed.runs);
-        pushRecent(memory_.recentUidsClub, sender.uid);
-        composed.prepend(rte(tr("[公会]"), 25, clubTagColor));
+    chat::ComposedLine composed = composer_.logLine(sender, record, time);
+    chat::LineData data{.uid = sender.uid, .avatar = avatarOf(sender.sex, record)};
+    if (line.isVoice) {
+        data.voice = chat::VoiceClip{.uname = sender.name, .url = record.url, .time = record.time};
+    } else {
+        data.link = record.link;
+        data.layout = composed.layout;
     }
-    data.avatar = avatarOf(sender.sex, record);
-    worldLog_.appendText(data, composed.runs);
-    pushRecent(memory_.recentUids, sender.uid);
+    if (tagged) {
+        composed.prepend(rte(tr("[公会]"), 25, clubTagColor));
+        if (data.layout) data.layout = composed.layout;
+    }
+    return {std::move(data), std::move(composed.runs)};
+}
+
+void ChatWindow::toTickers(std::shared_ptr<const ChatLine> line, double time) {
+    if (!forTickers_) kit.stage.dispatcher.defer(lifetime, [this] { tellTickers(); });
+    forTickers_ = {std::move(line), time};
+}
+
+void ChatWindow::tellTickers() {
+    if (!forTickers_) return;
+    const auto [line, time] = *std::exchange(forTickers_, std::nullopt);
+    ChatRecord record = line->record;
+    // The log form settles the link: one whose text is not in the message is none in the compact form either.
+    composer_.logLine(line->sender, record, time);
+    stream_.showOnTickers({composer_.compactLine(line->sender, record), time});
 }
 
 chat::Avatar ChatWindow::avatarOf(int sex, const ChatRecord& record) const {

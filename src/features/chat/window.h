@@ -92,7 +92,11 @@ private:
     void listenToStream();
     /// A line of the world or the guild, or a voice line.
     void fileLine(const ChatLine& line);
-    void fileVoice(const ChatLine& line);
+    /// A line's row in a log, the guild's tag in front when `tagged`.
+    chat::RichTextScroll::Content logRow(const ChatLine& line, double time, bool tagged);
+    /// The tickers show only the newest line: they are told once the present event is over, of its last.
+    void toTickers(std::shared_ptr<const ChatLine> line, double time);
+    void tellTickers();
     /// The liveness probe, which runs only while the window shows.
     void probe();
     /// The avatar of one log; none without a job.
@@ -113,6 +117,8 @@ private:
     chat::RichTextScroll clubLog_;
     chat::LineComposer composer_;
     ChatStream& stream_;
+    /// The newest line of the present event and when it came, still to go to the tickers.
+    std::optional<std::pair<std::shared_ptr<const ChatLine>, double>> forTickers_;
     bool isChatFirst_ = false;
     int addrchat_ = 1;
     int vipchat_ = 0;
