@@ -57,6 +57,14 @@ Vec2 dragAt(std::int64_t frame) {
 }
 constexpr std::int64_t dragFrames = 16;
 
+/// One step of the drag, drawn. Never inlined, so that an instruction count can take the frames alone:
+/// `valgrind --tool=callgrind --toggle-collect='*dragStep*'`, against `'*drawBare*'` for the bare calls.
+[[gnu::noinline]] void dragStep(Engine& engine, std::int64_t frame) {
+    engine.touches.move(dragAt(frame));
+    engine.advance(drive::Driver::frameTime);
+    engine.draw();
+}
+
 /// One frame of the drag.
 void dragFrame(benchmark::State& state) {
     drive::Driver driver;
@@ -70,11 +78,7 @@ void dragFrame(benchmark::State& state) {
         engine.advance(drive::Driver::frameTime);
         engine.draw();
     }
-    for ([[maybe_unused]] auto each : state) {
-        engine.touches.move(dragAt(++frame));
-        engine.advance(drive::Driver::frameTime);
-        engine.draw();
-    }
+    for ([[maybe_unused]] auto each : state) dragStep(engine, ++frame);
     engine.touches.end(dragAt(frame));
     const RouteBook& routes = *driver.game().services.get<MarchState>().routes;
     state.counters["routes"] = static_cast<double>(routes.cachedCount());

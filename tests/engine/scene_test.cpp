@@ -157,6 +157,30 @@ TEST_F(Scene, DetachingPausesTimersAndRemovingEndsThem) {
     EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(Scene, ActionsStartedOrPausedOffTheSceneRunOnceTheirNodeIsBack) {
+    const auto held = share(scene.add());
+    held->detach();
+    int ticks = 0, calls = 0;
+    // Started while off the scene, and deeper than the node that comes back.
+    Node& below = held->add().add();
+    scheduleNode(below, 1, [&] { ++ticks; });
+    wait(3);
+    held->add().run(act::call([&] { ++calls; }));
+    wait(1);
+    EXPECT_EQ(ticks + calls, 0);
+    scene.attach(held);
+    wait(1.5);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(calls, 1);
+
+    // Waiting off the scene for many frames, and back.
+    held->detach();
+    wait(10);
+    scene.attach(held);
+    wait(1);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(Scene, AnActionMayRemoveItsNodeOrThrowAndTheOthersGoOn) {
     Texts events;
     engine().dispatcher.failed.connect(lifetime, [&](const Error& error) { events.push_back(error.what()); });

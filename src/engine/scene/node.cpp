@@ -34,7 +34,9 @@ void Node::adopt(const Ptr<Node>& child) {
     insertByZOrder(held);
     invalidateLayout();
     // A node that only moves within the scene keeps what it keeps for drawing.
-    if (wasOnScene && !isOnScene()) held->leaveScene();
+    const bool onScene = isOnScene();
+    if (wasOnScene && !onScene) held->leaveScene();
+    if (!wasOnScene && onScene) held->enterScene();
 }
 
 void Node::insertByZOrder(Ptr<Node> child) {
@@ -67,6 +69,11 @@ void Node::removeFromParent() {
 void Node::leaveScene() {
     leftScene();
     for (const auto& child : children_) child->leaveScene();
+}
+
+void Node::enterScene() {
+    if (hasActions() && !std::exchange(animated_, true)) stage_.animate(shared_from_this());
+    for (const auto& child : children_) child->enterScene();
 }
 
 void Node::removeAllChildren() {

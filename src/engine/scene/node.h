@@ -248,6 +248,9 @@ private:
     void leaveParent();
     /// Tells the node and all below it that they have left the scene.
     void leaveScene();
+    /// Has the stage step the actions of the node and all below it again, now that they are back on the
+    /// scene.
+    void enterScene();
     void insertByZOrder(Ptr<Node> child);
     Node* taggedChild(int tag) const;
     void stopActionsBelow();
@@ -262,6 +265,7 @@ private:
     std::vector<Ptr<Node>> children_;
     Imposed imposed_;
     bool layoutStale_ = true;
+    /// Whether the stage steps its actions: only while it is on the scene.
     bool animated_ = false;
     /// The count of frames drawn by the time its earlier place was marked stale.
     std::uint64_t staleAfter_ = 0;

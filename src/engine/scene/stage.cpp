@@ -85,12 +85,15 @@ void Stage::advance(double realSeconds) {
     const double seconds = realSeconds * timeScale_;
     time_ += seconds;
     timers.advance(seconds);
-    // By index: an action may start others, which wait for the next frame.
+    // By index: an action may start others, which wait for the next frame. A node off the scene leaves the
+    // list until it is back, so that what waits off the scene, as cached pictures with looping actions do,
+    // costs the frames nothing.
     for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
         const auto node = animated_[i].lock();
         if (!node) continue;
-        if (node->isOnScene()) node->stepActions(seconds);
-        node->animated_ = node->hasActions();
+        const bool onScene = node->isOnScene();
+        if (onScene) node->stepActions(seconds);
+        node->animated_ = onScene && node->hasActions();
         if (!node->animated_) animated_[i].reset();
     }
     std::erase_if(animated_, [](const Weak<Node>& node) { return node.expired(); });
