@@ -111,5 +111,46 @@ TEST_F(Frames, AStripAcrossALargeFadeDrawsApartAndAsIfAllWereDrawn) {
     expectPartlyAsWhole();
 }
 
+/// A spray of rays that fades, as the home's light does, whatever its node makes of it: each frame draws only
+/// around the rays, not the clear gaps of its picture between them, and looks as if all had been drawn.
+TEST_F(Frames, AFadingPictureDrawsOnlyWhereItIsNotClear) {
+    struct Case {
+        const char* what;
+        Vec2 scale;
+        double rotation;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {"as it is", {1, 1}, 0, false},
+        {"mirrored", {1, 1}, 0, true},
+        {"stretched", {1.7, 0.8}, 0, false},
+        {"turned", {1, 1}, 30, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        scene.removeAllChildren();
+        scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+        auto& light = scene.add<Sprite>("res/effects/background_Shoot_the_light0.png");
+        light.setBlend(Blend::Additive);
+        light.setPosition({300, 560});
+        light.setScale(each.scale);
+        light.setRotation(each.rotation);
+        light.setFlipped(each.flipped);
+        light.run(act::forever(act::sequence({act::fadeTo(1, 0.3), act::fadeIn(1)})));
+        stage.requestDrawing();
+        engine().draw();
+        for (int frame = 0; frame < 20; ++frame) {
+            wait(frameTime);
+            const auto stale = stage.staleAreas();
+            ASSERT_TRUE(stale.has_value());
+            double covered = 0;
+            for (const Rect& area : *stale) covered += extent(area.intersection(light.worldBox()));
+            EXPECT_LT(covered, extent(light.worldBox()) * 0.75) << frame;
+            engine().draw();
+        }
+        expectPartlyAsWhole();
+    }
+}
+
 } // namespace
 } // namespace ember

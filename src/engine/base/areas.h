@@ -8,7 +8,7 @@ namespace ember {
 
 /// What two areas may leave undrawn between them, in square points, and still be drawn as one: beside the
 /// pixels that it saves, each area costs every call that meets it a call of its own.
-constexpr double joinedWaste = 200 * 200;
+constexpr double joinedWaste = 32 * 32;
 
 /// Adds `area` to `areas`, which lie apart from each other, and keeps them apart without running them into
 /// the rectangle that holds them all: what a new area shares with an old one is left out of it, so that

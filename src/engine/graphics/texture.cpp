@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <optional>
 
 #include "engine/base/error.h"
@@ -44,6 +45,27 @@ bool everyPixelOpaque(const SDL_Surface& surface) {
     return true;
 }
 
+/// The side of a cell of `Texture::inked_`, in pixels: fine enough to leave out the clear gaps of a spray
+/// of rays, coarse enough to keep few rectangles.
+constexpr int inkCell = 16;
+
+/// Whether each cell of an ARGB8888 surface holds a pixel that is not wholly clear.
+std::vector<bool> inkedCells(const SDL_Surface& surface, int across, bool opaque) {
+    const int down = (surface.h + inkCell - 1) / inkCell;
+    std::vector<bool> inked(static_cast<std::size_t>(across * down), opaque);
+    if (opaque) return inked;
+    const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x] >> 24 != 0)
+                inked[static_cast<std::size_t>((y / inkCell) * across + x / inkCell)] = true;
+        }
+    }
+    return inked;
+}
+
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -84,12 +106,57 @@ SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
                             SDL_FreeSurface);
     if (!converted) throw Error(name_ + ": " + SDL_GetError());
     if (!opaque_) opaque_ = everyPixelOpaque(*converted);
+    if (inked_.empty()) {
+        cellsAcross_ = (converted->w + inkCell - 1) / inkCell;
+        inked_ = inkedCells(*converted, cellsAcross_, opaque_);
+    }
     pixels_.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
     if (!pixels_) throw Error(name_ + ": " + SDL_GetError());
     SDL_SetTextureScaleMode(pixels_.get(), SDL_ScaleModeLinear);
     if (cache_) place_ = cache_->hold(*this, bytesDecoded(), frame);
     broken_ = false;
     return pixels_.get();
+}
+
+std::optional<std::vector<Rect>> Texture::inkWithin(const Rect& source) const {
+    if (inked_.empty() || cellsAcross_ == 0) return std::nullopt;
+    const int down = static_cast<int>(inked_.size()) / cellsAcross_;
+    const auto cellOf = [](double pixel, int cells) {
+        return std::clamp(static_cast<int>(std::floor(pixel / inkCell)), 0, cells);
+    };
+    const int left = cellOf(source.x, cellsAcross_),
+              right = cellOf(source.right() + inkCell - 1, cellsAcross_);
+    const int top = cellOf(source.y, down), bottom = cellOf(source.top() + inkCell - 1, down);
+    // Runs of inked cells in each row of cells; a run over the same columns as one in the row above
+    // lengthens that one.
+    std::vector<Rect> parts;
+    std::vector<std::pair<std::array<int, 2>, std::size_t>> above, here;
+    for (int row = top; row < bottom; ++row) {
+        here.clear();
+        for (int column = left; column < right;) {
+            if (!inked_[static_cast<std::size_t>(row * cellsAcross_ + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < right && inked_[static_cast<std::size_t>(row * cellsAcross_ + column)]) ++column;
+            const std::array run{start, column};
+            const auto same =
+                std::ranges::find(above, run, &std::pair<std::array<int, 2>, std::size_t>::first);
+            if (same != above.end()) {
+                parts[same->second].height += inkCell;
+                here.emplace_back(run, same->second);
+            } else {
+                here.emplace_back(run, parts.size());
+                parts.emplace_back(start * inkCell, row * inkCell, (column - start) * inkCell, inkCell);
+            }
+        }
+        std::swap(above, here);
+    }
+    for (Rect& each : parts)
+        each = Rect(each.x - 1, each.y - 1, each.width + 2, each.height + 2).intersection(source);
+    std::erase_if(parts, [](const Rect& each) { return each.empty(); });
+    return parts;
 }
 
 } // namespace ember

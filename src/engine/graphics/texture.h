@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/graphics/picture_cache.h"
@@ -41,6 +43,10 @@ public:
     /// Where its pixels are counted; null when it holds them until `release`.
     const std::shared_ptr<PictureCache>& cache() const { return cache_; }
     bool isOpaque() const { return opaque_; }
+    /// Where within `source`, in its pixels from the upper left, the picture is not clear: rectangles that
+    /// hold every pixel that shows, and the pixel beside it that smoothing blends with it. Null until its
+    /// pixels have been decoded once.
+    std::optional<std::vector<Rect>> inkWithin(const Rect& source) const;
 
 private:
     std::size_t bytesDecoded() const { return static_cast<std::size_t>(size_.width * size_.height) * 4; }
@@ -54,6 +60,10 @@ private:
     PictureCache::Place place_;
     bool opaque_ = false;
     bool broken_ = false;
+    /// For each square of cells, row by row from the upper left, whether a pixel in it shows. It outlives
+    /// the pixels.
+    std::vector<bool> inked_;
+    int cellsAcross_ = 0;
 };
 
 /// One picture of a sheet, cut free of the clear margin that it was painted with.

@@ -208,9 +208,9 @@ void Node::invalidatePicture() {
 
 void Node::invalidateInk() {
     if (stage_.wholeStale_ || staleAfter_ > stage_.framesDrawn() || !isShown()) return;
-    const auto area = inkInWindow();
-    if (!area) return stage_.requestDrawing();
-    stage_.requestDrawing(*area);
+    const auto parts = inkPartsInWindow();
+    if (!parts) return stage_.requestDrawing();
+    for (const Rect& each : *parts) stage_.requestDrawing(each);
     staleAfter_ = stage_.framesDrawn() + 1;
     stage_.watchMoving(shared_from_this());
 }
@@ -218,6 +218,25 @@ void Node::invalidateInk() {
 std::optional<Rect> Node::ownInk() const {
     // Only a plain node is known to paint nothing; every other kind tells for itself.
     return typeid(*this) == typeid(Node) ? std::optional(Rect()) : std::nullopt;
+}
+
+std::vector<Rect> Node::ownInkParts() const {
+    const auto own = ownInk();
+    return own && !own->empty() ? std::vector{*own} : std::vector<Rect>();
+}
+
+std::optional<std::vector<Rect>> Node::inkPartsInWindow() const {
+    std::vector<Rect> parts;
+    if (!inkPartsBelow(toWindow(), parts)) return std::nullopt;
+    return parts;
+}
+
+bool Node::inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) const {
+    if (!ownInk()) return false;
+    for (const Rect& each : ownInkParts()) into.push_back(toWindow.bounds(each));
+    return std::ranges::all_of(children_, [&](const auto& child) {
+        return !child->isVisible() || child->inkPartsBelow(toWindow * child->toParent(), into);
+    });
 }
 
 std::optional<Rect> Node::inkBelow(const Transform& toWindow) const {

@@ -171,6 +171,8 @@ public:
     virtual std::optional<ShownText> shownText() const { return std::nullopt; }
     /// Where the node and all that it holds paint, in the window's points; null where a kind cannot tell.
     std::optional<Rect> inkInWindow() const { return inkBelow(toWindow()); }
+    /// The same, in parts that leave out where pictures are clear: what a change of the node draws again.
+    std::optional<std::vector<Rect>> inkPartsInWindow() const;
 
     // Touch
 
@@ -203,6 +205,8 @@ protected:
     virtual void paint(Painter&, const Brush&) {}
     /// Where `paint` may draw, in the node's own points; null where it cannot be told.
     virtual std::optional<Rect> ownInk() const;
+    /// Where within `ownInk` `paint` may draw, in the node's own points; by default all of it.
+    virtual std::vector<Rect> ownInkParts() const;
     /// Draws the node and its children.
     virtual void paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted);
     /// Settles the size where it follows the content, and places the children.
@@ -258,6 +262,8 @@ private:
     double restsFor(bool seen) const;
     void draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted);
     std::optional<Rect> inkBelow(const Transform& toWindow) const;
+    /// False where a kind cannot tell.
+    bool inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) const;
 
     Stage& stage_;
     NodeProperties self_;

@@ -42,4 +42,20 @@ std::optional<Rect> Sprite::ownInk() const {
     return Rect(size()).united(picture).united(mirrored);
 }
 
+std::vector<Rect> Sprite::ownInkParts() const {
+    if (!frame_.texture) return {};
+    const auto parts = frame_.texture->inkWithin(frame_.rect);
+    if (!parts) return Node::ownInkParts();
+    // From the picture's pixels, down from its upper left, to the node's points, up from its lower left.
+    const Rect picture = target();
+    std::vector<Rect> inNode;
+    for (const Rect& each : *parts) {
+        const Rect placed{picture.x + each.x - frame_.rect.x, picture.top() - (each.top() - frame_.rect.y),
+                          each.width, each.height};
+        inNode.push_back(flipped_ ? Rect(size().width - placed.right(), placed.y, placed.width, placed.height)
+                                  : placed);
+    }
+    return inNode;
+}
+
 } // namespace ember

@@ -21,6 +21,8 @@ public:
 protected:
     void paint(Painter& painter, const Brush& brush) override;
     std::optional<Rect> ownInk() const override;
+    /// Only where its picture is not clear, once the picture has been decoded.
+    std::vector<Rect> ownInkParts() const override;
 
 private:
     /// Where the frame's picture goes, unmirrored.

@@ -120,9 +120,9 @@ std::optional<std::vector<Rect>> Stage::staleAreas() {
     for (const auto& each : std::exchange(moving_, {})) {
         const auto node = each.lock();
         if (!node || !node->isShown()) continue;
-        const auto area = node->inkInWindow();
-        if (!area) return std::nullopt;
-        requestDrawing(*area);
+        const auto parts = node->inkPartsInWindow();
+        if (!parts) return std::nullopt;
+        for (const Rect& part : *parts) requestDrawing(part);
     }
     if (wholeStale_) return std::nullopt;
     return stale_;
