@@ -3,8 +3,8 @@
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/tutorials.h"
-#include "contracts/upgrades.h"
 #include "kit/kit.h"
+#include "kit/view.h"
 #include "model/item_store.h"
 
 namespace ember {
