@@ -2,7 +2,7 @@
 
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/tutorials.h"
+#include "core/command.h"
 #include "kit/kit.h"
 #include "kit/view.h"
 #include "model/item_store.h"
@@ -14,6 +14,11 @@ constexpr const char* upgraded = "consolidate";
 constexpr const char* refused = "main";
 } // namespace sound
 
+namespace pieces {
+/// Opens a page of help inside the dialog.
+void showHelp(Kit& kit, Node& dialog, const char* page);
+} // namespace pieces
+
 /// A dialog that works on one piece. It may show another piece by the time a reply comes, so a handler
 /// captures what it needs and books its result through `store`.
 template <Route R>
@@ -23,7 +28,8 @@ protected:
     PieceDialog(GameParts& game, const std::string& layout, const char* helpPage = nullptr)
         : Dialog<R>(game.kit, layout), game_(game) {
         if (helpPage)
-            this->onClick("btn_help", [this, helpPage] { this->showSubDialog(route::HelpDialog{helpPage}); });
+            this->onClick("btn_help",
+                          [this, helpPage] { pieces::showHelp(this->kit, this->root(), helpPage); });
     }
 
     virtual void redraw() = 0;
