@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "core/command.h"
 #include "kit/kit.h"
@@ -17,6 +16,8 @@ constexpr const char* refused = "main";
 namespace pieces {
 /// Opens a page of help inside the dialog.
 void showHelp(Kit& kit, Node& dialog, const char* page);
+/// Rebuilds the bag's grid when the bag is the screen shown.
+void refreshBagIfCurrent(GameParts& game);
 } // namespace pieces
 
 /// A dialog that works on one piece. It may show another piece by the time a reply comes, so a handler
@@ -65,10 +66,7 @@ protected:
         };
     }
 
-    void refreshBagIfCurrent() {
-        if (this->kit.screens.getCurUIName() == route::BagUI::name)
-            game_.services.get<BagService>().refreshUI();
-    }
+    void refreshBagIfCurrent() { pieces::refreshBagIfCurrent(game_); }
 
     GameParts& game_;
     Equip piece_;
