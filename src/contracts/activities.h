@@ -105,21 +105,6 @@ struct LoginGift {
 
 namespace ember {
 
-/// What the task bars show of the reply to "getGiftInfoNew".
-struct TaskSummary {
-    std::string mainTask;
-    /// None after a refusal, which empties the label and leaves the glow as it is.
-    std::optional<bool> claimable;
-
-    static TaskSummary from(const GiftList& list) {
-        return {list.mainTask ? list.mainTask->name : std::string(), list.anyClaimable()};
-    }
-    /// Whatever the server answered.
-    static TaskSummary from(const Reply& reply) {
-        return reply.ok() ? from(GiftList::from(reply)) : TaskSummary{};
-    }
-};
-
 class Node;
 
 /// What the guides point at in the growth tasks and the shop; null while there is no such widget.

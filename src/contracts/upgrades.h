@@ -1,10 +1,16 @@
 #pragma once
 
-#include "contracts/equipment.h"
-#include "kit/view.h"
+#include <string_view>
+
+#include "engine/base/lifetime.h"
+#include "model/item_store.h"
 
 /// The upgrades that the equipment card leads to have their routes beside the card's.
 namespace ember {
+
+class DialogManager;
+class Node;
+
 namespace route {
 
 /// Rerolling the extra attributes of one piece. No button leads to it.
@@ -24,16 +30,9 @@ struct WishSystem {
 /// What the furnace's guide points at in the inheritance dialog; null until that has been opened.
 namespace inheritance {
 
-inline Weak<Node> anchor(const DialogManager& dialogs, std::string_view widget) {
-    const View* dialog = dialogs.built(route::EquipChuancheng::name);
-    return handleOf(dialog ? dialog->root().find(widget) : nullptr);
-}
-inline Weak<Node> getDoInheritButton(const DialogManager& dialogs) {
-    return anchor(dialogs, "btn_do");
-}
-inline Weak<Node> getSlotButton(const DialogManager& dialogs) {
-    return anchor(dialogs, "item_img_main");
-}
+Weak<Node> anchor(const DialogManager& dialogs, std::string_view widget);
+Weak<Node> getDoInheritButton(const DialogManager& dialogs);
+Weak<Node> getSlotButton(const DialogManager& dialogs);
 
 } // namespace inheritance
 } // namespace ember

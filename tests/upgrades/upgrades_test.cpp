@@ -1,5 +1,6 @@
 #include "contracts/upgrades.h"
 
+#include "contracts/equipment.h"
 #include "contracts/game_parts.h"
 #include "features/upgrades/equip_xilian.h"
 #include "model/config_data.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "features/campaign/battle_statistics.h"
 #include "features/campaign/idle_loop.h"
 #include "features/campaign/map_strip.h"
+#include "model/task_summary.h"
 
 namespace ember {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/fight_log.h"
-#include "contracts/activities.h"
 #include "core/command.h"
 #include "features/campaign/offline_report.h"
 #include "model/guild_works.h"
+#include "model/task_summary.h"
 
 namespace ember::campaign {
 

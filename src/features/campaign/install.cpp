@@ -1,6 +1,5 @@
 #include "features/campaign/install.h"
 
-#include "contracts/activities.h"
 #include "contracts/game.h"
 #include "contracts/home.h"
 #include "contracts/territory.h"
@@ -15,6 +14,7 @@
 #include "kit/animation.h"
 #include "kit/kit.h"
 #include "kit/scrolling_notice.h"
+#include "model/task_summary.h"
 
 namespace ember {
 namespace {

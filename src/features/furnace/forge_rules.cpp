@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "features/furnace/improved_slots.h"
+#include "model/party.h"
+
 namespace ember::forge {
 namespace {
 

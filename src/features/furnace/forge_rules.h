@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "contracts/equipment.h"
-#include "model/party.h"
+#include "model/item_store.h"
 
 namespace ember::forge {
 
@@ -54,7 +53,5 @@ struct Yield {
 
 /// What to ask before these pieces are destroyed; empty when none of them is precious.
 std::string smeltWarning(const Lang& tr, const std::vector<Equip>& pieces, bool isGuiding);
-/// The slots that these pieces would improve: one for each wearer at most, that of the latest piece.
-std::vector<route::NewEquipWarm::Offer> improvedSlots(const Party& party, const std::vector<Equip>& pieces);
 
 } // namespace ember::forge

@@ -1,9 +1,11 @@
 #include "features/furnace/furnace_screen.h"
 
 #include "features/furnace/commands.h"
+#include "features/furnace/improved_slots.h"
 
 #include "contracts/bag.h"
 #include "contracts/campaign.h"
+#include "contracts/equipment.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"

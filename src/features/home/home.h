@@ -1,9 +1,9 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "features/home/home_screen.h"
 #include "kit/kit.h"
+#include "model/task_summary.h"
 
 namespace ember {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "kit/component.h"
+#include "model/task_summary.h"
 
 namespace ember {
 

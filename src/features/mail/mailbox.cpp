@@ -5,7 +5,6 @@
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/mail.h"
-#include "contracts/shell.h"
 #include "engine/widgets/list_view.h"
 #include "features/mail/commands.h"
 #include "features/mail/mail_text.h"

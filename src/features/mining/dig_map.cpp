@@ -1,6 +1,5 @@
 #include "features/mining/dig_map.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"

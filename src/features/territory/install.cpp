@@ -1,6 +1,5 @@
 #include "features/territory/install.h"
 
-#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "contracts/game.h"
 #include "contracts/territory.h"
@@ -27,6 +26,7 @@
 #include "features/territory/objects/object_dialogs.h"
 #include "features/territory/war/install.h"
 #include "kit/component.h"
+#include "model/task_summary.h"
 #include "model/user.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/equipment.h"
 #include "features/upgrades/piece_dialog.h"
 
 namespace ember {

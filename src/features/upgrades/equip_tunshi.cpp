@@ -2,6 +2,7 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"

@@ -2,6 +2,7 @@
 
 #include "features/upgrades/commands.h"
 
+#include "contracts/bag.h"
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "features/upgrades/item_pickers.h"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/tutorials.h"
-#include "contracts/upgrades.h"
+#include "core/command.h"
 #include "kit/kit.h"
+#include "kit/view.h"
 #include "model/item_store.h"
 
 namespace ember {
@@ -13,6 +12,13 @@ namespace sound {
 constexpr const char* upgraded = "consolidate";
 constexpr const char* refused = "main";
 } // namespace sound
+
+namespace pieces {
+/// Opens a page of help inside the dialog.
+void showHelp(Kit& kit, Node& dialog, const char* page);
+/// Rebuilds the bag's grid when the bag is the screen shown.
+void refreshBagIfCurrent(GameParts& game);
+} // namespace pieces
 
 /// A dialog that works on one piece. It may show another piece by the time a reply comes, so a handler
 /// captures what it needs and books its result through `store`.
@@ -23,7 +29,8 @@ protected:
     PieceDialog(GameParts& game, const std::string& layout, const char* helpPage = nullptr)
         : Dialog<R>(game.kit, layout), game_(game) {
         if (helpPage)
-            this->onClick("btn_help", [this, helpPage] { this->showSubDialog(route::HelpDialog{helpPage}); });
+            this->onClick("btn_help",
+                          [this, helpPage] { pieces::showHelp(this->kit, this->root(), helpPage); });
     }
 
     virtual void redraw() = 0;
@@ -59,10 +66,7 @@ protected:
         };
     }
 
-    void refreshBagIfCurrent() {
-        if (this->kit.screens.getCurUIName() == route::BagUI::name)
-            game_.services.get<BagService>().refreshUI();
-    }
+    void refreshBagIfCurrent() { pieces::refreshBagIfCurrent(game_); }
 
     GameParts& game_;
     Equip piece_;

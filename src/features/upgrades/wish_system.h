@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/upgrades.h"
 #include "features/upgrades/piece_dialog.h"
 
 namespace ember {

@@ -2,6 +2,7 @@
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
 
+#include "contracts/equipment.h"
 #include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/activities.h"
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
 #include "contracts/furnace.h"

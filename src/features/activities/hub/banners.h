@@ -1,8 +1,9 @@
 #pragma once
 
-#include "contracts/activities.h"
 #include "contracts/contract.h"
+#include "core/command.h"
 #include "kit/component.h"
+#include "model/gift_list.h"
 
 namespace ember {
 

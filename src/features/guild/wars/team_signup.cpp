@@ -2,7 +2,6 @@
 
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "core/scheduler.h"
 #include "kit/time_format.h"

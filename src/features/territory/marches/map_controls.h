@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "contracts/activities.h"
 #include "features/territory/map/map_part.h"
 #include "kit/component.h"
 #include "kit/runs.h"
+#include "model/task_summary.h"
 
 namespace ember::territory {
 

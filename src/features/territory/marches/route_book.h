@@ -3,11 +3,11 @@
 #include <map>
 #include <optional>
 
-#include "contracts/activities.h"
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "kit/component.h"
 #include "model/marches.h"
+#include "model/task_summary.h"
 
 namespace ember {
 
