@@ -24,7 +24,11 @@ endif()
 
 add_library(sanitizers INTERFACE)
 if(EMBERWATCH_SANITIZE)
-    set(checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # Left out: the null check, as AddressSanitizer already reports a read or write through a null pointer with its
+    # stack, and the alignment check, as x86 reads misaligned data and our bytes are read one at a time. These two
+    # checked every access: they cost a third of the compile time and four fifths of the programs' data.
+    set(checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=alignment,null
+               -fno-sanitize-recover=all)
     target_compile_options(sanitizers INTERFACE ${checks} -fno-omit-frame-pointer)
     # The checks' own tables need millions of load-time relocations in a position-independent program, a third
     # of each test program's size; a fixed address needs none.

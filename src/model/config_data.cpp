@@ -1,5 +1,7 @@
 #include "model/config_data.h"
 
+#include <mutex>
+
 #include "engine/base/error.h"
 #include "engine/io/files.h"
 #include "model/fixed_tables.h"
@@ -40,6 +42,20 @@ PropRow readProp(const Value& row) {
     return read;
 }
 
+/// The data parsed from that text. A process that starts many clients, as the tests do, parses the same data
+/// once: a value never changes, and its copies share what it holds.
+Value parsedOnce(std::string text) {
+    static std::mutex guard;
+    static std::string lastText;
+    static Value last;
+    const std::lock_guard held(guard);
+    if (text != lastText || !last.isMap()) {
+        last = Value::parse(text).value_or(Value());
+        lastText = std::move(text);
+    }
+    return last;
+}
+
 } // namespace
 
 const Value* Table::find(ServerKey key) const {
@@ -71,7 +87,7 @@ ConfigData::ConfigData(const Lang& lang) : tr(lang) {
 
 void ConfigData::loadStaticTables(const Resources& resources) {
     if (cfgInited_) return;
-    const Value data = Value::parse(resources.read(dataFile)).value_or(Value());
+    const Value data = parsedOnce(resources.read(dataFile));
     if (!data.isMap()) throw Error(std::string(dataFile) + " cannot be read");
 
     for (const auto& [member, column] : keyColumns) {

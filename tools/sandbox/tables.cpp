@@ -1,9 +1,33 @@
 #include "sandbox/tables.h"
 
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace sandbox {
+namespace {
+
+/// The tables read from that text. A process that starts many sandboxes, as the tests do, reads the same data
+/// once; the rows never change.
+template <class ByName>
+std::shared_ptr<const ByName> readOnce(std::string text) {
+    static std::mutex guard;
+    static std::string lastText;
+    static std::shared_ptr<const ByName> last;
+    const std::lock_guard held(guard);
+    if (last && text == lastText) return last;
+    auto tables = std::make_shared<ByName>();
+    const auto data = nlohmann::json::parse(text);
+    for (const auto& [name, rows] : data.items()) {
+        auto& table = (*tables)[name];
+        for (const auto& row : rows) row.get_to(table.emplace_back().columns);
+    }
+    lastText = std::move(text);
+    return last = std::move(tables);
+}
+
+} // namespace
 
 std::string Row::text(std::string_view column) const {
     const auto found = columns.find(column);
@@ -17,16 +41,14 @@ double Row::number(std::string_view column) const {
 Tables::Tables(const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/src/cfg/zh_cn/cfg.json");
     if (!file) throw std::runtime_error("no static tables in " + resourceFolder);
-    const auto data = nlohmann::json::parse(file);
-    for (const auto& [name, rows] : data.items()) {
-        auto& table = tables_[name];
-        for (const auto& row : rows) row.get_to(table.emplace_back().columns);
-    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    tables_ = readOnce<ByName>(std::move(text).str());
 }
 
 const std::vector<Row>& Tables::operator[](const std::string& table) const {
-    const auto found = tables_.find(table);
-    if (found == tables_.end()) throw std::runtime_error("no table " + table);
+    const auto found = tables_->find(table);
+    if (found == tables_->end()) throw std::runtime_error("no table " + table);
     return found->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
     const Row& row(const std::string& table, const std::string& column, Amount key) const;
 
 private:
-    std::map<std::string, std::vector<Row>> tables_;
+    using ByName = std::map<std::string, std::vector<Row>>;
+    /// Shared by every sandbox of the process that reads the same data.
+    std::shared_ptr<const ByName> tables_;
     /// By table and column, each built at its first use.
     mutable std::map<std::pair<std::string, std::string>, std::map<Amount, const Row*>> indexes_;
 };

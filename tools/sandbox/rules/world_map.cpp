@@ -181,10 +181,13 @@ void clearCell(Realm& realm, int x, int y) {
 }
 
 std::vector<Cell> cellsAround(Realm& realm, int x, int y, int reach) {
+    // Found once: the whole map is 40,000 cells.
+    const auto& cells = mapOf(realm).cells;
     std::vector<Cell> found;
     for (int cx = std::max(1, x - reach); cx <= std::min(side, x + reach); ++cx) {
         for (int cy = std::max(1, y - reach); cy <= std::min(side, y + reach); ++cy) {
-            if (const Cell* cell = cellAt(realm, cx, cy)) found.push_back(*cell);
+            if (const auto cell = cells.find(keyOf(cx, cy)); cell != cells.end())
+                found.push_back(cell->second);
         }
     }
     return found;
