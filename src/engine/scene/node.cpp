@@ -239,19 +239,6 @@ bool Node::inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) con
     });
 }
 
-std::optional<Rect> Node::inkBelow(const Transform& toWindow) const {
-    const auto own = ownInk();
-    if (!own) return std::nullopt;
-    Rect area = own->empty() ? Rect() : toWindow.bounds(*own);
-    for (const auto& child : children_) {
-        if (!child->isVisible()) continue;
-        const auto below = child->inkBelow(toWindow * child->toParent());
-        if (!below) return std::nullopt;
-        if (!below->empty()) area = area.empty() ? *below : area.united(*below);
-    }
-    return area;
-}
-
 void Node::draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted) {
     const Brush brush{outer.transform * toParent(), outer.tint * tint().faded(opacity())};
     if (brush.tint.a == 0) return;

@@ -169,9 +169,8 @@ public:
     /// Says that what the node holds slides along these axes, so part of it may be out of view.
     void setPans(Axes axes) { self_.pans = axes; }
     virtual std::optional<ShownText> shownText() const { return std::nullopt; }
-    /// Where the node and all that it holds paint, in the window's points; null where a kind cannot tell.
-    std::optional<Rect> inkInWindow() const { return inkBelow(toWindow()); }
-    /// The same, in parts that leave out where pictures are clear: what a change of the node draws again.
+    /// Where the node and all that it holds paint, in the window's points, in parts that leave out where
+    /// pictures are clear: what a change of the node draws again. Null where a kind cannot tell.
     std::optional<std::vector<Rect>> inkPartsInWindow() const;
 
     // Touch
@@ -261,7 +260,6 @@ private:
     void stepActions(double seconds);
     double restsFor(bool seen) const;
     void draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted);
-    std::optional<Rect> inkBelow(const Transform& toWindow) const;
     /// False where a kind cannot tell.
     bool inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) const;
 
