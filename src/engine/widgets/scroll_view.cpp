@@ -77,6 +77,12 @@ void ScrollView::moveTo(Vec2 offset) {
     offset_ = offset;
     placeContent();
     scrolled();
+    if (onScroll_) onScroll_();
+}
+
+void ScrollView::shiftBy(Vec2 step) {
+    offset_ = offset_ + step;
+    placeContent();
 }
 
 void ScrollView::scrollTo(Vec2 offset, double seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/touch_router.h"
 #include "engine/widgets/panel.h"
 
@@ -23,6 +25,11 @@ public:
     void scrollToBottom();
     /// Moves just far enough to show a node of the content.
     void reveal(const Node& node);
+    /// Moves along with content that grew above or left of what shows, so that this stays in sight; a finger
+    /// or a slide goes on from there. The content is laid out already.
+    void shiftBy(Vec2 step);
+    /// Heard each time the view shows another part of its content: by whoever fills it as it comes into view.
+    void onScroll(std::function<void()> heard) { onScroll_ = std::move(heard); }
 
     Axes dragAxes() const override { return pans(); }
     bool grab() override;
@@ -47,6 +54,7 @@ private:
     bool bounces_ = true;
     /// A finger or its momentum rules the offset, which may then lie beyond the ends.
     bool loose_ = false;
+    std::function<void()> onScroll_;
 };
 
 } // namespace ember
