@@ -87,19 +87,44 @@ TEST_F(ChatLog, TheFiftyFirstLineRemovesTheFirstAndShowsTheNew) {
     EXPECT_TRUE(view->worldBox().contains(rowWith("第51句").worldBox().center()));
 }
 
-TEST_F(ChatLog, ABurstOfLinesInOneEventBuildsTheRowsThatStayOnceItIsOver) {
-    for (int i = 1; i <= 120; ++i) {
-        chat::LineData data;
-        auto line = compose(speaker, message("第" + std::to_string(i) + "句"), &data);
-        log->appendText(std::move(data), std::move(line.runs));
-    }
+TEST_F(ChatLog, ABurstOfLinesBuildsOnlyTheRowsThatStayAndComeIntoViewAndTheRestWhenScrolledTo) {
+    int composed = 0;
+    for (int i = 1; i <= 120; ++i)
+        log->appendLine([this, i, &composed] {
+            ++composed;
+            chat::LineData data;
+            auto line = compose(speaker, message("第" + std::to_string(i) + "句"), &data);
+            return chat::RichTextScroll::Content{std::move(data), std::move(line.runs)};
+        });
     EXPECT_THAT(view->content().children(), IsEmpty());
+    EXPECT_EQ(composed, 0);
     settle();
     const auto& rows = view->content().children();
-    ASSERT_EQ(rows.size(), 50u);
-    EXPECT_THAT(wordsOf(*rows.front()), HasSubstr("第71句"));
+    EXPECT_LT(composed, 10) << "the rows that fill the view, and one more";
+    EXPECT_EQ(static_cast<int>(rows.size()), composed);
     EXPECT_THAT(wordsOf(*rows.back()), HasSubstr("第120句"));
     EXPECT_DOUBLE_EQ(view->offset().y, view->maxOffset().y);
+    EXPECT_GT(rows.front()->worldBox().top(), view->worldBox().top())
+        << "the oldest row built reaches past the top";
+
+    // Scrolled to the top of what it holds, the view takes in the rows above, and what it showed moves only
+    // as far as it was scrolled.
+    const int builtFirst = composed;
+    const double shownAt = rowWith("第120句").worldBox().y;
+    const double scrolled = view->offset().y;
+    view->scrollTo({0, 0});
+    kit().stage.scene().layoutNow();
+    EXPECT_GT(composed, builtFirst);
+    EXPECT_GT(view->offset().y, 0) << "the rows taken in above stand over the top";
+    EXPECT_DOUBLE_EQ(rowWith("第120句").worldBox().y, shownAt - scrolled);
+    for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) view->scrollTo({0, 0});
+    kit().stage.scene().layoutNow();
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(composed, 50) << "each row once";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_THAT(wordsOf(*rows[i]), HasSubstr("第" + std::to_string(71 + i) + "句")) << i;
+    EXPECT_DOUBLE_EQ(view->offset().y, 0);
+    EXPECT_DOUBLE_EQ(log->totalHeight(), view->content().size().height);
 }
 
 TEST_F(ChatLog, AViewScrolledUpHoldsStillAsLinesCome) {

@@ -280,7 +280,8 @@ TEST_F(ChatWindowTest, ABurstOfLinesGoesToTheTickersOnceWithItsLastAndFillsTheLo
     auto& log = chat().window()->worldLog();
     EXPECT_EQ(log.rowCount(), chat::RichTextScroll::maxRows);
     EXPECT_TRUE(logShows("玩家59:"));
-    log.view().scrollTo({0, 0});
+    // Each step to the top takes in the rows above it, until the oldest.
+    for (int i = 0; i < chat::RichTextScroll::maxRows; ++i) log.view().scrollTo({0, 0});
     settle();
     EXPECT_TRUE(logShows("玩家10:"));
     EXPECT_FALSE(logShows("玩家9:")) << "the oldest lines have gone";

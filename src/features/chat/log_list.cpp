@@ -15,6 +15,8 @@ constexpr Amount firstPlayerId = 10000;
 constexpr double bubbleWidth = 400;
 constexpr double iconSide = 42;
 constexpr int voiceIconFrame = 3;
+/// Rows are taken in while the view shows less than this beyond its edge.
+constexpr double lookAhead = 150;
 
 using EquipInfo = EquipReply<"getEquipInfo">;
 
@@ -34,10 +36,12 @@ RichTextScroll::RichTextScroll(GameParts& game, ScrollView& view)
     : Component(game.kit), game_(game), view_(view) {
     view_.setBounces(true);
     view_.content().setFlow({.kind = Flow::Kind::Column, .align = Align::Start});
+    view_.onScroll([this] { extend(); });
 }
 
 RichTextScroll::~RichTextScroll() {
     lifetime.end();
+    view_.onScroll(nullptr);
     // The rows leave the view with the list; their heads' handlers are dropped with its lifetime.
     for (auto& row : rows_)
         if (row.node) row.node->removeFromParent();
@@ -63,38 +67,99 @@ void RichTextScroll::append(Row row) {
 void RichTextScroll::refreshAll() {
     if (!pending_) return;
     const Pending before = *std::exchange(pending_, std::nullopt);
-    for (auto& row : rows_) {
-        if (row.node) continue;
-        if (row.compose) {
-            Content made = std::exchange(row.compose, nullptr)();
-            row.data = std::move(made.data);
-            row.runs = std::move(made.runs);
-        }
-        row.node = makeRow(row.data, row.runs);
-        row.height = row.node->size().height;
-        totalHeight_ += row.height;
-        view_.content().attach(row.node);
+    extending_ = true;
+    if (before.following) {
+        showNewest();
+        view_.scrollToBottom();
+    } else {
+        // The reader looks at older lines: those in sight stay where they are. When they have all gone, the
+        // view stands at the top, at the oldest row that stays.
+        if (shown_ == 0) firstShown_ = 0;
+        view_.scrollTo({view_.offset().x, before.offset - before.removed});
     }
-    if (before.following) return view_.scrollToBottom();
-    // The reader looks at older lines: those in sight stay where they are.
-    view_.scrollTo({view_.offset().x, before.offset - before.removed});
+    extending_ = false;
+    extend();
+}
+
+void RichTextScroll::showNewest() {
+    const double wanted = view_.size().height + lookAhead;
+    double height = 0;
+    std::size_t first = rows_.size();
+    while (first > shownEnd() && height < wanted) {
+        build(rows_[first - 1]);
+        height += rows_[--first].height;
+    }
+    if (shown_ == 0 || first > shownEnd()) {
+        // Those shown before stand above a gap: they leave the view, and come back as it is scrolled to them.
+        for (std::size_t i = firstShown_; i < shownEnd(); ++i) rows_[i].node->detach();
+        firstShown_ = first;
+        shown_ = 0;
+        totalHeight_ = 0;
+        topOrder_ = bottomOrder_ = 0;
+    }
+    while (shownEnd() < rows_.size()) showBelow();
+}
+
+void RichTextScroll::extend() {
+    if (extending_) return;
+    extending_ = true;
+    view_.layoutNow();
+    while (firstShown_ > 0 && view_.offset().y < lookAhead) showAbove();
+    while (shownEnd() < rows_.size() && view_.maxOffset().y - view_.offset().y < lookAhead) {
+        showBelow();
+        view_.layoutNow();
+    }
+    extending_ = false;
+}
+
+void RichTextScroll::showAbove() {
+    Row& row = rows_[--firstShown_];
+    build(row);
+    const double before = view_.content().size().height;
+    view_.content().attach(row.node, --topOrder_);
+    ++shown_;
+    totalHeight_ += row.height;
+    view_.layoutNow();
+    view_.shiftBy({0, view_.content().size().height - before});
+}
+
+void RichTextScroll::showBelow() {
+    Row& row = rows_[shownEnd()];
+    build(row);
+    view_.content().attach(row.node, ++bottomOrder_);
+    ++shown_;
+    totalHeight_ += row.height;
+}
+
+void RichTextScroll::build(Row& row) {
+    if (row.node) return;
+    if (row.compose) {
+        Content made = std::exchange(row.compose, nullptr)();
+        row.data = std::move(made.data);
+        row.runs = std::move(made.runs);
+    }
+    row.node = makeRow(row.data, row.runs);
+    row.height = row.node->size().height;
 }
 
 void RichTextScroll::removeOldest() {
     Row& oldest = rows_.front();
-    if (oldest.node) {
+    if (firstShown_ > 0) {
+        --firstShown_;
+    } else if (shown_ > 0) {
+        --shown_;
         totalHeight_ -= oldest.height;
         if (pending_) pending_->removed += oldest.height;
-        // The row may be the one whose handler runs: the node lives on until that has returned.
-        oldest.node->removeFromParent();
     }
+    // The row may be the one whose handler runs: the node lives on until that has returned.
+    if (oldest.node) oldest.node->removeFromParent();
     if (touched_) touched_ = *touched_ > 0 ? std::optional(*touched_ - 1) : std::nullopt;
     rows_.pop_front();
 }
 
 bool RichTextScroll::followsNewest() const {
     constexpr double slack = 1;
-    return view_.offset().y >= view_.maxOffset().y - slack;
+    return shownEnd() == rows_.size() && view_.offset().y >= view_.maxOffset().y - slack;
 }
 
 Ptr<Node> RichTextScroll::makeRow(const LineData& data, const Runs& runs) {
@@ -189,8 +254,7 @@ void RichTextScroll::setTouchTarget(Vec2 point, std::vector<Amount> recentIds) {
 
 std::optional<std::size_t> RichTextScroll::rowAt(Vec2 point) const {
     const Vec2 world = view_.toWorld(point);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i].node) continue;
+    for (std::size_t i = firstShown_; i < shownEnd(); ++i) {
         const Node& node = *rows_[i].node;
         const Vec2 local = node.toLocal(world);
         if (local.y >= 0 && local.y <= node.size().height) return i;

@@ -31,7 +31,9 @@ public:
 
 /// A chat log on a scroll view: one rich-text row per line, at most 50, with the sender's avatar, the
 /// message in a bubble, an icon for an equipment link; taps on a row open the linked piece, taps on an
-/// avatar the sender's card.
+/// avatar the sender's card. A row is built when it first comes into view: the view holds a run of
+/// neighbouring rows around what it shows, and takes in the next ones above or below as it is scrolled
+/// towards them.
 class RichTextScroll final : Component {
 public:
     static constexpr int maxRows = 50;
@@ -55,13 +57,14 @@ public:
     using Compose = std::function<Content()>;
 
     /// Adds a row at the bottom; the oldest goes past 50. The rows are built once the present event is over,
-    /// so that a burst of lines builds only those that stay. A view that follows the newest row goes on doing
-    /// so; one scrolled up keeps the lines in sight where they are.
+    /// so that a burst of lines builds only those that stay and come into view. A view that follows the
+    /// newest row goes on doing so; one scrolled up keeps the lines in sight where they are.
     void appendText(LineData data, Runs runs);
     /// The same, for a row whose content is composed only if it is built: of a burst, only the rows that
     /// stay.
     void appendLine(Compose compose);
-    /// Builds the rows added since and lays the list out: at once, without waiting for the event's end.
+    /// Takes in the rows added since, as far as they come into view, and lays the list out: at once,
+    /// without waiting for the event's end.
     void refreshAll();
     /// A tap at a point in the view's coordinates; `recentIds` are the recent speakers.
     void setTouchTarget(Vec2 point, std::vector<Amount> recentIds);
@@ -73,7 +76,7 @@ public:
     void showRecent();
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    /// Of the rows built.
+    /// Of the rows in the view.
     double totalHeight() const { return totalHeight_; }
     const std::vector<Amount>& recentIds() const { return recentIds_; }
     ScrollView& view() const { return view_; }
@@ -84,13 +87,23 @@ private:
         Runs runs;
         /// Until the row is built, for one whose content is still to be composed.
         Compose compose;
-        /// The row's node in the view's content: its text, and its avatar when it has one. None until built.
+        /// The row's node: its text, and its avatar when it has one. None until built; in the view's content
+        /// while the row is among those shown.
         Ptr<Node> node;
         double height = 0;
     };
 
     void append(Row row);
     void removeOldest();
+    /// Takes in rows above and below what the view shows, until it shows none of the edges of those taken
+    /// in, or there are no more.
+    void extend();
+    void showAbove();
+    void showBelow();
+    /// The newest rows, from the bottom up until they fill the view; the others leave it.
+    void showNewest();
+    void build(Row& row);
+    std::size_t shownEnd() const { return firstShown_ + shown_; }
     Ptr<Node> makeRow(const LineData& data, const Runs& runs);
     Runs rowRuns(const LineData& data, const Runs& runs);
     Ptr<Node> bubble(const Runs& runs, int messageLength);
@@ -104,6 +117,13 @@ private:
     GameParts& game_;
     ScrollView& view_;
     std::deque<Row> rows_;
+    /// The rows in the view's content: `shown_` of them, from `firstShown_`.
+    std::size_t firstShown_ = 0;
+    std::size_t shown_ = 0;
+    /// The rows stand in the content by their order, the lowest above: the next above and below.
+    int topOrder_ = 0;
+    int bottomOrder_ = 0;
+    bool extending_ = false;
     double totalHeight_ = 0;
     std::optional<std::size_t> touched_;
     /// Rows wait to be built: how the view stood before the first of them came, and the height of the built
