@@ -403,41 +403,56 @@ TEST_F(Scene, AKeptPanelCoversWithItsOpaqueMiddleAndCutsFreeWhatItHoldsOfAnArea)
     expectPartlyAsWhole();
 }
 
-TEST_F(Scene, AStretchedPanelKeptInACanvasLooksAsIfItsPiecesWereDrawn) {
+TEST_F(Scene, AStretchedPanelKeptInACanvasOrCopiedFromItsTwinLooksAsIfItsPiecesWereDrawn) {
     const std::string frame = "res/ui/theme/parchment.png";
-    const Rect box{101, 203, 417, 311};
+    const Rect box{101, 203, 417, 311}, twinBox{60, 560, 417, 311};
     constexpr double edge = 20, side = 160; // the picture is square
     addBox(scene, Rect(scene.size()), Color{40, 90, 60});
-    auto& kept = scene.add<Panel>();
-    kept.setPicture(frame);
-    kept.setSlice(Insets::all(edge));
-    kept.setPosition({box.x, box.y});
-    kept.setSize(box.size());
-    kept.setOpacity(0.8);
-    kept.setTint({255, 220, 200});
+    const auto addPanel = [&](const Rect& at) -> Panel& {
+        auto& kept = scene.add<Panel>();
+        kept.setPicture(frame);
+        kept.setSlice(Insets::all(edge));
+        kept.setPosition({at.x, at.y});
+        kept.setSize(at.size());
+        kept.setOpacity(0.8);
+        kept.setTint({255, 220, 200});
+        return kept;
+    };
+    auto& kept = addPanel(box);
     engine().draw();
     engine().draw(); // from the canvas now
-    const std::string whole = picture();
+    const std::string alone = picture();
+    // A second panel of the same stretch, as the rows of a list have, copies the first one's canvas.
+    auto& twin = addPanel(twinBox);
+    engine().draw();
+    const std::string both = picture();
 
     // The same nine pieces, each a panel of its own that stretches its part of the picture.
     kept.setVisible(false);
-    const double fromCuts[] = {0, edge, side - edge, side};
-    const double xCuts[] = {box.x, box.x + edge, box.right() - edge, box.right()};
-    const double yCuts[] = {box.top(), box.top() - edge, box.y + edge, box.y};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            auto& piece = scene.add<Panel>();
-            piece.setPicture(frame,
-                             Rect(fromCuts[column], fromCuts[row], fromCuts[column + 1] - fromCuts[column],
-                                  fromCuts[row + 1] - fromCuts[row]));
-            piece.setPosition({xCuts[column], yCuts[row + 1]});
-            piece.setSize({xCuts[column + 1] - xCuts[column], yCuts[row] - yCuts[row + 1]});
-            piece.setOpacity(0.8);
-            piece.setTint({255, 220, 200});
+    twin.setVisible(false);
+    const auto addPieces = [&](const Rect& at) {
+        const double fromCuts[] = {0, edge, side - edge, side};
+        const double xCuts[] = {at.x, at.x + edge, at.right() - edge, at.right()};
+        const double yCuts[] = {at.top(), at.top() - edge, at.y + edge, at.y};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                auto& piece = scene.add<Panel>();
+                piece.setPicture(
+                    frame, Rect(fromCuts[column], fromCuts[row], fromCuts[column + 1] - fromCuts[column],
+                                fromCuts[row + 1] - fromCuts[row]));
+                piece.setPosition({xCuts[column], yCuts[row + 1]});
+                piece.setSize({xCuts[column + 1] - xCuts[column], yCuts[row] - yCuts[row + 1]});
+                piece.setOpacity(0.8);
+                piece.setTint({255, 220, 200});
+            }
         }
-    }
+    };
+    addPieces(box);
     engine().draw();
-    EXPECT_TRUE(whole == picture());
+    EXPECT_TRUE(alone == picture());
+    addPieces(twinBox);
+    engine().draw();
+    EXPECT_TRUE(both == picture()) << "the twin's copy";
 }
 
 TEST_F(Scene, FramesAndSkeletonsPlayInTime) {

@@ -387,6 +387,28 @@ void StretchCanvas::use(std::uint64_t frame) {
     if (canvas_ && cache_) cache_->use(place_, frame);
 }
 
+std::size_t StretchCanvas::key() const {
+    std::size_t seed = std::hash<const void*>{}(picture_);
+    const auto mix = [&seed](int value) {
+        seed ^= std::hash<int>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    };
+    mix(size_[0]);
+    mix(size_[1]);
+    for (const auto& piece : pieces_)
+        for (const int value : piece) mix(value);
+    return seed == 0 ? 1 : seed;
+}
+
+const StretchCanvas* StretchCanvas::twin(std::size_t key) const {
+    if (!cache_) return nullptr;
+    // Only canvases are named in the cache.
+    const auto* other = static_cast<const StretchCanvas*>(cache_->named(key, *this));
+    if (!other || !other->canvas_ || other->picture_ != picture_ || other->size_ != size_ ||
+        other->pieces_ != pieces_)
+        return nullptr;
+    return other;
+}
+
 bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
                          const SDL_Rect& box, std::optional<std::array<int, 4>> middle) {
     const std::array<int, 2> size{box.w, box.h};
@@ -405,11 +427,32 @@ bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std:
     kept.picture_ = &texture;
     kept.pieces_ = std::move(pieces);
     kept.size_ = size;
-    // Each piece lands in the canvas as the renderer would stretch it onto the screen, its colours and
-    // alpha untouched; the copy out of the canvas then blends it as a copy of the piece would have been.
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, kept.canvas_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const std::size_t key = kept.key();
+    if (const StretchCanvas* twin = kept.twin(key)) {
+        // Another panel holds the same stretch: its pixels are those that stretching would give, and a copy
+        // costs less, as the rows of a list show one frame or bubble many times.
+        SDL_Texture* pixels = twin->canvas_.get();
+        SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(pixels, 255, 255, 255);
+        SDL_SetTextureAlphaMod(pixels, 255);
+        SDL_RenderCopy(renderer_, pixels, nullptr, nullptr);
+        kept.opaqueMiddle_ = twin->opaqueMiddle_;
+    } else {
+        stretchInto(kept, picture, middle);
+    }
+    kept.name(key);
+    SDL_SetRenderTarget(renderer_, outerTarget);
+    clipKnown_ = false;
+    return true;
+}
+
+void Painter::stretchInto(StretchCanvas& kept, SDL_Texture* picture,
+                          std::optional<std::array<int, 4>> middle) {
+    // Each piece lands in the canvas as the renderer would stretch it onto the screen, its colours and
+    // alpha untouched; the copy out of the canvas then blends it as a copy of the piece would have been.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
@@ -429,9 +472,6 @@ bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std:
                             std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == 0xFF; });
         if (opaque) kept.opaqueMiddle_ = middle;
     }
-    SDL_SetRenderTarget(renderer_, outerTarget);
-    clipKnown_ = false;
-    return true;
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,

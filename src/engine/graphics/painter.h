@@ -63,6 +63,14 @@ private:
     bool make(SDL_Renderer* renderer, const Texture& picture, std::array<int, 2> size, std::uint64_t frame);
     /// It is drawn in this frame.
     void use(std::uint64_t frame);
+    /// What it holds, as the cache names it; never 0.
+    std::size_t key() const;
+    /// Another canvas that holds the same, by that key; none if no canvas does.
+    const StretchCanvas* twin(std::size_t key) const;
+    /// Tells the cache what it holds now.
+    void name(std::size_t key) {
+        if (canvas_ && cache_) cache_->name(place_, key);
+    }
 
     TextureHandle canvas_;
     std::shared_ptr<PictureCache> cache_;
@@ -172,6 +180,8 @@ private:
     /// Draws the pieces into the canvas, unless it holds them already. False when it cannot be made.
     bool fillCanvas(StretchCanvas& kept, Texture& picture, std::vector<std::array<int, 8>> pieces,
                     const SDL_Rect& box, std::optional<std::array<int, 4>> middle);
+    /// Stretches the pieces into the canvas, the render target, and finds whether its middle is opaque.
+    void stretchInto(StretchCanvas& kept, SDL_Texture* picture, std::optional<std::array<int, 4>> middle);
 
     SDL_Renderer* renderer_;
     std::vector<DrawnCopy>* recorded_ = nullptr;

@@ -30,6 +30,12 @@ void PictureCache::use(Place place, std::uint64_t frame) {
     order_.splice(order_.end(), order_, place);
 }
 
+CachedPixels* PictureCache::named(std::size_t key, const CachedPixels& besides) const {
+    for (const Entry& entry : order_)
+        if (entry.key == key && entry.pixels != &besides) return entry.pixels;
+    return nullptr;
+}
+
 void PictureCache::leave(Place place) {
     held_ -= place->bytes;
     order_.erase(place);

@@ -41,6 +41,8 @@ private:
         CachedPixels* pixels;
         std::size_t bytes;
         std::uint64_t frame;
+        /// What the pixels show, for pixels that others may copy; 0 for none.
+        std::size_t key = 0;
     };
     using Place = std::list<Entry>::iterator;
 
@@ -51,6 +53,10 @@ private:
     void use(Place place, std::uint64_t frame);
     /// The pixels are gone, or their holder is.
     void leave(Place place);
+    /// The pixels show what `key` names, from now on.
+    void name(Place place, std::size_t key) { place->key = key; }
+    /// Pixels other than `besides` that were named `key`; none if no pixels were.
+    CachedPixels* named(std::size_t key, const CachedPixels& besides) const;
 
     std::size_t budget_;
     std::size_t held_ = 0;
