@@ -230,21 +230,33 @@ void ChatWindow::listenToStream() {
         if (log == NoticeLog::World) return toWorldLog(plain(text));
         toCurrentLog(plain(text));
     });
-    stream_.lines.connect(lifetime, [this](const ChatLine& line) { fileLine(line); });
+    stream_.lines.connect(lifetime, [this](const ChatLine& line) { holdLine(line); });
     stream_.broadcasts.connect(lifetime, [this](const Runs& runs) { toWorldLog(runs); });
 }
 
-void ChatWindow::fileLine(const ChatLine& line) {
+void ChatWindow::holdLine(const ChatLine& line) {
     const double time = now();
-    // One copy for both logs and the tickers; each composes its form only if it shows the line.
-    auto kept = std::make_shared<const ChatLine>(line);
+    if (!std::exchange(holding_, true)) kit.stage.dispatcher.defer(lifetime, [this] { fileHeldLines(); });
     if (line.isClub()) {
-        clubLog_.appendLine([this, kept, time] { return logRow(*kept, time, false); });
+        forClub_.push(line, time);
         pushRecent(memory_.recentUidsClub, line.sender.uid);
     }
-    worldLog_.appendLine([this, kept, time] { return logRow(*kept, time, kept->isClub()); });
+    forWorld_.push(line, time);
     pushRecent(memory_.recentUids, line.sender.uid);
-    if (!line.isVoice) toTickers(std::move(kept), time);
+    if (!line.isVoice) toTickers(line, time);
+}
+
+void ChatWindow::fileHeldLines() {
+    if (!std::exchange(holding_, false)) return;
+    forClub_.drain([this](ChatLine&& line, double time) {
+        auto kept = std::make_shared<const ChatLine>(std::move(line));
+        clubLog_.appendLine([this, kept, time] { return logRow(*kept, time, false); });
+    });
+    forWorld_.drain([this](ChatLine&& line, double time) {
+        // Each log composes its form only if it builds the row.
+        auto kept = std::make_shared<const ChatLine>(std::move(line));
+        worldLog_.appendLine([this, kept, time] { return logRow(*kept, time, kept->isClub()); });
+    });
 }
 
 chat::RichTextScroll::Content ChatWindow::logRow(const ChatLine& line, double time, bool tagged) {
@@ -265,18 +277,18 @@ chat::RichTextScroll::Content ChatWindow::logRow(const ChatLine& line, double ti
     return {std::move(data), std::move(composed.runs)};
 }
 
-void ChatWindow::toTickers(std::shared_ptr<const ChatLine> line, double time) {
-    if (!forTickers_) kit.stage.dispatcher.defer(lifetime, [this] { tellTickers(); });
-    forTickers_ = {std::move(line), time};
+void ChatWindow::toTickers(const ChatLine& line, double time) {
+    if (!std::exchange(forTickers_, true)) kit.stage.dispatcher.defer(lifetime, [this] { tellTickers(); });
+    tickerLine_ = line;
+    tickerTime_ = time;
 }
 
 void ChatWindow::tellTickers() {
-    if (!forTickers_) return;
-    const auto [line, time] = *std::exchange(forTickers_, std::nullopt);
-    ChatRecord record = line->record;
+    if (!std::exchange(forTickers_, false)) return;
+    ChatRecord record = tickerLine_.record;
     // The log form settles the link: one whose text is not in the message is none in the compact form either.
-    composer_.logLine(line->sender, record, time);
-    stream_.showOnTickers({composer_.compactLine(line->sender, record), time});
+    composer_.logLine(tickerLine_.sender, record, tickerTime_);
+    stream_.showOnTickers({composer_.compactLine(tickerLine_.sender, record), tickerTime_});
 }
 
 chat::Avatar ChatWindow::avatarOf(int sex, const ChatRecord& record) const {

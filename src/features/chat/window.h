@@ -2,6 +2,7 @@
 
 #include "features/chat/connection.h"
 #include "features/chat/log_list.h"
+#include "features/chat/newest_lines.h"
 #include "features/chat/voice.h"
 #include "kit/view.h"
 
@@ -72,8 +73,14 @@ public:
     void chatSetupAddr(int flag) { addrchat_ = flag; }
     void chatVipSetup(int flag) { vipchat_ = flag; }
 
-    void toWorldLog(const Runs& runs) { worldLog_.appendText({}, runs); }
-    void toCurrentLog(const Runs& runs) { currentLog().appendText({}, runs); }
+    void toWorldLog(const Runs& runs) {
+        fileHeldLines();
+        worldLog_.appendText({}, runs);
+    }
+    void toCurrentLog(const Runs& runs) {
+        fileHeldLines();
+        currentLog().appendText({}, runs);
+    }
 
     /// The voice service, or none while it is off; the rows show clips either way.
     void setVoice(Gotye* gotye, chat::VoiceRows& rows);
@@ -90,12 +97,15 @@ private:
     void showChannelButtons();
     void listenToWorldLog();
     void listenToStream();
-    /// A line of the world or the guild, or a voice line.
-    void fileLine(const ChatLine& line);
+    /// A line of the world or the guild, or a voice line: held until the present event is over, or until a
+    /// notice follows it.
+    void holdLine(const ChatLine& line);
+    /// The lines held go to the logs, in the order that they came.
+    void fileHeldLines();
     /// A line's row in a log, the guild's tag in front when `tagged`.
     chat::RichTextScroll::Content logRow(const ChatLine& line, double time, bool tagged);
     /// The tickers show only the newest line: they are told once the present event is over, of its last.
-    void toTickers(std::shared_ptr<const ChatLine> line, double time);
+    void toTickers(const ChatLine& line, double time);
     void tellTickers();
     /// The liveness probe, which runs only while the window shows.
     void probe();
@@ -117,8 +127,14 @@ private:
     chat::RichTextScroll clubLog_;
     chat::LineComposer composer_;
     ChatStream& stream_;
-    /// The newest line of the present event and when it came, still to go to the tickers.
-    std::optional<std::pair<std::shared_ptr<const ChatLine>, double>> forTickers_;
+    chat::NewestLines forWorld_{chat::RichTextScroll::maxRows};
+    chat::NewestLines forClub_{chat::RichTextScroll::maxRows};
+    bool holding_ = false;
+    /// The newest line of the present event and when it came, while `forTickers_`: still to go to the
+    /// tickers.
+    ChatLine tickerLine_;
+    double tickerTime_ = 0;
+    bool forTickers_ = false;
     bool isChatFirst_ = false;
     int addrchat_ = 1;
     int vipchat_ = 0;
