@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "equipment/equipment_test.h"
 #include "features/chat/chat.h"
+#include "kit/runs.h"
 #include "model/user.h"
 
 namespace ember {
@@ -285,6 +286,27 @@ TEST_F(ChatWindowTest, ABurstOfLinesGoesToTheTickersOnceWithItsLastAndFillsTheLo
     settle();
     EXPECT_TRUE(logShows("玩家10:"));
     EXPECT_FALSE(logShows("玩家9:")) << "the oldest lines have gone";
+}
+
+TEST_F(ChatWindowTest, ABroadcastAmidABurstStandsInTheLogBetweenTheLinesAroundIt) {
+    auto& stream = game().services.get<ChatStream>();
+    const auto record =
+        ChatRecord::read(Value::parse(R"({"channel":"world","ujob":2,"content":[{"msg":"集合"}]})").value());
+    engine().dispatcher.run([&] {
+        stream.lines({.sender = {20001, "甲", 1}, .record = record});
+        stream.broadcasts(Runs{rte("开服公告")});
+        stream.lines({.sender = {20002, "乙", 1}, .record = record});
+    });
+    openWindow();
+    const Texts shown = texts();
+    const auto at = [&](const std::string& words) {
+        return std::ranges::find_if(shown, [&](const auto& each) { return each.starts_with(words); }) -
+               shown.begin();
+    };
+    // The log's form, with the message on a line of its own; the ticker shows "乙:集合".
+    ASSERT_LT(at("乙: \n"), static_cast<std::ptrdiff_t>(shown.size()));
+    EXPECT_LT(at("甲: \n"), at("开服公告"));
+    EXPECT_LT(at("开服公告"), at("乙: \n"));
 }
 
 TEST_F(ChatWindowTest, AServerThatGoesAndComesBackIsTalkedToAgain) {
