@@ -10,6 +10,7 @@
 #include "kit/animation.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/party.h"
 #include "model/user.h"
@@ -114,8 +115,8 @@ void Bag::doSellEquip(EquipId eid, const Reply& reply) {
     }
     toast(text);
     game_.items.removeEquipFromBag(eid);
-    game_.services.get<ShellService>().addUserCoin(sale.coins);
-    game_.services.get<ShellService>().addUserJinghua(sale.stones);
+    game_.ledger.addUserCoin(sale.coins);
+    game_.ledger.addUserJinghua(sale.stones);
     kit.sounds.playEffect("coin");
     refreshUI();
 }

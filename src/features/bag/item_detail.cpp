@@ -6,6 +6,7 @@
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -116,8 +117,8 @@ void ItemDetail::buyShop(const Order& order) {
     requestAlert<ShopPurchase>({order.goods.goodsId}, [this, order](const ShopPurchase& purchase) {
         const Receipt& receipt = purchase.receipt;
         bookPurchase(receipt.goods);
-        receipt.inCoins ? game_.services.get<ShellService>().addUserCoin(-receipt.price)
-                        : game_.services.get<ShellService>().addUserUg(-receipt.price, SpendReason::Purchase);
+        receipt.inCoins ? game_.ledger.addUserCoin(-receipt.price)
+                        : game_.ledger.addUserUg(-receipt.price, SpendReason::Purchase);
         game_.services.get<ShellService>().refreshHeader();
 
         ShopParent* shop = order.shop();

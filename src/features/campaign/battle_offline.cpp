@@ -10,6 +10,7 @@
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -61,9 +62,9 @@ void tellChests(ReportText& text, const ConfigData& tables, const std::vector<Ch
 void book(GameParts& game, const OfflineReport& report, const std::vector<Chest>& chests) {
     for (const Equip& piece : report.equips) game.items.addEquipToBag(piece);
     report.levelRose() ? game.services.get<ShellService>().loadUinfo()
-                       : game.services.get<ShellService>().addUserExp(report.addexp);
-    game.services.get<ShellService>().addUserCoin(report.addcoin);
-    game.services.get<ShellService>().addUserJinghua(report.adds1);
+                       : game.ledger.addUserExp(report.addexp);
+    game.ledger.addUserCoin(report.addcoin);
+    game.ledger.addUserJinghua(report.adds1);
     for (const Chest& chest : chests) {
         if (!chest.wasOpened()) continue;
         game.items.reduceItem(chest.key(), 1);

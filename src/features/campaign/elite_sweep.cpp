@@ -8,6 +8,7 @@
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -105,7 +106,7 @@ void EliteSweep::onSaodangAll(const campaign::EliteSwept& reply, std::vector<Run
             if (each.piece) game_.items.addEquipToBag(each.piece);
         }
     }
-    game_.services.get<ShellService>().addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
+    game_.ledger.addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
     game_.services.get<ShellService>().loadUinfo();
 
     for (const SweptBoss& boss : bosses) pages.push_back(pageOf(game_.tables, boss));

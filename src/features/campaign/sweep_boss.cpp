@@ -9,6 +9,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -68,8 +69,8 @@ void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
         game_.services.get<CampaignService>().refreshtask();
         wasBought ? game_.services.get<ShellService>().loadUinfo() : game_.user.spendSweep();
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
-        game_.services.get<ShellService>().addUserCoin(prize.coin);
-        game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
+        game_.ledger.addUserCoin(prize.coin);
+        game_.ledger.addUserJinghua(prize.jinghua);
         if (target.fromBag) game_.services.get<BagService>().refreshUI();
         loadInfo();
     });

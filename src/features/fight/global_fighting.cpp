@@ -7,6 +7,7 @@
 #include "kit/z_order.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -197,9 +198,9 @@ void GlobalFighting::bookShownPrize() {
 }
 
 void GlobalFighting::bookPrize(const Prize& prize) {
-    game_.services.get<ShellService>().addUserExp(prize.exp);
-    game_.services.get<ShellService>().addUserCoin(prize.coin);
-    game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
+    game_.ledger.addUserExp(prize.exp);
+    game_.ledger.addUserCoin(prize.coin);
+    game_.ledger.addUserJinghua(prize.jinghua);
     game_.user.ug += prize.diamond;
     for (const Drop& drop : prize.equip) {
         if (drop.piece) game_.items.addEquipToBag(drop.piece);

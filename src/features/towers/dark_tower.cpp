@@ -4,9 +4,9 @@
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/runs.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -127,7 +127,7 @@ void DarkTowerScreen::reread() {
 void DarkTowerScreen::buyKey() {
     if (myBuyKey_ >= towers::merchantKeys) return toast(tr("当前神秘商人的钥匙都被您买了"));
     requestAlert<towers::KeyBought>({}, [this, shown = shownCount_](const towers::KeyBought& bought) {
-        game_.services.get<ShellService>().addUserCoin(-bought.coins);
+        game_.ledger.addUserCoin(-bought.coins);
         toast(tr("花费{1}金币,获得一把泛光的钥匙", bought.coins));
         ++myKeyNum_;
         showCounters();
@@ -199,15 +199,15 @@ void DarkTowerScreen::autoToBuy() {
 void DarkTowerScreen::sendBuyPower(Amount points, Callback onDone) {
     requestAlert<towers::PowerBought>(
         {points}, [this, points, onDone = std::move(onDone)](const towers::PowerBought& bought) {
-            auto& shell = game_.services.get<ShellService>();
+            Ledger& ledger = game_.ledger;
             buypower_ = bought.bought;
             if (bought.coins != 0) {
                 toast(tr("购买体力消耗{1}金币", bought.coins));
-                shell.addUserCoin(-bought.coins);
+                ledger.addUserCoin(-bought.coins);
             }
             if (bought.diamonds != 0) {
                 toast(tr("购买体力消耗{1}钻石", bought.diamonds));
-                shell.addUserUg(-bought.diamonds, SpendReason::Stamina);
+                ledger.addUserUg(-bought.diamonds, SpendReason::Stamina);
             }
             usePowerBag(points);
             if (onDone) onDone();

@@ -10,6 +10,7 @@
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -68,7 +69,7 @@ void EquipChuancheng::inherit() {
             game_.items.updateEquip(inherited.source);
             game_.items.updateEquip(inherited.target);
             game_.services.get<BagService>().refreshUI();
-            game_.services.get<ShellService>().addUserCoin(-cost);
+            game_.ledger.addUserCoin(-cost);
             game_.services.get<ShellService>().loadUinfo();
             kit.sounds.playEffect(sound::upgraded);
         },

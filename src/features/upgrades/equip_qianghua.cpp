@@ -11,6 +11,7 @@
 #include "kit/tooltips.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -64,8 +65,8 @@ void EquipQianghua::enhance() {
             toast(tr("强化成功！"));
             toast(tr("金币-") + toText(next.coins), spentColor);
             toast(tr("强化石-") + toText(next.stones), spentColor);
-            game_.services.get<ShellService>().addUserJinghua(-next.stones);
-            game_.services.get<ShellService>().addUserCoin(-next.coins);
+            game_.ledger.addUserJinghua(-next.stones);
+            game_.ledger.addUserCoin(-next.coins);
             game_.services.get<ShellService>().loadUinfo();
             store(enhanced.equip);
             kit.sounds.playEffect(sound::upgraded);

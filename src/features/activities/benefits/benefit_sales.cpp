@@ -3,7 +3,6 @@
 #include "contracts/bag.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/activities/benefits/commands.h"
@@ -13,6 +12,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -109,7 +109,7 @@ void Activity8Dialog::buy(std::size_t good) {
         requestAlert<benefits::LimitedPurchase>(
             {static_cast<int>(good) + 1}, [this, good, price](const benefits::LimitedPurchase& bought) {
                 game_.services.get<BagService>().addItemArr({bought.bought});
-                game_.services.get<ShellService>().addUserUg(-price);
+                game_.ledger.addUserUg(-price);
                 ++state_.bought[good];
                 drawLeft(good);
             });
@@ -163,8 +163,7 @@ void Activity15Dialog::send(std::size_t pack, bool wasFree) {
                                              if (wasFree) free_ = false;
                                              // A free pack costs nothing; a paid one takes its price off the
                                              // diamonds.
-                                             if (!wasFree)
-                                                 game_.services.get<ShellService>().addUserUg(-prices[pack]);
+                                             if (!wasFree) game_.ledger.addUserUg(-prices[pack]);
                                              --left_[pack];
                                              drawPacks();
                                              game_.services.get<BagService>().addItemArr({bought.bought});

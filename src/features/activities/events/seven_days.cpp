@@ -7,7 +7,6 @@
 #include "contracts/activities.h"
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "core/scheduler.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -16,6 +15,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -231,7 +231,7 @@ void SevenDays::claim(Kind kind) {
                                             if (Day* day = currentDay()) {
                                                 day->taken[kindIndex(kind)] = true;
                                                 if (kind == Kind::HalfPrice)
-                                                    game_.services.get<ShellService>().addUserUg(-day->cost);
+                                                    game_.ledger.addUserUg(-day->cost);
                                             }
                                             drawClaims();
                                         });

@@ -8,6 +8,7 @@
 #include "features/activities/vip/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -61,7 +62,7 @@ void CdKeyDialog::redeemTest(const std::string& code) {
         toast(tr("获得钻石*{1}", key.diamonds));
         toast(tr("VIP等级提升到VIP{1}", key.vip));
         game_.user.vip = key.vip;
-        game_.services.get<ShellService>().addUserUg(key.diamonds, SpendReason::Gain);
+        game_.ledger.addUserUg(key.diamonds, SpendReason::Gain);
     });
 }
 

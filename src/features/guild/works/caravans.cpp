@@ -4,7 +4,6 @@
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "engine/scene/action.h"
 #include "engine/widgets/button.h"
@@ -15,6 +14,7 @@
 #include "kit/runs.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -219,7 +219,7 @@ void ClubAttack::buy() {
                         attackNum_ = bought.left;
                         showCounter();
                         ++newCostNum_;
-                        game_.services.get<ShellService>().addUserUg(-bought.diamonds);
+                        game_.ledger.addUserUg(-bought.diamonds);
                         toast(tr("钻石-") + toText(bought.diamonds));
                     });
                 }});
