@@ -34,7 +34,19 @@ BagScreen::BagScreen(GameParts& game)
     onClick("btn_sellmul", [this] { showDialog(route::BagSellMul{}); });
     onClick("btn_ronglian", [this] { openFurnace(); });
     onClick("btn_buycap", [this] { offerCapacity(); });
-    game.items.changed.connect(lifetime, [this] { needRefresh_ = true; });
+    game.items.changed.connect(lifetime, [this] {
+        needRefresh_ = true;
+        refreshSoon();
+    });
+}
+
+void BagScreen::refreshSoon() {
+    if (isRefreshDue_ || !isCurrent()) return;
+    isRefreshDue_ = true;
+    kit.engine.dispatcher.defer(lifetime, [this] {
+        isRefreshDue_ = false;
+        refreshUI();
+    });
 }
 
 void BagScreen::refreshUI() {

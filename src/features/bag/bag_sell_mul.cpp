@@ -1,6 +1,5 @@
 #include "features/bag/bag_sell_mul.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_rules.h"
@@ -47,7 +46,6 @@ void BagSellMul::doDoSellMulti(const bag::SoldByQuality& sale, int quality) {
     game_.ledger.addUserJinghua(sale.stones);
     game_.items.soldWhere(
         [quality](const EquipRecord& piece) { return piece.star == quality && isSoldByQuality(piece); });
-    game_.services.get<BagService>().refreshUI();
     game_.services.get<ShellService>().checkMaxBag();
 }
 

@@ -62,11 +62,6 @@ ItemDetail::ItemDetail(GameParts& game)
     actions_.used.connect(lifetime, [this](int itemid) { checkItemNum(itemid); });
 }
 
-void ItemDetail::close() {
-    Dialog::close();
-    game_.services.get<BagService>().refreshUI();
-}
-
 void ItemDetail::onShow(const route::ItemDetail& args) {
     shown_ = {args};
     showButtons();
@@ -100,7 +95,7 @@ void ItemDetail::showCount(Amount count) {
 
 void ItemDetail::checkItemNum(int itemid) {
     // The card may have closed, or show another item, by the time a reply comes.
-    if (!isOpen() || shown_.goods.itemid != itemid) return game_.services.get<BagService>().refreshUI();
+    if (!isOpen() || shown_.goods.itemid != itemid) return;
     const Amount left = game_.items.getItemCount(itemid);
     showCount(left);
     if (left <= 0) close();

@@ -1,6 +1,5 @@
 #include "features/campaign/battle_offline.h"
 
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
@@ -70,7 +69,6 @@ void book(GameParts& game, const OfflineReport& report, const std::vector<Chest>
         game.items.reduceItem(chest.key(), 1);
         game.items.addItem(chest.boxitem, chest.boxcount);
     }
-    game.services.get<BagService>().refreshUI();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "features/campaign/quick_battle.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/battle_report.h"
@@ -106,7 +105,6 @@ void QuickBattle::useTicket() {
     requestAlert<campaign::UseTicket>({item::eliteSweepTicket}, [this](const auto&) {
         toast(tr("使用成功"));
         game_.items.reduceItem(item::eliteSweepTicket, 1);
-        game_.services.get<BagService>().refreshUI();
         close();
         elite_.saodangAll();
     });

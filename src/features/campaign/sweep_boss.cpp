@@ -2,7 +2,6 @@
 
 #include "battle/fight_log.h"
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/campaign/commands.h"
@@ -71,7 +70,6 @@ void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
         game_.ledger.addUserCoin(prize.coin);
         game_.ledger.addUserJinghua(prize.jinghua);
-        if (target.fromBag) game_.services.get<BagService>().refreshUI();
         loadInfo();
     });
 }

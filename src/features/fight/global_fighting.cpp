@@ -1,7 +1,6 @@
 #include "features/fight/global_fighting.h"
 
 #include "battle/context.h"
-#include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
@@ -206,7 +205,6 @@ void GlobalFighting::bookPrize(const Prize& prize) {
         if (drop.piece) game_.items.addEquipToBag(drop.piece);
     }
     for (const RewardItem& reward : prize.items) game_.items.addItem(reward);
-    game_.services.get<BagService>().refreshUI();
     game_.services.get<ShellService>().loadUinfo();
 }
 

@@ -195,7 +195,7 @@ void FurnaceScreen::bookByProducts(const forge::Yield& yield) {
         game_.items.addItem(item::blessingOil, yield.oil);
     }
     if (yield.artifactFragments != 0)
-        game_.services.get<BagService>().addItemArr({{item::artifactFragment, yield.artifactFragments}});
+        game_.ledger.addItemArr({{item::artifactFragment, yield.artifactFragments}});
     for (std::size_t i = 0; i < suitFragments.size(); ++i) {
         const auto [itemid, ink] = suitFragments[i];
         const Amount count = yield.suitFragments[i];

@@ -1,7 +1,6 @@
 #include "features/home/home_screen.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
@@ -107,7 +106,6 @@ void HomeScreen::openLevelRewards() {
 void HomeScreen::openProfile() {
     requestAlert<ItemCounts>({}, [this](const ItemCounts& stacks) {
         takeItemCounts(game_.items, stacks);
-        game_.services.get<BagService>().refreshUI();
         showDialog(route::PlayerInfo{});
     });
 }

@@ -1,7 +1,6 @@
 #include "features/mining/small_mine.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
@@ -16,6 +15,7 @@
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -224,7 +224,6 @@ void SmallMineScreen::showFind(int mineid, int itemid, Amount count) {
 void SmallMineScreen::foundGem(Image& icon, int itemid, Amount count) {
     icon.setScale(0.8);
     game_.items.addItem(itemid, count);
-    game_.services.get<BagService>().refreshUI();
     minedNum_ = dugCount();
     icon.run(act::sequence({act::delay(1), act::call([this, at = weakOf(icon), itemid] {
                                 showImage(kit.engine.stage,
@@ -263,7 +262,7 @@ void SmallMineScreen::offerTheRest() {
 
 void SmallMineScreen::takeAll() {
     requestAlert<mining::TakeAll>({}, [this](const mining::TakeAll& taken) {
-        game_.services.get<BagService>().addItemArr({{taken.itemid, taken.count}});
+        game_.ledger.addItemArr({{taken.itemid, taken.count}});
         game_.services.get<ShellService>().loadUinfo();
         refreshMining();
     });

@@ -1,6 +1,5 @@
 #include "features/towers/dark_tower.h"
 
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
@@ -143,7 +142,7 @@ void DarkTowerScreen::openChest() {
     requestAlert<towers::ChestOpened>({}, [this, shown = shownCount_](const towers::ChestOpened& chest) {
         myKeyNum_ -= towers::chestKeys;
         showCounters();
-        game_.services.get<BagService>().addItemArr(chest.rewards);
+        game_.ledger.addItemArr(chest.rewards);
         if (shown != shownCount_) return;
         isOpened_ = true;
         drawChest();
@@ -157,7 +156,7 @@ void DarkTowerScreen::search() {
             myKeyNum_ += found.keys;
             showCounters();
         }
-        game_.services.get<BagService>().addItemArr(found.things);
+        game_.ledger.addItemArr(found.things);
         if (shown != shownCount_) return;
         state_.searchid = 0;
         for (const char* searching : {"pnl_nofind", "pnl_enemy", "btn_find"})

@@ -68,7 +68,6 @@ void EquipChuancheng::inherit() {
             toast(tr("传承成功！"));
             game_.items.updateEquip(inherited.source);
             game_.items.updateEquip(inherited.target);
-            game_.services.get<BagService>().refreshUI();
             game_.ledger.addUserCoin(-cost);
             game_.services.get<ShellService>().loadUinfo();
             kit.sounds.playEffect(sound::upgraded);

@@ -33,11 +33,6 @@ EquipQianghua::EquipQianghua(GameParts& game)
         "btn_enhance", [this] { enhance(); }, sound::none);
 }
 
-void EquipQianghua::close() {
-    refreshBagIfCurrent();
-    Dialog::close();
-}
-
 void EquipQianghua::redraw() {
     const Enhancement next = nextEnhancement(game_.tables, *piece_);
     game_.slots.setEquipImg(ui.panel("img_equip"), piece_, {.showLevel = false});

@@ -95,7 +95,6 @@ void EquipTunshi::devour(EquipId eid, const std::vector<Equip>& materials) {
             game_.ledger.addUserCoin(-meal.coinsSpent);
             materials_.reset();
             store(meal.artifact);
-            game_.services.get<BagService>().refreshUI();
         },
         refusal("吞噬失败： "));
 }

@@ -14,11 +14,6 @@ EquipXilian::EquipXilian(GameParts& game) : PieceDialog(game, "res/ui/equip-xili
         "btn_reroll", [this] { reroll(); }, sound::none);
 }
 
-void EquipXilian::close() {
-    refreshBagIfCurrent();
-    Dialog::close();
-}
-
 void EquipXilian::redraw() {
     game_.slots.setEquipImg(ui.panel("img_equip"), piece_);
     game_.tooltips.showEquipDetails(ui.rich("pnl_props"), piece_, {.suit = false, .artifact = false});

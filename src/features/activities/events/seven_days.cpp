@@ -5,7 +5,6 @@
 #include "features/activities/events/commands.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "engine/widgets/button.h"
@@ -227,7 +226,7 @@ void SevenDays::askHalfPrice() {
 void SevenDays::claim(Kind kind) {
     requestAlert<events::SevenDayAward>({static_cast<int>(kind)},
                                         [this, kind](const events::SevenDayAward& award) {
-                                            game_.services.get<BagService>().addItemArr(award.rewards);
+                                            game_.ledger.addItemArr(award.rewards);
                                             if (Day* day = currentDay()) {
                                                 day->taken[kindIndex(kind)] = true;
                                                 if (kind == Kind::HalfPrice)

@@ -3,7 +3,6 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "kit/notices.h"
 #include "kit/runs.h"
@@ -113,7 +112,6 @@ void DrawPools::announce(const std::vector<Equip>& pieces) {
         game_.items.addEquipToBag(piece, true);
     }
     game_.items.setNeedRefresh();
-    game_.services.get<BagService>().refreshUI();
 }
 
 } // namespace ember

@@ -3,7 +3,6 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "engine/scene/action.h"
 #include "kit/time_format.h"
@@ -151,7 +150,7 @@ void LuckyWheel::settle() {
     }
     updateLabels();
     updateCost();
-    game_.services.get<BagService>().addItemArr({{.itemid = turn.itemid, .count = 1}});
+    game_.ledger.addItemArr({{.itemid = turn.itemid, .count = 1}});
 }
 
 } // namespace ember

@@ -1,6 +1,5 @@
 #include "features/guild/works/caravans.h"
 
-#include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
@@ -152,9 +151,9 @@ void ClubEscort::run() {
 
 void ClubEscort::collect() {
     requestAlert<works::CaravanReward>({}, [this](const works::CaravanReward& reward) {
-        game_.services.get<BagService>().addItemArr({{.itemid = coinItem, .count = reward.coins},
-                                                     {.itemid = reward.itemid, .count = reward.count},
-                                                     {.itemid = guildExpItem, .count = reward.guildExp}});
+        game_.ledger.addItemArr({{.itemid = coinItem, .count = reward.coins},
+                                 {.itemid = reward.itemid, .count = reward.count},
+                                 {.itemid = guildExpItem, .count = reward.guildExp}});
         onRefresh();
     });
 }
