@@ -46,10 +46,8 @@ public:
     /// Shows the feature guide once its gate is reached.
     virtual void activityGuide() {}
 
-    /// Fetches the player information anew.
-    virtual void loadUinfo() {}
-    /// Copies the player information of a reply into the player record. The currencies booked between copies
-    /// go through `Ledger`.
+    /// Copies the player information of a reply into the player record. Asking for it anew, and the
+    /// currencies booked between copies, go through `Ledger`, which the shell hears.
     virtual void onLoadUinfo(const Value& /*uinfo*/) {}
 
     virtual void setMainHeaderVisible(bool) {}

@@ -49,7 +49,7 @@ TEST_F(PlayerSyncTest, InformationOfAnotherPlayerOrOfNoneKeepsTheSession) {
         EXPECT_EQ(kit().session.uid, uid) << wrong;
         EXPECT_EQ(problems().size(), isProblem ? 1u : 0u) << wrong;
     }
-    game().services.get<ShellService>().loadUinfo();
+    game().ledger.loadUinfo();
     settle();
     EXPECT_THAT(toasts(), Not(Contains(HasSubstr("登录已失效"))));
 }

@@ -12,6 +12,7 @@
 #include "model/config_data.h"
 #include "model/gates.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -148,7 +149,7 @@ void BagScreen::offerCapacity() {
 void BagScreen::buyCapacity() {
     requestAlert<bag::CapacityBought>({}, [this](const bag::CapacityBought& reply) {
         game_.services.get<CampaignService>().refreshtask();
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         showFill(reply.capacity);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/campaign/report_text.h"
 #include "kit/kit.h"
 #include "kit/time_format.h"
@@ -60,8 +59,7 @@ void tellChests(ReportText& text, const ConfigData& tables, const std::vector<Ch
 
 void book(GameParts& game, const OfflineReport& report, const std::vector<Chest>& chests) {
     for (const Equip& piece : report.equips) game.items.addEquipToBag(piece);
-    report.levelRose() ? game.services.get<ShellService>().loadUinfo()
-                       : game.ledger.addUserExp(report.addexp);
+    report.levelRose() ? game.ledger.loadUinfo() : game.ledger.addUserExp(report.addexp);
     game.ledger.addUserCoin(report.addcoin);
     game.ledger.addUserJinghua(report.adds1);
     for (const Chest& chest : chests) {

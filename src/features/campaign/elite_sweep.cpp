@@ -2,7 +2,6 @@
 
 #include "battle/fight_result.h"
 #include "contracts/challenges.h"
-#include "contracts/shell.h"
 #include "features/campaign/report_text.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
@@ -107,7 +106,7 @@ void EliteSweep::onSaodangAll(const campaign::EliteSwept& reply, std::vector<Run
         }
     }
     game_.ledger.addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
-    game_.services.get<ShellService>().loadUinfo();
+    game_.ledger.loadUinfo();
 
     for (const SweptBoss& boss : bosses) pages.push_back(pageOf(game_.tables, boss));
     pages.push_back(plainPage(tr("so easy~\n")));

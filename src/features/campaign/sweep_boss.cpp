@@ -3,7 +3,6 @@
 #include "battle/fight_log.h"
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/campaign/commands.h"
 #include "model/commands.h"
 #include "model/config_data.h"
@@ -66,7 +65,7 @@ void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
     requestAlert<campaign::BossSweep>({target.mapid}, [this, target, wasBought](const auto& sweep) {
         const battle::Prize& prize = sweep.prize;
         game_.services.get<CampaignService>().refreshtask();
-        wasBought ? game_.services.get<ShellService>().loadUinfo() : game_.user.spendSweep();
+        wasBought ? game_.ledger.loadUinfo() : game_.user.spendSweep();
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
         game_.ledger.addUserCoin(prize.coin);
         game_.ledger.addUserJinghua(prize.jinghua);

@@ -205,7 +205,7 @@ void GlobalFighting::bookPrize(const Prize& prize) {
         if (drop.piece) game_.items.addEquipToBag(drop.piece);
     }
     for (const RewardItem& reward : prize.items) game_.items.addItem(reward);
-    game_.services.get<ShellService>().loadUinfo();
+    game_.ledger.loadUinfo();
 }
 
 void GlobalFighting::end(const std::optional<ResultData>& data) {

@@ -6,7 +6,6 @@
 #include "contracts/chat.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/home/commands.h"
 #include "features/home/more_detail.h"
@@ -15,6 +14,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/stacks.h"
 #include "model/user.h"
@@ -119,7 +119,7 @@ void HomeScreen::onShow(const route::MainUI&) {
     refreshUinfoDisplay();
     showMap();
     // A hero created a moment ago enters without a name: the server gives it with the player information.
-    if (game_.user.uname.empty()) game_.services.get<ShellService>().loadUinfo();
+    if (game_.user.uname.empty()) game_.ledger.loadUinfo();
 }
 
 void HomeScreen::refreshUinfoDisplay() {

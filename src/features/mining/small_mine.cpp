@@ -2,7 +2,6 @@
 
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/label.h"
@@ -55,7 +54,7 @@ SmallMineScreen::SmallMineScreen(GameParts& game) : Screen(game.kit, "res/ui/min
 
     onClick("btn_allGet", [this] { offerTheRest(); });
     onClick("btn_next", [this] {
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         refreshMining();
     });
     onClick("btn_hecheng", [this] { showDialog(route::MiningCompound{}); });
@@ -203,7 +202,7 @@ void SmallMineScreen::dig(int mineid) {
 void SmallMineScreen::showFind(int mineid, int itemid, Amount count) {
     Spot& spot = spots_[mineid];
     spot.deposit.rich = kindOf(itemid, count);
-    if (spot.deposit.rich != 2) game_.services.get<ShellService>().loadUinfo();
+    if (spot.deposit.rich != 2) game_.ledger.loadUinfo();
     Image& picture = *spot.picture;
     picture.run(
         act::sequence({act::delay(0.5), act::call([this, mineid, itemid, count] {
@@ -263,7 +262,7 @@ void SmallMineScreen::offerTheRest() {
 void SmallMineScreen::takeAll() {
     requestAlert<mining::TakeAll>({}, [this](const mining::TakeAll& taken) {
         game_.ledger.addItemArr({{taken.itemid, taken.count}});
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         refreshMining();
     });
 }

@@ -21,7 +21,6 @@ public:
     void onActive() override;
     void activityGuide() override { guides_.activityGuide(); }
 
-    void loadUinfo() override { sync_.loadUinfo(); }
     void onLoadUinfo(const Value& uinfo) override { sync_.onLoadUinfo(uinfo); }
 
     void setMainHeaderVisible(bool visible) override;

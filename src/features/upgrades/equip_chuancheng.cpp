@@ -5,7 +5,6 @@
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
-#include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
@@ -69,7 +68,7 @@ void EquipChuancheng::inherit() {
             game_.items.updateEquip(inherited.source);
             game_.items.updateEquip(inherited.target);
             game_.ledger.addUserCoin(-cost);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
             kit.sounds.playEffect(sound::upgraded);
         },
         onRefused);

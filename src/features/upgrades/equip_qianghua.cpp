@@ -4,7 +4,6 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/notices.h"
 #include "kit/slots.h"
@@ -62,7 +61,7 @@ void EquipQianghua::enhance() {
             toast(tr("强化石-") + toText(next.stones), spentColor);
             game_.ledger.addUserJinghua(-next.stones);
             game_.ledger.addUserCoin(-next.coins);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
             store(enhanced.equip);
             kit.sounds.playEffect(sound::upgraded);
             game_.services.get<CampaignService>().refreshtask();

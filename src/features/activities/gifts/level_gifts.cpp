@@ -7,7 +7,6 @@
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
-#include "contracts/shell.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/rich_text.h"
@@ -145,7 +144,7 @@ void LevelGiftsDialog::claim() {
         game_.ledger.addItemArr(claim.rewards);
         if (vip) {
             toast(tr("获得VIP积分100"));
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
         }
         requestAlert<LevelGiftState>(
             {},

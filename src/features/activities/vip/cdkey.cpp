@@ -2,7 +2,6 @@
 
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/label.h"
 #include "features/activities/vip/commands.h"
@@ -34,7 +33,7 @@ void CdKeyDialog::redeem(const std::string& code) {
     requestAlert<vip::CdKeyGift>({kit.session.platformName, code}, [this](const vip::CdKeyGift& gift) {
         close();
         announce(gift);
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
     });
 }
 
