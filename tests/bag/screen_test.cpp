@@ -49,6 +49,18 @@ TEST_F(BagScreenTest, OpeningReadsTheCountsAnewEvenWhenRefused) {
     EXPECT_THAT(sent("getAllItem"), ElementsAre("{}", "{}"));
 }
 
+TEST_F(BagScreenTest, TheShownGridFollowsTheStoreOnceTheHandlerReturns) {
+    startEmpty();
+    openBag();
+    EXPECT_EQ(text("bag_capacity"), "0/80");
+
+    game().ledger.addItemArr(RewardItem::parse("20|2,15|1"), false);
+    own({.eid = 1, .etype = belt});
+    settle();
+    EXPECT_THAT(textsOf("mark_count"), ElementsAre("x2", "x1"));
+    EXPECT_EQ(text("bag_capacity"), "3/80");
+}
+
 TEST_F(BagScreenTest, AFullBagMakesItsCellsAsTheyComeIntoView) {
     start("late");
     open("bagUI");
