@@ -58,8 +58,9 @@ struct ItemDetail {
 
 } // namespace route
 
-/// The bag and the equipment picker. What is owned lives in `Game::items`, whose changes mark the bag's grid
-/// stale; the bag count and the lowest worn scores follow from it by themselves.
+/// The bag and the equipment picker. What is owned lives in `Game::items`, whose changes rebuild the bag's
+/// grid while it shows; the bag count and the lowest worn scores follow from it by themselves. Rewards are
+/// booked through `Game::ledger`, and the bag tells those booked with their toast.
 class BagService : public Service {
 public:
     using WearHandler = Owned<void(Equip piece, int slot, bool slotHeldAPiece)>;
@@ -68,8 +69,6 @@ public:
 
     /// Fills the item store, once at entry.
     virtual void getBag() {}
-    /// Books rewards, each with its toast.
-    virtual void addItemArr(const std::vector<RewardItem>&, bool /*showToasts*/ = true) {}
     /// Marks the slot of the first partner to whom the piece is an improvement.
     virtual void equipCompareByPartner(const Equip&) {}
     /// Applies the reply to "sellEquip", whatever its result.
@@ -77,8 +76,6 @@ public:
 
     // The screen
 
-    /// Rebuilds the bag's grid when the store has changed.
-    virtual void refreshUI() {}
     /// Lists all unworn equipment; unless told to keep them, it first fetches the item counts anew.
     virtual void doOpenNormal(bool /*keep*/ = false) {}
     /// Turns the screen to its items, without the buttons that concern equipment.

@@ -1,7 +1,7 @@
 #include "contracts/client.h"
 
 #include "contracts/game.h"
-#include "contracts/shell.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -15,7 +15,7 @@ Client::Client(Engine& engine, Settings settings, Host* host)
     platform.toastWanted.connect(lifetime, [this](const std::string& text) { kit.messages.show(text); });
     platform.paymentArrived.connect(lifetime, [this] {
         if (!game_) return;
-        game_->services.get<ShellService>().loadUinfo();
+        game_->ledger.loadUinfo();
         game_->user.paygift = 1;
     });
 }

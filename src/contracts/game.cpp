@@ -7,7 +7,7 @@
 #include "kit/tooltips.h"
 #include "model/gates.h"
 #include "model/guild.h"
-#include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 
 namespace ember {
@@ -20,6 +20,7 @@ struct GameParts::Held {
 
     User user;
     ItemStore items{user};
+    Ledger ledger{user, items};
     PartnerRoster roster;
     GuildModel guild;
     const Party party{tables, user, items, roster};
@@ -41,6 +42,7 @@ GameParts::GameParts(Client& owner, Held& held)
       tables(held.tables),
       user(held.user),
       items(held.items),
+      ledger(held.ledger),
       roster(held.roster),
       guild(held.guild),
       party(held.party),
@@ -63,6 +65,9 @@ Game::Game(Client& owner, std::unique_ptr<Held> held) : GameParts(owner, *held),
     tooltips.socketTapped.connect(lifetime, [this](const Equip& piece) {
         kit.dialogs.closeDialog(route::EquipDetail::name);
         kit.dialogs.showDialog(route::GemEmbed{piece});
+    });
+    ledger.diamondsSpent.connect(lifetime, [&owner](SpendReason reason, Amount diamonds) {
+        owner.platform.platformLogSpendCredits(static_cast<int>(reason), diamonds);
     });
 }
 

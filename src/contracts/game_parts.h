@@ -8,6 +8,7 @@ struct Gate;
 struct GuildModel;
 class ItemStore;
 class Kit;
+class Ledger;
 class Lifetime;
 struct PartnerRoster;
 struct Party;
@@ -38,6 +39,8 @@ public:
 
     User& user;
     ItemStore& items;
+    /// Books the currencies and rewards that replies tell of.
+    Ledger& ledger;
     PartnerRoster& roster;
     /// Emptied with the game at leaving, so the next account starts without it.
     GuildModel& guild;

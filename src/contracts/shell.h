@@ -25,24 +25,6 @@ struct Bookup {
 
 } // namespace route
 
-/// What diamonds were spent on, for the platform's report. `None` and `Gain` are not reported.
-enum class SpendReason {
-    None = 0,
-    Gain = 1,
-    Purchase = 2,
-    ForgeCheap = 3,
-    ForgeDear = 4,
-    Pearl = 5,
-    Mount = 6,
-    Revive = 8,
-    Heal = 9,
-    Restock = 10,
-    Stamina = 11,
-    MoveHome = 12,
-    Ransom = 14,
-    QuickBattle = 16
-};
-
 struct Leaving {
     /// Logs in again at once with these roles.
     std::optional<Value> reloginRoles;
@@ -51,7 +33,7 @@ struct Leaving {
 
 class Node;
 
-/// Entry and leaving, the player's information and currencies, the bottom bar and the header.
+/// Entry and leaving, the player's information, the bottom bar and the header.
 class ShellService : public Service {
 public:
     virtual void doEnterGame() {}
@@ -64,15 +46,9 @@ public:
     /// Shows the feature guide once its gate is reached.
     virtual void activityGuide() {}
 
-    /// Fetches the player information anew.
-    virtual void loadUinfo() {}
-    /// Copies the player information of a reply into the player record.
+    /// Copies the player information of a reply into the player record. Asking for it anew, and the
+    /// currencies booked between copies, go through `Ledger`, which the shell hears.
     virtual void onLoadUinfo(const Value& /*uinfo*/) {}
-    virtual void addUserCoin(Amount) {}
-    virtual void addUserExp(Amount) {}
-    /// Enhancement stones.
-    virtual void addUserJinghua(Amount) {}
-    virtual void addUserUg(Amount, SpendReason = SpendReason::None) {}
 
     virtual void setMainHeaderVisible(bool) {}
     virtual void refreshHeader() {}

@@ -1,6 +1,7 @@
 #include "bag/bag_test.h"
 #include "contracts/game_parts.h"
 #include "features/bag/bag_rules.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ TEST_F(BagScreenTest, SortsTheGuidesPieceThenStacksThenTheBestPieces) {
         own(record);
     }
     own({.eid = 9, .etype = belt, .euser = 1});
-    bag().addItemArr(RewardItem::parse("11|1,20|1,7|1,4|0"), false);
+    game().ledger.addItemArr(RewardItem::parse("11|1,20|1,7|1,4|0"), false);
 
     std::vector<Amount> listed;
     for (const auto& entry : bagEntries(items(), [](const auto&) { return true; }))
@@ -34,7 +35,7 @@ TEST_F(BagScreenTest, SortsTheGuidesPieceThenStacksThenTheBestPieces) {
 
 TEST_F(BagScreenTest, OpeningReadsTheCountsAnewEvenWhenRefused) {
     startEmpty();
-    bag().addItemArr(RewardItem::parse("20|2,15|1"), false);
+    game().ledger.addItemArr(RewardItem::parse("20|2,15|1"), false);
     game().user.s1 = 12;
     replyWith("getAllItem", R"([1,[{"itemid":15,"count":9},{"itemid":3,"count":0}]])");
     open("bagUI");
@@ -46,6 +47,18 @@ TEST_F(BagScreenTest, OpeningReadsTheCountsAnewEvenWhenRefused) {
     settle();
     EXPECT_THAT(textsOf("mark_count"), ElementsAre("x9", "x12"));
     EXPECT_THAT(sent("getAllItem"), ElementsAre("{}", "{}"));
+}
+
+TEST_F(BagScreenTest, TheShownGridFollowsTheStoreOnceTheHandlerReturns) {
+    startEmpty();
+    openBag();
+    EXPECT_EQ(text("bag_capacity"), "0/80");
+
+    game().ledger.addItemArr(RewardItem::parse("20|2,15|1"), false);
+    own({.eid = 1, .etype = belt});
+    settle();
+    EXPECT_THAT(textsOf("mark_count"), ElementsAre("x2", "x1"));
+    EXPECT_EQ(text("bag_capacity"), "3/80");
 }
 
 TEST_F(BagScreenTest, AFullBagMakesItsCellsAsTheyComeIntoView) {

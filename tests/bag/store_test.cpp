@@ -1,5 +1,6 @@
 #include "bag/bag_test.h"
 #include "contracts/game_parts.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/party.h"
 #include "model/user.h"
@@ -35,7 +36,7 @@ TEST_F(StoreTest, GetBagFilesPiecesItemsAndMedals) {
 TEST_F(StoreTest, CurrenciesPassThroughAndCountsStopAtZero) {
     startEmpty();
     const User before = game().user;
-    bag().addItemArr(RewardItem::parse("1|500,2|-50,5|7,0|9,-3|9,20|4,7|100,3|5"), false);
+    game().ledger.addItemArr(RewardItem::parse("1|500,2|-50,5|7,0|9,-3|9,20|4,7|100,3|5"), false);
     EXPECT_THAT(told(), IsEmpty());
     EXPECT_EQ(game().user.ucoin, before.ucoin + 500);
     EXPECT_EQ(game().user.ug, before.ug - 50);
@@ -52,10 +53,10 @@ TEST_F(StoreTest, CurrenciesPassThroughAndCountsStopAtZero) {
 
 TEST_F(StoreTest, AnnouncesEachReward) {
     startEmpty();
-    bag().addItemArr({{15, 2},
-                      {6, 1, make({.eid = 1, .etype = helmet, .lv = 23, .star = 2})},
-                      {6, 1, make({.eid = 2, .etype = bracer, .lv = 30, .star = 4, .advp = 13})},
-                      {6, 1, make({.eid = 3, .etype = ring, .lv = 44, .star = 4, .advp = 14013})}});
+    game().ledger.addItemArr({{15, 2},
+                              {6, 1, make({.eid = 1, .etype = helmet, .lv = 23, .star = 2})},
+                              {6, 1, make({.eid = 2, .etype = bracer, .lv = 30, .star = 4, .advp = 13})},
+                              {6, 1, make({.eid = 3, .etype = ring, .lv = 44, .star = 4, .advp = 14013})}});
     settle();
     EXPECT_THAT(told(), ElementsAre("获得技能书*2", "获得20级蓝色头盔", "获得30级神器护腕L",
                                     "获得40级双属性神器戒指L"));

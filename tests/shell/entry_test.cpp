@@ -1,6 +1,7 @@
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 #include "shell/shell_test.h"
 
@@ -121,7 +122,7 @@ TEST_F(LeavingTest, NothingIsLeftOfTheFirstPlayer) {
     bool ticked = false;
     kit().scheduler.performWithDelayGlobal(lifetime, 3, [&] { ticked = true; });
     wire().delay("getUinfo", 8);
-    game().services.get<ShellService>().loadUinfo();
+    game().ledger.loadUinfo();
 
     game().services.get<ShellService>().doExitGame();
     settle();

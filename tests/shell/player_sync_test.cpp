@@ -1,6 +1,7 @@
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 #include "shell/shell_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(PlayerSyncTest, InformationOfAnotherPlayerOrOfNoneKeepsTheSession) {
         EXPECT_EQ(kit().session.uid, uid) << wrong;
         EXPECT_EQ(problems().size(), isProblem ? 1u : 0u) << wrong;
     }
-    game().services.get<ShellService>().loadUinfo();
+    game().ledger.loadUinfo();
     settle();
     EXPECT_THAT(toasts(), Not(Contains(HasSubstr("登录已失效"))));
 }
@@ -93,7 +94,7 @@ TEST_F(PlayerSyncTest, RewardsChangeTheCurrenciesAndExperienceAsksAtTheBound) {
     game().items.addItem(item::coins, 500);
     game().items.addItem(item::diamonds, 7);
     game().items.addItem(item::experience, before.ulvExpMax - before.uexp - 1);
-    shell().addUserJinghua(40);
+    game().ledger.addUserJinghua(40);
 
     EXPECT_EQ(game().user.ucoin, before.ucoin + 500);
     EXPECT_EQ(game().user.ug, before.ug + 7);
@@ -101,7 +102,7 @@ TEST_F(PlayerSyncTest, RewardsChangeTheCurrenciesAndExperienceAsksAtTheBound) {
     EXPECT_EQ(text("lbm_coin"), toText(before.ucoin)) << "the header waits for its own refresh";
     EXPECT_THAT(sent("getUinfo"), IsEmpty());
 
-    shell().addUserExp(1);
+    game().ledger.addUserExp(1);
     EXPECT_THAT(sent("getUinfo"), ElementsAre("{}"));
 }
 

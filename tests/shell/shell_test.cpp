@@ -10,6 +10,7 @@
 #include "contracts/tutorials.h"
 #include "features/shell/install.h"
 #include "features/territory/install.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -139,7 +140,7 @@ void ShellTest::start(const std::string& account) {
 }
 
 void ShellTest::sync() {
-    shell().loadUinfo();
+    game().ledger.loadUinfo();
     settle();
 }
 

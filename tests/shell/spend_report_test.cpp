@@ -1,6 +1,5 @@
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
-#include "model/item_store.h"
+#include "model/ledger.h"
 #include "support/recording_host.h"
 
 namespace ember {
@@ -10,11 +9,11 @@ using SpendReportTest = HostedTest<DeviceSystem::Android>;
 
 TEST_F(SpendReportTest, OnlyDiamondsSpentForAReasonReachTheHost) {
     logIn("mid");
-    game().services.get<ShellService>().addUserUg(-5);
+    game().ledger.addUserUg(-5);
     game().items.addItem(item::diamonds, 30);
     EXPECT_THAT(app.taken(), IsEmpty());
 
-    game().services.get<ShellService>().addUserUg(-20, SpendReason::Purchase);
+    game().ledger.addUserUg(-20, SpendReason::Purchase);
     EXPECT_THAT(app.taken(), ElementsAre(testing::AllOf(HasSubstr("PlatformLogSpendCredits"),
                                                         testing::EndsWith("\"2\" -20"))));
 }

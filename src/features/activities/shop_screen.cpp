@@ -13,6 +13,7 @@
 #include "kit/sounds.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -188,15 +189,15 @@ void ShopScreen::takeRestocked(std::size_t index, const activities::ShopPurchase
     // A reply to one of several purchases may come after the list was replaced.
     replaceGoods(static_cast<int>(index), purchase.nextGoods);
     draw();
-    ShellService& shell = game_.services.get<ShellService>();
+    Ledger& ledger = game_.ledger;
     if (purchase.paidInCoins) {
-        shell.addUserCoin(-purchase.price);
+        ledger.addUserCoin(-purchase.price);
         toast(tr("金币-{1}", purchase.price));
     } else {
-        shell.addUserUg(-purchase.price, SpendReason::Purchase);
+        ledger.addUserUg(-purchase.price, SpendReason::Purchase);
         toast(tr("钻石-{1}", purchase.price));
     }
-    shell.refreshHeader();
+    game_.services.get<ShellService>().refreshHeader();
     after(0, [this] { showHeader(); });
     raiseRate(purchase.price);
 }
@@ -248,8 +249,7 @@ void ShopScreen::refresh() {
         [this](const activities::ShopRefresh& refreshed) {
             load(refreshed.stock);
             // The price follows the count that the server now holds, as the question's did before it.
-            game_.services.get<ShellService>().addUserUg(-shopRefreshPrice(refreshed.stock.reset - 1),
-                                                         SpendReason::Restock);
+            game_.ledger.addUserUg(-shopRefreshPrice(refreshed.stock.reset - 1), SpendReason::Restock);
             after(0, [this] { showHeader(); });
         },
         onRefused);

@@ -17,6 +17,7 @@
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -247,7 +248,7 @@ void TaskGrow::claim(const GiftEntry& entry, std::optional<Slot> slot) {
                 redraw(claim.listResult, claim.listMessage, claim.list);
             }
             bookRewards(claim.rewards, !slot);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
         });
 }
 

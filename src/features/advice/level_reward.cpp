@@ -1,11 +1,11 @@
 #include "features/advice/level_reward.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "features/advice/commands.h"
 #include "kit/animation.h"
 #include "model/commands.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -63,7 +63,7 @@ void LevelReward::showReward(const Value& reward) {
 
 void LevelReward::claim() {
     requestAlert<advice::LevelRewardClaim>({}, [this](const auto& granted) {
-        game_.services.get<BagService>().addItemArr(granted.items);
+        game_.ledger.addItemArr(granted.items);
         game_.services.get<HomeService>().activityEffect();
         requestAlert<LevelRewards>({}, [this](const LevelRewards& ladder) { showState(ladder); });
     });

@@ -10,6 +10,7 @@
 #include "kit/animation.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/party.h"
 #include "model/user.h"
@@ -40,19 +41,13 @@ Bag::Bag(GameParts& game) : Component(game.kit), game_(game) {
     game.items.pieceGained.connect(lifetime, [this](const Equip& piece) { markGained(piece); });
     game.items.pieceUpdated.connect(lifetime, [this](const Equip& piece) { followUpdate(piece); });
     game.items.changed.connect(lifetime, [this] { watchCapacity(); });
+    game.ledger.rewardAnnounced.connect(lifetime, [this](const RewardItem& reward) { announce(reward); });
 }
 
 // The store
 
 void Bag::getBag() {
     request<bag::Contents>({}, [this](const bag::Contents& contents) { fillStore(game_.items, contents); });
-}
-
-void Bag::addItemArr(const std::vector<RewardItem>& rewards, bool showToasts) {
-    for (const auto& reward : rewards) {
-        game_.items.addItem(reward);
-        if (showToasts) announce(reward);
-    }
 }
 
 void Bag::announce(const RewardItem& reward) {
@@ -114,20 +109,15 @@ void Bag::doSellEquip(EquipId eid, const Reply& reply) {
     }
     toast(text);
     game_.items.removeEquipFromBag(eid);
-    game_.services.get<ShellService>().addUserCoin(sale.coins);
-    game_.services.get<ShellService>().addUserJinghua(sale.stones);
+    game_.ledger.addUserCoin(sale.coins);
+    game_.ledger.addUserJinghua(sale.stones);
     kit.sounds.playEffect("coin");
-    refreshUI();
 }
 
 // The screen
 
 BagScreen& Bag::screen() const {
     return kit.screens.get<BagScreen>();
-}
-
-void Bag::refreshUI() {
-    if (auto* built = kit.screens.find<BagScreen>()) built->refreshUI();
 }
 
 void Bag::doOpenNormal(bool keep) {

@@ -9,17 +9,16 @@ class GameParts;
 class BagScreen;
 class BagSelect;
 
-/// Fills the item store and acts on its changes; hands the rest on to the bag screen and the picker.
+/// Fills the item store, acts on its changes and tells the rewards booked; hands the rest on to the bag
+/// screen and the picker.
 class Bag final : public BagService, public Component {
 public:
     explicit Bag(GameParts& game);
 
     void getBag() override;
-    void addItemArr(const std::vector<RewardItem>& rewards, bool showToasts) override;
     void equipCompareByPartner(const Equip& piece) override;
     void doSellEquip(EquipId eid, const Reply& reply) override;
 
-    void refreshUI() override;
     void doOpenNormal(bool keep) override;
     void showItemTab() override;
     void setGuideIcon(std::string_view key) override;

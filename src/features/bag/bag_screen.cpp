@@ -12,6 +12,7 @@
 #include "model/config_data.h"
 #include "model/gates.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -34,7 +35,19 @@ BagScreen::BagScreen(GameParts& game)
     onClick("btn_sellmul", [this] { showDialog(route::BagSellMul{}); });
     onClick("btn_ronglian", [this] { openFurnace(); });
     onClick("btn_buycap", [this] { offerCapacity(); });
-    game.items.changed.connect(lifetime, [this] { needRefresh_ = true; });
+    game.items.changed.connect(lifetime, [this] {
+        needRefresh_ = true;
+        refreshSoon();
+    });
+}
+
+void BagScreen::refreshSoon() {
+    if (isRefreshDue_ || !isCurrent()) return;
+    isRefreshDue_ = true;
+    kit.engine.dispatcher.defer(lifetime, [this] {
+        isRefreshDue_ = false;
+        refreshUI();
+    });
 }
 
 void BagScreen::refreshUI() {
@@ -136,7 +149,7 @@ void BagScreen::offerCapacity() {
 void BagScreen::buyCapacity() {
     requestAlert<bag::CapacityBought>({}, [this](const bag::CapacityBought& reply) {
         game_.services.get<CampaignService>().refreshtask();
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         showFill(reply.capacity);
     });
 }

@@ -13,7 +13,8 @@ class BagScreen final : public Screen<route::BagUI> {
 public:
     explicit BagScreen(GameParts& game);
 
-    /// Rebuilds a stale grid; while the screen is hidden, that waits until it shows.
+    /// Rebuilds a stale grid; while the screen is hidden, that waits until it shows. A change of the store
+    /// rebuilds it by itself, once the present handler has returned.
     void refreshUI();
     void doOpenNormal(bool keep);
     /// Narrows the equipment down; the stacks stay listed.
@@ -23,6 +24,7 @@ public:
 
 private:
     void onShow(const route::BagUI&) override { refreshUI(); }
+    void refreshSoon();
     void setFilter(const std::string& name, PieceTest filter);
     void setTab(bool itemsOnly);
     void fillCell(Node& cell, const BagEntry& entry);
@@ -37,6 +39,7 @@ private:
     std::vector<BagEntry> itemList_;
     bool itemsOnly_ = false;
     bool needRefresh_ = true;
+    bool isRefreshDue_ = false;
 };
 
 /// Takes the guide's badge off the furnace of the home screen, now that the player has found it.

@@ -1,11 +1,11 @@
 #include "features/bag/bag_sell_mul.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "features/bag/bag_rules.h"
 #include "features/bag/commands.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -42,11 +42,10 @@ void BagSellMul::sell(int quality) {
 void BagSellMul::doDoSellMulti(const bag::SoldByQuality& sale, int quality) {
     toast(tr("共卖出{1}件 获得{2}金币", sale.count, sale.coins) +
           (sale.stones > 0 ? " " + toText(sale.stones) + tr("强化石") : ""));
-    game_.services.get<ShellService>().addUserCoin(sale.coins);
-    game_.services.get<ShellService>().addUserJinghua(sale.stones);
+    game_.ledger.addUserCoin(sale.coins);
+    game_.ledger.addUserJinghua(sale.stones);
     game_.items.soldWhere(
         [quality](const EquipRecord& piece) { return piece.star == quality && isSoldByQuality(piece); });
-    game_.services.get<BagService>().refreshUI();
     game_.services.get<ShellService>().checkMaxBag();
 }
 

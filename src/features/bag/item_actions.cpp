@@ -12,6 +12,7 @@
 #include "features/bag/commands.h"
 #include "model/config_data.h"
 #include "model/gates.h"
+#include "model/ledger.h"
 #include "model/skill_rows.h"
 #include "model/user.h"
 
@@ -124,17 +125,15 @@ void ItemActions::digTreasure(int itemid) {
 void ItemActions::takeContents(int itemid, Amount boxes, const std::vector<RewardItem>& contents) {
     toast(tr("使用成功"));
     game_.items.reduceItem(itemid, boxes);
-    game_.services.get<BagService>().addItemArr(contents);
-    game_.services.get<BagService>().refreshUI();
+    game_.ledger.addItemArr(contents);
     used(itemid);
 }
 
 void ItemActions::openSupplies(int itemid) {
     closeCard();
     requestAlert<bag::ItemUsed>({itemid}, [this, itemid](const bag::ItemUsed& reply) {
-        game_.services.get<BagService>().addItemArr(reply.contents);
+        game_.ledger.addItemArr(reply.contents);
         game_.items.reduceItem(itemid, 1);
-        game_.services.get<BagService>().refreshUI();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -61,11 +62,6 @@ ItemDetail::ItemDetail(GameParts& game)
     actions_.used.connect(lifetime, [this](int itemid) { checkItemNum(itemid); });
 }
 
-void ItemDetail::close() {
-    Dialog::close();
-    game_.services.get<BagService>().refreshUI();
-}
-
 void ItemDetail::onShow(const route::ItemDetail& args) {
     shown_ = {args};
     showButtons();
@@ -99,7 +95,7 @@ void ItemDetail::showCount(Amount count) {
 
 void ItemDetail::checkItemNum(int itemid) {
     // The card may have closed, or show another item, by the time a reply comes.
-    if (!isOpen() || shown_.goods.itemid != itemid) return game_.services.get<BagService>().refreshUI();
+    if (!isOpen() || shown_.goods.itemid != itemid) return;
     const Amount left = game_.items.getItemCount(itemid);
     showCount(left);
     if (left <= 0) close();
@@ -116,8 +112,8 @@ void ItemDetail::buyShop(const Order& order) {
     requestAlert<ShopPurchase>({order.goods.goodsId}, [this, order](const ShopPurchase& purchase) {
         const Receipt& receipt = purchase.receipt;
         bookPurchase(receipt.goods);
-        receipt.inCoins ? game_.services.get<ShellService>().addUserCoin(-receipt.price)
-                        : game_.services.get<ShellService>().addUserUg(-receipt.price, SpendReason::Purchase);
+        receipt.inCoins ? game_.ledger.addUserCoin(-receipt.price)
+                        : game_.ledger.addUserUg(-receipt.price, SpendReason::Purchase);
         game_.services.get<ShellService>().refreshHeader();
 
         ShopParent* shop = order.shop();

@@ -13,8 +13,6 @@ class ItemDetail final : public Dialog<route::ItemDetail> {
 public:
     explicit ItemDetail(GameParts& game);
 
-    void close() override;
-
 private:
     /// A purchase under way.
     struct Order {

@@ -1,15 +1,14 @@
 #include "features/campaign/battle_offline.h"
 
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/campaign/report_text.h"
 #include "kit/kit.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -60,16 +59,14 @@ void tellChests(ReportText& text, const ConfigData& tables, const std::vector<Ch
 
 void book(GameParts& game, const OfflineReport& report, const std::vector<Chest>& chests) {
     for (const Equip& piece : report.equips) game.items.addEquipToBag(piece);
-    report.levelRose() ? game.services.get<ShellService>().loadUinfo()
-                       : game.services.get<ShellService>().addUserExp(report.addexp);
-    game.services.get<ShellService>().addUserCoin(report.addcoin);
-    game.services.get<ShellService>().addUserJinghua(report.adds1);
+    report.levelRose() ? game.ledger.loadUinfo() : game.ledger.addUserExp(report.addexp);
+    game.ledger.addUserCoin(report.addcoin);
+    game.ledger.addUserJinghua(report.adds1);
     for (const Chest& chest : chests) {
         if (!chest.wasOpened()) continue;
         game.items.reduceItem(chest.key(), 1);
         game.items.addItem(chest.boxitem, chest.boxcount);
     }
-    game.services.get<BagService>().refreshUI();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "features/campaign/battle_report.h"
 
-#include "contracts/bag.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "contracts/login.h"
@@ -38,7 +37,6 @@ void BattleReport::onShow(const route::BattleReport& args) {
     ui.label("lbl_coin").setText(toText(report.addcoin));
     ui.label("lbl_equip").setText(toText(report.dropCount()));
     showSales(salesOf(report, game_.user.sellstar2));
-    game_.services.get<BagService>().refreshUI();
 }
 
 void BattleReport::showSales(const Sales& sales) {

@@ -2,12 +2,12 @@
 
 #include "battle/fight_result.h"
 #include "contracts/challenges.h"
-#include "contracts/shell.h"
 #include "features/campaign/report_text.h"
 #include "kit/info_dialogs.h"
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -105,8 +105,8 @@ void EliteSweep::onSaodangAll(const campaign::EliteSwept& reply, std::vector<Run
             if (each.piece) game_.items.addEquipToBag(each.piece);
         }
     }
-    game_.services.get<ShellService>().addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
-    game_.services.get<ShellService>().loadUinfo();
+    game_.ledger.addUserUg(-reply.diamondsSpent, SpendReason::QuickBattle);
+    game_.ledger.loadUinfo();
 
     for (const SweptBoss& boss : bosses) pages.push_back(pageOf(game_.tables, boss));
     pages.push_back(plainPage(tr("so easy~\n")));

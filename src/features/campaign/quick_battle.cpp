@@ -1,15 +1,14 @@
 #include "features/campaign/quick_battle.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/campaign/battle_report.h"
 #include "features/campaign/commands.h"
 #include "model/colors.h"
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -106,7 +105,6 @@ void QuickBattle::useTicket() {
     requestAlert<campaign::UseTicket>({item::eliteSweepTicket}, [this](const auto&) {
         toast(tr("使用成功"));
         game_.items.reduceItem(item::eliteSweepTicket, 1);
-        game_.services.get<BagService>().refreshUI();
         close();
         elite_.saodangAll();
     });
@@ -116,7 +114,7 @@ void QuickBattle::quickbt() {
     const auto onFought = [this](const campaign::QuickFight& fight) {
         game_.services.get<CampaignService>().refreshtask();
         showDialog(route::BattleReport{.report = fight.report, .isQuick = true});
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
     };
     request<campaign::QuickFight>({game_.user.mapid}, onFought,
                                   {.onRefused = [this](const Reply& reply) { explainRefusal(reply); }});

@@ -2,13 +2,12 @@
 
 #include "battle/fight_log.h"
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/campaign/commands.h"
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -66,11 +65,10 @@ void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
     requestAlert<campaign::BossSweep>({target.mapid}, [this, target, wasBought](const auto& sweep) {
         const battle::Prize& prize = sweep.prize;
         game_.services.get<CampaignService>().refreshtask();
-        wasBought ? game_.services.get<ShellService>().loadUinfo() : game_.user.spendSweep();
+        wasBought ? game_.ledger.loadUinfo() : game_.user.spendSweep();
         toast(tr("获得金币x{1},强化石x{2}", prize.coin, prize.jinghua));
-        game_.services.get<ShellService>().addUserCoin(prize.coin);
-        game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
-        if (target.fromBag) game_.services.get<BagService>().refreshUI();
+        game_.ledger.addUserCoin(prize.coin);
+        game_.ledger.addUserJinghua(prize.jinghua);
         loadInfo();
     });
 }

@@ -1,9 +1,9 @@
 #include "features/countries/get_rewards.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "features/countries/commands.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -46,7 +46,7 @@ void GetRewards::press() {
         std::vector<RewardItem> won{{.itemid = coinItem, .count = reward.coins}};
         won.insert(won.end(), reward.items.begin(), reward.items.end());
         if (reward.reputation != 0) won.push_back({.itemid = reputationItem, .count = reward.reputation});
-        game_.services.get<BagService>().addItemArr(won);
+        game_.ledger.addItemArr(won);
     });
 }
 

@@ -63,11 +63,6 @@ EquipDetail::EquipDetail(GameParts& game)
     });
 }
 
-void EquipDetail::close() {
-    if (kit.screens.getCurUIName() == route::BagUI::name) game_.services.get<BagService>().refreshUI();
-    Dialog::close();
-}
-
 void EquipDetail::onShow(const route::EquipDetail& args) {
     if (!args.piece) {
         Dialog::close();

@@ -13,7 +13,6 @@ class EquipDetail final : public Dialog<route::EquipDetail> {
 public:
     explicit EquipDetail(GameParts& game);
 
-    void close() override;
     void reroll();
 
     Node& enhanceButton() const { return ui.node("btn_qianghua"); }

@@ -6,7 +6,6 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/equipment/attributes.h"
 #include "features/equipment/character_screen.h"
@@ -14,6 +13,7 @@
 #include "model/config_data.h"
 #include "model/gates.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 #include "model/user_props.h"
 
@@ -166,7 +166,7 @@ void PetUpgrade::apply(const equipment::MountAdvance& advance, Node& control) {
         attempt->stones > 0 ? tr("花费{1}坐骑进阶石", attempt->stones) : tr("花费{1}钻石", attempt->diamonds);
     showMessageNode(control, cost, costColor, 25);
     mount() = attempt->mount;
-    game_.services.get<ShellService>().addUserUg(-attempt->diamonds, SpendReason::Mount);
+    game_.ledger.addUserUg(-attempt->diamonds, SpendReason::Mount);
     game_.items.reduceItem(item::mountStone, attempt->stones);
     redraw();
     if (attempt->succeeded) kit.screens.get<CharacterScreen>().mount().refreshWithPower();

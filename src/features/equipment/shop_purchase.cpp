@@ -6,6 +6,7 @@
 #include "contracts/shell.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 
@@ -27,9 +28,9 @@ void ShopPurchase::takeRestocked(const Order& order, const equipment::Purchase& 
     announce(goods);
     game_.items.addItem(goods);
     if (receipt["buytype"].integer() == 1) {
-        game_.services.get<ShellService>().addUserCoin(-price);
+        game_.ledger.addUserCoin(-price);
     } else {
-        game_.services.get<ShellService>().addUserUg(-price, SpendReason::Purchase);
+        game_.ledger.addUserUg(-price, SpendReason::Purchase);
     }
     game_.services.get<ShellService>().refreshHeader();
 

@@ -1,12 +1,12 @@
 #include "features/fight/global_fighting.h"
 
 #include "battle/context.h"
-#include "contracts/bag.h"
 #include "contracts/chat.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -197,16 +197,15 @@ void GlobalFighting::bookShownPrize() {
 }
 
 void GlobalFighting::bookPrize(const Prize& prize) {
-    game_.services.get<ShellService>().addUserExp(prize.exp);
-    game_.services.get<ShellService>().addUserCoin(prize.coin);
-    game_.services.get<ShellService>().addUserJinghua(prize.jinghua);
+    game_.ledger.addUserExp(prize.exp);
+    game_.ledger.addUserCoin(prize.coin);
+    game_.ledger.addUserJinghua(prize.jinghua);
     game_.user.ug += prize.diamond;
     for (const Drop& drop : prize.equip) {
         if (drop.piece) game_.items.addEquipToBag(drop.piece);
     }
     for (const RewardItem& reward : prize.items) game_.items.addItem(reward);
-    game_.services.get<BagService>().refreshUI();
-    game_.services.get<ShellService>().loadUinfo();
+    game_.ledger.loadUinfo();
 }
 
 void GlobalFighting::end(const std::optional<ResultData>& data) {

@@ -4,13 +4,13 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/animation.h"
 #include "kit/kit.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/party.h"
 
 namespace ember {
@@ -146,13 +146,12 @@ void ForgingDialog::onForged(const furnace::Forged& forged) {
 
 void ForgingDialog::askToReroll() {
     const auto reroll = [this, mode = mode_] {
-        requestAlert<furnace::RerolledOffers>({static_cast<int>(mode)},
-                                              [this, mode](const furnace::RerolledOffers& rerolled) {
-                                                  furnace().offers().take(rerolled.pieces);
-                                                  game_.services.get<ShellService>().addUserUg(
-                                                      -termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
-                                                  refreshUI();
-                                              });
+        requestAlert<furnace::RerolledOffers>(
+            {static_cast<int>(mode)}, [this, mode](const furnace::RerolledOffers& rerolled) {
+                furnace().offers().take(rerolled.pieces);
+                game_.ledger.addUserUg(-termsOf(mode).rerollPrice, termsOf(mode).rerollReason);
+                refreshUI();
+            });
     };
     alertYesNo({.title = tr("刷新"),
                 .message = tr("是否用{1}钻石进行刷新？", termsOf(mode_).rerollPrice),

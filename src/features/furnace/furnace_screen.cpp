@@ -7,13 +7,13 @@
 #include "contracts/campaign.h"
 #include "contracts/equipment.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/animation.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/gates.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/party.h"
 #include "model/user.h"
 
@@ -188,14 +188,14 @@ void FurnaceScreen::bookRecast(const std::vector<Equip>& pieces) {
 void FurnaceScreen::bookByProducts(const forge::Yield& yield) {
     if (yield.stones != 0) {
         toast(tr("获得 {1} 强化石！", yield.stones));
-        game_.services.get<ShellService>().addUserJinghua(yield.stones);
+        game_.ledger.addUserJinghua(yield.stones);
     }
     if (yield.oil > 0) {
         toast(tr("获得 {1} 祝福油！", yield.oil));
         game_.items.addItem(item::blessingOil, yield.oil);
     }
     if (yield.artifactFragments != 0)
-        game_.services.get<BagService>().addItemArr({{item::artifactFragment, yield.artifactFragments}});
+        game_.ledger.addItemArr({{item::artifactFragment, yield.artifactFragments}});
     for (std::size_t i = 0; i < suitFragments.size(); ++i) {
         const auto [itemid, ink] = suitFragments[i];
         const Amount count = yield.suitFragments[i];

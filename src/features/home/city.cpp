@@ -1,7 +1,6 @@
 #include "features/home/city.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/furnace.h"
 #include "contracts/game_parts.h"
@@ -148,7 +147,6 @@ void City::enterArena() {
     requestAlert<Arena>({}, [this](const Arena& arena) {
         requestAlert<ItemCounts>({}, [this, arena](const ItemCounts& stacks) {
             takeItemCounts(game_.items, stacks);
-            game_.services.get<BagService>().refreshUI();
             switchTo(route::PvpUI{arena});
         });
     });

@@ -1,13 +1,11 @@
 #include "features/home/home_screen.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/challenges.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/scene/skeleton.h"
 #include "features/home/commands.h"
 #include "features/home/more_detail.h"
@@ -16,6 +14,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/stacks.h"
 #include "model/user.h"
@@ -107,7 +106,6 @@ void HomeScreen::openLevelRewards() {
 void HomeScreen::openProfile() {
     requestAlert<ItemCounts>({}, [this](const ItemCounts& stacks) {
         takeItemCounts(game_.items, stacks);
-        game_.services.get<BagService>().refreshUI();
         showDialog(route::PlayerInfo{});
     });
 }
@@ -121,7 +119,7 @@ void HomeScreen::onShow(const route::MainUI&) {
     refreshUinfoDisplay();
     showMap();
     // A hero created a moment ago enters without a name: the server gives it with the player information.
-    if (game_.user.uname.empty()) game_.services.get<ShellService>().loadUinfo();
+    if (game_.user.uname.empty()) game_.ledger.loadUinfo();
 }
 
 void HomeScreen::refreshUinfoDisplay() {

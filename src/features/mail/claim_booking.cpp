@@ -1,28 +1,28 @@
 #include "features/mail/claim_booking.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "model/config_data.h"
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 
 void ClaimBooking::bookClaim(const mail::Claimed& claimed, PieceMark piece) {
-    auto& shell = game_.services.get<ShellService>();
+    Ledger& ledger = game_.ledger;
     if (claimed.diamonds > 0) {
         toast(tr("获得钻石 *") + toText(claimed.diamonds));
-        shell.addUserUg(claimed.diamonds, SpendReason::Gain);
+        ledger.addUserUg(claimed.diamonds, SpendReason::Gain);
     }
     if (claimed.coins > 0) {
         toast(tr("获得金币 *") + toText(claimed.coins));
-        shell.addUserCoin(claimed.coins);
+        ledger.addUserCoin(claimed.coins);
         kit.sounds.playEffect("coin");
     }
     if (claimed.stones > 0) {
         toast(tr("获得强化石 *") + toText(claimed.stones));
-        shell.addUserJinghua(claimed.stones);
+        ledger.addUserJinghua(claimed.stones);
     }
     for (const mail::Granted& each : claimed.items) bookItem(each.itemid, each.count, claimed.piece, piece);
     game_.items.setNeedRefresh();

@@ -1,6 +1,5 @@
 #include "features/mining/gem_merge.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
@@ -10,6 +9,7 @@
 #include "features/mining/small_mine.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember::mining {
 
@@ -27,8 +27,7 @@ void GemMixer::mix(int kind, std::function<void(Amount)> onMixed) {
     requestAlert<MixGem>({kind}, [this, onMixed = std::move(onMixed)](const MixGem& made) {
         game_.items.reduceItem(item::ore, made.oreSpent);
         if (onMixed) onMixed(made.oreSpent);
-        game_.services.get<BagService>().addItemArr({{made.itemid, made.count}});
-        game_.services.get<BagService>().refreshUI();
+        game_.ledger.addItemArr({{made.itemid, made.count}});
     });
 }
 

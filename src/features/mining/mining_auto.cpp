@@ -1,6 +1,5 @@
 #include "features/mining/mining_auto.h"
 
-#include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/game_parts.h"
 #include "engine/widgets/button.h"
@@ -117,7 +116,6 @@ void MiningAuto::collected(int run, Amount ore) {
         map->counts().ore += ore;
         map->reavealHeadRes();
     }
-    game_.services.get<BagService>().refreshUI();
     showDialog(route::MiningReward{run, ore});
 }
 

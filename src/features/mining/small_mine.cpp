@@ -1,9 +1,7 @@
 #include "features/mining/small_mine.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/label.h"
@@ -16,6 +14,7 @@
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -55,7 +54,7 @@ SmallMineScreen::SmallMineScreen(GameParts& game) : Screen(game.kit, "res/ui/min
 
     onClick("btn_allGet", [this] { offerTheRest(); });
     onClick("btn_next", [this] {
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         refreshMining();
     });
     onClick("btn_hecheng", [this] { showDialog(route::MiningCompound{}); });
@@ -203,7 +202,7 @@ void SmallMineScreen::dig(int mineid) {
 void SmallMineScreen::showFind(int mineid, int itemid, Amount count) {
     Spot& spot = spots_[mineid];
     spot.deposit.rich = kindOf(itemid, count);
-    if (spot.deposit.rich != 2) game_.services.get<ShellService>().loadUinfo();
+    if (spot.deposit.rich != 2) game_.ledger.loadUinfo();
     Image& picture = *spot.picture;
     picture.run(
         act::sequence({act::delay(0.5), act::call([this, mineid, itemid, count] {
@@ -224,7 +223,6 @@ void SmallMineScreen::showFind(int mineid, int itemid, Amount count) {
 void SmallMineScreen::foundGem(Image& icon, int itemid, Amount count) {
     icon.setScale(0.8);
     game_.items.addItem(itemid, count);
-    game_.services.get<BagService>().refreshUI();
     minedNum_ = dugCount();
     icon.run(act::sequence({act::delay(1), act::call([this, at = weakOf(icon), itemid] {
                                 showImage(kit.engine.stage,
@@ -263,8 +261,8 @@ void SmallMineScreen::offerTheRest() {
 
 void SmallMineScreen::takeAll() {
     requestAlert<mining::TakeAll>({}, [this](const mining::TakeAll& taken) {
-        game_.services.get<BagService>().addItemArr({{taken.itemid, taken.count}});
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.addItemArr({{taken.itemid, taken.count}});
+        game_.ledger.loadUinfo();
         refreshMining();
     });
 }

@@ -1,6 +1,5 @@
 #include "features/mining/tool_upgrade.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -56,7 +55,6 @@ void ToolUpgrade::upgrade() {
     if (!ui.button("btn_upgrade").isEnabled()) return;
     requestAlert<mining::UpgradeTool>({}, [this, fromBag = fromBag_](const mining::UpgradeTool& raised) {
         game_.items.reduceItem(item::ironSand, raised.ironSandSpent);
-        game_.services.get<BagService>().refreshUI();
         showLevel(raised.level);
         toast(tr("升级成功"));
         // The auto-mining dialog opens this one with its level: it must hear of the new one.

@@ -5,12 +5,12 @@
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "core/text.h"
 #include "kit/list_fit.h"
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/portraits.h"
 #include "model/user.h"
@@ -135,7 +135,7 @@ void Petvpet::showCard(const WarOpponent& opponent) {
 
 void Petvpet::scout(Amount uid) {
     const auto onScouted = [this](const partner_war::OpponentLineUp& lineUp) {
-        game_.services.get<ShellService>().addUserUg(-scoutingPrice);
+        game_.ledger.addUserUg(-scoutingPrice);
         showDialog(route::PetOrder{lineUp.reply, false});
     };
     alertYesNo({tr("侦查对手佣兵"), tr("侦查一次对手佣兵需花费10钻石"),
@@ -149,7 +149,7 @@ void Petvpet::attack(Amount uid) {
 
 void Petvpet::buyPet(std::optional<Amount> uid) {
     const auto onBought = [this, uid](const partner_war::ChallengesBought& bought) {
-        game_.services.get<ShellService>().addUserUg(-challengePrice);
+        game_.ledger.addUserUg(-challengePrice);
         petvNum_ = bought.times;
         ui.label("lbl_times").setText(tr("今日剩余挑战次数：{1}", petvNum_));
         if (uid) startFight(*uid);

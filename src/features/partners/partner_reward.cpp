@@ -3,11 +3,11 @@
 #include "features/partners/commands.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/partners/looks.h"
 #include "features/partners/partner_screen.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 
 namespace ember {
@@ -61,7 +61,7 @@ void PartnerReward::buyPearl() {
         const Amount pearls = bought.pearls, price = bought.price;
         showPearls(pearls);
         game_.items.addItem(item::pearl, 1);
-        game_.services.get<ShellService>().addUserUg(-price, SpendReason::Pearl);
+        game_.ledger.addUserUg(-price, SpendReason::Pearl);
         toast(tr("成功花费{1}钻石，购买一个宝珠", price));
     });
 }

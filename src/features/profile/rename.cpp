@@ -1,10 +1,10 @@
 #include "features/profile/rename.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/base/utf8.h"
 #include "features/profile/commands.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/user.h"
 
@@ -55,7 +55,7 @@ void Rename::renameHero(const std::string& name) {
     requestAlert<profile::Rename>({name}, [this, name, onRenamed = args_.onRenamed](const auto&) {
         game_.user.uname = name;
         game_.user.rename = false;
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         finish(onRenamed);
     });
 }

@@ -10,15 +10,11 @@
 #include "kit/kit.h"
 #include "kit/z_order.h"
 #include "model/commands.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
 namespace {
-
-/// However often the server's largest amounts are added, the total cannot overflow.
-void addTo(Amount& total, Amount change) {
-    total = toWhole(static_cast<double>(total) + static_cast<double>(change));
-}
 
 /// What follows once the game is gone.
 void handOver(Client& client, const Leaving& leaving) {
@@ -32,8 +28,11 @@ void handOver(Client& client, const Leaving& leaving) {
 } // namespace
 
 Shell::Shell(GameParts& game) : Component(game.kit), game_(game), sync_(game), guides_(game), suits_(game) {
-    game.items.currencyGained.connect(lifetime,
-                                      [this](int itemid, Amount count) { addCurrency(itemid, count); });
+    // The header shows the new amounts only at its next refresh.
+    game.ledger.currencyChanged.connect(lifetime, [this](int itemid) {
+        if (itemid != item::experience) game_.services.get<HomeService>().refreshUinfoDisplay();
+    });
+    game.ledger.outdated.connect(lifetime, [this] { sync_.loadUinfo(); });
     kit.screens.switched.connect(lifetime, [this] {
         game_.services.get<ChatService>().hide();
         setMainHeaderVisible(false);
@@ -68,31 +67,8 @@ void Shell::doExitGame(const Leaving& leaving) {
 }
 
 void Shell::onActive() {
-    if (game_.user.uid != 0) loadUinfo();
+    if (game_.user.uid != 0) sync_.loadUinfo();
     if (isInGame()) game_.services.get<CampaignService>().onDeviceActive();
-}
-
-void Shell::addCurrency(int itemid, Amount count) {
-    if (itemid == item::coins) addUserCoin(count);
-    if (itemid == item::diamonds) addUserUg(count, SpendReason::Gain);
-    if (itemid == item::experience) addUserExp(count);
-}
-
-void Shell::addUserCoin(Amount coins) {
-    addTo(game_.user.ucoin, coins);
-    game_.services.get<HomeService>().refreshUinfoDisplay();
-}
-
-void Shell::addUserExp(Amount experience) {
-    addTo(game_.user.uexp, experience);
-    if (game_.user.uexp >= game_.user.ulvExpMax) loadUinfo();
-}
-
-void Shell::addUserUg(Amount diamonds, SpendReason reason) {
-    addTo(game_.user.ug, diamonds);
-    game_.services.get<HomeService>().refreshUinfoDisplay();
-    if (reason == SpendReason::None || reason == SpendReason::Gain) return;
-    game_.client.platform.platformLogSpendCredits(static_cast<int>(reason), diamonds);
 }
 
 void Shell::setMainHeaderVisible(bool visible) {

@@ -6,7 +6,6 @@
 #include "features/shell/entry.h"
 #include "features/shell/main_header.h"
 #include "features/shell/player_sync.h"
-#include "model/item_store.h"
 
 namespace ember {
 
@@ -22,12 +21,7 @@ public:
     void onActive() override;
     void activityGuide() override { guides_.activityGuide(); }
 
-    void loadUinfo() override { sync_.loadUinfo(); }
     void onLoadUinfo(const Value& uinfo) override { sync_.onLoadUinfo(uinfo); }
-    void addUserCoin(Amount coins) override;
-    void addUserExp(Amount experience) override;
-    void addUserJinghua(Amount stones) override { game_.items.addItem(item::stones, stones); }
-    void addUserUg(Amount diamonds, SpendReason reason) override;
 
     void setMainHeaderVisible(bool visible) override;
     void refreshHeader() override;
@@ -67,7 +61,6 @@ private:
     void onBar(void (BottomBar::*operation)(Args...), Args... args) {
         if (bar_) (*bar_.*operation)(args...);
     }
-    void addCurrency(int itemid, Amount count);
 
     GameParts& game_;
     PlayerSync sync_;

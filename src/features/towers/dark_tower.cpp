@@ -1,12 +1,11 @@
 #include "features/towers/dark_tower.h"
 
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "kit/runs.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -127,7 +126,7 @@ void DarkTowerScreen::reread() {
 void DarkTowerScreen::buyKey() {
     if (myBuyKey_ >= towers::merchantKeys) return toast(tr("当前神秘商人的钥匙都被您买了"));
     requestAlert<towers::KeyBought>({}, [this, shown = shownCount_](const towers::KeyBought& bought) {
-        game_.services.get<ShellService>().addUserCoin(-bought.coins);
+        game_.ledger.addUserCoin(-bought.coins);
         toast(tr("花费{1}金币,获得一把泛光的钥匙", bought.coins));
         ++myKeyNum_;
         showCounters();
@@ -143,7 +142,7 @@ void DarkTowerScreen::openChest() {
     requestAlert<towers::ChestOpened>({}, [this, shown = shownCount_](const towers::ChestOpened& chest) {
         myKeyNum_ -= towers::chestKeys;
         showCounters();
-        game_.services.get<BagService>().addItemArr(chest.rewards);
+        game_.ledger.addItemArr(chest.rewards);
         if (shown != shownCount_) return;
         isOpened_ = true;
         drawChest();
@@ -157,7 +156,7 @@ void DarkTowerScreen::search() {
             myKeyNum_ += found.keys;
             showCounters();
         }
-        game_.services.get<BagService>().addItemArr(found.things);
+        game_.ledger.addItemArr(found.things);
         if (shown != shownCount_) return;
         state_.searchid = 0;
         for (const char* searching : {"pnl_nofind", "pnl_enemy", "btn_find"})
@@ -199,15 +198,15 @@ void DarkTowerScreen::autoToBuy() {
 void DarkTowerScreen::sendBuyPower(Amount points, Callback onDone) {
     requestAlert<towers::PowerBought>(
         {points}, [this, points, onDone = std::move(onDone)](const towers::PowerBought& bought) {
-            auto& shell = game_.services.get<ShellService>();
+            Ledger& ledger = game_.ledger;
             buypower_ = bought.bought;
             if (bought.coins != 0) {
                 toast(tr("购买体力消耗{1}金币", bought.coins));
-                shell.addUserCoin(-bought.coins);
+                ledger.addUserCoin(-bought.coins);
             }
             if (bought.diamonds != 0) {
                 toast(tr("购买体力消耗{1}钻石", bought.diamonds));
-                shell.addUserUg(-bought.diamonds, SpendReason::Stamina);
+                ledger.addUserUg(-bought.diamonds, SpendReason::Stamina);
             }
             usePowerBag(points);
             if (onDone) onDone();

@@ -6,7 +6,6 @@
 #include "contracts/furnace.h"
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
-#include "contracts/shell.h"
 #include "contracts/upgrades.h"
 #include "engine/widgets/button.h"
 #include "features/tutorials/anchors.h"
@@ -14,6 +13,7 @@
 #include "kit/z_order.h"
 #include "model/commands.h"
 #include "model/gates.h"
+#include "model/ledger.h"
 #include "model/shop.h"
 #include "model/user.h"
 
@@ -215,9 +215,7 @@ void ActivityGuide::hideEndButton() {
 }
 
 void ActivityGuide::reportProgress() {
-    const auto reload = [this](const tutorials::UpdateGuideIndex&) {
-        game_.services.get<ShellService>().loadUinfo();
-    };
+    const auto reload = [this](const tutorials::UpdateGuideIndex&) { game_.ledger.loadUinfo(); };
     request<tutorials::UpdateGuideIndex>({}, reload);
 }
 

@@ -5,11 +5,11 @@
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
-#include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -67,9 +67,8 @@ void EquipChuancheng::inherit() {
             toast(tr("传承成功！"));
             game_.items.updateEquip(inherited.source);
             game_.items.updateEquip(inherited.target);
-            game_.services.get<BagService>().refreshUI();
-            game_.services.get<ShellService>().addUserCoin(-cost);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.addUserCoin(-cost);
+            game_.ledger.loadUinfo();
             kit.sounds.playEffect(sound::upgraded);
         },
         onRefused);

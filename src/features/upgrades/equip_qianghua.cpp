@@ -4,13 +4,13 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/notices.h"
 #include "kit/slots.h"
 #include "kit/tooltips.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -30,11 +30,6 @@ EquipQianghua::EquipQianghua(GameParts& game)
     : PieceDialog(game, "res/ui/equip-qianghua.json", "helpQianghua") {
     onClick(
         "btn_enhance", [this] { enhance(); }, sound::none);
-}
-
-void EquipQianghua::close() {
-    refreshBagIfCurrent();
-    Dialog::close();
 }
 
 void EquipQianghua::redraw() {
@@ -64,9 +59,9 @@ void EquipQianghua::enhance() {
             toast(tr("强化成功！"));
             toast(tr("金币-") + toText(next.coins), spentColor);
             toast(tr("强化石-") + toText(next.stones), spentColor);
-            game_.services.get<ShellService>().addUserJinghua(-next.stones);
-            game_.services.get<ShellService>().addUserCoin(-next.coins);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.addUserJinghua(-next.stones);
+            game_.ledger.addUserCoin(-next.coins);
+            game_.ledger.loadUinfo();
             store(enhanced.equip);
             kit.sounds.playEffect(sound::upgraded);
             game_.services.get<CampaignService>().refreshtask();

@@ -12,8 +12,6 @@ class EquipQianghua final : public PieceDialog<route::EquipQianghua> {
 public:
     explicit EquipQianghua(GameParts& game);
 
-    void close() override;
-
 private:
     void onShow(const route::EquipQianghua& args) override { showPiece(args.piece); }
     void redraw() override;

@@ -4,11 +4,11 @@
 
 #include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/upgrades/upgrade_rules.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -92,17 +92,16 @@ void EquipTunshi::devour(EquipId eid, const std::vector<Equip>& materials) {
             bookReturns(meal);
             for (const Equip& material : materials) game_.items.removeEquipFromBag(material->eid);
             kit.sounds.playEffect(sound::upgraded);
-            game_.services.get<ShellService>().addUserCoin(-meal.coinsSpent);
+            game_.ledger.addUserCoin(-meal.coinsSpent);
             materials_.reset();
             store(meal.artifact);
-            game_.services.get<BagService>().refreshUI();
         },
         refusal("吞噬失败： "));
 }
 
 void EquipTunshi::bookReturns(const upgrades::Devoured& meal) {
     if (meal.stones > 0) toast(tr("吞噬成功！获得强化石*") + toText(meal.stones));
-    game_.services.get<ShellService>().addUserJinghua(meal.stones);
+    game_.ledger.addUserJinghua(meal.stones);
     if (meal.oil > 0) {
         toast(tr("获得祝福油*{1}", meal.oil));
         game_.items.addItem(item::blessingOil, meal.oil);

@@ -3,20 +3,15 @@
 #include "features/upgrades/commands.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "kit/slots.h"
 #include "kit/tooltips.h"
+#include "model/ledger.h"
 
 namespace ember {
 
 EquipXilian::EquipXilian(GameParts& game) : PieceDialog(game, "res/ui/equip-xilian.json", "helpXilian") {
     onClick(
         "btn_reroll", [this] { reroll(); }, sound::none);
-}
-
-void EquipXilian::close() {
-    refreshBagIfCurrent();
-    Dialog::close();
 }
 
 void EquipXilian::redraw() {
@@ -40,7 +35,7 @@ void EquipXilian::refine() {
         {piece_->eid},
         [this](const upgrades::Refined& refined) {
             takeResult(refined.piece, refined.extraPoints);
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
         },
         [this](const Reply& reply) { toast(tr("精炼失败： ") + reply.message()); });
 }

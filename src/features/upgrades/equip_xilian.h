@@ -12,7 +12,6 @@ class EquipXilian final : public PieceDialog<route::EquipXilian> {
 public:
     explicit EquipXilian(GameParts& game);
 
-    void close() override;
     /// Asks for more points on the extra attributes. No control leads to it.
     void refine();
 

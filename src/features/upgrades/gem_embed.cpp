@@ -2,7 +2,6 @@
 
 #include "features/upgrades/commands.h"
 
-#include "contracts/bag.h"
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
 #include "features/upgrades/item_pickers.h"
@@ -116,7 +115,6 @@ void GemEmbed::openSocket(const Equip& piece) {
                             25);
         }
         store(opened);
-        game_.services.get<BagService>().refreshUI();
     });
 }
 
@@ -130,7 +128,6 @@ void GemEmbed::setGem(EquipId eid, int gem) {
     request<upgrades::GemSet>({eid, gem}, [this, gem](const upgrades::GemSet& set) {
         game_.items.reduceItem(gem, 1);
         store(set.equip);
-        game_.services.get<BagService>().refreshUI();
     });
 }
 
@@ -143,7 +140,6 @@ void GemEmbed::takeGemOut() {
         [this, gem = gemOf(*piece_)](const upgrades::GemTakenOut& out) {
             game_.items.addItem(gem, 1);
             store(out.equip);
-            game_.services.get<BagService>().refreshUI();
         },
         onRefused);
 }

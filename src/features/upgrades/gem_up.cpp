@@ -2,7 +2,6 @@
 
 #include "features/upgrades/commands.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "features/upgrades/item_pickers.h"
 #include "features/upgrades/upgrade_rules.h"
@@ -19,11 +18,6 @@ GemUp::GemUp(GameParts& game) : Dialog(game.kit, "res/ui/gem-up.json"), game_(ga
     });
     onClick(
         "btn_upgrade", [this] { combine(); }, sound::none);
-}
-
-void GemUp::close() {
-    game_.services.get<BagService>().refreshUI();
-    Dialog::close();
 }
 
 void GemUp::choose(int gem) {
@@ -61,7 +55,6 @@ void GemUp::combine() {
         game_.items.addItem(made, 1);
         choose(gem_);
         kit.sounds.playEffect("coin");
-        game_.services.get<BagService>().refreshUI();
     });
 }
 

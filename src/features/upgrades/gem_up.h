@@ -12,8 +12,6 @@ class GemUp final : public Dialog<route::GemUp> {
 public:
     explicit GemUp(GameParts& game);
 
-    void close() override;
-
 private:
     void onShow(const route::GemUp& args) override { choose(args.gem); }
     void choose(int gem);

@@ -16,8 +16,6 @@ constexpr const char* refused = "main";
 namespace pieces {
 /// Opens a page of help inside the dialog.
 void showHelp(Kit& kit, Node& dialog, const char* page);
-/// Rebuilds the bag's grid when the bag is the screen shown.
-void refreshBagIfCurrent(GameParts& game);
 } // namespace pieces
 
 /// A dialog that works on one piece. It may show another piece by the time a reply comes, so a handler
@@ -65,8 +63,6 @@ protected:
             this->kit.sounds.playEffect(sound::refused);
         };
     }
-
-    void refreshBagIfCurrent() { pieces::refreshBagIfCurrent(game_); }
 
     GameParts& game_;
     Equip piece_;

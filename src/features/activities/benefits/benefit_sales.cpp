@@ -1,9 +1,7 @@
 #include "features/activities/benefits/benefit_sales.h"
 
-#include "contracts/bag.h"
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "features/activities/benefits/commands.h"
@@ -13,6 +11,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "platform/platform.h"
 
 namespace ember {
@@ -106,13 +105,13 @@ void Activity8Dialog::buy(std::size_t good) {
     const route::Activity8::Good offer = state_.goods[good];
     const std::string name = game_.tables.getItemName(offer.itemid);
     const auto purchase = [this, good, price = offer.ug] {
-        requestAlert<benefits::LimitedPurchase>(
-            {static_cast<int>(good) + 1}, [this, good, price](const benefits::LimitedPurchase& bought) {
-                game_.services.get<BagService>().addItemArr({bought.bought});
-                game_.services.get<ShellService>().addUserUg(-price);
-                ++state_.bought[good];
-                drawLeft(good);
-            });
+        requestAlert<benefits::LimitedPurchase>({static_cast<int>(good) + 1},
+                                                [this, good, price](const benefits::LimitedPurchase& bought) {
+                                                    game_.ledger.addItemArr({bought.bought});
+                                                    game_.ledger.addUserUg(-price);
+                                                    ++state_.bought[good];
+                                                    drawLeft(good);
+                                                });
     };
     alertYesNo({tr("限购物品"), tr("确定消耗{1}钻石购买限购物品{2}", offer.ug, name), purchase});
 }
@@ -163,11 +162,10 @@ void Activity15Dialog::send(std::size_t pack, bool wasFree) {
                                              if (wasFree) free_ = false;
                                              // A free pack costs nothing; a paid one takes its price off the
                                              // diamonds.
-                                             if (!wasFree)
-                                                 game_.services.get<ShellService>().addUserUg(-prices[pack]);
+                                             if (!wasFree) game_.ledger.addUserUg(-prices[pack]);
                                              --left_[pack];
                                              drawPacks();
-                                             game_.services.get<BagService>().addItemArr({bought.bought});
+                                             game_.ledger.addItemArr({bought.bought});
                                          });
 }
 

@@ -1,7 +1,6 @@
 #include "features/activities/benefits/charge_rewards.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "engine/widgets/button.h"
@@ -11,6 +10,7 @@
 #include "kit/slots.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -146,8 +146,7 @@ void Activity6Dialog::rebuildSoon() {
 
 void Activity6Dialog::claimFirstCharge() {
     requestAlert<benefits::FirstChargeClaim>({}, [this](const benefits::FirstChargeClaim& claim) {
-        game_.services.get<BagService>().addItemArr(claim.rewards);
-        game_.services.get<BagService>().refreshUI();
+        game_.ledger.addItemArr(claim.rewards);
         state_.firstCharge = route::Activity6::Claimed;
         rebuildSoon();
     });
@@ -155,8 +154,7 @@ void Activity6Dialog::claimFirstCharge() {
 
 void Activity6Dialog::claimTier() {
     requestAlert<benefits::CumulativeClaim>({}, [this](const benefits::CumulativeClaim& claim) {
-        game_.services.get<BagService>().addItemArr(claim.rewards);
-        game_.services.get<BagService>().refreshUI();
+        game_.ledger.addItemArr(claim.rewards);
         ++state_.claimed;
         rebuildSoon();
     });

@@ -4,7 +4,6 @@
 
 #include "features/activities/events/commands.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "engine/widgets/button.h"
@@ -12,6 +11,7 @@
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/progress_bar.h"
 #include "kit/time_format.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -188,7 +188,7 @@ void DailyActivenessDialog::goToUI(std::string_view key) {
 
 void DailyActivenessDialog::openChest() {
     requestAlert<events::ActivenessChest>({}, [this](const events::ActivenessChest& chest) {
-        game_.services.get<BagService>().addItemArr(chest.rewards);
+        game_.ledger.addItemArr(chest.rewards);
         ++state_.turn;
         drawHeader();
         drawChests();

@@ -5,9 +5,7 @@
 #include "features/activities/events/commands.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "core/scheduler.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -16,6 +14,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -227,11 +226,11 @@ void SevenDays::askHalfPrice() {
 void SevenDays::claim(Kind kind) {
     requestAlert<events::SevenDayAward>({static_cast<int>(kind)},
                                         [this, kind](const events::SevenDayAward& award) {
-                                            game_.services.get<BagService>().addItemArr(award.rewards);
+                                            game_.ledger.addItemArr(award.rewards);
                                             if (Day* day = currentDay()) {
                                                 day->taken[kindIndex(kind)] = true;
                                                 if (kind == Kind::HalfPrice)
-                                                    game_.services.get<ShellService>().addUserUg(-day->cost);
+                                                    game_.ledger.addUserUg(-day->cost);
                                             }
                                             drawClaims();
                                         });

@@ -1,6 +1,5 @@
 #include "features/activities/exchange/exchange_dialog.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/suits.h"
 #include "engine/widgets/button.h"
@@ -12,6 +11,7 @@
 #include "model/config_data.h"
 #include "model/guild.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -92,7 +92,7 @@ void ShopExchange::exchangeReputation(const Entry& entry) {
     requestAs<exchange::CatalogueExchange>(
         "itemChange", {entry.pic},
         [this](const exchange::CatalogueExchange& exchanged) {
-            game_.services.get<BagService>().addItemArr(bookable(game_.tables, exchanged.goods));
+            game_.ledger.addItemArr(bookable(game_.tables, exchanged.goods));
             game_.items.reduceItem(item::reputation, exchanged.spent);
             const Amount left = game_.items.getItemCount(item::reputation);
             ui.label("lbl_num").setText(toText(left));
@@ -105,7 +105,7 @@ void ShopExchange::exchangeContribution(const Entry& entry) {
     requestAs<exchange::CatalogueExchange>(
         "changeItemByDonate", {entry.pic},
         [this](const exchange::CatalogueExchange& exchanged) {
-            game_.services.get<BagService>().addItemArr(bookable(game_.tables, exchanged.goods));
+            game_.ledger.addItemArr(bookable(game_.tables, exchanged.goods));
             game_.guild.donate -= exchanged.spent;
             ui.label("lbl_num").setText(toText(game_.guild.donate));
         },

@@ -3,14 +3,13 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "kit/notices.h"
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/equipment.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -97,7 +96,7 @@ void DrawPools::send(const Draw& draw, bool free) {
 
 void DrawPools::paid(const Draw& draw, Amount spent, bool free) {
     if (free) return showFree(false);
-    game_.services.get<ShellService>().addUserUg(-spent);
+    game_.ledger.addUserUg(-spent);
     showMessageNode(ui.node(draw.button), tr("-{1}钻石", draw.price), color::gold, priceSize);
 }
 
@@ -113,7 +112,6 @@ void DrawPools::announce(const std::vector<Equip>& pieces) {
         game_.items.addEquipToBag(piece, true);
     }
     game_.items.setNeedRefresh();
-    game_.services.get<BagService>().refreshUI();
 }
 
 } // namespace ember

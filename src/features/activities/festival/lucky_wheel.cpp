@@ -3,13 +3,12 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/scene/action.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -145,13 +144,13 @@ void LuckyWheel::settle() {
     if (!asking_) ui.button("btn_turn").setEnabled(true);
     if (turn.withDiamonds) {
         state_.diamondTurns += 1;
-        game_.services.get<ShellService>().addUserUg(-festival::diamondTurnPrice);
+        game_.ledger.addUserUg(-festival::diamondTurnPrice);
     } else {
         state_.held -= 1;
     }
     updateLabels();
     updateCost();
-    game_.services.get<BagService>().addItemArr({{.itemid = turn.itemid, .count = 1}});
+    game_.ledger.addItemArr({{.itemid = turn.itemid, .count = 1}});
 }
 
 } // namespace ember

@@ -3,10 +3,10 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "kit/time_format.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -77,7 +77,7 @@ void Magpies::showLeaders(const std::vector<route::Activity14::Leader>& leaders)
 void Magpies::claim() {
     if (state_.gift <= state_.step) return toast(tr("当前没有奖励可以领取"));
     requestAlert<festival::ClaimMagpieStage>({}, [this](const festival::ClaimMagpieStage& claimed) {
-        game_.services.get<BagService>().addItemArr(bookable(game_.tables, {claimed.reward}));
+        game_.ledger.addItemArr(bookable(game_.tables, {claimed.reward}));
         state_.step += 1;
         showReward();
     });

@@ -3,11 +3,11 @@
 #include "features/activities/festival/commands.h"
 #include "features/activities/festival/rules.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "core/scheduler.h"
 #include "kit/notices.h"
 #include "model/colors.h"
+#include "model/ledger.h"
 
 namespace ember {
 
@@ -97,9 +97,8 @@ void SpiritBoss::endFight() {
     fighting_ = false;
     hits_.clear();
     if (const auto spoils = std::exchange(spoils_, std::nullopt)) {
-        auto& bag = game_.services.get<BagService>();
-        bag.addItemArr(bookable(game_.tables, spoils->first));
-        bag.addItemArr(bookable(game_.tables, spoils->second));
+        game_.ledger.addItemArr(bookable(game_.tables, spoils->first));
+        game_.ledger.addItemArr(bookable(game_.tables, spoils->second));
     }
     ui.node("lbl_idle").setVisible(true);
     ui.node("pnl_fight").setVisible(false);

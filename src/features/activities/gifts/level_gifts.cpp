@@ -5,10 +5,8 @@
 #include "features/activities/gifts/commands.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
-#include "contracts/shell.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/rich_text.h"
@@ -18,6 +16,7 @@
 #include "model/config_data.h"
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -142,10 +141,10 @@ void LevelGiftsDialog::drawHints() {
 
 void LevelGiftsDialog::claim() {
     requestAlert<gifts::LevelGiftClaim>({}, [this, vip = hasVipPoints_](const gifts::LevelGiftClaim& claim) {
-        game_.services.get<BagService>().addItemArr(claim.rewards);
+        game_.ledger.addItemArr(claim.rewards);
         if (vip) {
             toast(tr("获得VIP积分100"));
-            game_.services.get<ShellService>().loadUinfo();
+            game_.ledger.loadUinfo();
         }
         requestAlert<LevelGiftState>(
             {},

@@ -125,7 +125,6 @@ void PointsExchangeDialog::buy(std::size_t slot) {
         {static_cast<int>(slot) + 1}, [this, slot](const gifts::ExchangePurchase& bought) {
             toast(tr("获得{1}*{2}", game_.tables.getItemName(bought.itemid), bought.count));
             game_.items.addItem(bought.itemid, bought.count);
-            game_.services.get<BagService>().refreshUI();
             auto& goods = exchange_.goods[slot];
             exchange_.points -= goods.price;
             if (--goods.stock <= 0) goods.restock = restockSeconds;

@@ -1,7 +1,6 @@
 #include "features/activities/rankings/ranking_dialogs.h"
 
 #include "contracts/activities.h"
-#include "contracts/bag.h"
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
 #include "contracts/territory.h"
@@ -18,6 +17,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/gates.h"
+#include "model/ledger.h"
 #include "model/partners.h"
 #include "model/user.h"
 
@@ -89,7 +89,7 @@ void Activity11::showWorship() {
 void Activity11::worship() {
     if (worshipped_) return toast(tr("今日您已经膜拜"));
     requestAlert<rankings::Worship>({}, [this](const rankings::Worship& prayed) {
-        game_.services.get<BagService>().addItemArr(bookable(game_.tables, {prayed.gained}));
+        game_.ledger.addItemArr(bookable(game_.tables, {prayed.gained}));
         worshipped_ = true;
         showWorship();
     });

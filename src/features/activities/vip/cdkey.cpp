@@ -2,12 +2,12 @@
 
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/label.h"
 #include "features/activities/vip/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -33,7 +33,7 @@ void CdKeyDialog::redeem(const std::string& code) {
     requestAlert<vip::CdKeyGift>({kit.session.platformName, code}, [this](const vip::CdKeyGift& gift) {
         close();
         announce(gift);
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
     });
 }
 
@@ -61,7 +61,7 @@ void CdKeyDialog::redeemTest(const std::string& code) {
         toast(tr("获得钻石*{1}", key.diamonds));
         toast(tr("VIP等级提升到VIP{1}", key.vip));
         game_.user.vip = key.vip;
-        game_.services.get<ShellService>().addUserUg(key.diamonds, SpendReason::Gain);
+        game_.ledger.addUserUg(key.diamonds, SpendReason::Gain);
     });
 }
 

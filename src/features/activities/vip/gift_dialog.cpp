@@ -5,7 +5,6 @@
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "contracts/login.h"
-#include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/panel.h"
@@ -18,6 +17,7 @@
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 namespace {
@@ -127,7 +127,7 @@ void GiftDialog::claim(int gid) {
             toast(tr("获得") + game_.tables.getItemName(reward.itemid) + "*" + toText(reward.count));
             game_.items.addItem(reward);
         }
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
     });
 }
 

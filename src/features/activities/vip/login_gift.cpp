@@ -1,12 +1,12 @@
 #include "features/activities/vip/login_gift.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "features/activities/vip/commands.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 
 namespace ember {
 
@@ -35,7 +35,7 @@ void LoginGiftDialog::claim() {
             game_.items.addEquipToBag(gift.piece, true);
         }
         showRecord(gift);
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
     });
 }
 

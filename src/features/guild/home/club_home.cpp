@@ -2,13 +2,13 @@
 
 #include "contracts/activities.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "features/guild/home/commands.h"
 #include "features/guild/home/manage_dialogs.h"
 #include "kit/animation.h"
 #include "kit/time_format.h"
 #include "model/guild.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -118,7 +118,7 @@ void ClubHome::openBoss() {
     if (!game_.guild.sysclub) return;
     request<guild::OpenBoss>({game_.guild.sysclub->cid}, [this](const guild::OpenBoss& opened) {
         game_.guild.sysclub = opened.record;
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         refreshUI();
     });
 }

@@ -3,9 +3,9 @@
 #include "contracts/campaign.h"
 #include "contracts/chat.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "features/guild/home/commands.h"
 #include "model/guild.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -50,7 +50,7 @@ void ClubSet::create() {
                                         game_.guild.info.reset();
                                         close();
                                         switchTo(route::ClubMember{});
-                                        game_.services.get<ShellService>().loadUinfo();
+                                        game_.ledger.loadUinfo();
                                         game_.user.postid = static_cast<int>(Post::Leader);
                                         game_.user.clubid = founded.record.cid;
                                         if (std::exchange(game_.user.isGuiding2, false))

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
@@ -13,6 +12,7 @@
 #include "model/colors.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -175,8 +175,7 @@ void CrossArenaScreen::exchange(std::size_t at) {
                 .message = tr("确定消耗{1}荣誉兑换{2}", good.cost, name),
                 .onYes = [this, goodsId] {
                     requestAlert<wars::HonourBought>({goodsId}, [this](const wars::HonourBought& bought) {
-                        game_.services.get<BagService>().addItemArr(
-                            {{.itemid = bought.itemid, .count = bought.count}});
+                        game_.ledger.addItemArr({{.itemid = bought.itemid, .count = bought.count}});
                         game_.items.reduceItem(honourItem, bought.price);
                         myHonor_ -= bought.price;
                         ui.label("lbl_cross_honor").setText(toText(myHonor_));

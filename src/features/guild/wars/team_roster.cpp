@@ -8,6 +8,7 @@
 #include "contracts/shell.h"
 #include "engine/widgets/list_view.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -107,7 +108,7 @@ void TeamRoster::drawRow(const Ui& row, const GvgMemberEntry& member, bool isLea
 void TeamRoster::replace(Amount uid) {
     alertYesNo({.title = tr("更换队员"), .message = tr("更换队员需要10钻石,是否继续?"), .onYes = [this, uid] {
                     requestAlert<wars::Replaced>({uid}, [this](const wars::Replaced& team) {
-                        game_.services.get<ShellService>().addUserUg(-replacingPrice);
+                        game_.ledger.addUserUg(-replacingPrice);
                         game_.services.get<HomeService>().refreshUinfoDisplay();
                         members_ = team.members;
                         team_ = team.leader;

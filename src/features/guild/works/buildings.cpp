@@ -2,7 +2,6 @@
 
 #include "contracts/campaign.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "contracts/throne_war.h"
 #include "engine/scene/action.h"
@@ -14,6 +13,7 @@
 #include "features/guild/works/rules.h"
 #include "kit/time_format.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -530,7 +530,7 @@ void ClubDonate::clearCooldown() {
                     requestAlert<works::CancelCooldown>({}, [this](const works::CancelCooldown&) {
                         cdtime_ = 0;
                         if (ClubStatues* parent = grid()) parent->setCooldown(0);
-                        game_.services.get<ShellService>().addUserUg(-clearPrice);
+                        game_.ledger.addUserUg(-clearPrice);
                         showDetail();
                         toast(tr("冷却时间已消除"));
                     });

@@ -1,10 +1,8 @@
 #include "features/guild/works/caravans.h"
 
-#include "contracts/bag.h"
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/tutorials.h"
 #include "engine/scene/action.h"
 #include "engine/widgets/button.h"
@@ -15,6 +13,7 @@
 #include "kit/runs.h"
 #include "kit/time_format.h"
 #include "model/colors.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -152,9 +151,9 @@ void ClubEscort::run() {
 
 void ClubEscort::collect() {
     requestAlert<works::CaravanReward>({}, [this](const works::CaravanReward& reward) {
-        game_.services.get<BagService>().addItemArr({{.itemid = coinItem, .count = reward.coins},
-                                                     {.itemid = reward.itemid, .count = reward.count},
-                                                     {.itemid = guildExpItem, .count = reward.guildExp}});
+        game_.ledger.addItemArr({{.itemid = coinItem, .count = reward.coins},
+                                 {.itemid = reward.itemid, .count = reward.count},
+                                 {.itemid = guildExpItem, .count = reward.guildExp}});
         onRefresh();
     });
 }
@@ -219,7 +218,7 @@ void ClubAttack::buy() {
                         attackNum_ = bought.left;
                         showCounter();
                         ++newCostNum_;
-                        game_.services.get<ShellService>().addUserUg(-bought.diamonds);
+                        game_.ledger.addUserUg(-bought.diamonds);
                         toast(tr("钻石-") + toText(bought.diamonds));
                     });
                 }});

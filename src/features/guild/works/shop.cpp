@@ -1,6 +1,5 @@
 #include "features/guild/works/shop.h"
 
-#include "contracts/bag.h"
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "contracts/tutorials.h"
@@ -13,6 +12,7 @@
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -66,7 +66,7 @@ void ClubShop::changeItemDpk(int itemid) {
         {itemid},
         [this](const works::ExchangeGoods& exchange) {
             if (!exchange.message.empty()) toast(exchange.message);
-            if (exchange.bought) game_.services.get<BagService>().addItemArr({exchange.goods}, false);
+            if (exchange.bought) game_.ledger.addItemArr({exchange.goods}, false);
             game_.services.get<GuildService>().reloadInfo({lifetime, [this] { onShow({}); }});
         },
         {Loading::AtOnce});

@@ -11,6 +11,7 @@
 #include "model/colors.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -88,7 +89,7 @@ void ClubWorship::pray() {
         showMessageNode(ui.node("btn_worship"), costStr_, color::gold, 22);
         game_.items.addItem(item::experience, gain.exp);
         if (gain.diamonds != 0) game_.items.reduceItem(item::diamonds, gain.diamonds);
-        game_.services.get<ShellService>().loadUinfo();
+        game_.ledger.loadUinfo();
         request<WorshipInfo>({}, [this](const WorshipInfo& info) { onShow({info.info}); },
                              {.loading = Loading::AtOnce, .onRefused = [this](const Reply&) { close(); }});
     });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "contracts/shell.h"
 #include "contracts/throne_war.h"
 #include "contracts/tutorials.h"
 #include "engine/widgets/button.h"
@@ -19,6 +18,7 @@
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember::territory {
@@ -300,7 +300,7 @@ void ManorState::mendWalls() {
                 .message = tr("确定消耗{1}钻石清除修理城墙家园的冷却时间?", wallCooldownDiamonds),
                 .onYes = [this] {
                     requestAlert<ClearWallCooldown>({}, [this](const ClearWallCooldown&) {
-                        game_.services.get<ShellService>().addUserUg(-wallCooldownDiamonds);
+                        game_.ledger.addUserUg(-wallCooldownDiamonds);
                         upkeep_.defleft = 0;
                         reavealDefence();
                     });
@@ -328,7 +328,7 @@ void ManorState::protect() {
                             game_.items.reduceItem(item::homeProtection, 1);
                         } else {
                             toast(tr("钻石-{1}", bought.diamonds));
-                            game_.services.get<ShellService>().addUserUg(-bought.diamonds);
+                            game_.ledger.addUserUg(-bought.diamonds);
                         }
                         upkeep_.protect = 1;
                         protectEffect(true);

@@ -1,11 +1,11 @@
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "engine/widgets/label.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/menus/cell_menus.h"
 #include "features/territory/menus/commands.h"
 #include "features/territory/menus/menu_frame.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember::territory {
@@ -91,7 +91,7 @@ void CellMenus::moved(const WorldCell& cell, MovePayment payment, Amount diamond
     map_.homeMoved();
     if (payment == MovePayment::Free) state_.freemoveleft = freeMoveWait;
     if (payment == MovePayment::Diamonds) {
-        game_.services.get<ShellService>().addUserUg(-diamonds, SpendReason::MoveHome);
+        game_.ledger.addUserUg(-diamonds, SpendReason::MoveHome);
         toast(tr("钻石-{1}", diamonds));
     }
     if (payment == MovePayment::Token) game_.items.reduceItem(relocationToken, 1);
@@ -107,7 +107,7 @@ void CellMenus::activateGateway(const WorldCell& cell) {
                     requestAlert<ActivateGateway>({cell.x, cell.y}, [this, cell](const ActivateGateway&) {
                         rebuildAt(cell, 1);
                         removeMenu();
-                        game_.services.get<ShellService>().addUserUg(-gatewayDiamonds);
+                        game_.ledger.addUserUg(-gatewayDiamonds);
                     });
                 }});
 }

@@ -14,6 +14,7 @@
 #include "kit/time_format.h"
 #include "model/colors.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -337,9 +338,8 @@ void ThroneDefense::healAtOnce(Weak<Node> row, const ThronePartnerRecord& unit) 
         if (map.freeheal < mercenary::freeInstantUses) {
             ++map.freeheal;
         } else {
-            game_.services.get<ShellService>().addUserUg(
-                revives ? -mercenary::reviveDiamonds : -mercenary::healDiamonds,
-                revives ? SpendReason::Revive : SpendReason::Heal);
+            game_.ledger.addUserUg(revives ? -mercenary::reviveDiamonds : -mercenary::healDiamonds,
+                                   revives ? SpendReason::Revive : SpendReason::Heal);
         }
         if (const auto shown = row.lock()) becomeNormal(Ui(*shown), unit);
         reavealFreeHealOrLive();

@@ -1,7 +1,6 @@
 #include "features/territory/mercenaries/wish_pool.h"
 
 #include "contracts/game_parts.h"
-#include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "contracts/tutorials.h"
 #include "features/territory/map/world_map.h"
@@ -11,6 +10,7 @@
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
 #include "model/item_store.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember::territory {
@@ -96,7 +96,7 @@ void ThroneVow::tapCell(int kind) {
 
 void ThroneVow::wish(int kind) {
     requestAlert<Wished>({kind + 1}, [this, kind](const Wished& wished) {
-        if (wished.diamonds != 0) game_.services.get<ShellService>().addUserUg(-wished.diamonds);
+        if (wished.diamonds != 0) game_.ledger.addUserUg(-wished.diamonds);
         if (wished.multiplier != 1) toast(tr("暴击x{1}!", wished.multiplier));
         const int item = wishKinds[kind].item;
         const Value* row = game_.tables.cfgItem.lookup(item);
