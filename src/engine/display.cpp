@@ -79,6 +79,11 @@ bool OffscreenDisplay::beginFrame(bool partly) {
     return !canvas_->kept || canvas_->kept->begin(size_, partly);
 }
 
+SDL_Surface* OffscreenDisplay::screenInMemory() {
+    renderer();
+    return canvas_->surface.get();
+}
+
 void OffscreenDisplay::drawThroughCanvas() {
     canvas_->kept = std::make_unique<KeptCanvas>(renderer());
 }
@@ -92,6 +97,13 @@ Color OffscreenDisplay::colorAt(Vec2 point) {
     const SDL_Rect pixel{static_cast<int>(point.x), static_cast<int>(size_.height - 1 - point.y), 1, 1};
     Color found;
     SDL_RenderReadPixels(renderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &found, sizeof found);
+    return found;
+}
+
+std::vector<Color> OffscreenDisplay::colors() {
+    std::vector<Color> found(static_cast<std::size_t>(size_.width * size_.height));
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, found.data(),
+                         static_cast<int>(size_.width) * static_cast<int>(sizeof(Color)));
     return found;
 }
 

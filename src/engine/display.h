@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ember {
@@ -25,6 +27,9 @@ public:
     /// Makes ready for the next frame, which draws `partly` or the whole. False when what the frames before
     /// it left is gone, so that all of it has to be drawn.
     virtual bool beginFrame(bool /*partly*/) { return true; }
+    /// The screen's pixels in memory, where the renderer draws them by its own hand: the painter then blends
+    /// some pictures there itself. Null for a renderer that draws elsewhere.
+    virtual SDL_Surface* screenInMemory() { return nullptr; }
 
     /// Fits the points into the pixels, centred and undistorted.
     Transform toPixels() const;
@@ -71,11 +76,14 @@ public:
     void present() override;
     bool keepsFrames() const override { return true; }
     bool beginFrame(bool partly) override;
+    SDL_Surface* screenInMemory() override;
     /// Draws each frame into a kept canvas first, as a window does whose renderer forgets its frames.
     void drawThroughCanvas();
 
     /// Of the last frame drawn.
     Color colorAt(Vec2 point);
+    /// Every pixel of the last frame drawn, row by row from the upper left.
+    std::vector<Color> colors();
     void savePng(const std::string& file);
 
 private:

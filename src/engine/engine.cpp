@@ -71,6 +71,7 @@ void Engine::draw() {
         }
         Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, std::move(areas));
         painter.record(drawnCopies);
+        painter.drawOn(display.screenInMemory());
         stage.draw(painter, toPixels);
     });
     display.present();

@@ -63,10 +63,9 @@ Window::Window(const std::string& title, Size points) : points_(points) {
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_RendererInfo info{};
-    const bool inMemory =
-        SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
-    if (!inMemory && KeptCanvas::fits(renderer_)) canvas_ = std::make_unique<KeptCanvas>(renderer_);
-    keepsFrames_ = inMemory || canvas_;
+    inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+    if (!inMemory_ && KeptCanvas::fits(renderer_)) canvas_ = std::make_unique<KeptCanvas>(renderer_);
+    keepsFrames_ = inMemory_ || canvas_;
     SDL_SetWindowMinimumSize(window_, 160, 240);
 }
 
@@ -85,6 +84,11 @@ Size Window::pixels() const {
 
 bool Window::beginFrame(bool partly) {
     return !canvas_ || canvas_->begin(pixels(), partly);
+}
+
+SDL_Surface* Window::screenInMemory() {
+    // The same surface that the software renderer draws on, made again after the window has changed size.
+    return inMemory_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 void Window::present() {

@@ -34,6 +34,7 @@ public:
     void present() override;
     bool keepsFrames() const override { return keepsFrames_; }
     bool beginFrame(bool partly) override;
+    SDL_Surface* screenInMemory() override;
 
     /// Runs until the engine quits or the window is closed. It sleeps whenever nothing has to happen.
     void run(Engine& engine);
@@ -59,6 +60,7 @@ private:
     bool minimised_ = false;
     /// A renderer that draws in memory keeps its pixels past a frame; another keeps them in a canvas.
     bool keepsFrames_ = false;
+    bool inMemory_ = false;
     std::unique_ptr<KeptCanvas> canvas_;
     /// Wakes the loop's sleep when a watched descriptor, such as the chat's socket, is ready.
     Waker waker_;

@@ -46,6 +46,26 @@ std::array<Vec2, 4> cornersOf(const Rect& r, const Transform& t) {
             t.apply({r.x, r.y})};
 }
 
+/// Where the renderer is asked to put a turned picture: upright, about the middle of where it lands, with
+/// the angle and the mirror that turn it there.
+struct TurnedPlace {
+    SDL_Rect to;
+    double angle;
+    int flip;
+};
+
+TurnedPlace turnedPlace(const Rect& target, const Transform& t) {
+    const Vec2 middle = t.apply(target.center());
+    const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};
+    const bool mirrored = t.a * t.d - t.b * t.c > 0; // the screen's y axis points down
+    return {snapped({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height}),
+            std::atan2(t.b, t.a) * 180 / std::numbers::pi, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+bool isSkewed(const Transform& t) {
+    return std::abs(t.a * t.c + t.b * t.d) > 1e-6;
+}
+
 /// The four edges of three stretches that fill `length`; the outer two shrink when they do not fit.
 std::array<double, 4> cuts(double start, double length, double before, double after) {
     const double shrink = std::min(1.0, length / std::max(before + after, 1.0));
@@ -57,6 +77,7 @@ std::array<double, 4> cuts(double start, double length, double before, double af
 Painter::Painter(SDL_Renderer* renderer, const Rect& viewport, double pixelsPerPoint, std::uint64_t frame,
                  std::vector<Rect> areas)
     : renderer_(renderer),
+      byHand_(renderer),
       viewport_(pixelRect(snapped(viewport))),
       clip_(viewport),
       whole_(areas.empty()),
@@ -497,20 +518,23 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
 void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, const Rect& target,
                    const Brush& brush, int blendMode) {
     const Transform& t = brush.transform;
+    const SDL_Rect from = snapped(source);
+    const bool turned = !t.isUpright() && !isSkewed(t);
+    const std::optional<TurnedPlace> place = turned ? std::optional(turnedPlace(target, t)) : std::nullopt;
+    // A picture turned by hand costs only what it paints, so it is drawn in each area apart.
+    const bool turnedByHand = place && byHand_.turns(from, place->to, place->angle, place->flip);
     if (probing_) {
         const SDL_Rect to = snapped(t.bounds(target));
-        probed(snapped(source), to, !t.isUpright());
+        if (!turnedByHand) probed(from, to, !t.isUpright());
         if (blendMode == SDL_BLENDMODE_NONE && t.isUpright()) covers(call, to);
         return;
     }
     SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
-    if (std::abs(t.a * t.c + t.b * t.d) > 1e-6)
-        return drawQuad(call, texture, cornersOf(target, t), source, brush.tint);
+    if (isSkewed(t)) return drawQuad(call, texture, cornersOf(target, t), source, brush.tint);
 
     // Plain copies are many times faster than triangles on the software renderer.
     SDL_SetTextureColorMod(texture, brush.tint.r, brush.tint.g, brush.tint.b);
     SDL_SetTextureAlphaMod(texture, brush.tint.a);
-    const SDL_Rect from = snapped(source);
     if (t.isUpright()) {
         const SDL_Rect to = snapped(t.bounds(target));
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d > 0 ? SDL_FLIP_VERTICAL : 0);
@@ -521,28 +545,24 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
         inAreas(
             call, to,
             [&] {
+                if (byHand_.blend(texture, from, to, flip, blendMode, brush.tint)) return;
                 SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr,
                                  static_cast<SDL_RendererFlip>(flip));
             },
             {&noted, 1}, blendMode == SDL_BLENDMODE_NONE, stretched ? Spread::Once : Spread::EachArea);
         return;
     }
-    const Vec2 middle = t.apply(target.center());
-    const Size size{target.width * std::hypot(t.a, t.b), target.height * std::hypot(t.c, t.d)};
-    const SDL_Rect to =
-        snapped({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height});
-    const bool mirrored = t.a * t.d - t.b * t.c > 0; // the screen's y axis points down
+    const auto& [to, angle, flip] = *place;
     if (to.w <= 0 || to.h <= 0) return;
-    const double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
-    const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     const DrawnCopy noted = drawn(texture, from, to, angle, flip, blendMode, brush.tint);
     inAreas(
         call, snapped(t.bounds(target)),
         [&] {
+            if (turnedByHand && byHand_.turn(texture, from, to, angle, flip, blendMode, brush.tint)) return;
             SDL_RenderCopyEx(renderer_, texture, &from, &to, angle, nullptr,
                              static_cast<SDL_RendererFlip>(flip));
         },
-        {&noted, 1}, false, Spread::Once);
+        {&noted, 1}, false, turnedByHand ? Spread::EachArea : Spread::Once);
 }
 
 void Painter::probed(const SDL_Rect& from, const SDL_Rect& to, bool turned) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/lifetime.h"
+#include "engine/graphics/by_hand.h"
 #include "engine/graphics/fonts.h"
 #include "engine/graphics/texture.h"
 
@@ -41,6 +42,10 @@ struct DrawnCopy {
     Color tint;
     std::array<int, 4> clip{};
 };
+
+/// Draws recorded calls again through the renderer alone, each clipped as the painter clipped it: what the
+/// renderer itself makes of the very calls that the painter was asked for.
+void drawAsRecorded(SDL_Renderer* renderer, std::span<const DrawnCopy> calls);
 
 /// A picture stretched once into a canvas of its own, and copied from there as it is for as long as it is
 /// stretched the same way: a stretch costs many times what a plain copy does. The canvas counts against the
@@ -89,9 +94,9 @@ private:
 /// sources in the texture's pixels from its upper left.
 ///
 /// A frame is drawn in passes over the same calls: probes, which draw nothing, and then the drawing. A probe
-/// widens each area over any stretched or turned picture that its edge would cut, and finds in each area the
-/// last opaque call that covers it whole, so that the drawing leaves out what lies beneath it there, and need
-/// not wipe the area first.
+/// widens each area over any stretched or turned picture that its edge would cut, unless the picture is
+/// turned by hand, only where it shows, and finds in each area the last opaque call that covers it whole, so
+/// that the drawing leaves out what lies beneath it there, and need not wipe the area first.
 class Painter {
 public:
     /// Draws within `viewport`, in pixels: within each of `areas` (whole pixels, apart from each other), or
@@ -133,6 +138,8 @@ public:
     /// In pixels: where the nodes that clip let calls draw, whatever the areas.
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& pixels);
+    /// The screen's pixels, where the renderer draws them in memory: some pictures are blended there by hand.
+    void drawOn(SDL_Surface* screen) { byHand_.drawOn(screen); }
     /// While set, every plain call is also written down there.
     void record(std::vector<DrawnCopy>* into) { recorded_ = into; }
 
@@ -151,8 +158,8 @@ private:
     bool fillsTarget(const Rect& pixels) const;
     /// How a call is drawn in the areas that it meets: in each apart, or once over all of them where they
     /// tile one rectangle, for a call that an area's edge must not cut (a stretch samples its picture
-    /// otherwise when it is cut) or that costs far more than the pixels it paints (a turned picture is
-    /// turned whole each time).
+    /// otherwise when it is cut) or that costs far more than the pixels it paints (the renderer turns a
+    /// picture whole each time, where it is not turned by hand).
     enum class Spread { EachArea, Once };
     /// Runs `draw` once for each area that `box`, in pixels, meets, with the renderer clipped to it, and
     /// writes `calls` down for each while recording. An `opaque` call paints every pixel of the box.
@@ -184,6 +191,7 @@ private:
     void stretchInto(StretchCanvas& kept, SDL_Texture* picture, std::optional<std::array<int, 4>> middle);
 
     SDL_Renderer* renderer_;
+    ByHand byHand_;
     std::vector<DrawnCopy>* recorded_ = nullptr;
     Rect viewport_;
     Rect clip_;

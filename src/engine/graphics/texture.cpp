@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/error.h"
 
@@ -66,6 +67,21 @@ std::vector<bool> inkedCells(const SDL_Surface& surface, int across, bool opaque
     return inked;
 }
 
+/// The software renderer streams a picture, so that the painter may read it to turn or blend it by hand.
+SDL_Texture* uploaded(SDL_Renderer* renderer, SDL_Surface& surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "software")
+        return SDL_CreateTextureFromSurface(renderer, &surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface.w, surface.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -110,7 +126,7 @@ SDL_Texture* Texture::pixels(SDL_Renderer* renderer, std::uint64_t frame) {
         cellsAcross_ = (converted->w + inkCell - 1) / inkCell;
         inked_ = inkedCells(*converted, cellsAcross_, opaque_);
     }
-    pixels_.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
+    pixels_.reset(uploaded(renderer, *converted));
     if (!pixels_) throw Error(name_ + ": " + SDL_GetError());
     SDL_SetTextureScaleMode(pixels_.get(), SDL_ScaleModeLinear);
     if (cache_) place_ = cache_->hold(*this, bytesDecoded(), frame);
