@@ -185,7 +185,8 @@ void Painter::clearUnder(const SDL_Rect* opaqueBox) {
 }
 
 std::size_t Painter::nextCall() {
-    return layers_ > 0 ? 0 : calls_++;
+    if (layers_ > 0) return 0;
+    return counted_ ? 2 * calls_++ + 1 : 2 * calls_;
 }
 
 bool Painter::drawsAnywhere(std::size_t call) const {
@@ -234,6 +235,8 @@ std::optional<Rect> Painter::spanOf(const Rect& reach) const {
     }
     if (span.empty()) return std::nullopt;
     // The areas are apart from each other, so they tile the span when their parts in it add up to all of it.
+    // Those of a whole frame tile the target, as no probe widens them.
+    if (whole_) return span;
     double held = 0;
     for (const Area& area : areas_) {
         const Rect part = area.pixels.intersection(span);
@@ -310,11 +313,13 @@ void Painter::drawTexture(Texture& texture, const Rect& source, const Rect& targ
 
 void Painter::drawTexture(std::size_t call, Texture& texture, const Rect& source, const Rect& target,
                           const Brush& brush, Blend blend) {
-    if (!isVisible(target, brush)) return;
     const bool covers = texture.isOpaque() && brush.tint.a == 255 && brush.transform.isUpright();
     const int mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD
                      : covers                 ? SDL_BLENDMODE_NONE
                                               : SDL_BLENDMODE_BLEND;
+    // A whole frame's probe looks only for what covers.
+    if (probing_ && whole_ && mode != SDL_BLENDMODE_NONE) return;
+    if (!isVisible(target, brush)) return;
     // A probe only measures, so it decodes no picture; nor does a call that is covered wherever it draws.
     if (probing_) return copy(call, nullptr, source, target, brush, mode);
     if (!drawsAnywhere(call)) return;
@@ -329,16 +334,19 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
     const auto fromY = cuts(source.y, source.height, slice.top, slice.bottom);
     const auto toX = cuts(target.x, target.width, slice.left, slice.right);
     const auto toY = cuts(target.y, target.height, slice.bottom, slice.top);
-    std::vector<std::pair<Rect, Rect>> pieces;
+    // Kept in place rather than allocated: a frame draws many panels.
+    std::array<std::pair<Rect, Rect>, 9> cut;
+    std::size_t count = 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect from{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
                             fromY[row + 1] - fromY[row]};
             const Rect to{toX[column], toY[2 - row], toX[column + 1] - toX[column],
                           toY[3 - row] - toY[2 - row]};
-            if (!from.empty()) pieces.emplace_back(from, to);
+            if (!from.empty()) cut[count++] = {from, to};
         }
     }
+    const std::span pieces(cut.data(), count);
     const Transform& t = brush.transform;
     // Only a panel that is neither turned nor mirrored is kept: its pieces land on whole pixels side by side.
     if (!kept || layers_ > 0 || !t.isUpright() || t.a < 0 || t.d > 0) {
@@ -349,27 +357,30 @@ void Painter::drawSliced(Texture& texture, const Rect& source, const Insets& sli
     if (!isVisible(target, brush)) return;
     const SDL_Rect box = snapped(t.bounds(target));
     if (box.w <= 0 || box.h <= 0) return;
-    std::vector<std::array<int, 8>> placed;
+    std::array<std::array<int, 8>, 9> spots;
+    std::size_t spotCount = 0;
     std::optional<std::array<int, 4>> middle;
     for (const auto& [from, to] : pieces) {
         const SDL_Rect source = snapped(from), place = snapped(t.bounds(to));
         if (place.w <= 0 || place.h <= 0) continue;
-        placed.push_back(
-            {source.x, source.y, source.w, source.h, place.x - box.x, place.y - box.y, place.w, place.h});
+        spots[spotCount++] = {source.x,        source.y,        source.w, source.h,
+                              place.x - box.x, place.y - box.y, place.w,  place.h};
         if (from.x == fromX[1] && from.y == fromY[1] && from.width > 0 && from.height > 0)
             middle = {place.x - box.x, place.y - box.y, place.w, place.h};
     }
+    const std::span placed(spots.data(), spotCount);
     // The canvas is copied as it is, so no area need widen over it. What it held last, if it holds the same
     // now, tells whether its middle covers.
     if (probing_) {
-        const bool same = kept->canvas_ && kept->picture_ == &texture && kept->pieces_ == placed &&
+        const bool same = kept->canvas_ && kept->picture_ == &texture &&
+                          std::ranges::equal(kept->pieces_, placed) &&
                           kept->size_ == std::array{box.w, box.h};
         if (const auto& opaque = kept->opaqueMiddle_; same && opaque && brush.tint.a == 255)
             covers(call, {box.x + (*opaque)[0], box.y + (*opaque)[1], (*opaque)[2], (*opaque)[3]});
         return;
     }
     if (!drawsAnywhere(call)) return;
-    if (!fillCanvas(*kept, texture, std::move(placed), box, middle)) {
+    if (!fillCanvas(*kept, texture, placed, box, middle)) {
         // Still the one call that the probes counted.
         for (const auto& [from, to] : pieces) drawTexture(call, texture, from, to, brush, Blend::Normal);
         return;
@@ -430,11 +441,12 @@ const StretchCanvas* StretchCanvas::twin(std::size_t key) const {
     return other;
 }
 
-bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std::array<int, 8>> pieces,
+bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::span<const std::array<int, 8>> pieces,
                          const SDL_Rect& box, std::optional<std::array<int, 4>> middle) {
     const std::array<int, 2> size{box.w, box.h};
     // While the canvas holds them, the picture itself is not needed, and may be let go.
-    if (kept.canvas_ && kept.picture_ == &texture && kept.pieces_ == pieces && kept.size_ == size) {
+    if (kept.canvas_ && kept.picture_ == &texture && std::ranges::equal(kept.pieces_, pieces) &&
+        kept.size_ == size) {
         kept.use(frame_);
         return true;
     }
@@ -446,7 +458,7 @@ bool Painter::fillCanvas(StretchCanvas& kept, Texture& texture, std::vector<std:
         return false;
     }
     kept.picture_ = &texture;
-    kept.pieces_ = std::move(pieces);
+    kept.pieces_.assign(pieces.begin(), pieces.end());
     kept.size_ = size;
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, kept.canvas_.get());
@@ -525,7 +537,7 @@ void Painter::copy(std::size_t call, SDL_Texture* texture, const Rect& source, c
     const bool turnedByHand = place && byHand_.turns(from, place->to, place->angle, place->flip);
     if (probing_) {
         const SDL_Rect to = snapped(t.bounds(target));
-        if (!turnedByHand) probed(from, to, !t.isUpright());
+        if (!whole_ && !turnedByHand) probed(from, to, !t.isUpright());
         if (blendMode == SDL_BLENDMODE_NONE && t.isUpright()) covers(call, to);
         return;
     }

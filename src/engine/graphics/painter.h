@@ -140,6 +140,9 @@ public:
     void setClip(const Rect& pixels);
     /// The screen's pixels, where the renderer draws them in memory: some pictures are blended there by hand.
     void drawOn(SDL_Surface* screen) { byHand_.drawOn(screen); }
+    /// Calls left out of the probes, of a node that cannot cover, are drawn wherever the calls around them
+    /// are: uncounted, each takes its place between the counted calls.
+    void countCalls(bool counted) { counted_ = counted; }
     /// While set, every plain call is also written down there.
     void record(std::vector<DrawnCopy>* into) { recorded_ = into; }
 
@@ -151,7 +154,8 @@ private:
         bool covered = false;
     };
 
-    /// The number of the call that starts; calls drawn into a layer go uncounted.
+    /// The number of the call that starts: odd when counted, and even for an uncounted one, which goes
+    /// between the counted calls around it. Calls drawn into a layer go uncounted.
     std::size_t nextCall();
     /// Whether the call is left uncovered in any area.
     bool drawsAnywhere(std::size_t call) const;
@@ -185,7 +189,7 @@ private:
 
     void probed(const SDL_Rect& from, const SDL_Rect& to, bool turned);
     /// Draws the pieces into the canvas, unless it holds them already. False when it cannot be made.
-    bool fillCanvas(StretchCanvas& kept, Texture& picture, std::vector<std::array<int, 8>> pieces,
+    bool fillCanvas(StretchCanvas& kept, Texture& picture, std::span<const std::array<int, 8>> pieces,
                     const SDL_Rect& box, std::optional<std::array<int, 4>> middle);
     /// Stretches the pieces into the canvas, the render target, and finds whether its middle is opaque.
     void stretchInto(StretchCanvas& kept, SDL_Texture* picture, std::optional<std::array<int, 4>> middle);
@@ -201,6 +205,7 @@ private:
     int layers_ = 0;
     bool whole_;
     bool probing_ = false;
+    bool counted_ = true;
     bool widened_ = false;
     bool clipKnown_ = false;
     bool clearing_ = false;

@@ -14,6 +14,7 @@ protected:
     void paint(Painter& painter, const Brush& brush) override {
         painter.drawLine(from_, to_, thickness_, color_, brush);
     }
+    bool mayCover() const override { return false; }
 
 private:
     Vec2 from_;

@@ -242,20 +242,34 @@ bool Node::inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) con
 void Node::draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted) {
     const Brush brush{outer.transform * toParent(), outer.tint * tint().faded(opacity())};
     if (brush.tint.a == 0) return;
-    if (!clips()) return paintTree(painter, brush, lifted);
+    if (!clips()) return walkTree(painter, brush, lifted);
 
     const Rect outerClip = painter.clip();
     const Rect clip = outerClip.intersection(brush.transform.bounds(Rect(size())));
     if (clip.width < 1 || clip.height < 1) return;
     painter.setClip(clip);
-    paintTree(painter, brush, lifted);
+    walkTree(painter, brush, lifted);
     painter.setClip(outerClip);
 }
 
+void Node::walkTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted) {
+    if (!stage_.noting_) return paintTree(painter, brush, lifted);
+    const std::uint64_t walked = stage_.treesWalked_;
+    paintTree(painter, brush, lifted);
+    // A kind that draws its children its own way, as into a layer, is drawn again whole.
+    if (stage_.treesWalked_ == walked)
+        stage_.steps_.push_back({this, brush, painter.clip(), Stage::PaintStep::Kind::Tree});
+}
+
 void Node::paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted) {
+    const auto paintOwn = [&] {
+        if (stage_.noting_) return stage_.noteStep(*this, painter, brush);
+        paint(painter, brush);
+    };
+    if (stage_.noting_) ++stage_.treesWalked_;
     bool painted = false;
     for (const auto& child : children_) {
-        if (child->zOrder() >= 0 && !std::exchange(painted, true)) paint(painter, brush);
+        if (child->zOrder() >= 0 && !std::exchange(painted, true)) paintOwn();
         if (!child->isVisible()) continue;
         if (child->globalOrder() > 0) {
             lifted.push_back(child.get());
@@ -263,7 +277,7 @@ void Node::paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& l
             child->draw(painter, brush, lifted);
         }
     }
-    if (!painted) paint(painter, brush);
+    if (!painted) paintOwn();
 }
 
 } // namespace ember

@@ -202,11 +202,15 @@ protected:
     virtual Ptr<Node> copy() const { return Ptr<Node>(new Node(*this)); }
 
     virtual void paint(Painter&, const Brush&) {}
+    /// Whether `paint` may draw something opaque that covers what lies beneath: a whole frame's probe, which
+    /// looks only for that, leaves out a kind that cannot.
+    virtual bool mayCover() const { return true; }
     /// Where `paint` may draw, in the node's own points; null where it cannot be told.
     virtual std::optional<Rect> ownInk() const;
     /// Where within `ownInk` `paint` may draw, in the node's own points; by default all of it.
     virtual std::vector<Rect> ownInkParts() const;
-    /// Draws the node and its children.
+    /// Draws the node and its children. A kind that draws them its own way either hands them to this one, as
+    /// they are, or draws nothing else in a probe: the drawing then runs it again whole.
     virtual void paintTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted);
     /// Settles the size where it follows the content, and places the children.
     virtual void arrangeContent();
@@ -260,6 +264,8 @@ private:
     void stepActions(double seconds);
     double restsFor(bool seen) const;
     void draw(Painter& painter, const Brush& outer, std::vector<Node*>& lifted);
+    /// While a probe notes the frame's steps, notes a tree that `paintTree` did not walk itself as one step.
+    void walkTree(Painter& painter, const Brush& brush, std::vector<Node*>& lifted);
     /// False where a kind cannot tell.
     bool inkPartsBelow(const Transform& toWindow, std::vector<Rect>& into) const;
 

@@ -134,30 +134,69 @@ void Stage::draw(Painter& painter, const Transform& toPixels) {
     wholeStale_ = false;
     stale_.clear();
     moving_.clear();
-    const auto drawAll = [&] {
-        std::vector<Node*> lifted;
-        window_->draw(painter, {toPixels}, lifted);
-        sortLifted(lifted);
-        const Rect outerClip = painter.clip();
-        for (std::size_t i = 0; i < lifted.size(); ++i) {
-            const Ancestry ancestry = ancestryOf(*lifted[i], Rect(windowSize()));
-            const Rect clip = outerClip.intersection(toPixels.bounds(ancestry.clip));
-            if (clip.width < 1 || clip.height < 1) continue;
-            painter.setClip(clip);
-            lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow(), ancestry.tint}, lifted);
-        }
-        painter.setClip(outerClip);
-    };
     // Until no stretched picture crosses the edge of an area. A whole frame has no edge to cross, and takes
-    // one probe, for what its opaque layers cover.
+    // one probe, for what its opaque layers cover. The last probe notes every step for the drawing.
     constexpr int mostProbes = 4;
     for (int probe = 0; probe < mostProbes; ++probe) {
         painter.beginProbe();
-        drawAll();
+        steps_.clear();
+        noting_ = true;
+        walk(painter, toPixels);
+        noting_ = false;
         if (!painter.endProbe()) break;
     }
     painter.beginDrawing();
-    drawAll();
+    replay(painter, toPixels);
+    steps_.clear(); // it names nodes that may not outlive the frame
+}
+
+void Stage::walk(Painter& painter, const Transform& toPixels) {
+    std::vector<Node*> lifted;
+    window_->draw(painter, {toPixels}, lifted);
+    drawLifted(painter, toPixels, lifted);
+}
+
+void Stage::drawLifted(Painter& painter, const Transform& toPixels, std::vector<Node*>& lifted) {
+    if (lifted.empty()) return;
+    sortLifted(lifted);
+    const Rect outerClip = painter.clip();
+    for (std::size_t i = 0; i < lifted.size(); ++i) {
+        const Ancestry ancestry = ancestryOf(*lifted[i], Rect(windowSize()));
+        const Rect clip = outerClip.intersection(toPixels.bounds(ancestry.clip));
+        if (clip.width < 1 || clip.height < 1) continue;
+        painter.setClip(clip);
+        lifted[i]->draw(painter, {toPixels * lifted[i]->parent()->toWindow(), ancestry.tint}, lifted);
+    }
+    painter.setClip(outerClip);
+}
+
+void Stage::noteStep(Node& node, Painter& painter, const Brush& brush) {
+    // A whole frame's probe looks only for what covers, and a kind that cannot cover need not paint for it;
+    // its calls are then drawn wherever the calls around them are.
+    const bool skipped = painter.isWhole() && !node.mayCover();
+    steps_.push_back(
+        {&node, brush, painter.clip(), skipped ? PaintStep::Kind::Unprobed : PaintStep::Kind::Paint});
+    if (!skipped) node.paint(painter, brush);
+}
+
+void Stage::replay(Painter& painter, const Transform& toPixels) {
+    const Rect outerClip = painter.clip();
+    // A tree drawn its own way may lift nodes that the probe did not meet; they are drawn after the steps.
+    std::vector<Node*> lifted;
+    for (const PaintStep& step : steps_) {
+        painter.setClip(step.clip);
+        switch (step.kind) {
+        case PaintStep::Kind::Paint: step.node->paint(painter, step.brush); break;
+        case PaintStep::Kind::Tree: step.node->paintTree(painter, step.brush, lifted); break;
+        case PaintStep::Kind::Unprobed:
+            painter.countCalls(false);
+            step.node->paint(painter, step.brush);
+            painter.countCalls(true);
+            break;
+        }
+    }
+    painter.setClip(outerClip);
+    drawLifted(painter, toPixels, lifted);
 }
 
 std::vector<ShownNode> Stage::shownNodes() {

@@ -72,6 +72,21 @@ public:
 
 private:
     friend class Node;
+    /// One node's `paint` in a frame, as the probe met it, or the tree of a kind that draws its children its
+    /// own way, so that the drawing replays the frame without walking the scene again.
+    struct PaintStep {
+        Node* node;
+        Brush brush;
+        Rect clip;
+        enum class Kind { Paint, Tree, Unprobed } kind;
+    };
+    /// Walks the scene, with the nodes lifted over it, painting or noting each step.
+    void walk(Painter& painter, const Transform& toPixels);
+    /// Draws the lifted nodes, and those that they lift in turn.
+    void drawLifted(Painter& painter, const Transform& toPixels, std::vector<Node*>& lifted);
+    void replay(Painter& painter, const Transform& toPixels);
+    /// In a probe: notes a node's own painting, and has it paint unless a whole frame's probe can skip it.
+    void noteStep(Node& node, Painter& painter, const Brush& brush);
     void animate(const Ptr<Node>& node) { animated_.push_back(node); }
     /// The node's present area becomes stale too, once it has been drawn where it is now.
     void watchMoving(const Ptr<Node>& node) { moving_.push_back(node); }
@@ -89,6 +104,11 @@ private:
     bool wholeStale_ = true;
     /// Apart from each other.
     std::vector<Rect> stale_;
+    /// While a probe walks the scene, it notes the steps here, kept from frame to frame for their room.
+    bool noting_ = false;
+    std::vector<PaintStep> steps_;
+    /// How often a tree was walked by `Node::paintTree` itself while noting.
+    std::uint64_t treesWalked_ = 0;
 };
 
 } // namespace ember

@@ -33,6 +33,8 @@ protected:
     /// Lays the text out anew. Text that is too large for a fixed box shrinks a little to fit.
     void textChanged();
     void paint(Painter& painter, const Brush& brush) override;
+    /// Glyphs cover nothing.
+    bool mayCover() const override { return false; }
     void arrangeContent() override;
     std::optional<Rect> ownInk() const override;
 

@@ -35,7 +35,11 @@ Ptr<RouteArrows> RouteArrows::make(Stage& stage, std::shared_ptr<Texture> arrow,
 
 Vec2 RouteArrows::arrowAt(int index) const {
     if (length_ <= 0) return {};
-    const double along = std::fmod(length_ * (index + 1) / count_ + travelled_, length_);
+    // Both parts lie within the length: taking it off the sum, to the end included, gives the remainder
+    // exactly, without a division.
+    double along = length_ * (index + 1) / count_ + travelled_;
+    if (along >= length_) along -= length_;
+    if (along >= length_) along -= length_;
     return {span_.x * along / length_, span_.y * along / length_};
 }
 

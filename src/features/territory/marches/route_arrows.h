@@ -24,6 +24,8 @@ public:
 
 protected:
     void paint(Painter& painter, const Brush& brush) override;
+    /// Its arrows are turned, and blend.
+    bool mayCover() const override { return false; }
     std::optional<Rect> ownInk() const override;
 
 private:
