@@ -6,8 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # Relative paths let several checkouts share one cache. The precompiled headers (precompiled.cmake) are cached
+    # too, and sources that read one, once they may (see "Precompiled headers" in ccache's manual).
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -64,5 +66,7 @@ endif()
 function(add_folder_library name folder)
     sources_of(sources ${folder})
     add_library(${name} ${EMBERWATCH_LIBRARY_KIND} ${sources})
+    # Nothing reads a shared library's `NAME_EXPORTS`, and the libraries could not share precompiled headers with it.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_link_libraries(${name} PUBLIC sanitizers ${ARGN})
 endfunction()
