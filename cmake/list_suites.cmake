@@ -1,5 +1,5 @@
-# Included by CTest for one program (see suites.cmake), with `program`, `listed`, `alone`, `size` and `folder`
-# set: lists the program's tests and writes to `listed` a CTest test for each process that runs them.
+# Included by CTest for one program (see suites.cmake), with `program`, `listed`, `alone`, `apart`, `size` and
+# `folder` set: lists the program's tests and writes to `listed` a CTest test for each process that runs them.
 execute_process(COMMAND ${program} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
                 TIMEOUT 60)
 if(NOT result EQUAL 0)
@@ -30,17 +30,39 @@ macro(add_process name filter count)
            "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${folder}]==] COST ${count})\n")
 endmacro()
 
+# Small suites that follow each other share a process, up to `size` tests, as a start of the program costs as
+# much as a few tests do.
+set(packed "")
+set(packedCount 0)
+macro(add_packed)
+    if(packed)
+        string(REPLACE ";" "+" name "${packed}")
+        string(REPLACE ";" ".*:" filter "${packed}")
+        add_process("${name}" "${filter}.*" ${packedCount})
+    endif()
+    set(packed "")
+    set(packedCount 0)
+endmacro()
+
 foreach(suite IN LISTS suites)
     set(tests ${tests_${suite}})
     list(LENGTH tests count)
+    math(EXPR together "${packedCount} + ${count}")
+    # As long as several shares: they begin first.
+    math(EXPR long "${size} * 4")
     if(NOT alone STREQUAL "" AND suite MATCHES "${alone}")
-        # As long as several shares: they begin first.
-        math(EXPR long "${size} * 4")
         foreach(test IN LISTS tests)
             add_process(${test} ${test} ${long})
         endforeach()
+    elseif(NOT apart STREQUAL "" AND suite MATCHES "${apart}" AND count LESS_EQUAL size)
+        add_process(${suite} ${suite}.* ${long})
+    elseif(together LESS_EQUAL size)
+        list(APPEND packed ${suite})
+        set(packedCount ${together})
     elseif(count LESS_EQUAL size)
-        add_process(${suite} ${suite}.* ${count})
+        add_packed()
+        list(APPEND packed ${suite})
+        set(packedCount ${count})
     else()
         # Shares as even as they can be.
         math(EXPR shares "(${count} + ${size} - 1) / ${size}")
@@ -60,4 +82,5 @@ foreach(suite IN LISTS suites)
         endforeach()
     endif()
 endforeach()
+add_packed()
 file(WRITE ${listed} "${written}")

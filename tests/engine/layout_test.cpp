@@ -71,6 +71,22 @@ TEST_F(Layout, ABrokenOneNamesTheFileAndThePlace) {
     EXPECT_EQ(errorOf([&] { ui.button("a"); }), R"(widget "a" of "test.json" is of another kind)");
 }
 
+TEST_F(Layout, ALayoutReadBeforeTakesItsTemplateAsItIsNowAndTheTranslationOfItsReader) {
+    // What another client of the process read stays among what the process keeps.
+    const auto shownTile = [&] {
+        const Ui ui = show(R"({"row": "", "children": [{"use": "tile", "name": "tile"}]})");
+        const std::string shown = text("tile");
+        ui.root().removeFromParent();
+        return shown;
+    };
+    provide("res/ui/templates/tile.json", R"({"label": "", "text": "old"})");
+    EXPECT_EQ(shownTile(), "old");
+    provide("res/ui/templates/tile.json", R"({"label": "", "text": "new"})");
+    EXPECT_EQ(shownTile(), "new");
+    engine().layouts.setTranslator([](const std::string& text) { return "«" + text + "»"; });
+    EXPECT_EQ(shownTile(), "«new»");
+}
+
 TEST_F(Layout, EveryPackedOneLoads) {
     for (const auto& entry :
          std::filesystem::directory_iterator(engine().resources.packagedFolder() + "/res/ui")) {

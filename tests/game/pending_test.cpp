@@ -13,14 +13,23 @@ static_assert(std::is_constructible_v<Owned<void()>, Owner, Callback>);
 /// What the player does to a screen or dialog while its replies and timers are on their way.
 enum class Interruption { Close, Reopen, Leave };
 
-std::string nameOf(Interruption interruption) {
+/// What is done to each of a share of the routes: leaving logs in again after every route, so that its routes
+/// are shared among two tests.
+struct Case {
+    Interruption interruption;
+    int share = 0;
+    int shares = 1;
+};
+
+std::string nameOf(const Case& each) {
     constexpr std::array<const char*, 3> names{"Close", "Reopen", "Leave"};
-    return names.at(static_cast<std::size_t>(interruption));
+    const std::string name = names.at(static_cast<std::size_t>(each.interruption));
+    return each.shares == 1 ? name : name + toText(each.share + 1) + "of" + toText(each.shares);
 }
 
 /// Every route is opened with its answers held back, then interrupted; the late answers and timers that
 /// follow must neither crash nor show anything of what was closed or left.
-class PendingWork : public ClientTest, public testing::WithParamInterface<Interruption> {
+class PendingWork : public ClientTest, public testing::WithParamInterface<Case> {
 protected:
     static constexpr double lateness = 1;
 
@@ -57,7 +66,7 @@ protected:
     }
 
     void interrupt(const std::string& name) {
-        switch (GetParam()) {
+        switch (GetParam().interruption) {
         case Interruption::Close: return closeEverything();
         case Interruption::Reopen: return Driver::open(name);
         case Interruption::Leave: return game().services.get<ShellService>().doExitGame();
@@ -66,7 +75,7 @@ protected:
 
     /// Nothing of a closed route is left on the scene, nor of a game that was left.
     void expectNothingStale(const std::string& name) {
-        switch (GetParam()) {
+        switch (GetParam().interruption) {
         case Interruption::Close:
             EXPECT_FALSE(isOpen(name));
             EXPECT_EQ(screen(), "mainUI");
@@ -83,7 +92,10 @@ protected:
 };
 
 TEST_P(PendingWork, LateAnswersAndTimersFindNothingStale) {
-    for (const auto& name : routes()) {
+    const auto names = routes();
+    for (auto at = static_cast<std::size_t>(GetParam().share); at < names.size();
+         at += static_cast<std::size_t>(GetParam().shares)) {
+        const std::string& name = names[at];
         SCOPED_TRACE(name);
         openLate(name);
         // Some openers ask the server first.
@@ -99,7 +111,8 @@ TEST_P(PendingWork, LateAnswersAndTimersFindNothingStale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PendingWork,
-                         testing::Values(Interruption::Close, Interruption::Reopen, Interruption::Leave),
+                         testing::Values(Case{Interruption::Close}, Case{Interruption::Reopen},
+                                         Case{Interruption::Leave, 0, 2}, Case{Interruption::Leave, 1, 2}),
                          [](const auto& each) { return nameOf(each.param); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/user_props.h"
 #include "sandbox/realm_fixture.h"
 #include "sandbox/rules/population.h"
+#include "sandbox/rules/world_map.h"
 
 namespace sandbox {
 namespace {
@@ -28,6 +29,15 @@ TEST_F(Rules, ASavedWorldGoesOnAsItWouldHave) {
     realm.world = World::load(saved);
     EXPECT_EQ(fightOnce(), next);
     EXPECT_TRUE(realm.world.save() == after);
+}
+
+TEST_F(Rules, ANewWorldIsTheSeededOneWhateverAnotherSandboxOfTheProcessDidToItsOwn) {
+    const std::string seeded = realm.world.save();
+    newHero();
+    world::setCell(realm, {.x = 1, .y = 1, .type = world::type::food, .level = 1});
+    const Sandbox next(engine().resources.packagedFolder(), 1, realm.now, 7);
+    EXPECT_TRUE(next.realm.world.save() == seeded);
+    EXPECT_FALSE(realm.world.save() == seeded);
 }
 
 TEST_F(Rules, APriceIsTakenWholeOrNotAtAll) {

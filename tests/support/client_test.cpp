@@ -96,7 +96,7 @@ Texts ClientTest::texts() {
 
 Texts ClientTest::all(const std::string& name) {
     Texts found;
-    for (const auto& each : widgets()) {
+    for (const auto& each : drive::visibleWidgets(engine().stage, name)) {
         if (each.name == name) found.push_back(each.text);
     }
     return found;
@@ -104,7 +104,7 @@ Texts ClientTest::all(const std::string& name) {
 
 Texts ClientTest::toasts() {
     Texts shown;
-    for (const auto& each : widgets()) {
+    for (const auto& each : drive::visibleWidgets(engine().stage, "toast")) {
         if (each.name == "toast") shown.push_back(each.text);
     }
     return shown;

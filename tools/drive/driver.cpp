@@ -149,9 +149,9 @@ std::optional<Widget> Driver::find(const std::string& target) {
     const std::size_t hash = target.rfind('#');
     const int ordinal = hash == target.npos ? 0 : Value(target.substr(hash + 1)).integer();
     const std::string wanted = ordinal > 0 ? target.substr(0, hash) : target;
-    auto matches = widgets();
-    std::erase_if(matches, [&](const Widget& each) { return each.name != wanted && each.text != wanted; });
-    if (wanted.empty() || matches.empty() || ordinal > std::ssize(matches)) return std::nullopt;
+    if (wanted.empty()) return std::nullopt;
+    const auto matches = visibleWidgets(engine().stage, wanted);
+    if (matches.empty() || ordinal > std::ssize(matches)) return std::nullopt;
     return ordinal > 0 ? matches[ordinal - 1] : matches.back();
 }
 

@@ -112,11 +112,12 @@ void addLooks(Widget& widget) {
 
 } // namespace
 
-std::vector<Widget> visibleWidgets(Stage& stage) {
+std::vector<Widget> visibleWidgets(Stage& stage, std::string_view named) {
     std::vector<Widget> widgets;
     for (const auto& [node, toWindow, clip] : stage.shownNodes()) {
         const auto shown = node.shownText();
         if (node.name().empty() && !shown && !node.isTouchable()) continue;
+        if (!named.empty() && node.name() != named && !(shown && shown->text == named)) continue;
         const Rect box = toWindow.bounds(Rect(node.size()));
         const Rect inView = box.intersection(clip);
         if (box.empty() ? !clip.contains(box.center()) : inView.empty()) continue;

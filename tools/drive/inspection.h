@@ -35,8 +35,8 @@ struct Widget {
     bool disabled = false;
 };
 
-/// In drawing order.
-std::vector<Widget> visibleWidgets(ember::Stage& stage);
+/// In drawing order; with a name, only the widgets that have it as their name or their text.
+std::vector<Widget> visibleWidgets(ember::Stage& stage, std::string_view named = {});
 
 /// Texts that are clipped, off the screen, or over other text of the same screen or dialog.
 std::vector<std::string> textProblems(ember::Stage& stage);

@@ -12,6 +12,9 @@
 #include "sandbox/rules/world_map.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "sandbox/handlers.h"
 
@@ -33,6 +36,21 @@ std::string decode(std::string_view encoded) {
 
 std::string written(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The texts of the files that a world is seeded from, by name.
+std::map<std::string, std::string> filesOf(const std::string& resourceFolder) {
+    std::map<std::string, std::string> files;
+    const auto add = [&](const std::filesystem::path& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        files[path.string()] = std::move(text).str();
+    };
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(resourceFolder + "/sandbox", none))
+        add(entry.path());
+    add(resourceFolder + "/src/cfg/zh_cn/cfg.json");
+    return files;
 }
 
 std::string envelope(int status, const Json& payload) {
@@ -67,11 +85,40 @@ Sandbox::Sandbox(const std::string& resourceFolder, std::uint64_t seed, std::fun
       resourceFolder_(resourceFolder) {
     realm.chatAddress = chat->address();
     realm.chat = &chat->room;
-    adopt(std::move(realm.world));
+    seedNewWorld(seed);
 }
 
 void Sandbox::adopt(World world) {
     realm.world = std::move(world);
+    seedWorld();
+    seatRoom();
+}
+
+void Sandbox::seedNewWorld(std::uint64_t seed) {
+    struct Seeded {
+        std::string folder;
+        std::uint64_t seed = 0;
+        double now = 0;
+        std::map<std::string, std::string> files;
+        World world;
+    };
+    // A process that starts many sandboxes, as the tests do, seeds the same world once.
+    static std::mutex guard;
+    static std::optional<Seeded> last;
+    Seeded wanted{resourceFolder_, seed, realm.now(), filesOf(resourceFolder_)};
+    const std::lock_guard held(guard);
+    if (last && last->folder == wanted.folder && last->seed == wanted.seed && last->now == wanted.now &&
+        last->files == wanted.files) {
+        realm.world = last->world.copy();
+    } else {
+        seedWorld();
+        wanted.world = realm.world.copy();
+        last = std::move(wanted);
+    }
+    seatRoom();
+}
+
+void Sandbox::seedWorld() {
     seedPopulation(realm, resourceFolder_);
     seedGuilds(realm, resourceFolder_);
     world::seed(realm, resourceFolder_);
@@ -81,6 +128,9 @@ void Sandbox::adopt(World world) {
     seedTowers(realm, resourceFolder_);
     seedStandings(realm, resourceFolder_);
     seedActivities(realm, resourceFolder_);
+}
+
+void Sandbox::seatRoom() {
     chat->room.clubOf = [this](Amount uid) {
         const auto player = realm.world.players.find(uid);
         const Guild* guild = player == realm.world.players.end() ? nullptr : guildOf(realm, player->second);

@@ -49,6 +49,10 @@ public:
     std::vector<std::string> faults;
 
 private:
+    /// Seeds a new world, or copies the one seeded last in this process from the same seed, time and files.
+    void seedNewWorld(std::uint64_t seed);
+    void seedWorld();
+    void seatRoom();
     std::string configure(const std::map<std::string, std::string>& form);
     std::string command(std::map<std::string, std::string> form);
     /// "order" is the trade code; with "cancel" the payment failed.

@@ -35,6 +35,7 @@ T& stateOf(Holder& player) {
     struct Held final : FeatureState {
         T value;
         std::string save() const override { return Json(value).dump(); }
+        std::shared_ptr<FeatureState> copy() const override { return std::make_shared<Held>(*this); }
     };
     auto& state = player.states[T::key];
     if (!state) {

@@ -36,6 +36,16 @@ std::string World::save() const {
     return Json(flat).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+World World::copy() const {
+    World copied = *this;
+    const auto own = [](auto& states) {
+        for (auto& [key, state] : states) state = state->copy();
+    };
+    own(copied.states);
+    for (auto& [uid, player] : copied.players) own(player.states);
+    return copied;
+}
+
 World World::load(const std::string& saved) {
     return Json::parse(saved).get<World>();
 }

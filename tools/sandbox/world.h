@@ -57,6 +57,7 @@ class FeatureState {
 public:
     virtual ~FeatureState() = default;
     virtual std::string save() const = 0;
+    virtual std::shared_ptr<FeatureState> copy() const = 0;
 };
 
 struct Player {
@@ -110,6 +111,8 @@ struct World {
 
     std::string save() const;
     static World load(const std::string& saved);
+    /// With states of its own, which the copy and this one change apart.
+    World copy() const;
 };
 
 } // namespace sandbox

@@ -1,5 +1,7 @@
 #include "engine/graphics/skeleton_data.h"
 
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
@@ -82,13 +84,27 @@ private:
     SkeletonData data_;
 };
 
+/// The file of that path parsed from that text. A process that starts many engines, as the tests do, parses
+/// each file once for as long as its text stays the same; the parsed file never changes.
+std::shared_ptr<const Json> parsedOnce(const std::string& path, std::string text) {
+    static std::mutex guard;
+    static std::map<std::string, std::pair<std::string, std::shared_ptr<const Json>>> known;
+    const std::lock_guard held(guard);
+    auto& [lastText, parsed] = known[path];
+    if (!parsed || text != lastText) {
+        parsed = std::make_shared<const Json>(Json::parse(text));
+        lastText = std::move(text);
+    }
+    return parsed;
+}
+
 } // namespace
 
 SkeletonData SkeletonData::load(Assets& assets, const std::string& path) {
     SkeletonReader reader(assets);
-    const std::string file = assets.resources.read(path);
+    std::string file = assets.resources.read(path);
     try {
-        return reader.read(Json::parse(file));
+        return reader.read(*parsedOnce(path, std::move(file)));
     } catch (const std::exception& error) {
         throw Error(path + reader.place + ": " + error.what(), error);
     }

@@ -1,5 +1,6 @@
 #include "engine/layout/layout_source.h"
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -47,18 +48,56 @@ bool isLeftOut(const Json& widget) {
     return widget.contains("if") && (widget["if"] == false || widget["if"] == "");
 }
 
+constexpr const char* themeFile = "res/ui/theme.json";
+
+/// A layout as read, before its texts are translated, with the text of each file that went into it.
+struct Described {
+    std::map<std::string, std::string> files;
+    WidgetDescription description;
+};
+
+/// The layouts that this process has read, by path. A process that starts many clients, as the tests do,
+/// reads each layout once; an entry serves while its files keep the texts that it was read from.
+class DescribedOnce {
+public:
+    std::shared_ptr<const Described> find(const std::string& path) {
+        const std::lock_guard held(guard_);
+        const auto found = known_.find(path);
+        return found == known_.end() ? nullptr : found->second;
+    }
+
+    void keep(const std::string& path, std::shared_ptr<const Described> described) {
+        const std::lock_guard held(guard_);
+        known_[path] = std::move(described);
+    }
+
+private:
+    std::mutex guard_;
+    std::map<std::string, std::shared_ptr<const Described>> known_;
+};
+
+DescribedOnce& describedOnce() {
+    static DescribedOnce described;
+    return described;
+}
+
 } // namespace
 
 class LayoutSource::Reader {
 public:
     Reader(Resources& resources, std::function<std::string(const std::string&)> translate)
-        : resources_(resources), translate_(std::move(translate)), theme_(parse("res/ui/theme.json")) {}
+        : resources_(resources), translate_(std::move(translate)) {}
 
     WidgetDescription read(const std::string& path) {
-        Json file = parse(path);
-        const Json own = file.is_object() ? file.value("templates", Json::object()) : Json::object();
-        if (file.is_object()) file.erase("templates");
-        return describe(std::move(file), {path, own, 0});
+        const std::string text = resources_.read(path);
+        auto described = describedOnce().find(path);
+        if (!described || !isCurrent(*described, path, text)) {
+            described = readAnew(path, text);
+            describedOnce().keep(path, described);
+        }
+        WidgetDescription description = described->description;
+        if (translate_) translate(description);
+        return description;
     }
 
 private:
@@ -69,12 +108,41 @@ private:
         int depth;
     };
 
-    Json parse(const std::string& path) const {
+    std::shared_ptr<const Described> readAnew(const std::string& path, const std::string& text) {
+        used_ = {{path, text}, {themeFile, textOf(themeFile)}};
+        Json file = parse(path, text);
+        const Json own = file.is_object() ? file.value("templates", Json::object()) : Json::object();
+        if (file.is_object()) file.erase("templates");
+        auto description = describe(std::move(file), {path, own, 0});
+        return std::make_shared<const Described>(std::exchange(used_, {}), std::move(description));
+    }
+
+    /// Whether the files that it was read from still hold the same texts.
+    bool isCurrent(const Described& described, const std::string& path, const std::string& text) {
+        return std::ranges::all_of(described.files, [&](const auto& file) {
+            if (file.first == path) return file.second == text;
+            const auto now = resources_.locate(file.first);
+            return now && textOf(file.first) == file.second;
+        });
+    }
+
+    /// As this reader first read it: the theme and the templates stay as they were while it lives.
+    const std::string& textOf(const std::string& path) {
+        if (const auto known = texts_.find(path); known != texts_.end()) return known->second;
+        return texts_[path] = resources_.read(path);
+    }
+
+    static Json parse(const std::string& path, const std::string& text) {
         try {
-            return Json::parse(resources_.read(path), nullptr, true, true);
+            return Json::parse(text, nullptr, true, true);
         } catch (const Json::exception& error) {
             throw Error(path + ": " + error.what());
         }
+    }
+
+    const Json& theme() {
+        if (!theme_) theme_ = parse(themeFile, textOf(themeFile));
+        return *theme_;
     }
 
     const Json& findTemplate(const std::string& name, const Context& context) {
@@ -82,9 +150,19 @@ private:
         const std::string path = "res/ui/templates/" + name + ".json";
         if (!templates_.contains(name)) {
             if (!resources_.exists(path)) throw Error(context.place + ": no template \"" + name + "\"");
-            templates_[name] = parse(path);
+            templates_[name] = parse(path, textOf(path));
         }
+        used_[path] = textOf(path);
         return templates_[name];
+    }
+
+    void translate(WidgetDescription& description) const {
+        for (const char* key : {"text", "placeholder"}) {
+            const auto found = description.properties.find(key);
+            if (found != description.properties.end() && std::holds_alternative<std::string>(found->second))
+                found->second = translate_(std::get<std::string>(found->second));
+        }
+        for (auto& child : description.children) translate(child);
     }
 
     /// Keys of `use` that are no parameters of the template go to its outermost widget.
@@ -126,12 +204,12 @@ private:
         }
     }
 
-    WidgetDescription describeOwnKeys(const Json& widget, const Context& context) const {
+    WidgetDescription describeOwnKeys(const Json& widget, const Context& context) {
         WidgetDescription description;
         description.kind = kindOf(widget, context.place);
         description.name = widget.value("name", widget[description.kind]);
         description.place = context.place + (description.name.empty() ? "" : " (" + description.name + ")");
-        if (theme_.at("styles").contains(description.kind)) applyStyles(description, description.kind);
+        if (theme().at("styles").contains(description.kind)) applyStyles(description, description.kind);
         applyStyles(description, widget.value("style", ""));
         for (const auto& [key, value] : widget.items()) {
             if (key == description.kind || key == "name" || key == "style" || key == "children" ||
@@ -143,16 +221,17 @@ private:
         return description;
     }
 
-    void applyStyles(WidgetDescription& description, const std::string& names) const {
+    void applyStyles(WidgetDescription& description, const std::string& names) {
         std::istringstream words(names);
         for (std::string name; words >> name;) {
-            if (!theme_.at("styles").contains(name))
+            if (!theme().at("styles").contains(name))
                 description.fail("style", "names no style of the theme: " + name);
-            for (const auto& [key, value] : theme_.at("styles")[name].items()) set(description, key, value);
+            for (const auto& [key, value] : theme().at("styles")[name].items()) set(description, key, value);
         }
     }
 
-    void set(WidgetDescription& description, const std::string& key, const Json& value) const {
+    /// Texts are translated as the description is handed out.
+    void set(WidgetDescription& description, const std::string& key, const Json& value) {
         auto& property = description.properties[key];
         if (value.is_null()) {
             description.properties.erase(key);
@@ -162,20 +241,22 @@ private:
             property = value.get<double>();
         } else if (value.is_array()) {
             property = value.get<std::vector<double>>();
-        } else if (key == "text" || key == "placeholder") {
-            property = translate_ ? translate_(value) : value.get<std::string>();
         } else {
             const bool isColor =
                 key == "color" || key == "tint" || key == "background" || key.ends_with("Color");
-            property = isColor ? theme_.at("colors").value(value.get<std::string>(), value.get<std::string>())
-                               : value.get<std::string>();
+            property = isColor
+                           ? theme().at("colors").value(value.get<std::string>(), value.get<std::string>())
+                           : value.get<std::string>();
         }
     }
 
     Resources& resources_;
     std::function<std::string(const std::string&)> translate_;
-    Json theme_;
+    std::map<std::string, std::string> texts_;
+    std::optional<Json> theme_;
     std::map<std::string, Json> templates_;
+    /// The files that the layout being read has taken, with their texts.
+    std::map<std::string, std::string> used_;
 };
 
 LayoutSource::LayoutSource(Resources& resources, std::function<std::string(const std::string&)> translate)

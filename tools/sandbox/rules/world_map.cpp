@@ -106,14 +106,29 @@ void seedPlaced(Realm& realm, WorldMap& map, const Json& data) {
             {.x = row.at(0), .y = row.at(1), .type = type::treasure, .uid = computerNamed(realm, row.at(2))});
 }
 
+/// How far a castle's roads run from it along its row and its column.
+constexpr int road = 9;
+
 bool onRoadOrCastle(const WorldMap& map, int x, int y) {
-    constexpr int road = 9;
     for (const Castle& castle : map.castles) {
         if ((x == castle.x && std::abs(y - castle.y) <= road) ||
             (y == castle.y && std::abs(x - castle.x) <= road))
             return true;
     }
     return false;
+}
+
+/// By `keyOf`, whether a cell holds something or lies on a castle's road: the ground that no field takes.
+std::vector<bool> takenGround(const WorldMap& map) {
+    std::vector<bool> taken(side * side);
+    for (const auto& [key, cell] : map.cells) taken[key] = true;
+    for (const Castle& castle : map.castles) {
+        for (int along = -road; along <= road; ++along) {
+            if (onMap(castle.x, castle.y + along)) taken[keyOf(castle.x, castle.y + along)] = true;
+            if (onMap(castle.x + along, castle.y)) taken[keyOf(castle.x + along, castle.y)] = true;
+        }
+    }
+    return taken;
 }
 
 /// Fields scattered by the seed, richer toward the middle; and a home for every computer player.
@@ -123,10 +138,11 @@ void seedScattered(Realm& realm, WorldMap& map, const Json& data) {
     const double density = fields.value("density", 0.08);
     const int highest = fields.value("highestLevel", 8);
     std::uniform_real_distribution<double> chance(0, 1);
+    // Found once, for the 40,000 cells; a field never lands where another was put in this pass.
+    const std::vector<bool> taken = takenGround(map);
     for (int x = 1; x <= side; ++x) {
         for (int y = 1; y <= side; ++y) {
-            if (map.cells.contains(keyOf(x, y)) || onRoadOrCastle(map, x, y) || chance(dice) >= density)
-                continue;
+            if (taken[keyOf(x, y)] || chance(dice) >= density) continue;
             const double fromMiddle = std::max(std::abs(x - 100.5), std::abs(y - 100.5)) / 100;
             const int level =
                 std::clamp(static_cast<int>(std::round((1 - fromMiddle) * highest)), 1, highest);
