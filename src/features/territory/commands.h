@@ -41,4 +41,12 @@ inline ThroneRes storesOf(const ManorInfo& manor) {
     return {manor.food, manor.wood, manor.iron, true};
 }
 
+/// A march or mercenary called back, from the map's menu or the roster: the way home, where the reply gives
+/// it; a reply without it counts as already there.
+struct Recall {
+    static constexpr std::string_view name = "reCall";
+    double seconds = 0;
+    static Recall read(const Reply& reply) { return {reply[1].number()}; }
+};
+
 } // namespace ember::territory

@@ -130,7 +130,6 @@ struct WorshipLog {
         return read;
     }
 };
-using Recall = Done<"reCall">;
 using RemoveStatue = Done<"removeStatue">;
 
 /// The highest boss level that the player has beaten.

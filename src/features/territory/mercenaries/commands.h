@@ -48,13 +48,6 @@ struct Seconds {
 using ReviveTime = Seconds<"getReliveTime">;
 using Revive = Seconds<"relivePartner">;
 using Heal = Seconds<"healPartner">;
-/// The way home after a recall; a reply without it counts as already there.
-struct Recall {
-    static constexpr std::string_view name = "reCall";
-    double seconds = 0;
-    static Recall read(const Reply& reply) { return {reply[1].number()}; }
-};
-
 /// The records of a list of equipment; those without an id are left out.
 inline std::vector<Equip> readPieces(const Value& list) {
     std::vector<Equip> pieces;

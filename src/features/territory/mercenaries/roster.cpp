@@ -7,6 +7,7 @@
 #include "contracts/tutorials.h"
 #include "core/scheduler.h"
 #include "engine/widgets/list_view.h"
+#include "features/territory/commands.h"
 #include "features/territory/map/map_state.h"
 #include "features/territory/map/world_map.h"
 #include "features/territory/mercenaries/commands.h"
