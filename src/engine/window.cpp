@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "engine/graphics/software.h"
 #include "engine/widgets/edit_box.h"
 
 namespace ember {
@@ -62,8 +63,7 @@ Window::Window(const std::string& title, Size points) : points_(points) {
         static_cast<int>(points.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+    inMemory_ = isSoftware(renderer_);
     if (!inMemory_ && KeptCanvas::fits(renderer_)) canvas_ = std::make_unique<KeptCanvas>(renderer_);
     keepsFrames_ = inMemory_ || canvas_;
     SDL_SetWindowMinimumSize(window_, 160, 240);

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <string_view>
+
+#include "engine/graphics/software.h"
 
 namespace ember {
 namespace {
@@ -28,6 +29,15 @@ public:
     Locked(const Locked&) = delete;
     ~Locked() {
         if (rows) SDL_UnlockTexture(texture_);
+    }
+
+    /// Whether the pixels are at hand and hold all of `part`.
+    bool holds(const SDL_Rect& part) const {
+        return rows && part.x >= 0 && part.y >= 0 && part.x + part.w <= width && part.y + part.h <= height;
+    }
+    /// The pixel at the upper left of `part`.
+    const Uint32* at(const SDL_Rect& part) const {
+        return rows + static_cast<std::ptrdiff_t>(part.y) * pitchInPixels + part.x;
     }
 
     Uint32* rows = nullptr;
@@ -200,11 +210,7 @@ SDL_Rect meeting(const SDL_Rect& one, const SDL_Rect& other) {
 
 } // namespace
 
-ByHand::ByHand(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    software_ =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
-}
+ByHand::ByHand(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
 ByHand::~ByHand() = default;
 
@@ -246,16 +252,13 @@ bool ByHand::turn(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to
     const SDL_Rect drawn = meeting(placed, clip());
     if (drawn.w <= 0 || drawn.h <= 0) return true;
     const Locked picture(texture);
-    if (!picture.rows || from.x < 0 || from.y < 0 || from.x + from.w > picture.width ||
-        from.y + from.h > picture.height)
-        return false;
+    if (!picture.holds(from)) return false;
     SDL_Texture* into = scratch(drawn.w, drawn.h);
     void* pixels = nullptr;
     int pitch = 0;
     const SDL_Rect part{0, 0, drawn.w, drawn.h};
     if (!into || SDL_LockTexture(into, &part, &pixels, &pitch) != 0) return false;
-    const Uint32* source =
-        picture.rows + static_cast<std::ptrdiff_t>(from.y) * picture.pitchInPixels + from.x;
+    const Uint32* source = picture.at(from);
     for (int row = 0; row < drawn.h; ++row) {
         auto* out =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch);
@@ -285,19 +288,12 @@ bool ByHand::blend(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& t
     const SDL_Rect drawn = meeting(meeting(to, clip()), {0, 0, screen_->w, screen_->h});
     if (drawn.w <= 0 || drawn.h <= 0) return true;
     const Locked picture(texture);
-    if (!picture.rows || from.x < 0 || from.y < 0 || from.x + from.w > picture.width ||
-        from.y + from.h > picture.height)
-        return false;
+    if (!picture.holds(from)) return false;
     // What the renderer still holds of earlier calls lands first.
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(screen_) && SDL_LockSurface(screen_) != 0) return false;
-    const Copy copy{picture.rows + static_cast<std::ptrdiff_t>(from.y) * picture.pitchInPixels + from.x,
-                    picture.pitchInPixels,
-                    to,
-                    drawn,
-                    flip,
-                    tint,
-                    format == SDL_PIXELFORMAT_ARGB8888};
+    const Copy copy{
+        picture.at(from), picture.pitchInPixels, to, drawn, flip, tint, format == SDL_PIXELFORMAT_ARGB8888};
     const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
     if (additive) {
         coloured ? blendRows<true, true>(copy, *screen_) : blendRows<true, false>(copy, *screen_);

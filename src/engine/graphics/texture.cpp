@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/error.h"
+#include "engine/graphics/software.h"
 
 namespace ember {
 namespace {
@@ -69,9 +70,7 @@ std::vector<bool> inkedCells(const SDL_Surface& surface, int across, bool opaque
 
 /// The software renderer streams a picture, so that the painter may read it to turn or blend it by hand.
 SDL_Texture* uploaded(SDL_Renderer* renderer, SDL_Surface& surface) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "software")
-        return SDL_CreateTextureFromSurface(renderer, &surface);
+    if (!isSoftware(renderer)) return SDL_CreateTextureFromSurface(renderer, &surface);
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              surface.w, surface.h);
     if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
@@ -83,6 +82,11 @@ SDL_Texture* uploaded(SDL_Renderer* renderer, SDL_Surface& surface) {
 }
 
 } // namespace
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
