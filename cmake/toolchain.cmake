@@ -19,6 +19,11 @@ endif()
 # Leaving fields out of a designated initialiser is how routes and options are written here.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The standard library's stable sort calls a function of its own that it marks deprecated, and clang reports
+    # that at each sort of ours. g++, which builds the other presets, still reports what is deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 if(EMBERWATCH_STRICT)
     add_compile_options(-Werror)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

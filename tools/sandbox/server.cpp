@@ -12,8 +12,8 @@ struct Server::Listener {
 Server::Server(Sandbox& sandbox, int port, std::function<void()> afterRequest)
     : listener_(std::make_unique<Listener>()) {
     constexpr const char* loopback = "127.0.0.1";
-    const auto answer = [this, &sandbox, afterRequest](const httplib::Request& request,
-                                                       const std::string& body, httplib::Response& response) {
+    const auto answer = [&sandbox, afterRequest](const httplib::Request& request, const std::string& body,
+                                                 httplib::Response& response) {
         const std::scoped_lock lock(sandbox.turn);
         const Response given = sandbox.handle(request.target, body);
         response.status = given.status;

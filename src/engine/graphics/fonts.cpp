@@ -87,8 +87,10 @@ public:
         if (!picture) return picture;
         const double scale = static_cast<double>(key.pixelSize) / size_;
         pen = pen * scale;
-        return shrunk(std::move(picture), std::max(1, static_cast<int>(std::lround(picture->w * scale))),
-                      std::max(1, static_cast<int>(std::lround(picture->h * scale))));
+        // The size is read before the picture is handed over: the order of a call's arguments is not fixed.
+        const int width = std::max(1, static_cast<int>(std::lround(picture->w * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(picture->h * scale)));
+        return shrunk(std::move(picture), width, height);
     }
 
 private:

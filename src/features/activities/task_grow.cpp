@@ -233,17 +233,16 @@ void TaskGrow::claim(const GiftEntry& entry, std::optional<Slot> slot) {
             const int replaced = gid == rtaskgid1_ ? 1 : gid == rtaskgid2_ ? 2 : 0;
             if (slot && *slot != Slot::Main && replaced != 0) {
                 // A refused replacement still shows the claim: the new list is drawn with its own positions.
-                request<activities::TaskRefresh>(
-                    {replaced},
-                    [redraw, claim, replaced](const activities::TaskRefresh& refreshed) {
-                        GiftList list = claim.list;
-                        list.task1 = refreshed.task1;
-                        list.task2 = refreshed.task2;
-                        redraw(claim.listResult, claim.listMessage, list);
-                    },
-                    {Loading::AtOnce, [redraw, claim](const Reply&) {
-                         redraw(claim.listResult, claim.listMessage, claim.list);
-                     }});
+                request<activities::TaskRefresh>({replaced},
+                                                 [redraw, claim](const activities::TaskRefresh& refreshed) {
+                                                     GiftList list = claim.list;
+                                                     list.task1 = refreshed.task1;
+                                                     list.task2 = refreshed.task2;
+                                                     redraw(claim.listResult, claim.listMessage, list);
+                                                 },
+                                                 {Loading::AtOnce, [redraw, claim](const Reply&) {
+                                                      redraw(claim.listResult, claim.listMessage, claim.list);
+                                                  }});
             } else {
                 redraw(claim.listResult, claim.listMessage, claim.list);
             }

@@ -62,7 +62,7 @@ void SweepBoss::useTicket() {
 }
 
 void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
-    requestAlert<campaign::BossSweep>({target.mapid}, [this, target, wasBought](const auto& sweep) {
+    requestAlert<campaign::BossSweep>({target.mapid}, [this, wasBought](const auto& sweep) {
         const battle::Prize& prize = sweep.prize;
         game_.services.get<CampaignService>().refreshtask();
         wasBought ? game_.ledger.loadUinfo() : game_.user.spendSweep();

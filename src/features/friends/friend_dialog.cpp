@@ -208,7 +208,7 @@ void FriendDialog::fillRequestRow(const Ui& row, const friends::PlayerEntry& pla
     fillPlayerRow(row, player);
     row.label("lbl_time").setText(tr("时间{1}", timeFormatMin(tr, now() - player.pvetime)));
     row.node("btn_add").setVisible(false);
-    const auto answered = [this, row = weakOf(row.root())](const std::string& state) {
+    const auto answered = [row = weakOf(row.root())](const std::string& state) {
         auto shown = row.lock();
         if (!shown) return;
         const Ui view(*shown);

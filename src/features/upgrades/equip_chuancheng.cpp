@@ -56,7 +56,7 @@ void EquipChuancheng::inherit() {
     const auto closeIfShown = [this, source = piece_->eid] {
         if (piece_->eid == source) close();
     };
-    const auto onRefused = [this, closeIfShown, refused = refusal("传承失败： ")](const Reply& reply) {
+    const auto onRefused = [closeIfShown, refused = refusal("传承失败： ")](const Reply& reply) {
         closeIfShown();
         refused(reply);
     };

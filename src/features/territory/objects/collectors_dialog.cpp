@@ -7,8 +7,7 @@
 
 namespace ember::territory {
 
-CollectorsDialog::CollectorsDialog(GameParts& game)
-    : Dialog(game.kit, "res/ui/club-statues.json"), game_(game) {
+CollectorsDialog::CollectorsDialog(GameParts& game) : Dialog(game.kit, "res/ui/club-statues.json") {
     ui.list("list_cards").setModel(kit.engine.layouts.load("res/ui/throne-worldres-item.json"));
 }
 

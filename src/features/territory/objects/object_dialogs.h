@@ -62,7 +62,6 @@ public:
 private:
     void onShow(const route::ThroneResState& args) override;
 
-    GameParts& game_;
     std::vector<Collector> collectors_;
 };
 
