@@ -23,6 +23,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # The standard library's stable sort calls a function of its own that it marks deprecated, and clang reports
     # that at each sort of ours. g++, which builds the other presets, still reports what is deprecated.
     add_compile_options(-Wno-deprecated-declarations)
+    # A precompiled header without the time it was made, so that ccache finds again what read it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 if(EMBERWATCH_STRICT)
     add_compile_options(-Werror)
