@@ -9,7 +9,7 @@ namespace {
 
 // The same scene twice, on the same renderer: a background and translucent sprites that drift across it.
 
-constexpr const char* background = "res/ui/theme/backdrop.jpg";
+constexpr const char* backdrop = "res/ui/theme/backdrop.jpg";
 constexpr const char* tile = "res/ui/theme/well.png";
 constexpr int side = 64;
 constexpr double opacity = 0.6;
@@ -21,7 +21,7 @@ Vec2 placeOf(std::int64_t sprite, std::int64_t frame) {
 void frameThroughEngine(benchmark::State& state) {
     drive::Driver driver;
     Engine& engine = driver.engine();
-    engine.stage.scene().add<Sprite>(background).setAnchor({});
+    engine.stage.scene().add<Sprite>(backdrop).setAnchor({});
     std::vector<Sprite*> sprites;
     for (int i = 0; i < state.range(); ++i) {
         auto& sprite = *sprites.emplace_back(&engine.stage.scene().add<Sprite>(tile));
@@ -40,7 +40,7 @@ void frameThroughEngine(benchmark::State& state) {
 void frameThroughBareCalls(benchmark::State& state) {
     drive::Driver driver;
     SDL_Renderer* renderer = driver.display().renderer();
-    SDL_Texture* back = driver.engine().assets.texture(background)->pixels(renderer, 0);
+    SDL_Texture* back = driver.engine().assets.texture(backdrop)->pixels(renderer, 0);
     SDL_Texture* sprite = driver.engine().assets.texture(tile)->pixels(renderer, 0);
     SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);

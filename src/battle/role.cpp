@@ -10,12 +10,12 @@ namespace ember::battle {
 namespace {
 
 constexpr std::string_view idle = "idle", attack = "attack", underAttack = "underAttack", dead = "dead";
-constexpr double framesPerSecond = 8;
+constexpr double roleFramesPerSecond = 8;
 constexpr int looped = 0, once = 1;
 
 FrameAnimation framesOf(const std::string& sheet, std::string_view action, int repeat = once) {
-    return {"res/battle/role/" + sheet + ".plist", sheet + "/" + std::string(action) + "/%d", framesPerSecond,
-            repeat};
+    return {"res/battle/role/" + sheet + ".plist", sheet + "/" + std::string(action) + "/%d",
+            roleFramesPerSecond, repeat};
 }
 
 double topOf(const SpriteFrame& frame) {

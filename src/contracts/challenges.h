@@ -44,7 +44,7 @@ struct PvpDetail {
     static constexpr std::string_view name = "PvpDetail";
     Amount uid = 0;
     std::string mode;
-    PlayerDetail detail;
+    ember::PlayerDetail detail;
     /// In "club": the member shown, whose post gives the leaders' actions.
     std::optional<ClubMemberEntry> member;
     /// In "CvcSteal": the attack, once the card has closed.

@@ -11,7 +11,7 @@ constexpr double rowHeight = 40;
 constexpr double panelWidth = 500;
 constexpr double widestText = 600;
 constexpr double settling = 0.1;
-constexpr double fading = 0.5;
+constexpr double messageFading = 0.5;
 constexpr int panelTag = 9988;
 constexpr int slideAction = 1;
 
@@ -76,8 +76,8 @@ void MessageManager::push(Row row, double seconds) {
     node.setName("toast");
     node.setOverlay(true);
     node.setPosition({panelWidth / 2, row.lines * rowHeight / 2});
-    node.run(act::sequence(
-        {act::delay(settling + seconds), act::fadeOut(fading), act::call([this, &node] { remove(node); })}));
+    node.run(act::sequence({act::delay(settling + seconds), act::fadeOut(messageFading),
+                            act::call([this, &node] { remove(node); })}));
     rows_.push_back(std::move(row));
     closeUp();
 }

@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 
-constexpr double fading = 0.5;
+constexpr double noticeFading = 0.5;
 
 /// Lifts a node over its siblings, to the layer of the toasts.
 void placeNotice(Node& node, const char* name, Vec2 position) {
@@ -32,7 +32,8 @@ Sprite& addCentred(Node& parent, const std::string& picture) {
 }
 
 Action leaveAfter(double seconds, Easing easing) {
-    return act::sequence({act::delay(seconds), act::fadeOut(fading, std::move(easing)), act::removeSelf()});
+    return act::sequence(
+        {act::delay(seconds), act::fadeOut(noticeFading, std::move(easing)), act::removeSelf()});
 }
 
 } // namespace

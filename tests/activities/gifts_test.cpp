@@ -10,7 +10,7 @@
 namespace ember {
 namespace {
 
-constexpr int wholePiece = 11003;
+constexpr int giftedPiece = 11003;
 const char* const levels = "[0,8,12,13,14,16,17,19,21,22,24,26,28,31,33]";
 
 class LevelGifts : public ClientTest {
@@ -63,7 +63,7 @@ TEST_F(LevelGifts, APieceShowsItsQualityAndTheGlowsOfItsArtifact) {
     };
     for (const Case& each :
          {Case{1500, "双属性神器", 2}, Case{500, "神器", 1}, Case{1000, "神器", 0}, Case{0, "白色", 0}}) {
-        replyWith("Act9Info", R"([1,3,5,[{"itemid":6,"count":{"eid":)" + std::to_string(wholePiece) +
+        replyWith("Act9Info", R"([1,3,5,[{"itemid":6,"count":{"eid":)" + std::to_string(giftedPiece) +
                                   R"(,"advp":)" + std::to_string(each.advp) + "}}]," + levels + "]");
         open("Activity9");
         EXPECT_THAT(text("lbl_reward"), HasSubstr(each.quality)) << each.advp;

@@ -6,7 +6,7 @@
 namespace ember {
 namespace {
 
-constexpr Color slate{40, 60, 80};
+constexpr Color boxColor{40, 60, 80};
 
 /// Counts how often a frame walks the node's tree and has the node paint.
 template <class Kind>
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(FrameWalk, VisitsEachNodeOnceAFrameAndPaintsTextOnlyToDrawIt) {
-    auto& box = static_cast<Counted<Panel>&>(addBox({100, 100, 200, 100}, slate));
+    auto& box = static_cast<Counted<Panel>&>(addBox({100, 100, 200, 100}, boxColor));
     auto& title = box.add<Counted<Label>>("Ember");
     title.setPosition({100, 50});
     engine().draw();
@@ -62,7 +62,7 @@ TEST_F(FrameWalk, VisitsEachNodeOnceAFrameAndPaintsTextOnlyToDrawIt) {
     // kind paints for it.
     auto& mover = scene.add<Panel>();
     mover.setSize({40, 40});
-    mover.setBackground(slate);
+    mover.setBackground(boxColor);
     engine().draw();
     mover.setPosition({400, 600});
     ASSERT_TRUE(stage.staleAreas().has_value());
@@ -76,7 +76,7 @@ TEST_F(FrameWalk, TextLeftOutOfTheProbeIsLeftOutUnderTheOpaqueLayerRightAboveIt)
     auto& under = scene.add<Label>("under");
     under.setPosition({320, 560});
     // The very next call after the text covers it, over most of the window.
-    Panel& dialog = addBox({40, 160, 560, 820}, slate);
+    Panel& dialog = addBox({40, 160, 560, 820}, boxColor);
     const std::size_t shown = copiesDrawn();
     under.setVisible(false);
     EXPECT_EQ(copiesDrawn(), shown) << "the covered text draws nothing";

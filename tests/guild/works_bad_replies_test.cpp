@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 /// Replies that miss their lists and records, give {} for [], texts for numbers and unknown ids.
-const char* const badBodies[] = {
+const char* const mistypedBodies[] = {
     "{}",
     "[1]",
     "[1,{}]",
@@ -185,7 +185,7 @@ TEST_F(BadGuildWorksReplies, AreToldOrLeftAsideInEveryDialogOfTheGuildsWorks) {
          }},
     };
     for (const auto& [func, step] : steps) {
-        for (const char* body : badBodies) {
+        for (const char* body : mistypedBodies) {
             replyWith(func, body);
             step();
             expectCalm(func, body);

@@ -6,7 +6,7 @@
 namespace ember {
 namespace {
 
-class HomeState : public HomeDialogs {
+class HomeStateDialog : public HomeDialogs {
 protected:
     void openState() {
         openManagement();
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(HomeState, ABurningHomeIsPutOutThenRepairedAndTheRepairCoolsDown) {
+TEST_F(HomeStateDialog, ABurningHomeIsPutOutThenRepairedAndTheRepairCoolsDown) {
     openState();
     EXPECT_EQ(text("lbl_life"), "1700/2500");
     EXPECT_EQ(percent("bar_life"), 68);
@@ -54,7 +54,7 @@ TEST_F(HomeState, ABurningHomeIsPutOutThenRepairedAndTheRepairCoolsDown) {
     EXPECT_EQ(text("btn_service"), "00:29:59");
 }
 
-TEST_F(HomeState, ARepairOfTheLastPointsNamesOnlyThoseAndStopsAtTheTop) {
+TEST_F(HomeStateDialog, ARepairOfTheLastPointsNamesOnlyThoseAndStopsAtTheTop) {
     showState({.manorhp = 2400, .fire = 0, .def = 5});
     tap("btn_service");
     EXPECT_THAT(alert(), ElementsAre("维修", "确定消耗5000木材维修家园100城防值?"));
@@ -65,7 +65,7 @@ TEST_F(HomeState, ARepairOfTheLastPointsNamesOnlyThoseAndStopsAtTheTop) {
     EXPECT_FALSE(shows("btn_defence")) << "nor walls at their cap";
 }
 
-TEST_F(HomeState, AFireDuringTheRepairCooldownWaitsForItsEnd) {
+TEST_F(HomeStateDialog, AFireDuringTheRepairCooldownWaitsForItsEnd) {
     showState({.manorhp = 1000, .repairleft = 2, .fire = 1});
     EXPECT_EQ(text("btn_service"), "灭火");
     EXPECT_FALSE(widget("btn_service").touchable);
@@ -74,7 +74,7 @@ TEST_F(HomeState, AFireDuringTheRepairCooldownWaitsForItsEnd) {
     EXPECT_TRUE(widget("btn_service").touchable);
 }
 
-TEST_F(HomeState, AWallIsMendedAndItsCooldownBoughtOff) {
+TEST_F(HomeStateDialog, AWallIsMendedAndItsCooldownBoughtOff) {
     openState();
     const Amount wood = stores().wood, diamonds = game().user.ug;
     tap("btn_defence");
@@ -94,7 +94,7 @@ TEST_F(HomeState, AWallIsMendedAndItsCooldownBoughtOff) {
     EXPECT_EQ(upkeep().defUntil, 0);
 }
 
-TEST_F(HomeState, ProtectionTakesTheProtectionItemWhenOneIsHeldElseDiamonds) {
+TEST_F(HomeStateDialog, ProtectionTakesTheProtectionItemWhenOneIsHeldElseDiamonds) {
     for (const Amount held : {1, 0}) {
         holdItem(78, held);
         sandbox::endProtection(realm(), player());
@@ -116,7 +116,7 @@ TEST_F(HomeState, ProtectionTakesTheProtectionItemWhenOneIsHeldElseDiamonds) {
     }
 }
 
-TEST_F(HomeState, ACooldownOfZeroDoesNotEndARunningProtection) {
+TEST_F(HomeStateDialog, ACooldownOfZeroDoesNotEndARunningProtection) {
     mapState().protect = 1;
     showState({.protect = 1, .manorhp = 2500, .def = 5, .protectleft = 2, .cdtleft = 0});
     EXPECT_EQ(text("lbl_protectcaption"), "剩余保护时间:");
@@ -128,7 +128,7 @@ TEST_F(HomeState, ACooldownOfZeroDoesNotEndARunningProtection) {
     EXPECT_TRUE(shows("btn_protect"));
 }
 
-TEST_F(HomeState, TheProtectionCooldownCountsDownAndLiftsTheFlag) {
+TEST_F(HomeStateDialog, TheProtectionCooldownCountsDownAndLiftsTheFlag) {
     mapState().protect = 1;
     showState({.manorhp = 2500, .def = 5, .protectleft = 0, .cdtleft = 2});
     EXPECT_EQ(text("lbl_protectcaption"), "剩余冷却时间:");
@@ -140,7 +140,7 @@ TEST_F(HomeState, TheProtectionCooldownCountsDownAndLiftsTheFlag) {
     EXPECT_TRUE(shows("btn_protect"));
 }
 
-TEST_F(HomeState, TheEarliestWarningCountsDownAndHostilityWearsOff) {
+TEST_F(HomeStateDialog, TheEarliestWarningCountsDownAndHostilityWearsOff) {
     showState({.manorhp = 2500, .def = 5, .hate = 1}, {300, 120});
     EXPECT_EQ(text("lbl_warn"), "00:02:00");
     wait(121);
@@ -152,7 +152,7 @@ TEST_F(HomeState, TheEarliestWarningCountsDownAndHostilityWearsOff) {
     EXPECT_EQ(text("lbl_boss"), "0/100");
 }
 
-TEST_F(HomeState, ASecondShowingOfAnotherHomeTakesAwayTheFireAndTheShield) {
+TEST_F(HomeStateDialog, ASecondShowingOfAnotherHomeTakesAwayTheFireAndTheShield) {
     showState({.protect = 1, .manorhp = 1000, .fire = 1, .def = 1}, {30}, true);
     Node& picture = Ui(kit().dialogs.get<territory::ManorState>().root()).node("img_home");
     EXPECT_EQ(picture.children().size(), 2);
@@ -165,7 +165,7 @@ TEST_F(HomeState, ASecondShowingOfAnotherHomeTakesAwayTheFireAndTheShield) {
     EXPECT_EQ(text("lbl_life"), "2500/2500");
 }
 
-TEST_F(HomeState, TheRowsToggleTheirRules) {
+TEST_F(HomeStateDialog, TheRowsToggleTheirRules) {
     openState();
     tap("pnl_defence");
     EXPECT_TRUE(shows("pnl_tip"));
@@ -178,7 +178,7 @@ TEST_F(HomeState, TheRowsToggleTheirRules) {
     EXPECT_TRUE(problems().empty());
 }
 
-TEST_F(HomeState, TheBountyButtonListsOnlyThoseOnThePlayerInRedWithoutAPosition) {
+TEST_F(HomeStateDialog, TheBountyButtonListsOnlyThoseOnThePlayerInRedWithoutAPosition) {
     prisons().bounties.push_back({player().uid, 5000002, 900, "01-05 10:00"});
     openState();
     ASSERT_TRUE(shows("btn_wanted"));

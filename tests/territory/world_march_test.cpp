@@ -16,7 +16,7 @@ namespace {
 
 namespace cell = world::cell;
 
-ThronePartnerRecord mercenary(Amount id, double collectspeed = 0, int heal = 0) {
+ThronePartnerRecord mercenaryRecord(Amount id, double collectspeed = 0, int heal = 0) {
     return {.partnerid = id,
             .mainp = 1,
             .name = "佣兵" + std::to_string(id),
@@ -125,7 +125,8 @@ TEST_F(MarchDialogTest, ShowsTheTargetTheDistanceTheTimeAndTheCostFirst) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        showAt(each.x, each.y, each.kind, each.cell, army({mercenary(7)}, true, each.bonus), each.start);
+        showAt(each.x, each.y, each.kind, each.cell, army({mercenaryRecord(7)}, true, each.bonus),
+               each.start);
         const std::string first = each.first ? each.first : "X:62 Y:112 " + bossName;
         EXPECT_EQ(text("lbl_value1"), first);
         EXPECT_EQ(text("lbl_value2"), each.second);
@@ -141,7 +142,7 @@ TEST_F(MarchDialogTest, EstimatesTheCollectByTheChosenMercenaryAndTheHeldCastle)
     mapState().allCastle[4] = {2, myClub(), "城"};
     holdItem(81, 2);
     showAt(66, 118, "collect", {.type = cell::food, .level = 1, .castle = 4},
-           army({mercenary(7, 20), mercenary(8)}));
+           army({mercenaryRecord(7, 20), mercenaryRecord(8)}));
     // 18000 at 36000 an hour, raised by 0.2 + 0.2 × 2 in the shown yield only.
     EXPECT_EQ(text("lbl_value1"), "30分钟");
     EXPECT_EQ(text("lbl_value2"), "       18000(+10800)");
@@ -162,7 +163,7 @@ TEST_F(MarchDialogTest, EstimatesTheCollectByTheChosenMercenaryAndTheHeldCastle)
 TEST_F(MarchDialogTest, CollectsAfterAskingWhenAnotherGuildIsOnItsWay) {
     holdItem(82, 1);
     game().user.thronePower = 50;
-    showAt(66, 118, "collect", {.type = cell::wood, .level = 1}, army({mercenary(7)}));
+    showAt(66, 118, "collect", {.type = cell::wood, .level = 1}, army({mercenaryRecord(7)}));
     replyWith("iscollect", "[2,\"\"]");
     replyWith("doCollect", "[1]");
     tap("btn_march");
@@ -186,7 +187,7 @@ TEST_F(MarchDialogTest, CollectsAfterAskingWhenAnotherGuildIsOnItsWay) {
 
 TEST_F(MarchDialogTest, SendsUpToNineUnitsInRowOrderAndWarnsOfAHealing) {
     std::vector<ThronePartnerRecord> ten;
-    for (int id = 1; id <= 10; ++id) ten.push_back(mercenary(id, 0, id == 2 ? 1 : 0));
+    for (int id = 1; id <= 10; ++id) ten.push_back(mercenaryRecord(id, 0, id == 2 ? 1 : 0));
     game().user.thronePower = 50;
     mapState().protect = 1;
     showAt(71, 123, "attackM", {.type = cell::home}, army(ten, false));
@@ -233,7 +234,7 @@ TEST_F(MarchDialogTest, SendsEachKindItsCommandWithTheCellOfTheCastleWhole) {
         SCOPED_TRACE(each.kind);
         mapState().protect = 1;
         showAt(each.x, each.y, each.kind, {.type = each.type, .level = 1, .bossid = 1},
-               army({mercenary(7)}, false));
+               army({mercenaryRecord(7)}, false));
         tapRow(1);
         replyWith(each.command, "[1]");
         tap("btn_march");
@@ -246,7 +247,7 @@ TEST_F(MarchDialogTest, SendsEachKindItsCommandWithTheCellOfTheCastleWhole) {
 }
 
 TEST_F(MarchDialogTest, StaysOpenWithItsChoiceWhenRefusedAndForgetsItAtTheNextShowing) {
-    showAt(71, 123, "attackM", {.type = cell::home}, army({mercenary(7), mercenary(8)}));
+    showAt(71, 123, "attackM", {.type = cell::home}, army({mercenaryRecord(7), mercenaryRecord(8)}));
     tapRow(2);
     refuse("doAttackManor", "军令不足");
     tap("btn_march");
@@ -256,7 +257,7 @@ TEST_F(MarchDialogTest, StaysOpenWithItsChoiceWhenRefusedAndForgetsItAtTheNextSh
     EXPECT_TRUE(isChosen(2));
     tap("btn_close");
     // Another showing with other units: the hero is away, nothing is chosen.
-    showAt(66, 119, "worship", {.type = cell::statue}, army({mercenary(9)}, false));
+    showAt(66, 119, "worship", {.type = cell::statue}, army({mercenaryRecord(9)}, false));
     EXPECT_FALSE(isChosen(1));
     EXPECT_FALSE(shows("pnl_state2#2"));
     EXPECT_EQ(text("lbl_name"), "佣兵9");

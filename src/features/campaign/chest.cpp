@@ -5,10 +5,10 @@
 namespace ember {
 namespace {
 
-constexpr double textSize = 25;
+constexpr double chestTextSize = 25;
 
 Run inColorOf(const Chest& chest, std::string text) {
-    return rte(std::move(text), textSize, starToColor(chest.box % 10 + 1));
+    return rte(std::move(text), chestTextSize, starToColor(chest.box % 10 + 1));
 }
 
 } // namespace
@@ -23,7 +23,7 @@ Run Chest::name(const ConfigData& tables) const {
 
 Runs Chest::outcome(const ConfigData& tables) const {
     const Lang& tr = tables.tr;
-    const auto plain = [](std::string text) { return rte(std::move(text), textSize, color::white); };
+    const auto plain = [](std::string text) { return rte(std::move(text), chestTextSize, color::white); };
     const Run keyName = inColorOf(*this, tables.getItemName(key()));
     if (!wasOpened()) return {plain(tr(" 没有")), keyName, plain(tr(" 遗憾地离开了") + "\n")};
     return {plain(tr(" 使用")), keyName,

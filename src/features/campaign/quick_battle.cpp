@@ -14,7 +14,7 @@
 namespace ember {
 namespace {
 
-constexpr double textSize = 22;
+constexpr double gainTextSize = 22;
 
 /// How many levels a player rises who comes to that much experience, up to ten.
 int levelsGained(const ConfigData& tables, int level, double experience) {
@@ -67,8 +67,9 @@ void QuickBattle::drawIdle() {
 
 void QuickBattle::drawForecast(const Forecast& forecast) {
     const auto line = [](std::string caption, const std::string& from, std::string to) {
-        return Runs{rte(std::move(caption), textSize, color::white), rte(" " + from, textSize, color::tlGold),
-                    rte(std::move(to), textSize, color::tlGreen)};
+        return Runs{rte(std::move(caption), gainTextSize, color::white),
+                    rte(" " + from, gainTextSize, color::tlGold),
+                    rte(std::move(to), gainTextSize, color::tlGreen)};
     };
     const std::string share = toText(forecast.winRate) + "%";
     ui.label("lbl_winrate").setText(tr("当前胜率:{1}%", forecast.winRate));

@@ -14,8 +14,6 @@
 namespace ember {
 namespace {
 
-using namespace friends;
-
 constexpr std::size_t longestLine = 50;
 constexpr double sendPause = 2;
 constexpr double listPause = 5;
@@ -125,7 +123,7 @@ void FriendDialog::switchToRequests() {
     showPanels(1);
     if (book_.reqts > now()) return rebuildRequests();
     book_.reqts = now() + listPause;
-    requestAlert<FriendRequests>({}, [this](const FriendRequests& read) {
+    requestAlert<friends::FriendRequests>({}, [this](const friends::FriendRequests& read) {
         book_.type = 1;
         book_.requests = read.requests;
         book_.needRefresh = true;
@@ -170,13 +168,13 @@ void FriendDialog::selectRow(Amount uid) {
 void FriendDialog::showChatOf(Amount uid) {
     chat_.clear();
     for (const ChatLine& line : book_.linesOf(uid))
-        chat_.append(privateLineRuns(tr, line, game_.user.uid, now()));
+        chat_.append(friends::privateLineRuns(tr, line, game_.user.uid, now()));
 }
 
 void FriendDialog::showOwnLine(Amount friendUid) {
     // The echo is filed under its friend; the view shows only the friend selected now.
     if (friendUid != book_.selected() || book_.linesOf(friendUid).empty()) return;
-    chat_.append(privateLineRuns(tr, book_.linesOf(friendUid).back(), game_.user.uid, now()));
+    chat_.append(friends::privateLineRuns(tr, book_.linesOf(friendUid).back(), game_.user.uid, now()));
 }
 
 void FriendDialog::lineFromFriend() {
@@ -218,14 +216,14 @@ void FriendDialog::fillRequestRow(const Ui& row, const friends::PlayerEntry& pla
         view.node("lbl_state").setVisible(true);
     };
     onClick(row.node("btn_accept"), [this, answered, uid = player.uid] {
-        requestAlert<AcceptFriend>({uid}, [this, answered](const auto&) {
+        requestAlert<friends::AcceptFriend>({uid}, [this, answered](const auto&) {
             toast(tr("接受成功"));
             answered(tr("已接受"));
             book_.sign = true;
         });
     });
     onClick(row.node("btn_refuse"), [this, answered, uid = player.uid] {
-        requestAlert<RefuseFriend>({uid}, [this, answered](const auto&) {
+        requestAlert<friends::RefuseFriend>({uid}, [this, answered](const auto&) {
             toast(tr("拒绝成功"));
             answered(tr("已拒绝"));
         });
@@ -235,9 +233,10 @@ void FriendDialog::fillRequestRow(const Ui& row, const friends::PlayerEntry& pla
 void FriendDialog::search() {
     const std::string text = ui.edit("edit_find").text();
     if (text.empty()) return toast(tr("名字或者ID不能为空！ "));
-    auto [command, argument] = searchCommand(text);
-    requestAs<FoundPlayer>(std::string(command), {argument},
-                           [this](const FoundPlayer& found) { showFound(found.player); }, {Loading::AtOnce});
+    auto [command, argument] = friends::searchCommand(text);
+    requestAs<friends::FoundPlayer>(std::string(command), {argument},
+                                    [this](const friends::FoundPlayer& found) { showFound(found.player); },
+                                    {Loading::AtOnce});
 }
 
 void FriendDialog::showFound(const friends::PlayerEntry& player) {
@@ -267,7 +266,7 @@ void FriendDialog::sendLine() {
     if (book_.selected() == 0) return toast(tr("请先选择聊天好友"));
     if (!chat.connected()) return toast(tr("聊天未开启，请在聊天设置内进行开启"));
     if (text.empty()) return toast(tr("聊天消息不能为空！ "));
-    if (characterCount(text) > longestLine) return toast(tr("发言字数超过50字"));
+    if (friends::characterCount(text) > longestLine) return toast(tr("发言字数超过50字"));
     if (now() - book_.chatFriendsTime < sendPause) return toast(tr("发言过快，请隔2秒再发送"));
     chat.checkMyServer();
     chat.sendPrivate({.touid = book_.selected(), .myUid = game_.user.uid, .text = text});
@@ -285,7 +284,7 @@ void FriendDialog::askDelete() {
 }
 
 void FriendDialog::deleteSelected() {
-    requestAlert<DeleteFriend>({book_.selected()}, [this, uid = book_.selected()](const auto&) {
+    requestAlert<friends::DeleteFriend>({book_.selected()}, [this, uid = book_.selected()](const auto&) {
         toast(tr("解除好友成功!"));
         book_.forget(uid);
         book_.select(0);

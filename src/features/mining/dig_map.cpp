@@ -18,7 +18,6 @@ namespace ember {
 namespace {
 
 using mining::CellLook;
-using mining::CellPos;
 using mining::CellState;
 
 /// The entrance of a fresh build stands this far below the top of the screen.
@@ -80,7 +79,7 @@ void DigMap::initMapInfo() {
     const Size window = kit.engine.stage.windowSize();
     lastMinePos_ = {window.width / 2, window.height - entranceBelowTop};
     cells_.moveTo(lastMinePos_);
-    for (const CellPos cell : grid_->reveal())
+    for (const mining::CellPos cell : grid_->reveal())
         cells_.place(cell, lookOf(grid_->state(cell)), grid_->content(cell));
 }
 
@@ -137,12 +136,12 @@ void DigMap::moveBy(Vec2 step) {
 }
 
 Callback DigMap::tapAt(Vec2 point) {
-    const CellPos cell = cells_.cellAt(ui.node("pnl_touch").toLocal(point));
+    const mining::CellPos cell = cells_.cellAt(ui.node("pnl_touch").toLocal(point));
     if (!cells_.lookOf(cell)) return {};
     return [this, cell] { miningNow(cell); };
 }
 
-void DigMap::miningNow(CellPos cell) {
+void DigMap::miningNow(mining::CellPos cell) {
     if (cells_.lookOf(cell) != CellLook::Diggable || !canMining_) return;
     if (counts_.shovels <= 0) return toast(tr("矿工铲不足"));
     const int seconds = grid_->content(cell) != 0 ? 2 : 1;
@@ -177,7 +176,7 @@ void DigMap::miningNow(CellPos cell) {
     });
 }
 
-void DigMap::dug(CellPos cell, const mining::DigCell& find) {
+void DigMap::dug(mining::CellPos cell, const mining::DigCell& find) {
     if (find.itemid != 0 && find.count != 0) {
         toast(tr("{1} +{2}", game_.tables.getItemName(find.itemid), find.count));
         if (find.itemid == item::ironSand) counts_.ironSand += find.count;
@@ -189,7 +188,7 @@ void DigMap::dug(CellPos cell, const mining::DigCell& find) {
     --counts_.shovels;
     reavealHeadRes();
     // The grid only ever raises a cell, so its state is already the higher of the old look and the new.
-    for (const CellPos risen : grid_->dig(cell))
+    for (const mining::CellPos risen : grid_->dig(cell))
         cells_.place(risen, lookOf(grid_->state(risen)), grid_->content(risen));
 }
 

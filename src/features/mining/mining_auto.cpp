@@ -14,7 +14,7 @@
 namespace ember {
 namespace {
 
-constexpr const char* greyButton = "res/ui/button/btn_112_01.png";
+constexpr const char* busyButton = "res/ui/button/btn_112_01.png";
 constexpr const char* startButton = "res/ui/button/btn_151.png";
 constexpr const char* collectButton = "res/ui/button/btn_184.png";
 
@@ -55,7 +55,7 @@ void MiningAuto::showSlot(int run, const MineState& state) {
     if (!state.started[run]) {
         const bool busy = state.anyStarted();
         button.setVisible(true);
-        button.setPicture(busy ? greyButton : startButton);
+        button.setPicture(busy ? busyButton : startButton);
         button.setTitle(tr("选择"));
         clock.setVisible(false);
         slots_[run] = busy ? Slot::Waiting : Slot::CanStart;

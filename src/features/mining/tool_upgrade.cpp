@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* toolPicture = "res/item/71.png";
 constexpr const char* upgradeButton = "res/ui/button/btn_101.png";
-constexpr const char* greyButton = "res/ui/button/btn_102_01.png";
+constexpr const char* unaffordableButton = "res/ui/button/btn_102_01.png";
 
 } // namespace
 
@@ -46,8 +46,8 @@ void ToolUpgrade::showLevel(int level) {
         ui.label("lbl_nextlv").setText(tr("已达到最高级"));
     }
     count.setColor(affordable ? color::white : color::red);
-    button.setPicture(affordable ? upgradeButton : greyButton);
-    button.setDisabledPicture(greyButton);
+    button.setPicture(affordable ? upgradeButton : unaffordableButton);
+    button.setDisabledPicture(unaffordableButton);
     button.setEnabled(affordable);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Amount firstPlayerUid = 10000;
 constexpr Amount challengePrice = 20, scoutingPrice = 10;
-constexpr double nameSize = 24, textSize = 22;
+constexpr double nameSize = 24, rankTextSize = 22;
 constexpr const char* contest = "petvpet";
 
 } // namespace
@@ -88,9 +88,9 @@ void Petvpet::refreshMyInfo(const WarRank& rank) {
     ui.in("img_me").image("item").setPicture(getUserHeadImg(user.ujob, user.usex));
     ui.rich("rich_me").setRuns(
         {rte("Lv." + toText(user.ulv) + " " + user.uname + "\n", nameSize, color::white),
-         rte(tr("排名  {1} ", rank.index), textSize, color::tlOrange3),
-         rte(tr("佣兵总战力 {1}\n", toWhole(power)), textSize, color::tlBlue3),
-         rte(rewardText(rank), textSize, color::tlGreen)});
+         rte(tr("排名  {1} ", rank.index), rankTextSize, color::tlOrange3),
+         rte(tr("佣兵总战力 {1}\n", toWhole(power)), rankTextSize, color::tlBlue3),
+         rte(rewardText(rank), rankTextSize, color::tlGreen)});
 }
 
 void Petvpet::refreshUI(std::vector<WarOpponent> opponents) {
@@ -108,10 +108,10 @@ void Petvpet::setItemInfo(const Ui& row, const WarOpponent& opponent) {
     row.label("lbl_level").setText("Lv." + toText(opponent.ulv));
     row.label("lbl_name").setText(opponent.uname);
     row.rich("rich_info")
-        .setRuns({rte((guild.empty() ? "" : "[" + guild + "]") + " \n", textSize, color::tlGrey),
-                  rte(tr("排名:{1}", opponent.rank.index), textSize, color::tlOrange3),
-                  rte(tr(" 佣兵总战力:{1}\n", opponent.petzhanli), textSize, color::tlBlue3),
-                  rte(rewardText(opponent.rank), textSize, color::tlGreen)});
+        .setRuns({rte((guild.empty() ? "" : "[" + guild + "]") + " \n", rankTextSize, color::tlGrey),
+                  rte(tr("排名:{1}", opponent.rank.index), rankTextSize, color::tlOrange3),
+                  rte(tr(" 佣兵总战力:{1}\n", opponent.petzhanli), rankTextSize, color::tlBlue3),
+                  rte(rewardText(opponent.rank), rankTextSize, color::tlGreen)});
     onClick(row.node("img_head"), [this, opponent] { showCard(opponent); });
     onClick(row.node("btn_attack"), [this, uid = opponent.uid] { attack(uid); });
     onClick(row.node("btn_scout"), [this, uid = opponent.uid] { scout(uid); });

@@ -13,7 +13,7 @@ namespace {
 
 /// The chain's bosses wear the figures of the last campaign bosses.
 constexpr int firstFigureMap = 90;
-constexpr double figureScale = 1.1;
+constexpr double bossFigureScale = 1.1;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void WorldBossScreen::showFigure(int id) {
         kit.stage, battle::Side::Enemy,
         battle::RoleData{.name = worldBossName(id), .isBoss = true, .picIndex = picture});
     figure_->addToScene(ui.node("pnl_boss"));
-    figure_->setFigureScale(figureScale);
+    figure_->setFigureScale(bossFigureScale);
     figure_->showIdleAnimation();
 }
 

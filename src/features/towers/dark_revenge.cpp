@@ -10,7 +10,7 @@
 namespace ember {
 namespace {
 
-constexpr Amount firstPlayerUid = 10000;
+constexpr Amount npcUidsBelow = 10000;
 constexpr Color revengeColor{199, 153, 255};
 
 } // namespace
@@ -44,7 +44,7 @@ void DarkRevenge::fillRow(const Ui& row, const towers::AvengeEntry& robber) {
 }
 
 void DarkRevenge::showCard(Amount puid) {
-    if (puid < firstPlayerUid) return toast(tr("我是NPC,请不要点我"));
+    if (puid < npcUidsBelow) return toast(tr("我是NPC,请不要点我"));
     game_.services.get<ChallengeService>().showPlayerCard(puid, "");
 }
 

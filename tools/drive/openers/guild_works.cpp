@@ -15,7 +15,7 @@ namespace {
 
 /// The guild model as the guild home would have loaded it. The answer is read before the game is touched
 /// again: the game may be left while it comes.
-void loadGuild(Driver& driver) {
+void loadGuildAsHome(Driver& driver) {
     const MyClub club = MyClub::read(driver.ask("getMyClub", {driver.game().user.zhanli}));
     driver.game().guild.take(club);
 }
@@ -24,20 +24,20 @@ void loadGuild(Driver& driver) {
 
 void addGuildWorksOpeners(Openers& openers) {
     openers["ClubSkill"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubSkill{});
     };
     openers["ClubSkillYesNo"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubSkillYesNo{.number = 1, .current = 103});
     };
     openers["ClubShop"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubShop{});
     };
     // The guild's members, each with some damage to a boss of twice their sum.
     openers["ClubBoss"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         std::vector<ClubMemberEntry> members;
         for (const char* name : {"北境之狼", "铁血战神", "小桥流水", "暗夜猎手"})
             members.push_back({.uid = 100 + static_cast<Amount>(members.size()),
@@ -52,23 +52,23 @@ void addGuildWorksOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::ClubBoss{members});
     };
     openers["ClubStatues"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubStatues{StatueInfo::read(driver.ask("getStatueInfo"))});
     };
     openers["ClubWorship"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubWorship{WorshipInfo::read(driver.ask("prayInfo")).info});
     };
     openers["ClubHelp"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubHelp{ClubHelpInfo::read(driver.ask("getClubHelpInfo"))});
     };
     openers["ClubEscort"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubEscort{CaravanInfo::read(driver.ask("getCarInfo")).info});
     };
     openers["ClubAttack"] = [](Driver& driver) {
-        loadGuild(driver);
+        loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubAttack{CaravanTargets::read(driver.ask("getRobcarList"))});
     };
 }

@@ -5,7 +5,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int mountGate = 7, sweepGate = 18, mountStone = 14;
+constexpr int mountGate = 7, sweepGate = 18, droppedMountStone = 14;
 
 Goods sweepYield(const Realm& realm, int mid) {
     const Row& row = realm.tables.row("cfg_boss", "mid", mid);
@@ -26,7 +26,7 @@ Prize awardBoss(Realm& realm, Player& player, int mid) {
     } else {
         prize.awardPiece(realm, player, drop);
     }
-    if (mid >= mountGate) prize.award(realm, player, {{mountStone, 2}});
+    if (mid >= mountGate) prize.award(realm, player, {{droppedMountStone, 2}});
     return prize;
 }
 

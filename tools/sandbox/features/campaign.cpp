@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int quickBattleGate = 14, mountStone = 14, skillBook = 15, smallGemBag = 12;
+constexpr int quickBattleGate = 14, quickMountStone = 14, quickSkillBook = 15, quickGemBag = 12;
 constexpr double secondsPerHour = 3600, quickBattleTime = 2 * secondsPerHour;
 /// A longer pause between two fights is time away, of which a day counts at most.
 constexpr double shortestAbsence = 300, longestAbsence = 24 * secondsPerHour;
@@ -83,7 +83,8 @@ Prize awardIdleFight(Realm& realm, Player& player, const Row& map, const Fight& 
             prize.awardPiece(realm, player, rollDrop(realm, player, map.integer("mid"), quality::white));
     }
     if (dice.chance(findChance))
-        prize.award(realm, player, {{dice.pick(std::array{mountStone, skillBook, smallGemBag}), 1}});
+        prize.award(realm, player,
+                    {{dice.pick(std::array{quickMountStone, quickSkillBook, quickGemBag}), 1}});
     return prize;
 }
 

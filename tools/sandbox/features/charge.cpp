@@ -33,11 +33,11 @@ struct Order {
 };
 SANDBOX_FIELDS(Order, uid, price)
 
-struct Orders {
+struct PaymentOrders {
     static constexpr const char* key = "orders";
     std::map<Amount, Order> open;
 };
-SANDBOX_FIELDS(Orders, open)
+SANDBOX_FIELDS(PaymentOrders, open)
 
 struct Charges {
     static constexpr const char* key = "charges";
@@ -65,7 +65,7 @@ Json openOrder(Call& call) {
     const int price = call.args.integer(2);
     require(price > 0, "金额错误");
     const Amount code = call.realm.world.nextId++;
-    stateOf<Orders>(call.realm.world).open[code] = {call.player.uid, price};
+    stateOf<PaymentOrders>(call.realm.world).open[code] = {call.player.uid, price};
     return success(code);
 }
 
@@ -86,7 +86,7 @@ double dayBegins(Amount day) {
 }
 
 bool settleOrder(Realm& realm, Amount code) {
-    auto& open = stateOf<Orders>(realm.world).open;
+    auto& open = stateOf<PaymentOrders>(realm.world).open;
     const auto order = open.find(code);
     if (order == open.end()) return false;
     const auto player = realm.world.players.find(order->second.uid);
@@ -135,7 +135,7 @@ void payMonthCards(const Realm& realm, Player& player) {
 }
 
 bool cancelOrder(Realm& realm, Amount code) {
-    return stateOf<Orders>(realm.world).open.erase(code) > 0;
+    return stateOf<PaymentOrders>(realm.world).open.erase(code) > 0;
 }
 
 const std::vector<Payment>& paymentsOf(Player& player) {

@@ -161,7 +161,7 @@ Side enemySide(Call& call, Amount id) {
     return {boss(row, row.integer("lv"), strength * 0.8)};
 }
 
-Json challenge(Call& call) {
+Json darkTowerChallenge(Call& call) {
     DarkTowerRecord& tower = towerOf(call);
     const int slot = call.args.integer(0);
     require(slot >= 1 && slot <= DarkTowerRecord::slots, "没有这个敌人");
@@ -315,7 +315,7 @@ void addDarkTower(Handlers& handlers) {
     handlers.player["getDarkTowerInfo"] = info;
     handlers.player["createMyTower"] = create;
     handlers.player["refreshTower"] = explore;
-    handlers.player["doTower"] = challenge;
+    handlers.player["doTower"] = darkTowerChallenge;
     handlers.player["getInfoById"] = playerInfo;
     handlers.player["buyKeys"] = buyKey;
     handlers.player["openBox"] = openChest;

@@ -6,7 +6,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int mountStone = 14, topGrade = 10, bossesForMount = 7;
+constexpr int mountUpgradeStone = 14, topGrade = 10, bossesForMount = 7;
 constexpr Amount diamondsPerStone = 50, luckPerFailure = 10;
 constexpr double advanceChance = 0.15;
 
@@ -88,10 +88,10 @@ Json upHorse(Call& call) {
     require(horse.hlv == 1 || player.ulv >= 10 * horse.hlv, "等级不足");
 
     const Row& step = stepOf(call.realm, horse);
-    const Amount stones = std::min(countOf(player, mountStone), step.amount("needs"));
+    const Amount stones = std::min(countOf(player, mountUpgradeStone), step.amount("needs"));
     const Amount diamonds = (step.amount("needs") - stones) * diamondsPerStone;
     require(diamonds == 0 || call.args.integer(0) == 1, "坐骑进阶石不足");
-    charge(call.realm, player, {{mountStone, stones}, {item::diamonds, diamonds}});
+    charge(call.realm, player, {{mountUpgradeStone, stones}, {item::diamonds, diamonds}});
 
     if (horse.uluck < step.amount("maxluck") && !call.realm.world.dice.chance(advanceChance)) {
         horse.uluck = std::min(horse.uluck + luckPerFailure, step.amount("maxluck"));

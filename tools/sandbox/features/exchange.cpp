@@ -11,7 +11,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int honour = 7, reputation = 8;
+constexpr int honour = 7, reputationPoints = 8;
 constexpr Amount goodsShift = 100000;
 constexpr std::size_t honourGoodsShown = 6;
 
@@ -91,8 +91,8 @@ std::pair<const CatalogueGoods*, Amount> catalogueGoods(std::span<const Catalogu
 
 Json exchangeReputation(Call& call) {
     const auto [goods, count] = catalogueGoods(reputationGoods, call.player, call.args.integer(0));
-    require(countOf(call.player, reputation) >= goods->cost, "声望不足");
-    charge(call.realm, call.player, {{reputation, goods->cost}});
+    require(countOf(call.player, reputationPoints) >= goods->cost, "声望不足");
+    charge(call.realm, call.player, {{reputationPoints, goods->cost}});
     grant(call.realm, call.player, {{goods->pic, count}});
     return success(Json::array({{{"itemid", goods->pic}, {"count", count}}}), goods->cost);
 }

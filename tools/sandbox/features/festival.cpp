@@ -10,8 +10,8 @@
 namespace sandbox {
 namespace {
 
-constexpr double hour = 3600, week = 7 * 24 * hour;
-constexpr int reputation = 8, magpieFragments = 55, pearls = 54, stones = 4;
+constexpr double hourSeconds = 3600, week = 7 * 24 * hourSeconds;
+constexpr int festivalReputation = 8, magpieFragments = 55, pearls = 54, stones = 4;
 
 struct Festival {
     static constexpr const char* key = "festival";
@@ -37,7 +37,7 @@ SANDBOX_FIELDS(Festival, day, freeDrawUsed, since, ready, held, diamondTurns, ma
                candies, summons, hits, currency, points)
 
 constexpr Amount dailyMagpies = 5, dailyCandies = 30, dailyCurrency = 300;
-constexpr double dumplingCycle = 2 * hour;
+constexpr double dumplingCycle = 2 * hourSeconds;
 constexpr Amount mostReady = 12;
 constexpr int wheelPrizes[] = {16, 54, 14, 55, 4, 15, 17, 41};
 constexpr int diamondTurnsPerDay = 30;
@@ -50,12 +50,12 @@ constexpr Amount fullHeart = 10000;
 constexpr int visitorKinds = 4;
 
 double weekLeft(const Realm& realm) {
-    const double local = realm.now() + Realm::timeZone * hour;
+    const double local = realm.now() + Realm::timeZone * hourSeconds;
     return week - std::fmod(local, week);
 }
 
 Amount weekOf(const Realm& realm) {
-    return static_cast<Amount>((realm.now() + Realm::timeZone * hour) / week);
+    return static_cast<Amount>((realm.now() + Realm::timeZone * hourSeconds) / week);
 }
 
 Festival& festivalOf(Call& call) {
@@ -163,7 +163,7 @@ std::vector<Releaser> releasers(Call& call) {
     for (auto& [uid, player] : call.realm.world.players) {
         if (player.account.empty()) {
             if (computers++ >= computersAtWork) continue;
-            const double pace = hour * (0.5 + static_cast<double>(uid * 37 % 7) / 4);
+            const double pace = hourSeconds * (0.5 + static_cast<double>(uid * 37 % 7) / 4);
             all.push_back({&player, static_cast<Amount>(begun / pace)});
         } else if (&player == &call.player) {
             all.push_back({&player, stateOf<Festival>(player).fly});
@@ -249,12 +249,13 @@ Json summonSpirit(Call& call) {
     require(state.candies >= summonPrice, "糖果不足");
     state.candies -= summonPrice;
     Dice& dice = call.realm.world.dice;
-    const Json first = Json::array({{{"itemid", reputation}, {"count", guaranteedReputation(state)}}});
+    const Json first =
+        Json::array({{{"itemid", festivalReputation}, {"count", guaranteedReputation(state)}}});
     static constexpr std::pair<int, Amount> spoils[] = {
         {stones, 2}, {pearls, 1}, {magpieFragments, 3}, {item::coins, 5000}};
     const auto [itemid, count] = dice.pick(spoils);
     const Json second = Json::array({{{"itemid", itemid}, {"count", count}}});
-    grant(call.realm, call.player, {{reputation, guaranteedReputation(state)}, {itemid, count}});
+    grant(call.realm, call.player, {{festivalReputation, guaranteedReputation(state)}, {itemid, count}});
     ++state.summons;
     state.hits.clear();
     for (int left = spiritHealth; left > 0;) {

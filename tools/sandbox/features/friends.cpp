@@ -31,7 +31,7 @@ Player& existing(Realm& realm, Amount uid) {
 }
 
 /// What the computer players have done since the player last looked.
-void settle(Call& call) {
+void settleFriendships(Call& call) {
     auto& mine = stateOf<Friendships>(call.player);
     const double now = call.realm.now();
     const auto asked = mine.asked;
@@ -64,7 +64,7 @@ Json playerEntry(Call& call, const Player& player) {
 }
 
 Json friendList(Call& call) {
-    settle(call);
+    settleFriendships(call);
     Json list = Json::array();
     for (const Amount uid : stateOf<Friendships>(call.player).friends) {
         if (const Player* other = findPlayer(call.realm, uid))
@@ -77,7 +77,7 @@ Json friendList(Call& call) {
 }
 
 Json requestList(Call& call) {
-    settle(call);
+    settleFriendships(call);
     Json list = Json::array();
     for (const auto& [uid, when] : stateOf<Friendships>(call.player).askedBy) {
         if (const Player* other = findPlayer(call.realm, uid)) {

@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int artifactFragment = 4, blessingOil = 16, redFragment = 51, yellowFragment = 52,
+constexpr int smeltedArtifactFragment = 4, smeltedBlessingOil = 16, redFragment = 51, yellowFragment = 52,
               blueFragment = 53;
 constexpr int firstMaterial = 61, materialCount = 3, ownMaterial = 62;
 constexpr Amount materialPrice = 500;
@@ -66,8 +66,8 @@ Json smelt(Call& call) {
         const int star = std::clamp(piece.star, quality::white, quality::orange);
         points += smeltValues[star];
         gained[item::stones] += piece.uplv + (star >= quality::blue);
-        gained[artifactFragment] += piece.advp != 0;
-        gained[blessingOil] += star >= quality::purple && dice.chance(0.2);
+        gained[smeltedArtifactFragment] += piece.advp != 0;
+        gained[smeltedBlessingOil] += star >= quality::purple && dice.chance(0.2);
         if (star == quality::orange) gained[dice.between(redFragment, blueFragment)] += piece.ismain ? 5 : 1;
         if (guided && recast.empty()) {
             recast.push_back(
@@ -82,7 +82,7 @@ Json smelt(Call& call) {
     std::erase_if(gained, [](const auto& goods) { return goods.second == 0; });
     grant(call.realm, call.player, {gained.begin(), gained.end()});
     return success(points, recast, gained[item::stones], gained[redFragment], gained[yellowFragment],
-                   gained[blueFragment], gained[artifactFragment], gained[blessingOil]);
+                   gained[blueFragment], gained[smeltedArtifactFragment], gained[smeltedBlessingOil]);
 }
 
 // Forging

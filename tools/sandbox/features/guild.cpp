@@ -12,7 +12,7 @@ constexpr int foundingPrice = 100;
 constexpr std::size_t longestName = 18, longestManifesto = 150, longestNotice = 120;
 constexpr int giftsADay = 10, giftLevelGap = 10;
 /// How often a computer player without a guild asks to join one that takes requests.
-constexpr double computerAsks = 900;
+constexpr double computerJoinAsks = 900;
 constexpr const char* sentGifts = "sendequip";
 
 /// The guild shop: contribution points for `num` of an item, from this shop level on.
@@ -22,7 +22,7 @@ struct ShopGoods {
 constexpr ShopGoods clubShop[] = {{500, 12, 8, 1}, {500, 11, 1, 2},  {500, 41, 6, 3},
                                   {500, 42, 2, 4}, {500, 21, 12, 5}, {500, 22, 4, 6}};
 
-bool isComputer(const Player& player) {
+bool isComputerPlayer(const Player& player) {
     return player.account.empty();
 }
 
@@ -173,9 +173,9 @@ Json findClub(Call& call) {
 
 /// Now and then a computer player without a guild asks to join one that takes requests.
 void computersAsk(Realm& realm, Guild& guild) {
-    if (guild.allow != 1 || guild.computerAsked + computerAsks > realm.now()) return;
+    if (guild.allow != 1 || guild.computerAsked + computerJoinAsks > realm.now()) return;
     for (auto& [uid, player] : realm.world.players) {
-        if (!isComputer(player) || guildOf(realm, player) || guild.requests.contains(uid)) continue;
+        if (!isComputerPlayer(player) || guildOf(realm, player) || guild.requests.contains(uid)) continue;
         guild.requests[uid] = realm.now();
         guild.computerAsked = realm.now();
         return;

@@ -29,7 +29,7 @@ struct Championship {
 };
 SANDBOX_FIELDS(Championship, seeded, signedUp, entrants, matches, logs)
 
-std::vector<Amount> computers(const Realm& realm) {
+std::vector<Amount> championshipComputers(const Realm& realm) {
     std::vector<Amount> found;
     for (const auto& [uid, player] : realm.world.players) {
         if (player.account.empty() && player.ujob != 0) found.push_back(uid);
@@ -55,7 +55,7 @@ Json sideLog(Realm& realm, const Entrant& entrant) {
 Championship& championshipOf(Realm& realm) {
     Championship& cup = stateOf<Championship>(realm.world);
     if (std::exchange(cup.seeded, true)) return cup;
-    const std::vector<Amount> players = computers(realm);
+    const std::vector<Amount> players = championshipComputers(realm);
     for (const Guild& guild : allGuilds(realm)) {
         Entrant entrant{guild.cid, guild.cname, {}};
         for (const Player* member : membersOf(realm, guild)) {

@@ -13,7 +13,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int freeChallenges = 5, opponentCount = 5, honour = 7, ownServer = 1;
+constexpr int crossFreeChallenges = 5, crossOpponentCount = 5, crossHonour = 7, ownServer = 1;
 constexpr Amount startingScore = 1500, itemShift = 100000;
 constexpr int topCount = 20;
 
@@ -94,7 +94,7 @@ Amount gainOf(Amount own, int ownLevel, Amount theirs, int theirLevel) {
     return static_cast<Amount>(std::ceil(32 * std::pow(10.0, d / 20.0) * share));
 }
 
-std::string timeText(double now) {
+std::string crossTimeText(double now) {
     const auto local = static_cast<std::time_t>(now) + Realm::timeZone * 3600;
     std::tm parts{};
     gmtime_r(&local, &parts);
@@ -123,7 +123,7 @@ CrossDefences& defencesOf(Call& call, CrossLadder& ladder) {
                                  {"sid", serverOf(ladder, attacker.uid)},
                                  {"result", fought.isWon() ? 1 : 0},
                                  {"logid", logid},
-                                 {"time", timeText(call.realm.now())},
+                                 {"time", crossTimeText(call.realm.now())},
                                  {"score", 0},
                                  {"newrank", rankOf(ladder, call.player.uid)}});
     }
@@ -140,19 +140,19 @@ Json arenaList(Call& call) {
     }
     std::ranges::sort(near);
     Json opponents = Json::array();
-    for (std::size_t at = 0; at < std::min<std::size_t>(opponentCount, near.size()); ++at)
+    for (std::size_t at = 0; at < std::min<std::size_t>(crossOpponentCount, near.size()); ++at)
         opponents.push_back(entryOf(call.realm, ladder, near[at].second));
     Json my = entryOf(call.realm, ladder, call.player.uid);
-    my["times"] = freeChallenges - call.player.today["cbpvp"];
-    my["honor"] = call.player.items[honour];
+    my["times"] = crossFreeChallenges - call.player.today["cbpvp"];
+    my["honor"] = call.player.items[crossHonour];
     return success(opponents, my);
 }
 
-Json challenge(Call& call) {
+Json crossChallenge(Call& call) {
     CrossLadder& ladder = ladderOf(call.realm);
     const Amount uid = call.args.amount(0);
     require(uid != call.player.uid && ladder.scores.contains(uid), "对手不存在");
-    require(call.player.today["cbpvp"] < freeChallenges, "剩余挑战次数不足");
+    require(call.player.today["cbpvp"] < crossFreeChallenges, "剩余挑战次数不足");
     ++call.player.today["cbpvp"];
     const Player& other = call.realm.world.players.at(uid);
     const Fight fought = fight(call.realm.tables, call.realm.world.dice,
@@ -168,7 +168,7 @@ Json challenge(Call& call) {
     return singleFightReply("doCbPvp", fought);
 }
 
-Json ranking(Call& call) {
+Json crossRanking(Call& call) {
     CrossLadder& ladder = ladderOf(call.realm);
     Json list = Json::array();
     for (const Amount uid : ranked(ladder)) {
@@ -177,11 +177,11 @@ Json ranking(Call& call) {
     return success(list);
 }
 
-Json defences(Call& call) {
+Json crossDefences(Call& call) {
     return success(Json(defencesOf(call, ladderOf(call.realm)).defences));
 }
 
-Json replay(Call& call) {
+Json crossReplay(Call& call) {
     const CrossDefences& mine = defencesOf(call, ladderOf(call.realm));
     const auto found = mine.logs.find(call.args.text(0));
     require(found != mine.logs.end(), "录像不存在");
@@ -195,10 +195,10 @@ Json buy(Call& call) {
     const int itemid = static_cast<int>(goods / itemShift);
     const auto price = prices.find(itemid);
     require(price != prices.end(), "商品不存在");
-    require(call.player.items[honour] >= price->second, "荣誉值不足");
+    require(call.player.items[crossHonour] >= price->second, "荣誉值不足");
     constexpr int stone = 3;
     const Amount count = itemid == stone ? call.player.ulv : 1;
-    call.player.items[honour] -= price->second;
+    call.player.items[crossHonour] -= price->second;
     grant(call.realm, call.player, {{itemid, count}});
     return success(Json{{"itemid", itemid}, {"count", count}, {"price", price->second}, {"buyeid", goods}});
 }
@@ -207,10 +207,10 @@ Json buy(Call& call) {
 
 void addGuildCross(Handlers& handlers) {
     handlers.player["getCbList"] = arenaList;
-    handlers.player["doCbPvp"] = challenge;
-    handlers.player["getCbRand"] = ranking;
-    handlers.player["getCbistoryList"] = defences;
-    handlers.player["cbReplay"] = replay;
+    handlers.player["doCbPvp"] = crossChallenge;
+    handlers.player["getCbRand"] = crossRanking;
+    handlers.player["getCbistoryList"] = crossDefences;
+    handlers.player["cbReplay"] = crossReplay;
     handlers.player["buyHonorShop"] = buy;
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 /// Matches begin at half past one, and every four hours after that.
 constexpr double matchEvery = 4 * 3600, matchAt = 5400, fought = 600, placedAfter = 600;
-constexpr Amount leastPower = 1200, foundingPrice = 50, replacingPrice = 10;
+constexpr Amount leastPower = 1200, teamFoundingPrice = 50, replacingPrice = 10;
 constexpr std::size_t teamSize = 5, rivals = 5;
 constexpr int reportMail = 1, championPrize = 15;
-constexpr int leading = 1, signedUp = 2, notListed = 3, member = 4;
+constexpr int leading = 1, signedUp = 2, notListed = 3, teamMember = 4;
 
 struct Team {
     Amount id = 0;
@@ -40,7 +40,7 @@ struct TeamBattles {
 };
 SANDBOX_FIELDS(TeamBattles, seeded, nextId, teams, waiting, reported, tournaments, logs, replays)
 
-std::vector<Amount> computers(const Realm& realm) {
+std::vector<Amount> teamComputers(const Realm& realm) {
     std::vector<Amount> found;
     for (const auto& [uid, player] : realm.world.players) {
         if (player.account.empty() && player.ujob != 0) found.push_back(uid);
@@ -52,7 +52,7 @@ std::vector<Amount> computers(const Realm& realm) {
 TeamBattles& battlesOf(Realm& realm) {
     TeamBattles& battles = stateOf<TeamBattles>(realm.world);
     if (std::exchange(battles.seeded, true)) return battles;
-    const std::vector<Amount> players = computers(realm);
+    const std::vector<Amount> players = teamComputers(realm);
     for (std::size_t at = 0; at < players.size(); ++at) {
         const std::size_t team = at / 4;
         if (team >= 2) {
@@ -123,24 +123,24 @@ Json fighterLog(Realm& realm, const std::vector<Amount>& members) {
     return places;
 }
 
-struct Entrant {
+struct TeamEntrant {
     Amount id = 0;
     std::vector<Amount> members;
 };
 
 /// Plays a knock-out between the entrants. The fights of `own` are listed, up to the one that it loses; in a
 /// round with an odd count the last entrant waits.
-Json playTournament(Realm& realm, TeamBattles& battles, std::vector<Entrant> standing, Amount own) {
+Json playTournament(Realm& realm, TeamBattles& battles, std::vector<TeamEntrant> standing, Amount own) {
     Json rounds = Json::array();
     for (int bout = 0; standing.size() > 1; ++bout) {
-        std::vector<Entrant> next;
+        std::vector<TeamEntrant> next;
         for (std::size_t at = 0; at + 1 < standing.size(); at += 2) {
-            const Entrant& first = standing[at];
-            const Entrant& second = standing[at + 1];
+            const TeamEntrant& first = standing[at];
+            const TeamEntrant& second = standing[at + 1];
             const Fight played = fight(realm.tables, realm.world.dice, sideOf(realm, first.members),
                                        sideOf(realm, second.members));
             const bool firstWon = played.outcome != Outcome::Lost;
-            const Entrant& winner = firstWon ? first : second;
+            const TeamEntrant& winner = firstWon ? first : second;
             next.push_back(winner);
             if (first.id != own && second.id != own) continue;
             const std::string logid = std::to_string(battles.logs.size() + 1);
@@ -158,7 +158,7 @@ Json playTournament(Realm& realm, TeamBattles& battles, std::vector<Entrant> sta
                               {"glogid", logid}});
         }
         if (standing.size() % 2 == 1) next.push_back(standing.back());
-        if (std::ranges::none_of(next, [own](const Entrant& each) { return each.id == own; })) break;
+        if (std::ranges::none_of(next, [own](const TeamEntrant& each) { return each.id == own; })) break;
         standing = std::move(next);
     }
     return rounds;
@@ -166,13 +166,13 @@ Json playTournament(Realm& realm, TeamBattles& battles, std::vector<Entrant> sta
 
 /// The player's team, or one made for the report, against rivals of computer players.
 Json tournamentFor(Realm& realm, TeamBattles& battles, const Player& player) {
-    std::vector<Entrant> entrants;
+    std::vector<TeamEntrant> entrants;
     const Team* own = teamOf(battles, player.uid);
     const Amount ownId = own ? own->id : battles.nextId++;
     entrants.push_back({ownId, own ? own->members : std::vector<Amount>{player.uid}});
-    const std::vector<Amount> players = computers(realm);
+    const std::vector<Amount> players = teamComputers(realm);
     for (std::size_t rival = 0; rival < rivals && !players.empty(); ++rival) {
-        Entrant entrant{battles.nextId++, {}};
+        TeamEntrant entrant{battles.nextId++, {}};
         for (std::size_t at = 0; at < std::min(teamSize - 1, players.size()); ++at)
             entrant.members.push_back(players[(rival * 2 + at) % players.size()]);
         entrants.push_back(std::move(entrant));
@@ -216,7 +216,7 @@ Json myTeamBattle(Call& call) {
     const double left = std::floor(untilMatch(call.realm));
     if (const Team* team = teamOf(battles, call.player.uid)) {
         const bool leads = team->members.front() == call.player.uid;
-        return Json::array({leads ? leading : member, rosterOf(call.realm, *team),
+        return Json::array({leads ? leading : teamMember, rosterOf(call.realm, *team),
                             Json{{"uid", team->members.front()}}, left});
     }
     return Json::array(
@@ -228,7 +228,7 @@ void requireFree(Call& call, TeamBattles& battles) {
     require(!teamOf(battles, call.player.uid), "您已经在队伍中了");
 }
 
-Json join(Call& call) {
+Json joinTeam(Call& call) {
     TeamBattles& battles = battlesOf(call.realm);
     requireFree(call, battles);
     require(power(call.realm, call.player) >= leastPower, "战力1200以上可以加入队伍");
@@ -253,12 +253,12 @@ Amount nextWaiting(const Realm& realm, TeamBattles& battles, Amount besides) {
     return computer;
 }
 
-Json found(Call& call) {
+Json foundTeam(Call& call) {
     TeamBattles& battles = battlesOf(call.realm);
     requireFree(call, battles);
     require(power(call.realm, call.player) >= leastPower, "战力1200以上可以创建队伍");
-    require(call.player.ug >= foundingPrice, "钻石不足");
-    call.player.ug -= foundingPrice;
+    require(call.player.ug >= teamFoundingPrice, "钻石不足");
+    call.player.ug -= teamFoundingPrice;
     battles.waiting.erase(call.player.uid);
     Team team{battles.nextId++, {call.player.uid}};
     while (team.members.size() < teamSize) {
@@ -307,14 +307,14 @@ Json rounds(Call& call) {
     return Json::array({1, found->second[0], found->second[1]});
 }
 
-Json detail(Call& call) {
+Json teamDetail(Call& call) {
     const TeamBattles& battles = battlesOf(call.realm);
     const auto found = battles.logs.find(call.args.text(0));
     require(found != battles.logs.end(), "战斗记录不存在");
     return success(found->second);
 }
 
-Json replay(Call& call) {
+Json teamReplay(Call& call) {
     const TeamBattles& battles = battlesOf(call.realm);
     const auto found = battles.replays.find(call.args.text(0));
     require(found != battles.replays.end(), "录像不存在");
@@ -325,13 +325,13 @@ Json replay(Call& call) {
 
 void addGuildTeams(Handlers& handlers) {
     handlers.player["getMygvg"] = myTeamBattle;
-    handlers.player["joinGvg"] = join;
+    handlers.player["joinGvg"] = joinTeam;
     handlers.player["cancelGvg"] = cancel;
-    handlers.player["createGvg"] = found;
+    handlers.player["createGvg"] = foundTeam;
     handlers.player["delGvg"] = replace;
     handlers.player["getGvgbattle"] = rounds;
-    handlers.player["getGvglog"] = detail;
-    handlers.player["getGvgReply"] = replay;
+    handlers.player["getGvglog"] = teamDetail;
+    handlers.player["getGvgReply"] = teamReplay;
 }
 
 } // namespace sandbox

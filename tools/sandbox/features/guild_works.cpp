@@ -12,14 +12,14 @@ namespace sandbox {
 
 namespace {
 
-constexpr int leader = 1000;
+constexpr int leaderPost = 1000;
 constexpr int topLevel = 15, catapultLevels = 5;
 /// Each donation adds to the cooldown; none may be made once it reaches the limit.
 constexpr double donationCooldown = 3600, cooldownLimit = 14400;
 constexpr Amount clearCooldownPrice = 200;
 constexpr double tripSeconds = 7200;
 constexpr int tripsADay = 5, freeRaids = 3, mostBoughtRaids = 10, raidPrice = 10;
-constexpr int reputation = 8, guildExperience = 10;
+constexpr int worksReputation = 8, guildExperience = 10;
 constexpr int freeWorships = 2, worshipPrice = 5;
 constexpr int blessingsPerRequest = 5;
 constexpr double requestWait = 600;
@@ -84,7 +84,7 @@ Guild& guildOfCaller(Call& call) {
 }
 
 bool isLeader(Call& call, const Guild& guild) {
-    return postIn(guild, call.player) == leader;
+    return postIn(guild, call.player) == leaderPost;
 }
 
 Works& worksOf(Realm& realm, const Guild& guild) {
@@ -621,10 +621,10 @@ void addCaravans(Handlers& handlers) {
         ++mine.cared;
         grant(call.realm, call.player,
               {{item::coins, reward["coin"]},
-               {reputation, reward["count"]},
+               {worksReputation, reward["count"]},
                {guildExperience, reward["clubexp"]}});
         worksOf(call.realm, guild).carexp += 10;
-        return success(reward["coin"], reputation, reward["count"], reward["clubexp"]);
+        return success(reward["coin"], worksReputation, reward["count"], reward["clubexp"]);
     };
     handlers.player["getRobcarList"] = targetsReply;
     handlers.player["buyRobTimes"] = [](Call& call) {
@@ -649,7 +649,7 @@ void addCaravans(Handlers& handlers) {
                                    partyOf(call.realm, other, other.pvpskill));
         Prize prize;
         if (fought.isWon())
-            prize.award(call.realm, call.player, {{item::coins, other.ulv * 400}, {reputation, 2}});
+            prize.award(call.realm, call.player, {{item::coins, other.ulv * 400}, {worksReputation, 2}});
         return singleFightReply("robcar", fought, prize);
     };
     handlers.player["getRobcarHistoryList"] = [](Call& call) {

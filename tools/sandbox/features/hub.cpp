@@ -8,10 +8,10 @@
 namespace sandbox {
 namespace {
 
-constexpr Amount hour = 3600, day = 24 * hour;
+constexpr Amount hourLength = 3600, day = 24 * hourLength;
 
 Amount secondsOfDay(const Realm& realm) {
-    const auto local = static_cast<Amount>(realm.now()) + Realm::timeZone * hour;
+    const auto local = static_cast<Amount>(realm.now()) + Realm::timeZone * hourLength;
     return ((local % day) + day) % day;
 }
 
@@ -22,7 +22,7 @@ void appendBanners(Call& call, Json& entries) {
     for (const HubRules::Banner& banner : hubRules(call.realm).banners) {
         Json entry = {{"gid", banner.gid}, {"pindex", banner.pindex}, {"stat", 0}};
         if (!banner.name.empty()) entry["name"] = banner.name;
-        if (const Amount left = banner.hour * hour - now; left > 0) entry["tsleft"] = left;
+        if (const Amount left = banner.hour * hourLength - now; left > 0) entry["tsleft"] = left;
         entries.push_back(entry);
     }
 }

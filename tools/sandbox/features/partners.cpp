@@ -5,7 +5,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int pearl = 19, fragment = 55;
+constexpr int pearl = 19, partnerFragment = 55;
 constexpr int fullLoyalty = 100, loyaltyPerPearl = 5;
 constexpr Amount pearlPrice = 20;
 constexpr int topQuality = 6, gatheringPerQuality = 20;
@@ -60,8 +60,8 @@ Json dismiss(Call& call) {
     std::erase_if(player.partners, [&](const Partner& each) { return each.partnerid == partner.partnerid; });
     if (player.partnerid == partner.partnerid) player.partnerid = 0;
     const Amount count = dismissalFragments[partner.quality - 1];
-    grant(call.realm, player, {{fragment, count}});
-    return success(Json{{"itemid", fragment}, {"count", count}}, pieces);
+    grant(call.realm, player, {{partnerFragment, count}});
+    return success(Json{{"itemid", partnerFragment}, {"count", count}}, pieces);
 }
 
 Json setPartnerEquip(Call& call) {
@@ -89,7 +89,7 @@ Json advance(Call& call) {
     require(partner.quality < topQuality, "已达到最高阶");
     require(call.player.ulv >= advanceLevels[partner.quality - 1], "等级不足");
     const Amount price = advanceFragments[partner.quality - 1];
-    charge(call.realm, call.player, {{fragment, price}});
+    charge(call.realm, call.player, {{partnerFragment, price}});
     ++partner.quality;
     partner.skills.at(partner.quality - 1) = firstSkillId(partner.mainp, partner.quality);
     return success(price, recordOf(call, partner));

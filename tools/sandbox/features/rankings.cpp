@@ -10,8 +10,8 @@
 namespace sandbox {
 namespace {
 
-constexpr std::size_t listLength = 20;
-constexpr int leader = 1000;
+constexpr std::size_t rankingLength = 20;
+constexpr int guildLeaderPost = 1000;
 
 Json playerEntry(Realm& realm, const Player& player) {
     const Guild* guild = guildOf(realm, player);
@@ -37,7 +37,7 @@ Json strongest(Realm& realm, int job) {
     std::ranges::stable_sort(heroes, std::greater{}, &std::pair<Amount, const Player*>::first);
     Json list = Json::array();
     for (const auto& [strength, player] : heroes) {
-        if (list.size() == listLength) break;
+        if (list.size() == rankingLength) break;
         list.push_back(playerEntry(realm, *player));
     }
     return list;
@@ -49,7 +49,7 @@ Json arenaBest(Realm& realm) {
     for (const Amount uid : arena::ladderOrder(realm)) {
         const auto player = realm.world.players.find(uid);
         if (player == realm.world.players.end()) continue;
-        if (list.size() == listLength) break;
+        if (list.size() == rankingLength) break;
         Json entry = playerEntry(realm, player->second);
         entry["score"] = arena::scoreOf(realm, uid);
         entry["index"] = list.size() + 1;
@@ -66,7 +66,7 @@ Json strongestGuilds(Realm& realm) {
         Json entry = {{"uid", 0}, {"cname", guild.cname}, {"cid", guild.cid}, {"clv", guild.clv}};
         for (const Player* member : membersOf(realm, guild)) {
             strength += power(realm, *member);
-            if (postIn(guild, *member) != leader) continue;
+            if (postIn(guild, *member) != guildLeaderPost) continue;
             entry.update(Json{{"uid", member->uid},
                               {"ujob", member->ujob},
                               {"sex", member->sex},
@@ -78,7 +78,7 @@ Json strongestGuilds(Realm& realm) {
     }
     std::ranges::stable_sort(guilds, std::greater{},
                              [](const Json& entry) { return entry["zhanli"].get<Amount>(); });
-    if (guilds.size() > listLength) guilds.resize(listLength);
+    if (guilds.size() > rankingLength) guilds.resize(rankingLength);
     return guilds;
 }
 

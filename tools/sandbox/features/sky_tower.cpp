@@ -50,7 +50,7 @@ Json ranking(Call& call) {
     return success(list);
 }
 
-Json challenge(Call& call) {
+Json skyTowerChallenge(Call& call) {
     auto& [realm, player, args] = call;
     const int tid = args.integer(0), difficulty = tid / 1000, floor = tid % 1000;
     require(difficulty >= 1 && difficulty <= std::min(difficulties, towerRules(realm).skyDifficulties) &&
@@ -123,7 +123,7 @@ void addSkyTower(Handlers& handlers) {
     };
     handlers.player["getMyPvtInfo"] = record;
     handlers.player["getPvtRank"] = ranking;
-    handlers.player["pvt"] = challenge;
+    handlers.player["pvt"] = skyTowerChallenge;
     handlers.player["pvtQuickZK"] = sweep;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int fragments = 55;
 constexpr int lossLow = 10, lossHigh = 20;
 
-Player* playerOf(Realm& realm, Amount uid) {
+Player* lookUpPlayer(Realm& realm, Amount uid) {
     const auto found = realm.world.players.find(uid);
     return found == realm.world.players.end() ? nullptr : &found->second;
 }
@@ -22,7 +22,7 @@ Json homeCell(Realm& realm, Amount uid) {
 }
 
 std::string nameOf(Realm& realm, Amount uid) {
-    const Player* player = playerOf(realm, uid);
+    const Player* player = lookUpPlayer(realm, uid);
     return player ? player->uname : "";
 }
 
@@ -57,7 +57,7 @@ Json entryOf(Call& call, const Capture& capture, bool asCaptor) {
 }
 
 Json requestOf(Call& call, const Capture& capture) {
-    const Player* owner = playerOf(call.realm, capture.owner);
+    const Player* owner = lookUpPlayer(call.realm, capture.owner);
     return {{"pid", capture.pid},
             {"pinfo",
              {{"uname", owner ? owner->uname : ""},
@@ -110,7 +110,7 @@ void addPrisonLists(Handlers& handlers) {
     handlers.player["getWantedInfo"] = [](Call& call) {
         Json list = Json::array();
         for (const Bounty& bounty : prisonsOf(call.realm, call.player).bounties) {
-            const Player* wanted = playerOf(call.realm, bounty.puid);
+            const Player* wanted = lookUpPlayer(call.realm, bounty.puid);
             if (!wanted) continue;
             list.push_back({{"puid", bounty.puid},
                             {"pinfo",
@@ -149,7 +149,7 @@ void addPrisonActions(Handlers& handlers) {
         charge(call.realm, call.player, {{fragments, capture.cost}});
         capture.offer = 1;
         capture.offerUntil = call.realm.now() + ransomWait;
-        const Player* captor = playerOf(call.realm, capture.captor);
+        const Player* captor = lookUpPlayer(call.realm, capture.captor);
         if (captor && captor->account.empty()) capture.answerAt = call.realm.now() + computerAnswer;
         return success(capture.cost);
     };

@@ -7,11 +7,11 @@
 namespace sandbox {
 namespace {
 
-constexpr int fragment = 55;
+constexpr int rosterFragment = 55;
 constexpr Amount recruitPrice = 500;
 constexpr int freeInstantUses = 5;
 constexpr Amount reviveDiamonds = 20, healDiamonds = 10;
-constexpr Amount dismissalFragments[] = {100, 300, 700, 1700, 4100, 14100};
+constexpr Amount rosterDismissalFragments[] = {100, 300, 700, 1700, 4100, 14100};
 constexpr int wishFood = 1, wishFragments = 4;
 constexpr Amount freeFragmentWishes = 3;
 const char* const wishKeys[] = {"wish-food", "wish-wood", "wish-iron", "wish-suipian"};
@@ -83,7 +83,7 @@ Json idleMercenaries(Call& call) {
 Json recruit(Call& call) {
     Camp& camp = campOf(call.realm, call.player);
     const Amount price = camp.freeRecruitTaken ? recruitPrice : 0;
-    if (price > 0) charge(call.realm, call.player, {{fragment, price}});
+    if (price > 0) charge(call.realm, call.player, {{rosterFragment, price}});
     camp.freeRecruitTaken = true;
     return success(recruitRecord(recruitOne(call.realm, camp)), price);
 }
@@ -162,10 +162,10 @@ std::function<Json(Call&)> dismissing(std::function<Json(Call&)> dismissHired) {
         Camp& camp = campOf(call.realm, call.player);
         const auto found = std::ranges::find(camp.recruits, call.args.amount(0), &Recruit::partnerid);
         if (found == camp.recruits.end()) return dismissHired(call);
-        const Amount count = dismissalFragments[std::clamp(found->quality, 1, 6) - 1];
+        const Amount count = rosterDismissalFragments[std::clamp(found->quality, 1, 6) - 1];
         camp.recruits.erase(found);
-        grant(call.realm, call.player, {{fragment, count}});
-        return success(Json{{"itemid", fragment}, {"count", count}}, Json::array());
+        grant(call.realm, call.player, {{rosterFragment, count}});
+        return success(Json{{"itemid", rosterFragment}, {"count", count}}, Json::array());
     };
 }
 
@@ -176,11 +176,11 @@ Json draw(Call& call) {
     const int result = dice.chance(0.25) ? 5 + dice.between(1, 3) : dice.between(1, 5);
     if (result > 5) {
         const Recruit& drawn = recruitOne(call.realm, camp, result - 5);
-        return success(result, Json{{"itemid", fragment}, {"count", 0}}, recruitRecord(drawn));
+        return success(result, Json{{"itemid", rosterFragment}, {"count", 0}}, recruitRecord(drawn));
     }
     const Amount count = 20 * Amount{result};
-    grant(call.realm, call.player, {{fragment, count}});
-    return success(result, Json{{"itemid", fragment}, {"count", count}}, Json::object());
+    grant(call.realm, call.player, {{rosterFragment, count}});
+    return success(result, Json{{"itemid", rosterFragment}, {"count", count}}, Json::object());
 }
 
 // The wish pool
@@ -208,7 +208,7 @@ Json wish(Call& call) {
     const Amount multiplier = call.realm.world.dice.chance(0.1) ? 2 : 1;
     const Amount amount = base * multiplier;
     if (isFragments) {
-        grant(call.realm, call.player, {{fragment, amount}});
+        grant(call.realm, call.player, {{rosterFragment, amount}});
     } else {
         Stores& stores = stateOf<Stores>(call.player);
         (kind == 1 ? stores.food : kind == 2 ? stores.wood : stores.iron) += amount;

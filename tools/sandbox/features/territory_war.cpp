@@ -10,7 +10,7 @@ namespace sandbox {
 namespace {
 
 constexpr Amount aidFood = 100'000, aidReputation = 1000;
-constexpr int reputation = 8;
+constexpr int warReputation = 8;
 constexpr int oldMan = 9, dwarves = 3;
 
 Json& entryOfCall(Call& call) {
@@ -89,7 +89,7 @@ void addTerritoryWar(Handlers& handlers) {
         Stores& stores = stateOf<Stores>(call.player);
         require(stores.food >= aidFood, "粮食不足");
         stores.food -= aidFood;
-        grant(call.realm, call.player, {{reputation, aidReputation}});
+        grant(call.realm, call.player, {{warReputation, aidReputation}});
         entry["choose"] = 1;
         return success();
     };

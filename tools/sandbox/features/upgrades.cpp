@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int blessingOil = 16, charm = 17, smallHammer = 41;
-constexpr int redFragment = 51, yellowFragment = 52, blueFragment = 53;
+constexpr int upgradeRedFragment = 51, upgradeYellowFragment = 52, upgradeBlueFragment = 53;
 
 Piece& namedPiece(Call& call) {
     return pieceOf(call.player, call.args.amount(0));
@@ -72,9 +72,9 @@ Json devour(Call& call) {
     grant(call.realm, call.player,
           {{item::stones, stones},
            {blessingOil, oil},
-           {redFragment, fragments},
-           {yellowFragment, fragments},
-           {blueFragment, fragments}});
+           {upgradeRedFragment, fragments},
+           {upgradeYellowFragment, fragments},
+           {upgradeBlueFragment, fragments}});
     artifact.advexp += gain;
     while (artifact.advexp >= artifactExperience(artifact, artifact.advlv)) ++artifact.advlv;
     return success(artifact, coins, stones, fragments, fragments, fragments, oil);

@@ -13,7 +13,7 @@ namespace {
 constexpr double lifeFactor = 6;
 /// Its picture is that of a late campaign boss.
 constexpr int firstPictureMap = 90;
-constexpr std::size_t fightsKept = 20, listLength = 20;
+constexpr std::size_t fightsKept = 20, bossListLength = 20;
 /// At most this many computer fights are caught up at once.
 constexpr int catchUpAtMost = 12;
 
@@ -117,7 +117,7 @@ Json damageRanking(Call& call) {
     for (const auto& [uid, damage] : best) {
         const auto player = call.realm.world.players.find(uid);
         if (player == call.realm.world.players.end() || damage == 0) continue;
-        if (list.size() == listLength) break;
+        if (list.size() == bossListLength) break;
         const Player& who = player->second;
         list.push_back({{"uid", uid},
                         {"ujob", who.ujob},

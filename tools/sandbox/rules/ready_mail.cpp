@@ -6,7 +6,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int teamBattle = 1, title = 2, vassals = 4, throne = 5, arena = 6;
+constexpr int teamBattle = 1, title = 2, vassals = 4, throne = 5, arenaRanking = 6;
 
 /// Someone to write a letter: a computer player, who has no account.
 const Player* aComputer(const Realm& realm) {
@@ -35,8 +35,8 @@ void fillReadyMadeMailbox(Realm& realm, Player& player) {
                  {{"count", writer->uid}});
     sendMail(realm, player, teamBattle, "团战战报", "您的队伍在团战中获胜。", {{"count", 1}});
     // The arena's rank rewards: reputation and arena boxes, as its own mails carry them.
-    sendMail(realm, player, arena, "竞技排行奖励", "第12名", {{"items", "8|120,31|3"}});
-    sendMail(realm, player, arena, "竞技排行奖励", "第15名", {{"items", "8|80,31|2"}});
+    sendMail(realm, player, arenaRanking, "竞技排行奖励", "第12名", {{"items", "8|120,31|3"}});
+    sendMail(realm, player, arenaRanking, "竞技排行奖励", "第15名", {{"items", "8|80,31|2"}});
     sendMail(realm, player, vassals, "国战战报", "诸侯挑战已经结束。");
     sendMail(realm, player, throne, "国战战报", "王座争夺已经结束。");
 }

@@ -27,7 +27,7 @@ constexpr int vipPoints = 18;
 constexpr int vipLevel = 24;
 /// From this many gifts claimed the points are the player's.
 constexpr int vipGift = 8;
-constexpr double hintSize = 22;
+constexpr double vipHintSize = 22;
 
 /// The state that a claim fetches again.
 struct LevelGiftState {
@@ -121,19 +121,20 @@ void LevelGiftsDialog::drawReward(const route::LevelGifts::Reward& reward) {
 
 void LevelGiftsDialog::drawHints() {
     const int level = game_.user.ulv;
-    Runs hint{rte(tr("还差"), hintSize)};
-    if (level < vipLevel) hint.push_back(rte(tr("{1}级", vipLevel - level), hintSize, color::blue));
-    for (Run run : {rte(tr("就可以"), hintSize), rte(tr("获得"), hintSize),
-                    rte(tr("100VIP积分"), hintSize, color::red), rte(tr("啦！"), hintSize)})
+    Runs hint{rte(tr("还差"), vipHintSize)};
+    if (level < vipLevel) hint.push_back(rte(tr("{1}级", vipLevel - level), vipHintSize, color::blue));
+    for (Run run : {rte(tr("就可以"), vipHintSize), rte(tr("获得"), vipHintSize),
+                    rte(tr("100VIP积分"), vipHintSize, color::red), rte(tr("啦！"), vipHintSize)})
         hint.push_back(std::move(run));
     ui.rich("rich_hint").setRuns(std::move(hint));
 
     const bool obtained = gifts_.claimed >= vipGift;
     ui.rich("rich_vip")
-        .setRuns(obtained ? Runs{rte(tr("您成功获得"), hintSize), rte(tr("100VIP积分"), hintSize, color::red),
-                                 rte(tr("！点我查看特权"), hintSize)}
-                          : Runs{rte(tr("您领取完当前所有奖励就可获得"), hintSize),
-                                 rte(tr("100VIP积分"), hintSize, color::red)});
+        .setRuns(obtained ? Runs{rte(tr("您成功获得"), vipHintSize),
+                                 rte(tr("100VIP积分"), vipHintSize, color::red),
+                                 rte(tr("！点我查看特权"), vipHintSize)}
+                          : Runs{rte(tr("您领取完当前所有奖励就可获得"), vipHintSize),
+                                 rte(tr("100VIP积分"), vipHintSize, color::red)});
     Node& vip = ui.node("img_vip");
     vip.setVisible(level >= vipLevel);
     vip.setTouchable(level >= vipLevel && obtained);

@@ -15,7 +15,7 @@
 namespace ember {
 namespace {
 
-constexpr double unfoldedTurn = 90;
+constexpr double unfoldedGroupTurn = 90;
 constexpr std::string_view groupNames[] = {"会长", "副会长", "会员"};
 
 } // namespace
@@ -60,7 +60,7 @@ void ClubMemberView::addHead(std::size_t group) {
     const std::size_t count = group == 0 ? 1 : groups_.at(group).size();
     head.label("lbl_group").setText(tr(std::string(groupNames[group])));
     head.label("lbl_number").setText(toText(count));
-    head.node("img_arrow").setRotation(unfolded_.at(group) ? unfoldedTurn : 0);
+    head.node("img_arrow").setRotation(unfolded_.at(group) ? unfoldedGroupTurn : 0);
     onClick(head.node("btn_group"), [this, group] {
         unfolded_.at(group) = !unfolded_.at(group);
         refresh();

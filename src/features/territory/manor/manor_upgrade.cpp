@@ -15,7 +15,7 @@
 namespace ember::territory {
 namespace {
 
-constexpr int topLevel = 8, homePictures = 5;
+constexpr int topLevel = 8, shownHomeLevels = 5;
 
 std::string plus(const Value& now, const Value& next, std::string_view column) {
     return "+" + toText(next[column].whole() - now[column].whole()) + "\n";
@@ -46,7 +46,8 @@ void ManorUpgrade::onShow(const route::ThroneUpgrade& args) {
     ui.label("lbl_storeadd").setText(plus(now, next, "maxsum"));
     ui.label("lbl_number").setText(tr("佣兵拥有上限数:{1}", now["maxnumber"].text()));
     ui.label("lbl_numberadd").setText(plus(now, next, "maxnumber"));
-    ui.image("img_home").setPicture("res/ui/world/0" + toText(std::clamp(level, 1, homePictures)) + ".png");
+    ui.image("img_home")
+        .setPicture("res/ui/world/0" + toText(std::clamp(level, 1, shownHomeLevels)) + ".png");
     ui.label("lbl_name").setText("Lv." + now["level"].text() + " " + tr("家园"));
     const double uptime = now["uptime"].number();
     ui.label("lbl_time").setText(timeFormatNumber(uptime));

@@ -26,15 +26,15 @@ struct Resource {
     const char* column;
     int icon;
 };
-constexpr Resource food{"food", 9}, wood{"wood", 10}, iron{"iron", 11};
+constexpr Resource foodResource{"food", 9}, woodResource{"wood", 10}, ironResource{"iron", 11};
 
 std::string resourceIcon(int number) {
     return "res/ui/icon/icon_" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".png";
 }
 
 Amount held(const ThroneRes& stores, const Resource& resource) {
-    if (resource.icon == food.icon) return stores.food;
-    if (resource.icon == wood.icon) return stores.wood;
+    if (resource.icon == foodResource.icon) return stores.food;
+    if (resource.icon == woodResource.icon) return stores.wood;
     return stores.iron;
 }
 
@@ -85,7 +85,7 @@ void TechnologyTip::showManor() {
         ui.rich("rich_cost").setRuns({line(tr("您已经满级"), color::red)});
     } else {
         Runs cost;
-        for (const Resource& resource : {food, wood}) {
+        for (const Resource& resource : {foodResource, woodResource}) {
             const Amount amount = now[resource.column].whole();
             cost.push_back(pictureRun(resourceIcon(resource.icon), iconSide));
             cost.push_back(line("*" + toText(amount) + " ",
@@ -113,7 +113,7 @@ std::optional<std::pair<Runs, bool>> TechnologyTip::costOf(int sid) const {
     const Value& row = game_.tables.cfgWScience.checked(ServerKey(sid));
     Runs cost;
     bool enough = true;
-    for (const Resource& resource : {food, wood, iron}) {
+    for (const Resource& resource : {foodResource, woodResource, ironResource}) {
         const Amount amount = row[resource.column].whole();
         if (amount <= 0) continue;
         const bool holds = held(game_.user.throneRes, resource) >= amount;

@@ -8,7 +8,7 @@ namespace ember::territory {
 namespace {
 
 /// The window of cells held: this many on each side of the centre.
-constexpr int windowReach = 4;
+constexpr int terrainReach = 4;
 
 Vec2 typeOffset(int type) {
     if (type == world::cell::castle) return {cellHalfWidth, 0};
@@ -238,8 +238,8 @@ void WorldMap::place(Node& node, const WorldCell& record) const {
 
 void WorldMap::fillTerrain() {
     const CellPos centre = view_.centre.nearest();
-    for (int dx = -windowReach; dx <= windowReach; ++dx) {
-        for (int dy = -windowReach; dy <= windowReach; ++dy) {
+    for (int dx = -terrainReach; dx <= terrainReach; ++dx) {
+        for (int dy = -terrainReach; dy <= terrainReach; ++dy) {
             const CellPos cell{centre.x + dx, centre.y + dy};
             if (cells_.at(cell)) continue;
             const auto piece = terrainAt(cell.x, cell.y);

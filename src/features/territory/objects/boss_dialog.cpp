@@ -15,7 +15,7 @@ namespace {
 
 /// The boss that takes many fights; every other boss's id is its level.
 constexpr int greatBoss = 90;
-constexpr Color captionColor{157, 171, 196};
+constexpr Color levelColor{157, 171, 196};
 constexpr double figureScale = 0.6;
 
 } // namespace
@@ -31,7 +31,7 @@ void BossDialog::onShow(const route::ThroneBoss& args) {
     const bool great = cell_.bossid == greatBoss;
     auto& level = ui.label("lbl_level");
     level.setText("Lv." + toText(great ? cell_.level : cell_.bossid) + " " + name);
-    level.setColor(great ? color::gold : captionColor);
+    level.setColor(great ? color::gold : levelColor);
     std::vector<int> drops;
     if (great) {
         const auto [most, left] = bossHitPoints(cell_.level, cell_.temphp);
