@@ -40,8 +40,8 @@ if(EMBERWATCH_SANITIZE)
                -fno-sanitize-recover=all)
     target_compile_options(sanitizers INTERFACE ${checks} -fno-omit-frame-pointer)
     # The checks' own tables need millions of load-time relocations in a position-independent program, a third
-    # of each test program's size; a fixed address needs none.
-    target_link_options(sanitizers INTERFACE ${checks} -no-pie)
+    # of each test program's size; a fixed address needs none. A shared library takes no fixed address.
+    target_link_options(sanitizers INTERFACE ${checks} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # Every source under `folder`, but for a program's main.cpp.
