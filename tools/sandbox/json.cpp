@@ -1,5 +1,7 @@
 #include "sandbox/wire.h"
 
+#include <istream>
+
 template class nlohmann::basic_json<>;
 
 namespace sandbox {
@@ -10,6 +12,10 @@ std::string saveState(const Json& json) {
 
 Json readState(const std::string& saved) {
     return Json::parse(saved);
+}
+
+Json readDocument(std::istream& file, bool comments) {
+    return Json::parse(file, nullptr, true, comments);
 }
 
 } // namespace sandbox

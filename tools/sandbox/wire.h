@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include <nlohmann/json.hpp>
 
 #include "sandbox/world.h"
@@ -16,6 +18,8 @@ using Json = nlohmann::json;
 /// `stateOf`.
 std::string saveState(const Json& json);
 Json readState(const std::string& saved);
+/// One of the sandbox's data files, read whole; with `comments`, it may hold comments.
+Json readDocument(std::istream& file, bool comments = false);
 
 /// Gives a struct its JSON form; a field that an older file lacks keeps its default.
 #define SANDBOX_FIELDS NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
