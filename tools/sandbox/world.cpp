@@ -47,7 +47,7 @@ World World::copy() const {
 }
 
 World World::load(const std::string& saved) {
-    return Json::parse(saved).get<World>();
+    return readState(saved).get<World>();
 }
 
 } // namespace sandbox

@@ -9,7 +9,7 @@ namespace sandbox {
 
 void seedActivities(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/activities.json");
-    const Json data = file ? Json::parse(file, nullptr, true, true) : Json::object();
+    const Json data = file ? readDocument(file, true) : Json::object();
     stateOf<ActivityRules>(realm.world) = data.get<ActivityRules>();
     stateOf<HubRules>(realm.world) = data.value("hub", Json::object()).get<HubRules>();
     seedEvents(realm, resourceFolder);

@@ -67,7 +67,7 @@ void seedArena(Realm& realm, const std::string& resourceFolder) {
     Ladder& ladder = stateOf<Ladder>(realm.world);
     if (std::exchange(ladder.seeded, true)) return;
     std::ifstream file(resourceFolder + "/sandbox/arena.json");
-    const Json data = file ? Json::parse(file, nullptr, true, true) : Json::object();
+    const Json data = file ? readDocument(file, true) : Json::object();
     ladder.startScore = data.value("startScore", Amount{1000});
     const Json scores = data.value("scores", Json::object());
     for (auto each = scores.begin(); each != scores.end(); ++each) {

@@ -16,8 +16,7 @@ SANDBOX_FIELDS(ExchangePoints, seeded, points)
 
 void seedEvents(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/events.json");
-    stateOf<EventRules>(realm.world) =
-        file ? Json::parse(file, nullptr, true, true).get<EventRules>() : EventRules{};
+    stateOf<EventRules>(realm.world) = file ? readDocument(file, true).get<EventRules>() : EventRules{};
 }
 
 Amount& exchangePoints(Realm& realm, Player& player) {

@@ -55,7 +55,7 @@ void seedGuilds(Realm& realm, const std::string& resourceFolder) {
     Guilds& held = stateOf<Guilds>(realm.world);
     if (std::exchange(held.seeded, true)) return;
     std::ifstream file(resourceFolder + "/sandbox/guilds.json");
-    const Json data = file ? Json::parse(file) : Json::object();
+    const Json data = file ? readDocument(file) : Json::object();
     Amount cid = firstGuildId;
     for (const Json& each : data.value("guilds", Json::array()))
         held.guilds.push_back(guildFrom(realm, each, cid++));

@@ -6,7 +6,7 @@ namespace sandbox {
 
 void seedMining(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/mining.json");
-    const Json data = file ? Json::parse(file, nullptr, true, true) : Json::object();
+    const Json data = file ? readDocument(file, true) : Json::object();
     MineGround& ground = stateOf<MineGround>(realm.world);
     ground = data.value("digMap", Json::object()).get<MineGround>();
     const Json small = data.value("smallMine", Json::object());

@@ -11,7 +11,7 @@ namespace {
 
 Json readData(const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/population.json");
-    return file ? Json::parse(file) : Json::object();
+    return file ? readDocument(file) : Json::object();
 }
 
 } // namespace

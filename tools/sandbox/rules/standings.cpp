@@ -9,7 +9,7 @@ void seedStandings(Realm& realm, const std::string& resourceFolder) {
     WorldBossState& boss = stateOf<WorldBossState>(realm.world);
     if (std::exchange(rankings.seeded, true)) return;
     std::ifstream file(resourceFolder + "/sandbox/rankings.json");
-    const Json data = file ? Json::parse(file) : Json::object();
+    const Json data = file ? readDocument(file) : Json::object();
     rankings.signatures = data.value("signatures", std::map<std::string, std::string>{});
     const Json chain = data.value("worldBoss", Json::object());
     for (const Json& each : chain.value("bosses", Json::array()))

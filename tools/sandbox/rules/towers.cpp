@@ -6,7 +6,7 @@ namespace sandbox {
 
 void seedTowers(Realm& realm, const std::string& resourceFolder) {
     std::ifstream file(resourceFolder + "/sandbox/towers.json");
-    stateOf<TowerRules>(realm.world) = file ? Json::parse(file).get<TowerRules>() : TowerRules{};
+    stateOf<TowerRules>(realm.world) = file ? readDocument(file).get<TowerRules>() : TowerRules{};
 }
 
 } // namespace sandbox

@@ -174,7 +174,7 @@ void seed(Realm& realm, const std::string& resourceFolder) {
     WorldMap& map = mapOf(realm);
     if (std::exchange(map.seeded, true)) return;
     std::ifstream file(resourceFolder + "/sandbox/world.json");
-    const Json data = file ? Json::parse(file, nullptr, true, true) : Json::object();
+    const Json data = file ? readDocument(file, true) : Json::object();
     seedCastles(realm, map, data);
     seedPlaced(realm, map, data);
     seedScattered(realm, map, data);
