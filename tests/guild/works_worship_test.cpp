@@ -65,6 +65,14 @@ TEST_F(GuildWorship, AFreeWorshipGivesExperienceAndRedrawsFromTheServer) {
     EXPECT_EQ(text("lbl_count"), "今天膜拜剩余次数:9/10");
 }
 
+TEST_F(GuildWorship, AServersHugeMultiplierTellsTheGuildsGainWhole) {
+    open("ClubWorship");
+    replyWith("prayGod", "[1,3000,1000000000,0]");
+    tap("btn_worship");
+    settle();
+    EXPECT_THAT(toasts(), Contains("公会经验*10000000000"));
+}
+
 TEST_F(GuildWorship, APaidWorshipAsksFirstAndARefusedRedrawCloses) {
     showStatue(12, 2);
     forgetRequests();

@@ -47,6 +47,13 @@ TEST_F(SkillsTest, ALoadoutKeepsItsHolesAndARefusalChangesNothing) {
     EXPECT_EQ(user.userPvbSkill, expected);
 }
 
+TEST_F(SkillsTest, AJobNumberFromTheServerAsksForItsSkillsWithoutOverflowing) {
+    game().user.ujob = 1000000000;
+    show(route::SkillSelect{4, 2, {}});
+    ASSERT_THAT(sent("getskill"), testing::SizeIs(1));
+    EXPECT_THAT(sent("getskill")[0], testing::HasSubstr("10000000000,10000000001,"));
+}
+
 TEST_F(SkillsTest, ASkillAboveTheHerosLevelHasNoButtons) {
     game().user.ulv = 4;
     show(route::SkillNew{{rows[1]}});

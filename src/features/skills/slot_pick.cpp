@@ -40,7 +40,7 @@ void SkillSelect::onShow(const route::SkillSelect& args) {
     constexpr int numbersPerJob = 10;
     Value::List numbers;
     for (int each = 0; each < numbersPerJob; ++each)
-        numbers.emplace_back(numbersPerJob * game_.user.ujob + each);
+        numbers.emplace_back(Amount{numbersPerJob} * game_.user.ujob + each);
     requestAlert<skills::Learned>({Value::list(numbers)}, [this](const skills::Learned& learned) {
         args_.rows = learnedSkills(game_.tables, learned.rows);
         if (args_.current != 0) drawCurrent();

@@ -85,7 +85,7 @@ void ClubWorship::pray() {
         } else {
             toast(tr("获得经验") + exp);
         }
-        toast(tr("公会经验*{1}", guildExpPerWorship * gain.multiplier));
+        toast(tr("公会经验*{1}", guildExpPerWorship * Amount{gain.multiplier}));
         showMessageNode(ui.node("btn_worship"), costStr_, color::gold, 22);
         game_.items.addItem(item::experience, gain.exp);
         if (gain.diamonds != 0) game_.items.reduceItem(item::diamonds, gain.diamonds);
