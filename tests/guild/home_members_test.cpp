@@ -94,6 +94,18 @@ TEST_F(GuildHome, MembersByPostOpenTheirCardsAndARefusedCardOpensNothing) {
     EXPECT_FALSE(isOpen("PvpDetail"));
 }
 
+TEST_F(GuildHome, EachMemberShowsWhenLastOnlineAndTheLatestComeFirst) {
+    tap("btn_member");
+    tap("btn_group#2");
+    tap("btn_group#3");
+    // The seeded members left 240 seconds, 130 minutes and two days ago; the leader and the player are on.
+    EXPECT_THAT(all("lbl_name"), ElementsAre("北境之狼", player().uname, "小桥流水", "铁血战神", "暗夜猎手"));
+    EXPECT_THAT(all("lbl_online"), ElementsAre("在线", "在线", "在线", "2小时前", "2天前"));
+    EXPECT_EQ(color("lbl_online#3"), color::green);
+    EXPECT_NE(color("lbl_online#4"), color::green);
+    EXPECT_NE(color("lbl_online#5"), color::green);
+}
+
 TEST_F(GuildHome, AMemberLeavesAndTheChatServerHearsIt) {
     drive::chat::frames(*this);
     tap("btn_member");

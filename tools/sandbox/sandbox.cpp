@@ -7,6 +7,7 @@
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/mining.h"
 #include "sandbox/rules/population.h"
+#include "sandbox/rules/presence.h"
 #include "sandbox/rules/standings.h"
 #include "sandbox/rules/towers.h"
 #include "sandbox/rules/world_map.h"
@@ -186,6 +187,7 @@ std::string Sandbox::command(Form form) {
     if (sender == realm.world.players.end() || sender->second.uidkey != form["uidkey"])
         return envelope(0, "登录已失效，请重新登录");
     beginNewDay(realm, sender->second);
+    seePlayer(realm, sender->second);
     Call call{realm, sender->second, args};
     const Json payload = handlers_->player.at(func)(call);
     if (payload.is_array() && !payload.empty() && payload[0] == 1)

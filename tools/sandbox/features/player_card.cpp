@@ -2,6 +2,7 @@
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
+#include "sandbox/rules/presence.h"
 
 namespace sandbox {
 namespace {
@@ -96,7 +97,7 @@ Json guildMembers(Call& call) {
                            {"sex", each->sex},
                            {"zhanli", power(call.realm, *each)},
                            {"state", postIn(*guild, *each)},
-                           {"tsleave", 0},
+                           {"tsleave", secondsAway(call.realm, call.realm.world.players.at(each->uid))},
                            {"x", 0},
                            {"y", 0},
                            {"score", 0},

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "sandbox/rules.h"
+#include "sandbox/rules/presence.h"
 #include "sandbox/rules/ready_made.h"
 #include "sandbox/wire.h"
 
@@ -41,6 +42,7 @@ void seedPopulation(Realm& realm, const std::string& resourceFolder) {
                       .gearLevel = gear.at(0),
                       .gearStar = gear.at(1),
                       .gearUplv = gear.at(2)});
+        setAway(player, each.value("away", 0.0));
     }
     if (nextId < computerIds) realm.world.nextId = nextId;
 }
