@@ -178,7 +178,7 @@ struct Activity14 {
         Activity14 read{.state = {record["step"].integer(), record["gift"].integer(),
                                   record["allfly"].whole(), record["xique"].whole(), record["fly"].whole(),
                                   record["time"].number(), record["cost"].text()}};
-        for (const Value& each : reply[2].items())
+        for (const Value& each : need(reply, 2).items())
             read.leaders.push_back({each["ujob"].integer(), each["sex"].integer(), each["ulv"].integer(),
                                     each["uname"].text(), each["act14fly"].whole()});
         return read;

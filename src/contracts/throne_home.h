@@ -118,9 +118,10 @@ struct MyScience {
     route::ThroneTechnology shown;
     static MyScience read(const Reply& reply) {
         MyScience read;
-        for (const Value& state : reply[1].items())
+        for (const Value& state : need(reply, 1).items())
             read.shown.sciences.push_back({state["sid"].integer(), state["tsleft"].number()});
-        read.shown.manorLeft = reply[2]["tsleft"].isAbsent() ? -1 : reply[2]["tsleft"].number();
+        const Value& upgrade = need(reply, 2);
+        read.shown.manorLeft = upgrade["tsleft"].isAbsent() ? -1 : upgrade["tsleft"].number();
         return read;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/readers.h"
 #include "kit/kit.h"
 
 namespace ember {
@@ -43,6 +44,7 @@ protected:
     template <CommandType T>
     void requestAs(std::string command, Params params, std::function<void(const T&)> onSuccess,
                    Asking asking = {}) {
+        static_cast<void>(readerListed<T>);
         auto onReply = [this, onSuccess = std::move(onSuccess), onRefused = std::move(asking.onRefused),
                         onUnfit = asking.onUnanswered, command](const Reply& reply) {
             if (!succeeded<T>(reply)) return refused(reply, onRefused);

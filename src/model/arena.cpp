@@ -31,8 +31,8 @@ ArenaSeason ArenaSeason::from(const Value& record) {
 }
 
 Arena Arena::read(const Reply& reply) {
-    return {reply[1].listOf<ArenaOpponent>(), ArenaStanding::from(need(reply, 2)),
-            ArenaSeason::from(reply[3])};
+    return {need(reply, 1).listOf<ArenaOpponent>(), ArenaStanding::from(need(reply, 2)),
+            ArenaSeason::from(need(reply, 3))};
 }
 
 ReplayEntry ReplayEntry::from(const Value& entry) {

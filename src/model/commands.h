@@ -35,7 +35,7 @@ struct ServerLevel {
     /// 1 changes nothing.
     double experienceFactor = 1, dropFactor = 1;
     static ServerLevel read(const Reply& reply) {
-        return {need(reply, 1).integer(), reply[2].number(), reply[3].number()};
+        return {need(reply, 1).integer(), need(reply, 2).number(), need(reply, 3).number()};
     }
 };
 
@@ -50,7 +50,7 @@ struct SkillsLearned {
 struct MedalHunt {
     static constexpr std::string_view name = "getpetHtime";
     double secondsLeft = 0;
-    static MedalHunt read(const Reply& reply) { return {reply[1].number()}; }
+    static MedalHunt read(const Reply& reply) { return {need(reply, 1).number()}; }
 };
 
 /// The wishes of each kind made today in the territory's wish pool.
@@ -90,7 +90,7 @@ using Logout = Answered<"logout">;
 struct LogNews {
     static constexpr std::string_view name = "getNewinfo";
     bool unread = false;
-    static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
+    static LogNews read(const Reply& reply) { return {need(reply, 1).integer() == 1}; }
 };
 
 /// The state of one activity, for its dialog: whatever the server does not refuse. One command of a family
@@ -115,7 +115,7 @@ struct MonthCards {
 struct Signature {
     static constexpr std::string_view name = "getUserSig";
     std::string text;
-    static Signature read(const Reply& reply) { return {reply[1].text()}; }
+    static Signature read(const Reply& reply) { return {need(reply, 1).text()}; }
 };
 
 /// A command whose reply is one piece of equipment, new or changed: [1, its record].
@@ -132,7 +132,7 @@ struct Redrawn {
     static constexpr std::string_view name = Name;
     Equip piece;
     Amount extraPoints = 0;
-    static Redrawn read(const Reply& reply) { return {readEquip(need(reply, 1)), reply[2].whole()}; }
+    static Redrawn read(const Reply& reply) { return {readEquip(need(reply, 1)), need(reply, 2).whole()}; }
 };
 using Rerolled = Redrawn<"resetEquip">;
 

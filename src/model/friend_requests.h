@@ -28,7 +28,7 @@ struct PlayerEntry {
 struct FriendRequests {
     static constexpr std::string_view name = "friendReqlist";
     std::vector<PlayerEntry> requests;
-    static FriendRequests read(const Reply& reply) { return {reply[1].listOf<PlayerEntry>()}; }
+    static FriendRequests read(const Reply& reply) { return {need(reply, 1).listOf<PlayerEntry>()}; }
 };
 
 } // namespace ember::friends

@@ -27,7 +27,7 @@ struct FriendList {
     std::vector<FriendEntry> friends;
     int most = 0;
     static FriendList read(const Reply& reply) {
-        return {need(reply, 1).listOf<FriendEntry>(), reply[2].integer()};
+        return {need(reply, 1).listOf<FriendEntry>(), need(reply, 2).integer()};
     }
 };
 

@@ -79,19 +79,19 @@ ClubListEntry ClubListEntry::from(const Value& entry) {
 }
 
 ClubMemberEntry ClubMemberEntry::from(const Value& entry) {
-    return {.uid = entry["uid"].whole(),
-            .uname = entry["uname"].text(),
-            .ulv = entry["ulv"].integer(),
-            .ujob = entry["ujob"].integer(),
-            .sex = entry["sex"].integer(),
-            .zhanli = entry["zhanli"].whole(),
-            .post = postOf(entry["state"].whole()),
-            .tsleave = entry["tsleave"].number(),
-            .x = entry["x"].integer(),
-            .y = entry["y"].integer(),
-            .score = entry["score"].whole(),
-            .tempscore = entry["tempscore"].whole(),
-            .clbmoney = entry["clbmoney"].whole()};
+    return {.uid = need(entry, "uid").whole(),
+            .uname = need(entry, "uname").text(),
+            .ulv = need(entry, "ulv").integer(),
+            .ujob = need(entry, "ujob").integer(),
+            .sex = need(entry, "sex").integer(),
+            .zhanli = need(entry, "zhanli").whole(),
+            .post = postOf(need(entry, "state").whole()),
+            .tsleave = need(entry, "tsleave").number(),
+            .x = need(entry, "x").integer(),
+            .y = need(entry, "y").integer(),
+            .score = need(entry, "score").whole(),
+            .tempscore = need(entry, "tempscore").whole(),
+            .clbmoney = need(entry, "clbmoney").whole()};
 }
 
 JoinRequest JoinRequest::from(const Value& entry) {
@@ -116,11 +116,11 @@ const Value& needMap(const Reply& reply, std::size_t position) {
 }
 
 MyClub MyClub::read(const Reply& reply) {
-    if (reply.result() == noGuild) return {.offers = reply[1].listOf<ClubListEntry>()};
+    if (reply.result() == noGuild) return {.offers = need(reply, 1).listOf<ClubListEntry>()};
     MyClub club{.isMember = true,
                 .membership = ClubMembership::from(needMap(reply, 1)),
                 .record = ClubRecord::from(needMap(reply, 2))};
-    if (!reply[3].isAbsent()) club.news = reply[3].listOf<ClubNewsEntry>();
+    club.news = need(reply, 3).listOf<ClubNewsEntry>();
     return club;
 }
 

@@ -75,7 +75,7 @@ CountryMembership CountryMembership::read(const Reply& reply) {
     const Value& member = need(reply, 3);
     return {.cid = need(country, "cid").whole(),
             .gold = country["gold"].whole(),
-            .kingName = reply[2].text(),
+            .kingName = need(reply, 2).text(),
             .state = member["state"].whole(),
             .mark = member["mark"].whole()};
 }

@@ -8,10 +8,11 @@ ClubHelpRequest ClubHelpRequest::from(const Value& entry) {
 }
 
 ClubHelpInfo ClubHelpInfo::read(const Reply& reply) {
+    // An absent list of requests is an empty one, and the player's own request is absent when there is none.
     ClubHelpInfo info{.requests = reply[1].listOf<ClubHelpRequest>(),
                       .held = need(reply, 2).integer(),
                       .most = need(reply, 3).integer(),
-                      .mayAsk = reply[4].integer() != 0};
+                      .mayAsk = need(reply, 4).integer() != 0};
     if (reply[5].isMap()) info.own = ClubHelpRequest::from(reply[5]);
     return info;
 }
@@ -47,7 +48,7 @@ ClubCaravanTarget ClubCaravanTarget::from(const Value& entry) {
 }
 
 CaravanTargets CaravanTargets::read(const Reply& reply) {
-    return {reply[1].listOf<ClubCaravanTarget>(), need(reply, 2).integer(), reply[3].integer()};
+    return {need(reply, 1).listOf<ClubCaravanTarget>(), need(reply, 2).integer(), need(reply, 3).integer()};
 }
 
 ClubStatueEntry ClubStatueEntry::from(const Value& entry) {
@@ -82,8 +83,8 @@ ClubCatapultRecord ClubCatapultRecord::from(const Value& record) {
 
 StatueInfo StatueInfo::read(const Reply& reply) {
     return {.statues = need(reply, 1).listOf<ClubStatueEntry>(),
-            .cooldown = reply[2].number(),
-            .statueName = reply[3].text(),
+            .cooldown = need(reply, 2).number(),
+            .statueName = need(reply, 3).text(),
             .hall = ClubHallRecord::from(need(reply, 4)),
             .catapult = ClubCatapultRecord::from(need(reply, 5))};
 }

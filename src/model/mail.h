@@ -78,7 +78,7 @@ struct Claimed {
     std::vector<Granted> items;
     static Claimed read(const Reply& reply) {
         Claimed claimed{need(reply, 1).whole(), need(reply, 2).whole(), need(reply, 3).whole(), reply[4],
-                        reply[5].listOf<Granted>()};
+                        need(reply, 5).listOf<Granted>()};
         if (std::ranges::any_of(claimed.items, [](const Granted& each) { return each.itemid == 6; }))
             need(reply, 4);
         return claimed;

@@ -79,8 +79,9 @@ struct SmallMine {
     int freeDigs = 0;
     int rich = 0, poor = 0, gems = 0;
     static SmallMine read(const Reply& reply) {
-        return {reply[1].listOf<Deposit>(), need(reply, 2).whole(), reply[3].integer(),
-                reply[4].integer(),         reply[5].integer(),     reply[6].integer()};
+        // An empty list of deposits may come as null.
+        return {reply[1].listOf<Deposit>(), need(reply, 2).whole(),   need(reply, 3).integer(),
+                need(reply, 4).integer(),   need(reply, 5).integer(), need(reply, 6).integer()};
     }
 };
 

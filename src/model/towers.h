@@ -38,7 +38,7 @@ struct TowerOpening {
     int difficulties = 0;
     /// Shown when a difficulty beyond them is tapped.
     std::string lockedText;
-    static TowerOpening read(const Reply& reply) { return {reply[1].integer(), reply[2].text()}; }
+    static TowerOpening read(const Reply& reply) { return {need(reply, 1).integer(), need(reply, 2).text()}; }
 };
 
 struct TowerProgress {

@@ -35,7 +35,7 @@ TEST_F(Advice, TheBannerLeadsToTheFirstRunningActivity) {
     tap("img_banner");
     EXPECT_THAT(sent("Act8Info"), ElementsAre("[0]"));
     EXPECT_THAT(toasts(), Contains("已结束"));
-    replyWith("Act8Info", "[2]");
+    replyWith("Act8Info", "[2,0,[],[],0,0,0]");
     tap("img_banner");
     EXPECT_FALSE(isOpen("NoticeEvent"));
     EXPECT_TRUE(isOpen("Activity8"));
@@ -129,7 +129,7 @@ TEST_F(Advice, AllowancesLeadToTheirFeatures) {
     replyWith("getMyClub", "[2,[]]");
     goOn(5);
     EXPECT_THAT(toasts(), Contains("请先加入公会"));
-    replyWith("getMyClub", R"([1,{},{"cid":7,"clv":1}])");
+    replyWith("getMyClub", R"([1,{},{"cid":7,"clv":1},[]])");
     goOn(5);
     EXPECT_THAT(toasts(), Contains("公会等级2级开放商队"));
     replyWith("getMyManor", R"([1,{"food":9}])");

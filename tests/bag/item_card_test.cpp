@@ -62,7 +62,7 @@ protected:
         }
     }
 
-    const std::pair<std::string, std::string> opening{"getSysPvtOpen", "[1,3]"};
+    const std::pair<std::string, std::string> opening{"getSysPvtOpen", R"([1,3,""])"};
 };
 
 TEST_F(ItemWaysTest, ItemsLeadToWhereTheyAreSpent) {
@@ -246,7 +246,7 @@ TEST_F(ItemCardTest, BuysInTheEquipmentShop) {
     EXPECT_THAT(calls(), ElementsAre("bought 900", "4 is 901", "draw", "rate +1"));
     buy(R"([1,"不行"])");
     settle();
-    buy(R"([2,{"itemid":6,"count":{"eid":5,"ceid":11003,"etype":1,"ejob":1},"price":20,"buytype":2}])");
+    buy(R"([2,{"itemid":6,"count":{"eid":5,"ceid":11003,"etype":1,"ejob":1},"price":20,"buytype":2},{"eid":902}])");
     shopOpen.end();
     shop.reset();
     settle();

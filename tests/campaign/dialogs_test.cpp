@@ -165,7 +165,7 @@ TEST_F(CampaignTest, PagesThroughTheBeatenBosses) {
 
     setProgress(101);
     user().clubid = 5;
-    replyWith("getClubHelpInfo", "[1,[],2,6]");
+    replyWith("getClubHelpInfo", "[1,[],2,6,0]");
     open("ChallengeBOSS");
     EXPECT_EQ(text("lbl_clubF"), "2/6");
     EXPECT_EQ(text("btn_right_boss"), "扫荡");

@@ -275,7 +275,7 @@ TEST_F(ChatLog, AvatarsOfTheGameAnswerAToastAndThoseOfPlayersAskForTheCard) {
     log->showRecent();
     EXPECT_THAT(toasts(), Contains("目前还没有人发言"));
     say(speaker, message("你好"));
-    replyWith("getPvpDetail", "[1,{}]");
+    replyWith("getPvpDetail", "[1,{},{},[]]");
     tap("img_chat_head#2");
     settle();
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[20001]"));

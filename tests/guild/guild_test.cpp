@@ -130,7 +130,7 @@ TEST_F(Guild, PostsOtherThanTheTwoLeadersCountAsMembers) {
         EXPECT_EQ(postOf(state), post) << state;
         EXPECT_EQ(postName(postOf(state)), name) << state;
     }
-    replyWith("getMyClub", R"([1, {"state": "7"}, {"cid": "31"}])");
+    replyWith("getMyClub", R"([1, {"state": "7"}, {"cid": "31"}, []])");
     start("mid");
     EXPECT_EQ(game().user.clubid, 31);
     EXPECT_EQ(game().user.postid, 1);

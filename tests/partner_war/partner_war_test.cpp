@@ -53,7 +53,7 @@ TEST_F(PartnerWarTest, ShowsTheStandingAndTellsPlayersFromComputerMadeOpponents)
 
     tap("img_head#1");
     EXPECT_THAT(toasts(), Contains("我是NPC,请不要点我"));
-    replyWith("getPvpDetail", "[1,{}]");
+    replyWith("getPvpDetail", "[1,{},{},[]]");
     tap("img_head#2");
     EXPECT_THAT(sent("getPvpDetail"), ElementsAre("[10000]"));
     EXPECT_TRUE(shows("btn_friend")); // the player card

@@ -62,7 +62,7 @@ TEST_F(EntryTest, OnlyTheLanguageReplyLeadsOn) {
     settle();
     refuse("changeLanguage", "no");
     refuse("getGuideInfo", "no");
-    replyWith("getMyClub", R"([1, {"state": "100"}, {"cid": "77"}])");
+    replyWith("getMyClub", R"([1, {"state": "100"}, {"cid": "77"}, []])");
     start("mid");
     EXPECT_FALSE(shows(loadingScreen));
     EXPECT_EQ(game().user.clubid, 77);

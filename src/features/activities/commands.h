@@ -59,8 +59,8 @@ struct GiftClaim {
     GiftList list;
 
     static GiftClaim read(const Reply& reply) {
-        const Reply next{reply[2]};
-        GiftClaim claim{reply[1].listOf<RewardItem>(), next.result(), next.message()};
+        const Reply next{need(reply, 2)};
+        GiftClaim claim{need(reply, 1).listOf<RewardItem>(), next.result(), next.message()};
         if (next.ok()) claim.list = GiftList::from(next);
         return claim;
     }
@@ -70,7 +70,9 @@ struct GiftClaim {
 struct TaskRefresh {
     static constexpr std::string_view name = "refreshTask";
     int task1 = 0, task2 = 0;
-    static TaskRefresh read(const Reply& reply) { return {reply[1].integer(), reply[2].integer()}; }
+    static TaskRefresh read(const Reply& reply) {
+        return {need(reply, 1).integer(), need(reply, 2).integer()};
+    }
 };
 
 /// The player's home: 2 none yet, 3 being built.

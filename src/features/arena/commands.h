@@ -16,6 +16,10 @@ struct LastSeason {
 using Ranking = RankingReply<"getPvprank">;
 using Replays = ReplayHistory<"getPvpHistoryList">;
 /// A defence's log deleted; the command is the contest's.
-using ReplayDeleted = Done<"delPvpReplay">;
+struct ReplayDeleted {
+    static constexpr std::string_view name = "delPvpReplay";
+    static constexpr std::array<std::string_view, 1> sentAs{"delPetReplay"};
+    static ReplayDeleted read(const Reply&) { return {}; }
+};
 
 } // namespace ember::arena

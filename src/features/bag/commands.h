@@ -9,7 +9,10 @@ namespace ember::bag {
 struct Contents {
     static constexpr std::string_view name = "getBag";
     Value pieces, stacks, medals, partnersApart;
-    static Contents read(const Reply& reply) { return {need(reply, 1), reply[2], reply[3], reply[4]}; }
+    /// The partners sent away may be missing.
+    static Contents read(const Reply& reply) {
+        return {need(reply, 1), need(reply, 2), need(reply, 3), reply[4]};
+    }
 };
 
 /// Ten more places bought: the bag's new capacity.
@@ -24,7 +27,7 @@ struct SoldByQuality {
     static constexpr std::string_view name = "sellEquipByStar";
     Amount coins = 0, stones = 0, count = 0;
     static SoldByQuality read(const Reply& reply) {
-        return {need(reply, 1).whole(), reply[2].whole(), reply[3].whole()};
+        return {need(reply, 1).whole(), need(reply, 2).whole(), need(reply, 3).whole()};
     }
 };
 

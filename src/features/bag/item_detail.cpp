@@ -38,7 +38,7 @@ struct ShopPurchase {
     static constexpr std::array success{2};
     Receipt receipt;
     Value replacement;
-    static ShopPurchase read(const Reply& reply) { return {Receipt::from(need(reply, 1)), reply[2]}; }
+    static ShopPurchase read(const Reply& reply) { return {Receipt::from(need(reply, 1)), need(reply, 2)}; }
 };
 
 struct HonourExchange {

@@ -57,7 +57,7 @@ struct EliteSwept {
     std::vector<SweptBoss> bosses;
     Amount diamondsSpent = 0;
     static EliteSwept read(const Reply& reply) {
-        return {need(need(reply, 1), "log").listOf<SweptBoss>(), reply[2].whole()};
+        return {need(need(reply, 1), "log").listOf<SweptBoss>(), need(reply, 2).whole()};
     }
 };
 

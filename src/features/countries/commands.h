@@ -13,7 +13,7 @@ struct HuntReward {
     std::vector<RewardItem> items;
     Amount reputation = 0;
     static HuntReward read(const Reply& reply) {
-        HuntReward reward{need(reply, 3).whole(), {}, reply[5].whole()};
+        HuntReward reward{need(reply, 3).whole(), {}, need(reply, 5).whole()};
         for (const Value& entry : need(reply, 4).items()) reward.items.push_back(RewardItem::from(entry));
         return reward;
     }
@@ -50,7 +50,7 @@ using StealLog = Answered<"getStealLogId">;
 struct WarStart {
     static constexpr std::string_view name = "wvwStartTime";
     Amount seconds = 0;
-    static WarStart read(const Reply& reply) { return {reply[1].whole()}; }
+    static WarStart read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 
 } // namespace ember::countries

@@ -26,7 +26,9 @@ struct Mount {
     static constexpr std::string_view name = "getHorse";
     HorseRecord horse;
     int onHorse = 0;
-    static Mount read(const Reply& reply) { return {HorseRecord::from(need(reply, 1)), reply[2].integer()}; }
+    static Mount read(const Reply& reply) {
+        return {HorseRecord::from(need(reply, 1)), need(reply, 2).integer()};
+    }
 };
 
 /// The hero mounted or on foot: the mount's level when mounted, and the power now.
@@ -53,7 +55,8 @@ struct MountAdvance {
     std::array<Value, 6> parts;
     static MountAdvance read(const Reply& reply) {
         MountAdvance advance{need(reply, 1).integer(), {}};
-        for (std::size_t part = 0; part < advance.parts.size(); ++part) advance.parts[part] = reply[part + 2];
+        const std::size_t given = advance.outcome == grew ? 6 : 4;
+        for (std::size_t part = 0; part < given; ++part) advance.parts[part] = need(reply, part + 2);
         return advance;
     }
 };

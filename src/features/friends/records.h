@@ -10,6 +10,7 @@ namespace ember::friends {
 /// "selectByUid" or "selectByName": the one player found.
 struct FoundPlayer {
     static constexpr std::string_view name = "selectByName";
+    static constexpr std::array<std::string_view, 1> sentAs{"selectByUid"};
     PlayerEntry player;
     static FoundPlayer read(const Reply& reply) { return {PlayerEntry::from(need(reply, 1))}; }
 };

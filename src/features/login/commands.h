@@ -23,7 +23,7 @@ struct Entry {
     Value uinfo;
     /// Seconds left of the new player's welfare.
     double welfare = 0;
-    static Entry read(const Reply& reply) { return {need(reply, 2), reply[3].number()}; }
+    static Entry read(const Reply& reply) { return {need(reply, 2), need(reply, 3).number()}; }
 };
 
 /// The server's clock and time zone, whatever the result.
@@ -32,7 +32,7 @@ struct ServerTime {
     static bool accepts(int) { return true; }
     double time = 0;
     double zone = 0;
-    static ServerTime read(const Reply& reply) { return {reply[1].number(), reply[2].number()}; }
+    static ServerTime read(const Reply& reply) { return {need(reply, 1).number(), need(reply, 2).number()}; }
 };
 
 using BindAccount = Done<"bindFacebook">;

@@ -14,7 +14,7 @@ struct TeamBattle {
     std::vector<GvgRoundEntry> rounds;
     Amount team = 0;
     static TeamBattle read(const Reply& reply) {
-        return {need(reply, 1).listOf<GvgRoundEntry>(), reply[2].whole()};
+        return {need(reply, 1).listOf<GvgRoundEntry>(), need(reply, 2).whole()};
     }
 };
 

@@ -67,7 +67,7 @@ struct DigDeposit {
     Amount count = 0;
     Amount coinsSpent = 0;
     static DigDeposit read(const Reply& reply) {
-        return {need(reply, 1).integer(), need(reply, 2).whole(), reply[3].whole()};
+        return {need(reply, 1).integer(), need(reply, 2).whole(), need(reply, 3).whole()};
     }
 };
 
@@ -85,7 +85,7 @@ struct NewMine {
     Amount countdown = 0;
     int poor = 0, rich = 0;
     static NewMine read(const Reply& reply) {
-        return {need(reply, 1).whole(), reply[2].integer(), reply[3].integer()};
+        return {need(reply, 1).whole(), need(reply, 2).integer(), need(reply, 3).integer()};
     }
 };
 

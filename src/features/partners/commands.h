@@ -12,7 +12,7 @@ struct Roster {
     std::vector<PartnerRecord> partners;
     Amount fighting = 0;
     static Roster read(const Reply& reply) {
-        return {need(reply, 1).listOf<PartnerRecord>(), reply[2].whole()};
+        return {need(reply, 1).listOf<PartnerRecord>(), need(reply, 2).whole()};
     }
 };
 
@@ -23,7 +23,8 @@ struct Loyalty {
     Amount pearls = 0;
     int count = 0;
     static Loyalty read(const Reply& reply) {
-        return {reply[1].listOf<PartnerLoyalty>(), reply[2].whole(), reply[3].integer()};
+        // An empty roster may leave its list out.
+        return {reply[1].listOf<PartnerLoyalty>(), need(reply, 2).whole(), need(reply, 3).integer()};
     }
 };
 

@@ -9,7 +9,11 @@
 namespace ember::rankings {
 
 /// Any of the rankings' lists; they differ in the command's name alone.
-using RankingList = RankingReply<"TopZhanLi">;
+struct RankingList : RankingReply<"TopZhanLi"> {
+    static constexpr std::array<std::string_view, 5> sentAs{"TopZhanShi", "TopLieRen", "TopFaShi",
+                                                            "getPvprank", "TopClub"};
+    static RankingList read(const Reply& reply) { return {RankingReply::read(reply)}; }
+};
 
 using DamageRanking = RankingReply<"getPvwbRand">;
 using ember::BossFights;

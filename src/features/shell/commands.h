@@ -33,6 +33,7 @@ using LevelRefresh = Answered<"lvrefresh">;
 struct PartnerDiscount {
     static constexpr std::string_view name = "discount";
     std::optional<double> percent;
+    /// The percent may be missing, and then it is the full price.
     static PartnerDiscount read(const Reply& reply) { return {reply[1].strictNumber()}; }
 };
 
@@ -40,7 +41,9 @@ struct PartnerDiscount {
 struct SuitCounters {
     static constexpr std::string_view name = "checkTzinf";
     int used = 0, activating = 0;
-    static SuitCounters read(const Reply& reply) { return {reply[2].integer(), reply[3].integer()}; }
+    static SuitCounters read(const Reply& reply) {
+        return {need(reply, 2).integer(), need(reply, 3).integer()};
+    }
 };
 using SuitActivated = Done<"activeTz">;
 

@@ -12,6 +12,7 @@ using Learned = SkillsLearned;
 /// A loadout as the server stored it; sent under the name of its loadout's type.
 struct StoredLoadout {
     static constexpr std::string_view name = "setSkill";
+    static constexpr std::array<std::string_view, 2> sentAs{"setPvpSkill", "setPvbSkill"};
     Loadout loadout{};
     static StoredLoadout read(const Reply& reply) { return {storedLoadout(reply)}; }
 };

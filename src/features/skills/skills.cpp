@@ -17,7 +17,7 @@ std::string loadoutText(Loadout loadout, int job) {
 }
 
 Loadout storedLoadout(const Reply& reply) {
-    const std::vector<Value> ids = split(reply[1].text(), ',');
+    const std::vector<Value> ids = split(need(reply, 1).text(), ',');
     Loadout loadout{};
     for (std::size_t place = 0; place < std::min(ids.size(), loadout.size()); ++place)
         loadout[place] = std::max(0, ids[place].integer());

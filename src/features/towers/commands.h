@@ -26,7 +26,7 @@ struct PlayerById {
     static PlayerById read(const Reply& reply) {
         const Value& player = need(reply, 1);
         return {player["ulv"].integer(), player["sex"].integer(),  player["ujob"].integer(),
-                player["uname"].text(),  player["zhanli"].whole(), reply[2].whole()};
+                player["uname"].text(),  player["zhanli"].whole(), need(reply, 2).whole()};
     }
 };
 
@@ -49,7 +49,7 @@ struct Searched {
     Amount keys = 0;
     std::vector<RewardItem> things;
     static Searched read(const Reply& reply) {
-        return {need(reply, 1).whole(), reply[2].listOf<RewardItem>()};
+        return {need(reply, 1).whole(), need(reply, 2).listOf<RewardItem>()};
     }
 };
 
@@ -82,7 +82,7 @@ struct PowerBought {
     Amount bought = 0;
     Amount coins = 0, diamonds = 0;
     static PowerBought read(const Reply& reply) {
-        return {need(reply, 1).whole(), reply[3].whole(), reply[4].whole()};
+        return {need(reply, 1).whole(), need(reply, 3).whole(), need(reply, 4).whole()};
     }
 };
 

@@ -38,7 +38,8 @@ struct SocketOpened {
     int sock = 0, sock1 = 0;
     RewardItem paid;
     static SocketOpened read(const Reply& reply) {
-        return {need(reply, 1).integer(), need(reply, 2).integer(), RewardItem::from(reply[3][0])};
+        return {need(reply, 1).integer(), need(reply, 2).integer(),
+                RewardItem::from(need(need(reply, 3), 0))};
     }
 };
 
@@ -53,6 +54,7 @@ struct GemUpgraded {
 /// The advanced blessing is sent under its own name.
 struct Blessing {
     static constexpr std::string_view name = "upLuck";
+    static constexpr std::array<std::string_view, 1> sentAs{"upLuckH"};
     static bool accepts(int result) { return result != 0; }
     int outcome = 0;
     static Blessing read(const Reply& reply) { return {reply.result()}; }

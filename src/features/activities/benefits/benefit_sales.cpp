@@ -36,19 +36,19 @@ std::string numbered(std::string_view prefix, std::size_t at) {
 namespace route {
 
 Activity8 Activity8::from(const Reply& reply) {
-    Activity8 read{.amount = reply[1].integer(), .secondsLeft = reply[6].number()};
-    for (const Value& gift : reply[2].items())
+    Activity8 read{.amount = need(reply, 1).integer(), .secondsLeft = need(reply, 6).number()};
+    for (const Value& gift : need(reply, 2).items())
         if (read.gifts.size() < giftCells) read.gifts.push_back(RewardItem::from(gift));
-    for (const Value& good : reply[3].items())
+    for (const Value& good : need(reply, 3).items())
         if (read.goods.size() < read.bought.size())
             read.goods.push_back({good["itemid"].integer(), good["count"].whole(), good["ug"].whole()});
-    read.bought = {reply[4].integer(), reply[5].integer()};
+    read.bought = {need(reply, 4).integer(), need(reply, 5).integer()};
     return read;
 }
 
 Activity15 Activity15::from(const Reply& reply) {
     if (!reply.ok()) return {.message = reply.message()};
-    const Value& record = reply[1];
+    const Value& record = need(reply, 1);
     return {.ok = true,
             .secondsLeft = record["time"].number(),
             .firstFree = record["act15first"].integer() == 0,

@@ -47,21 +47,21 @@ int tiersReached(Amount charged, std::span<const Amount> thresholds) {
 namespace route {
 
 Activity6 Activity6::from(const Reply& reply) {
-    const Value& record = reply[1];
+    const Value& record = need(reply, 1);
     return {.charged = record["act6all"].whole(),
             .claimed = record["act6step"].integer(),
             .reached = record["act6gift"].integer(),
             .firstCharge = record["act6first"].integer(),
-            .secondsLeft = reply[2].number(),
-            .secondsLeftToday = reply[3].number()};
+            .secondsLeft = need(reply, 2).number(),
+            .secondsLeftToday = need(reply, 3).number()};
 }
 
 Activity13 Activity13::from(const Reply& reply) {
     if (!reply.ok()) return {.message = reply.message()};
     return {.ok = true,
-            .claimed = reply[1].integer(),
-            .charged = reply[2].whole(),
-            .secondsLeft = reply[3].number()};
+            .claimed = need(reply, 1).integer(),
+            .charged = need(reply, 2).whole(),
+            .secondsLeft = need(reply, 3).number()};
 }
 
 } // namespace route

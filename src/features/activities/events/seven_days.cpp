@@ -35,14 +35,18 @@ std::size_t kindIndex(SevenDays::Kind kind) {
 
 route::SevenDayEvent route::SevenDayEvent::from(const Reply& reply) {
     SevenDayEvent event{.nowDay = need(reply, 1).integer()};
-    const Value& rules = reply[6];
-    const Value& flags = reply[7];
+    const Value& rules = need(reply, 6);
+    const Value& flags = need(reply, 7);
+    const Value& welcome = need(reply, 2);
+    const Value& charge = need(reply, 3);
+    const Value& level = need(reply, 4);
+    const Value& halfPrice = need(reply, 5);
     for (std::size_t at = 0; at < event.days.size(); ++at) {
         Day& day = event.days[at];
-        day.welcome = RewardItem::parse(reply[2][at].text());
-        day.charge = RewardItem::parse(reply[3][at].text());
-        day.level = RewardItem::parse(reply[4][at].text());
-        day.halfPrice = RewardItem::parse(reply[5][at].text());
+        day.welcome = RewardItem::parse(welcome[at].text());
+        day.charge = RewardItem::parse(charge[at].text());
+        day.level = RewardItem::parse(level[at].text());
+        day.halfPrice = RewardItem::parse(halfPrice[at].text());
         day.cost = rules["cost"][at].whole();
         day.pay = rules["pay"][at].whole();
         day.lv = rules["lv"][at].integer();
@@ -51,7 +55,7 @@ route::SevenDayEvent route::SevenDayEvent::from(const Reply& reply) {
                      flags["uplv" + number].integer() != 0, flags["buy" + number].integer() != 0};
     }
     event.payToday = flags["paytoday"].whole();
-    event.secondsLeft = reply[8].number();
+    event.secondsLeft = need(reply, 8).number();
     return event;
 }
 

@@ -9,6 +9,7 @@ namespace ember::exchange {
 /// Coins bought for diamonds: "buyCoin" one purchase, "buyCoinAll" all that are left today.
 struct CoinPurchase {
     static constexpr std::string_view name = "buyCoin";
+    static constexpr std::array<std::string_view, 1> sentAs{"buyCoinAll"};
     Amount coins = 0;
     Value uinfo;
     static CoinPurchase read(const Reply& reply) { return {need(reply, 1).whole(), need(reply, 2)}; }
@@ -17,6 +18,7 @@ struct CoinPurchase {
 /// Catalogue goods for reputation ("itemChange") or for guild contribution ("changeItemByDonate").
 struct CatalogueExchange {
     static constexpr std::string_view name = "itemChange";
+    static constexpr std::array<std::string_view, 1> sentAs{"changeItemByDonate"};
     std::vector<RewardItem> goods;
     Amount spent = 0;
     static CatalogueExchange read(const Reply& reply) {
@@ -35,6 +37,7 @@ inline std::vector<Amount> goodsIds(const Value& joined) {
 /// The honour shop's list: "getHonorShop", or "resetHonorShop" for a new one.
 struct HonourList {
     static constexpr std::string_view name = "getHonorShop";
+    static constexpr std::array<std::string_view, 1> sentAs{"resetHonorShop"};
     std::vector<Amount> goods, buys;
     int reset = 0;
     static HonourList read(const Reply& reply) {

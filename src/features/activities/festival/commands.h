@@ -8,6 +8,7 @@ namespace ember::festival {
 /// One draw of a pool: "getAct10one" or "getAct10oneH". A free draw spends 0.
 struct DrawOne {
     static constexpr std::string_view name = "getAct10one";
+    static constexpr std::array<std::string_view, 1> sentAs{"getAct10oneH"};
     Amount spent = 0;
     Equip piece;
     static DrawOne read(const Reply& reply) { return {need(reply, 1).whole(), readEquip(need(reply, 2))}; }
@@ -16,6 +17,7 @@ struct DrawOne {
 /// Ten draws of a pool: "getAct10Ten" or "getAct10TenH".
 struct DrawTen {
     static constexpr std::string_view name = "getAct10Ten";
+    static constexpr std::array<std::string_view, 1> sentAs{"getAct10TenH"};
     Amount spent = 0;
     std::vector<Equip> pieces;
     static DrawTen read(const Reply& reply) {
@@ -64,7 +66,8 @@ struct SpiritState {
     std::string note;
     static SpiritState read(const Reply& reply) {
         const Value& counts = need(reply, 1);
-        return {need(counts, 2).whole(), need(counts, 3).whole(), need(counts, 4).whole(), reply[2].text()};
+        return {need(counts, 2).whole(), need(counts, 3).whole(), need(counts, 4).whole(),
+                need(reply, 2).text()};
     }
 };
 
@@ -96,7 +99,7 @@ struct SuitorState {
     Amount currency = 0, points = 0;
     std::string note;
     static SuitorState read(const Reply& reply) {
-        return {need(reply, 1).whole(), need(reply, 2).whole(), reply[3].text()};
+        return {need(reply, 1).whole(), need(reply, 2).whole(), need(reply, 3).text()};
     }
 };
 
@@ -111,9 +114,10 @@ struct ChooseSuitor {
     static ChooseSuitor read(const Reply& reply) {
         ChooseSuitor read{
             need(reply, 1).listOf<RewardItem>(), need(reply, 2).whole(), need(reply, 3).whole(), {}, 0};
+        // The veiled rewards may be left out; when they are given, so is the visitor.
         if (reply[4].isList() || reply[4].isMap()) {
             read.veiled = reply[4].listOf<RewardItem>();
-            read.visitor = reply[5].integer();
+            read.visitor = need(reply, 5).integer();
         }
         return read;
     }

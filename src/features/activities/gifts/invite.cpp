@@ -7,10 +7,12 @@
 namespace ember {
 
 route::InviteCode route::InviteCode::from(const Reply& reply) {
+    // Only a player who has a code is sent one, with the players recruited.
+    const bool hasCode = reply.result() == 1;
     return {.status = reply.result(),
-            .code = reply[1].text(),
-            .recruits = reply[2].whole(),
-            .showsLink = reply[3].integer() == 1};
+            .code = hasCode ? need(reply, 1).text() : reply[1].text(),
+            .recruits = hasCode ? need(reply, 2).whole() : reply[2].whole(),
+            .showsLink = need(reply, 3).integer() == 1};
 }
 
 InviteDialog::InviteDialog(GameParts& game) : Dialog(game.kit, "res/ui/activity2.json") {

@@ -56,8 +56,9 @@ struct Activity11 {
     std::vector<std::vector<RewardItem>> rewards;
 
     static Activity11 from(const Reply& reply) {
-        Activity11 read{need(reply, 1).listOf<ScoreRank>(), reply[2].number(), reply[3].integer() == 1, {}};
-        for (const Value& place : reply[4].items()) read.rewards.push_back(place.listOf<RewardItem>());
+        Activity11 read{
+            need(reply, 1).listOf<ScoreRank>(), need(reply, 2).number(), need(reply, 3).integer() == 1, {}};
+        for (const Value& place : need(reply, 4).items()) read.rewards.push_back(place.listOf<RewardItem>());
         return read;
     }
 };
@@ -68,7 +69,7 @@ struct Activity7 {
     std::vector<PartnerRank> ranking;
     double secondsLeft = 0;
     static Activity7 from(const Reply& reply) {
-        return {need(reply, 1).listOf<PartnerRank>(), reply[2].number()};
+        return {need(reply, 1).listOf<PartnerRank>(), need(reply, 2).number()};
     }
 };
 
@@ -78,7 +79,7 @@ struct Activity4 {
     std::vector<TreasureMap> maps;
     double secondsLeft = 0;
     static Activity4 from(const Reply& reply) {
-        return {need(reply, 1).listOf<TreasureMap>(), reply[2].number()};
+        return {need(reply, 1).listOf<TreasureMap>(), need(reply, 2).number()};
     }
 };
 

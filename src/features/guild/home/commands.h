@@ -16,6 +16,7 @@ struct Entered {
 
     static Entered read(const Reply& reply) {
         Entered entered{ClubMembership::from(needMap(reply, 1)), ClubRecord::from(needMap(reply, 2)), {}};
+        // A guild just founded, or joined at once, brings no news.
         if (!reply[3].isAbsent()) entered.news = reply[3].listOf<ClubNewsEntry>();
         return entered;
     }

@@ -17,11 +17,11 @@ MyTeamBattle MyTeamBattle::read(const Reply& reply) {
     // [3] is the team in a team, and may be the champions' prize otherwise.
     if (const auto prize = reply[2].strictNumber(); prize && *prize > 2) mine.prize = reply[2].key();
     switch (mine.state) {
-    case TeamState::Fighting: mine.text = reply[1].text(); break;
+    case TeamState::Fighting: mine.text = need(reply, 1).text(); break;
     case TeamState::Leading:
     case TeamState::Member:
         mine.members = need(reply, 1).listOf<GvgMemberEntry>();
-        mine.leader = reply[2]["uid"].whole();
+        mine.leader = need(reply, 2)["uid"].whole();
         mine.time = need(reply, 3).whole();
         break;
     case TeamState::SignedUp:

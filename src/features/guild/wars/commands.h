@@ -49,8 +49,8 @@ struct Roster {
     std::optional<std::vector<GvgMemberEntry>> members;
     Amount leader = 0;
     static Roster read(const Reply& reply) {
-        Roster roster{{}, reply[2]["uid"].whole()};
-        if (reply[1].isGiven()) roster.members = reply[1].listOf<GvgMemberEntry>();
+        Roster roster{{}, need(reply, 2)["uid"].whole()};
+        roster.members = need(reply, 1).listOf<GvgMemberEntry>();
         return roster;
     }
 };

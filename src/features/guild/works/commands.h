@@ -66,7 +66,7 @@ struct DonateCatapult : Donation<ClubCatapultRecord> {
     static constexpr std::string_view name = "donateClubCar";
     static DonateCatapult read(const Reply& reply) {
         return {{need(reply, 1).whole(), ClubCatapultRecord::from(need(reply, 2)), need(reply, 3).number(),
-                 need(reply, 4).whole(), reply[5].integer() != 0}};
+                 need(reply, 4).whole(), need(reply, 5).integer() != 0}};
     }
 };
 
@@ -122,7 +122,7 @@ struct Worship {
     int multiplier = 1;
     Amount diamonds = 0;
     static Worship read(const Reply& reply) {
-        return {need(reply, 1).whole(), need(reply, 2).integer(), reply[3].whole()};
+        return {need(reply, 1).whole(), need(reply, 2).integer(), need(reply, 3).whole()};
     }
 };
 
@@ -144,7 +144,7 @@ struct HelpLogEntry {
 struct HelpLog {
     static constexpr std::string_view name = "getHelpLog";
     std::vector<HelpLogEntry> entries;
-    static HelpLog read(const Reply& reply) { return {reply[1].listOf<HelpLogEntry>()}; }
+    static HelpLog read(const Reply& reply) { return {need(reply, 1).listOf<HelpLogEntry>()}; }
 };
 
 // Caravans
@@ -190,7 +190,7 @@ struct ClubCaravanRaidEntry {
 struct RaidHistory {
     static constexpr std::string_view name = "getRobcarHistoryList";
     std::vector<ClubCaravanRaidEntry> entries;
-    static RaidHistory read(const Reply& reply) { return {reply[1].listOf<ClubCaravanRaidEntry>()}; }
+    static RaidHistory read(const Reply& reply) { return {need(reply, 1).listOf<ClubCaravanRaidEntry>()}; }
 };
 
 using DeleteRaidReplay = Done<"delRobcarReplay">;

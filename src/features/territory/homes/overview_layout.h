@@ -48,7 +48,7 @@ using OverviewMarks = std::map<int, OverviewMark>;
 struct GuildHomes {
     static constexpr std::string_view name = "getSmallWorldInfo";
     Value leaders, members, others;
-    static GuildHomes read(const Reply& reply) { return {need(reply, 1), reply[2], reply[3]}; }
+    static GuildHomes read(const Reply& reply) { return {need(reply, 1), need(reply, 2), need(reply, 3)}; }
 };
 
 /// The markers of the listed homes and the player's own, a later one at a cell taking the place of an

@@ -12,20 +12,20 @@ using PutOutFire = Done<"outfire">;
 struct RepairManor {
     static constexpr std::string_view name = "repairManor";
     Amount wood = 0;
-    static RepairManor read(const Reply& reply) { return {reply[1].whole()}; }
+    static RepairManor read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 /// One wall rebuilt, for this much iron and as much wood.
 struct RepairWall {
     static constexpr std::string_view name = "repairDef";
     Amount each = 0;
-    static RepairWall read(const Reply& reply) { return {reply[1].whole()}; }
+    static RepairWall read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 using ClearWallCooldown = Done<"offdefCD">;
 /// Eight hours of protection: the diamonds spent, 0 when the protection item was used.
 struct OpenProtect {
     static constexpr std::string_view name = "openProtect";
     Amount diamonds = 0;
-    static OpenProtect read(const Reply& reply) { return {reply[1].whole()}; }
+    static OpenProtect read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 
 // The home's upgrade and its technologies.
@@ -35,7 +35,7 @@ struct UpgradeManor {
     static constexpr std::string_view name = "upManorLV";
     double seconds = 0;
     Amount each = 0;
-    static UpgradeManor read(const Reply& reply) { return {need(reply, 1).number(), reply[2].whole()}; }
+    static UpgradeManor read(const Reply& reply) { return {need(reply, 1).number(), need(reply, 2).whole()}; }
 };
 struct UpgradeScience {
     static constexpr std::string_view name = "upScienceLv";
@@ -51,7 +51,8 @@ struct CancelUpgrade {
     static constexpr std::string_view name = "cancelUpLv";
     Amount iron = 0, wood = 0;
     static CancelUpgrade read(const Reply& reply) {
-        return {reply[1]["iron"].whole(), reply[1]["wood"].whole()};
+        const Value& refund = need(reply, 1);
+        return {refund["iron"].whole(), refund["wood"].whole()};
     }
 };
 
@@ -62,7 +63,7 @@ template <CommandName Name>
 struct PrisonList {
     static constexpr std::string_view name = Name;
     std::vector<PrisonEntry> entries;
-    static PrisonList read(const Reply& reply) { return {reply[1].listOf<PrisonEntry>()}; }
+    static PrisonList read(const Reply& reply) { return {need(reply, 1).listOf<PrisonEntry>()}; }
 };
 using Prisoners = PrisonList<"getRobbedInfo">;
 using LostMercenaries = PrisonList<"getBeRobInfo">;
@@ -72,7 +73,7 @@ template <CommandName Name>
 struct RansomList {
     static constexpr std::string_view name = Name;
     std::vector<WantBackEntry> requests;
-    static RansomList read(const Reply& reply) { return {reply[1].listOf<WantBackEntry>()}; }
+    static RansomList read(const Reply& reply) { return {need(reply, 1).listOf<WantBackEntry>()}; }
 };
 using Ransoms = RansomList<"getWantBackList">;
 using RansomsFor = RansomList<"getWantBackList2">;
@@ -80,7 +81,7 @@ using RansomsFor = RansomList<"getWantBackList2">;
 struct Bounties {
     static constexpr std::string_view name = "getWantedInfo";
     std::vector<WantedEntry> bounties;
-    static Bounties read(const Reply& reply) { return {reply[1].listOf<WantedEntry>()}; }
+    static Bounties read(const Reply& reply) { return {need(reply, 1).listOf<WantedEntry>()}; }
 };
 
 /// A try at winning a prisoner over: its loyalty lowered, or the prisoner won.
@@ -91,20 +92,23 @@ struct Persuade {
     Amount loss = 0, loyalty = 0;
     double cooldown = 0;
     static Persuade read(const Reply& reply) {
-        return {reply[1].integer(), reply[2].whole(), reply[3].whole(), reply[4].number()};
+        const int outcome = need(reply, 1).integer();
+        // A prisoner won over has no loyalty left to tell.
+        if (outcome == Won) return {outcome};
+        return {outcome, need(reply, 2).whole(), need(reply, 3).whole(), need(reply, 4).number()};
     }
 };
 /// A ransom offered: the fragments paid.
 struct BuyBack {
     static constexpr std::string_view name = "buyBackPartner";
     Amount paid = 0;
-    static BuyBack read(const Reply& reply) { return {reply[1].whole()}; }
+    static BuyBack read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 /// A ransom accepted: the fragments received.
 struct AcceptRansom {
     static constexpr std::string_view name = "agreeBackPartner";
     Amount received = 0;
-    static AcceptRansom read(const Reply& reply) { return {reply[1].whole()}; }
+    static AcceptRansom read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 using RefuseRansom = Done<"disagreeBackPartner">;
 

@@ -17,6 +17,7 @@ struct CellsByXy {
     static constexpr std::string_view name = "getWorldByxy";
     static bool accepts(int result) { return result != 0; }
     Value cells;
+    /// Like the cells around a cell, a reply without them changes nothing.
     static CellsByXy read(const Reply& reply) { return {reply[1]}; }
 };
 

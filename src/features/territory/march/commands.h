@@ -7,6 +7,9 @@ namespace ember::territory::march {
 /// Any of the commands that send a march: its reply says only whether it went.
 struct MarchSent {
     static constexpr std::string_view name = "doAttackManor";
+    static constexpr std::array<std::string_view, 7> sentAs{"doAttackClub", "doAttackQiZhi", "doAttackBoss",
+                                                            "doCollect",    "doCollectHD",   "doPrayStatue",
+                                                            "goToBaoZang"};
     static MarchSent read(const Reply&) { return {}; }
 };
 

@@ -24,6 +24,7 @@ struct PrisonKinds {
     std::vector<int> kinds;
     static PrisonKinds read(const Reply& reply) {
         PrisonKinds read;
+        // No list means that no kind applies.
         for (const Value& kind : reply[1].items()) read.kinds.push_back(kind.integer());
         return read;
     }
@@ -38,7 +39,7 @@ struct WarLog {
 struct Warnings {
     static constexpr std::string_view name = "getWarnning";
     std::vector<ThroneLogEntry> entries;
-    static Warnings read(const Reply& reply) { return {readThroneLog(reply[1])}; }
+    static Warnings read(const Reply& reply) { return {readThroneLog(need(reply, 1))}; }
 };
 using MarkLogRead = Answered<"setNewInfo">;
 

@@ -16,7 +16,7 @@ struct ObjectInfo {
     Amount getcid = 0, cid = 0, castleCid = 0;
     static ObjectInfo read(const Reply& reply) {
         const auto& holders = need(reply, 1);
-        return {holders["getcid"].whole(), holders["cid"].whole(), reply[2]["cid"].whole()};
+        return {holders["getcid"].whole(), holders["cid"].whole(), need(reply, 2)["cid"].whole()};
     }
 };
 
@@ -28,6 +28,7 @@ struct WatchList {
     static WatchList read(const Reply& reply) {
         WatchList list;
         if (!reply.ok()) return list;
+        // A list that is not given is an empty one.
         for (const auto& fight : reply[1].items()) list.fights.push_back(fight.whole());
         return list;
     }
@@ -48,7 +49,7 @@ struct CastleInfo {
     static constexpr std::string_view name = "getCastleInfo";
     static bool accepts(int) { return true; }
     Amount getcid = 0;
-    static CastleInfo read(const Reply& reply) { return {reply.ok() ? reply[1]["getcid"].whole() : 0}; }
+    static CastleInfo read(const Reply& reply) { return {reply.ok() ? need(reply, 1)["getcid"].whole() : 0}; }
 };
 
 /// A garrison, for the dialogs that show one.
@@ -59,10 +60,15 @@ struct Garrison {
     /// For a castle: the seconds by which its owner-change countdown falls each second.
     double step = 0;
     static Garrison read(const Reply& reply) {
+        // Only a castle's scout gives the step.
         return {GarrisonInfo::from(need(reply, 1)), reply[2].number()};
     }
 };
-using ScoutObject = Garrison<"scoutPaoTai">;
+/// A flag's or a catapult base's garrison, or a resource flag's.
+struct ScoutObject : Garrison<"scoutPaoTai"> {
+    static constexpr std::array<std::string_view, 1> sentAs{"scoutHDQiZhi"};
+    static ScoutObject read(const Reply& reply) { return {Garrison::read(reply)}; }
+};
 using ScoutCastle = Garrison<"scoutClub">;
 
 /// The report of a cell of the player's own.
@@ -78,7 +84,7 @@ struct ScoutCell {
     ThroneLogEntry report;
     Amount food = 0;
     static ScoutCell read(const Reply& reply) {
-        return {ThroneLogEntry::from(need(reply, 1)), reply[2].whole()};
+        return {ThroneLogEntry::from(need(reply, 1)), need(reply, 2).whole()};
     }
 };
 
@@ -86,7 +92,7 @@ struct ScoutCell {
 struct ClubCatapults {
     static constexpr std::string_view name = "getMyClubCar";
     CatapultStock stock;
-    static ClubCatapults read(const Reply& reply) { return {CatapultStock::from(reply[1])}; }
+    static ClubCatapults read(const Reply& reply) { return {CatapultStock::from(need(reply, 1))}; }
 };
 
 /// Whom a catapult has killed.
@@ -95,7 +101,7 @@ struct CatapultKills {
     std::vector<route::ThroneKillLog::Kill> kills;
     static CatapultKills read(const Reply& reply) {
         CatapultKills read;
-        for (const Value& kill : reply[1].items())
+        for (const Value& kill : need(reply, 1).items())
             read.kills.push_back({kill["time"].text(), kill["uname"].text(), kill["ispartner"].integer()});
         return read;
     }
@@ -107,7 +113,7 @@ struct CollectingAt {
     route::ThroneResState shown;
     static CollectingAt read(const Reply& reply) {
         CollectingAt read;
-        for (const auto& each : reply[1].items())
+        for (const auto& each : need(reply, 1).items())
             read.shown.collectors.push_back({.ujob = each["ujob"].integer(),
                                              .sex = each["sex"].integer(),
                                              .uname = each["uname"].text(),
@@ -123,10 +129,10 @@ struct WorshipLog {
     route::ThroneWorship shown;
     static WorshipLog read(const Reply& reply) {
         WorshipLog read;
-        for (const auto& each : reply[1].items())
+        for (const auto& each : need(reply, 1).items())
             read.shown.log.push_back({each["time"].text(), each["uname"].text()});
-        read.shown.count = reply[2].whole();
-        read.shown.bonus = reply[3].number();
+        read.shown.count = need(reply, 2).whole();
+        read.shown.bonus = need(reply, 3).number();
         return read;
     }
 };
@@ -160,7 +166,7 @@ using PlaceStatue = Done<"setStatueByXY">;
 struct MoveHome {
     static constexpr std::string_view name = "moveHouse";
     Amount diamonds = 0;
-    static MoveHome read(const Reply& reply) { return {reply[1].whole()}; }
+    static MoveHome read(const Reply& reply) { return {need(reply, 1).whole()}; }
 };
 
 /// The units that may march. Only 0 is a refusal.
@@ -168,7 +174,10 @@ struct IdleUnits {
     static constexpr std::string_view name = "getIdlePratner";
     static bool accepts(int result) { return result != 0; }
     IdleArmy army;
-    static IdleUnits read(const Reply& reply) { return {IdleArmy::from(reply[1], reply[2], reply[3])}; }
+    /// The idle mercenaries are left out when there are none.
+    static IdleUnits read(const Reply& reply) {
+        return {IdleArmy::from(reply[1], need(reply, 2), need(reply, 3))};
+    }
 };
 
 /// The cell that a march starts from: a gateway of the player's guild, or 0, 0 for the home.

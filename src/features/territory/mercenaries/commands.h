@@ -23,7 +23,7 @@ struct IdleMercenaries {
     std::vector<ThronePartnerRecord> idle;
     bool freeRecruitTaken = false;
     static IdleMercenaries read(const Reply& reply) {
-        return {readMercenaries(reply[1]), reply[2].integer() != 0};
+        return {readMercenaries(need(reply, 1)), need(reply, 2).integer() != 0};
     }
 };
 
@@ -32,7 +32,9 @@ struct Recruited {
     static constexpr std::string_view name = "changePartnerBySuipian";
     PartnerId partnerid = 0;
     Amount fragmentsSpent = 0;
-    static Recruited read(const Reply& reply) { return {reply[1]["partnerid"].whole(), reply[2].whole()}; }
+    static Recruited read(const Reply& reply) {
+        return {need(need(reply, 1), "partnerid").whole(), need(reply, 2).whole()};
+    }
 };
 
 using ReviveAtOnce = Done<"relivePartnerAtOnce">;
@@ -60,7 +62,7 @@ inline std::vector<Equip> readPieces(const Value& list) {
 struct Hired {
     static constexpr std::string_view name = "employPartner";
     std::vector<Equip> equipment;
-    static Hired read(const Reply& reply) { return {readPieces(reply[2])}; }
+    static Hired read(const Reply& reply) { return {readPieces(need(reply, 2))}; }
 };
 
 /// A mercenary dismissed: the fragments gained, and the equipment that it wore.
@@ -81,11 +83,15 @@ struct DrawnMercenary {
     PartnerId partnerid = 0;
     int mainp = 0;
     std::string partnerName;
+    static constexpr int fragmentSlots = 5;
     static DrawnMercenary read(const Reply& reply) {
         const int result = need(reply, 1).integer();
         if (result < 1 || result > 10) throw BadReply("no slot " + std::to_string(result));
-        const Value& drawn = reply[3];
-        return {result, RewardItem::from(reply[2]), drawn["partnerid"].whole(), drawn["mainp"].integer(),
+        // Only the prize of the slot drawn need be given: the fragments, or the mercenary.
+        const bool mercenary = result > fragmentSlots;
+        const Value& prize = mercenary ? reply[2] : need(reply, 2);
+        const Value& drawn = mercenary ? need(reply, 3) : reply[3];
+        return {result, RewardItem::from(prize), drawn["partnerid"].whole(), drawn["mainp"].integer(),
                 drawn["name"].text()};
     }
 };
@@ -97,8 +103,7 @@ struct Wished {
     Amount amount = 0;
     Amount multiplier = 1;
     static Wished read(const Reply& reply) {
-        const Value& multiplier = reply[3];
-        return {reply[1].whole(), need(reply, 2).whole(), multiplier.isAbsent() ? 1 : multiplier.whole()};
+        return {need(reply, 1).whole(), need(reply, 2).whole(), need(reply, 3).whole()};
     }
 };
 

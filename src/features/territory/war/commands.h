@@ -16,7 +16,7 @@ struct ReleasedPrisoners {
     std::vector<route::ThroneReportDetail::Prisoner> prisoners;
     static ReleasedPrisoners read(const Reply& reply) {
         ReleasedPrisoners read;
-        for (const Value& prisoner : reply[1].items())
+        for (const Value& prisoner : need(reply, 1).items())
             read.prisoners.push_back(
                 {prisoner["name"].text(), prisoner["zhanli"].whole(), prisoner["loyalty"].text()});
         return read;
@@ -27,6 +27,7 @@ struct ReleasedPrisoners {
 /// ("lookHDTeammate").
 struct Squad {
     static constexpr std::string_view name = "lookTeammate";
+    static constexpr std::array<std::string_view, 1> sentAs{"lookHDTeammate"};
     SquadInfo squad;
     static Squad read(const Reply& reply) { return {SquadInfo::from(need(reply, 1))}; }
 };

@@ -1,0 +1,10 @@
+#include "core/readers.h"
+
+namespace ember {
+
+CommandReaders::Table& CommandReaders::table() {
+    static Table readers;
+    return readers;
+}
+
+} // namespace ember

@@ -1,0 +1,85 @@
+#include "sandbox/answer_arguments.h"
+
+#include "sandbox/rules.h"
+#include "sandbox/rules/guilds.h"
+#include "sandbox/rules/world_map.h"
+
+namespace ember {
+namespace {
+
+void add(std::vector<Params>& lists, Params params) {
+    const std::string written = Value::list(params).dump();
+    const auto same = [&](const Params& other) { return Value::list(other).dump() == written; };
+    if (std::ranges::none_of(lists, same)) lists.push_back(std::move(params));
+}
+
+/// The player's pieces: one worn by the hero, and one in the bag.
+void addPieces(std::vector<Params>& lists, const sandbox::Player& player) {
+    const auto worn =
+        std::ranges::find_if(player.pieces, [](const auto& each) { return each.second.euser == 1; });
+    if (worn != player.pieces.end()) add(lists, {worn->first});
+    const auto loose =
+        std::ranges::find_if(player.pieces, [](const auto& each) { return each.second.euser == 0; });
+    if (loose != player.pieces.end()) add(lists, {loose->first});
+}
+
+/// Another player: a computer player, and one of the player's guild.
+void addPlayers(std::vector<Params>& lists, drive::Driver& driver) {
+    sandbox::Realm& realm = driver.server().realm;
+    const sandbox::Player& own = driver.player();
+    for (const auto& [uid, player] : realm.world.players) {
+        if (uid == own.uid || !player.account.empty() || player.ujob == 0) continue;
+        add(lists, {uid});
+        break;
+    }
+    const sandbox::Guild* guild = sandbox::guildOf(realm, own);
+    if (!guild) return;
+    add(lists, {guild->cid});
+    for (const sandbox::Player* member : sandbox::membersOf(realm, *guild)) {
+        if (member->uid == own.uid) continue;
+        add(lists, {member->uid});
+        add(lists, {member->uid, guild->cid});
+    }
+}
+
+/// What the player's answers name: a mail, the home's cell and the cells around it that hold something.
+void addAnswered(std::vector<Params>& lists, drive::Driver& driver) {
+    const Reply mails = driver.ask("getMail");
+    for (const Value& mail : mails[1].items()) add(lists, {mail["mid"].whole()});
+    const Reply manor = driver.ask("getMyManor");
+    if (manor.result() != 1) return;
+    const Amount x = manor[1]["x"].whole(), y = manor[1]["y"].whole();
+    add(lists, {x, y});
+}
+
+/// A cell of each kind that the map holds, nearest the middle first, and a castle's anchor.
+void addCells(std::vector<Params>& lists, sandbox::Realm& realm) {
+    constexpr int middle = 100, wholeMap = 100;
+    std::set<int> kinds;
+    for (const sandbox::world::Cell& cell : sandbox::world::cellsAround(realm, middle, middle, wholeMap))
+        if (kinds.insert(cell.type).second) add(lists, {cell.x, cell.y});
+    if (!sandbox::world::castles(realm).empty())
+        add(lists, {sandbox::world::castles(realm).front().x, sandbox::world::castles(realm).front().y});
+}
+
+} // namespace
+
+std::vector<Params> argumentLists(drive::Driver& driver) {
+    const sandbox::Player& player = driver.player();
+    std::vector<Params> lists;
+    addPieces(lists, player);
+    for (const sandbox::Partner& partner : player.partners) add(lists, {partner.partnerid});
+    // A few of the items held.
+    std::size_t items = 0;
+    for (const auto& [itemid, count] : player.items)
+        if (count > 0 && items++ < 4) add(lists, {itemid, 1});
+    addPlayers(lists, driver);
+    addAnswered(lists, driver);
+    addCells(lists, driver.server().realm);
+    add(lists, {sandbox::firstSkillId(player.ujob, 1)});
+    for (int small = 1; small <= 3; ++small) add(lists, {small});
+    add(lists, {"新的名字", "新的宣言"});
+    return lists;
+}
+
+} // namespace ember

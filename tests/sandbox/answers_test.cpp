@@ -1,0 +1,242 @@
+#include <cxxabi.h>
+
+#include <regex>
+
+#include "battle/battle_type.h"
+#include "battle/fight_log.h"
+#include "contracts/activities.h"
+#include "contracts/game_parts.h"
+#include "core/readers.h"
+#include "model/guild_wars.h"
+#include "sandbox/answer_arguments.h"
+#include "sandbox/handlers.h"
+#include "support/client_test.h"
+
+namespace ember {
+namespace {
+
+/// The type's name as it is written in the code.
+std::string typeName(std::string_view mangled) {
+    int status = 0;
+    char* written = abi::__cxa_demangle(std::string(mangled).c_str(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? written : std::string(mangled);
+    std::free(written);
+    return name;
+}
+
+/// The ready-made players, the account with two roles, and a player new to the game.
+const std::vector<std::string> accounts = {"mid", "late", "twins", "newcomer"};
+
+/// What the client sends by hand and reads without a command type: the payment's order, which the platform
+/// reads, and the error report, whose answer nobody reads.
+const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logreport"};
+
+/// Refused to each of the players with every argument that the world supplies: each needs a state that the
+/// seeded world does not give them (a tower entered, a request waiting, a leader's post, a texts' choice),
+/// so their answers are not read here yet. One that comes to be read must leave the list.
+const std::set<std::string, std::less<>> unansweredHere = {"activeDoor",
+                                                           "agreeBackPartner",
+                                                           "agreeClub",
+                                                           "applyClub",
+                                                           "avengeKillBack",
+                                                           "bulidStoneCar",
+                                                           "buyBackPartner",
+                                                           "buyClub",
+                                                           "buyEquipRW",
+                                                           "buyEquipZK",
+                                                           "buyHonorShop",
+                                                           "buyKeys",
+                                                           "buyManorPower",
+                                                           "buyPower",
+                                                           "cancelGvg",
+                                                           "changeBaoZangItem",
+                                                           "changeCDKEY",
+                                                           "changeClub",
+                                                           "changePartnerName",
+                                                           "changeThings",
+                                                           "creatCountry",
+                                                           "dailyAct",
+                                                           "dazaoAdv2Equip",
+                                                           "dazaoAdvEquip",
+                                                           "dazaoEquip",
+                                                           "delClub",
+                                                           "delFriend",
+                                                           "delGvg",
+                                                           "delPvpReplay",
+                                                           "delRobcarReplay",
+                                                           "disPartnerLoyal",
+                                                           "disagreeBackPartner",
+                                                           "disagreeClub",
+                                                           "doAttackBoss",
+                                                           "doAttackClub",
+                                                           "doAttackManor",
+                                                           "doAttackQiZhi",
+                                                           "doTower",
+                                                           "donateClubCar",
+                                                           "downMember",
+                                                           "employPartner",
+                                                           "freeMoveManor",
+                                                           "friendHelp",
+                                                           "getAct13Award",
+                                                           "getAct6FirstPay",
+                                                           "getAct6Reward",
+                                                           "getAllMine",
+                                                           "getAvengeInfo",
+                                                           "getBaoZangEquip",
+                                                           "getCarReward",
+                                                           "getCdKeyGift",
+                                                           "getDayActiveAward",
+                                                           "getGemAward",
+                                                           "getGiftNew",
+                                                           "getGuanZhan",
+                                                           "getGvgReply",
+                                                           "getGvglog",
+                                                           "getMineByXY",
+                                                           "getPrisonLogByOrder",
+                                                           "goToBaoZang",
+                                                           "healPartner",
+                                                           "healPartnerAtonce",
+                                                           "joinClub",
+                                                           "joinCountry",
+                                                           "lookHDTeammate",
+                                                           "lookTeammate",
+                                                           "offdefCD",
+                                                           "onGem",
+                                                           "oneKeyRequest",
+                                                           "openBox",
+                                                           "openGem",
+                                                           "pvpReplay",
+                                                           "pvt",
+                                                           "pvwbReplay",
+                                                           "quickJoinClub",
+                                                           "reCall",
+                                                           "refreshTower",
+                                                           "relivePartner",
+                                                           "relivePartnerAtOnce",
+                                                           "removeStatue",
+                                                           "repairDef",
+                                                           "robcarReplay",
+                                                           "searchKeys",
+                                                           "selectByName",
+                                                           "sendEquip",
+                                                           "setEquip2",
+                                                           "setPartnerEquipRW",
+                                                           "setStatueByXY",
+                                                           "setToushiji",
+                                                           "startStatue",
+                                                           "taoZhuangEquip",
+                                                           "transAdvp",
+                                                           "upAdvp",
+                                                           "upBuildLv",
+                                                           "upGemRW",
+                                                           "upManorLV",
+                                                           "upMember",
+                                                           "upScienceLv",
+                                                           "upStatueLv",
+                                                           "upskilllv",
+                                                           "viewGuide"};
+
+/// Every command that the sandbox answers, asked by each of the players with arguments that its world
+/// supplies, is read by the client's reader of its name without a part missing.
+class SandboxAnswers : public ClientTest {
+protected:
+    /// A command that is refused without arguments is asked with each list that the world supplies, until
+    /// one is answered, unless another player's answer has been read already. The world is the same for
+    /// each ask.
+    void askEach(const std::string& account) {
+        const std::vector<Params> lists = argumentLists(*this);
+        const sandbox::World kept = server().realm.world.copy();
+        for (const auto& [command, handler] : sandbox::allHandlers().player) {
+            static_cast<void>(handler);
+            if (askWith(account, command, {}, kept) || read_.contains(command)) continue;
+            for (const Params& params : lists)
+                if (askWith(account, command, params, kept)) break;
+        }
+    }
+
+    /// Whether the answer was read.
+    bool askWith(const std::string& account, const std::string& command, const Params& params,
+                 const sandbox::World& kept) {
+        const Reply reply = ask(command, params);
+        const std::string asked = account + " " + command + Value::list(params).dump();
+        for (const std::string& problem : problems()) ADD_FAILURE() << asked << ": " << problem;
+        // A refusal changes nothing.
+        if (reply.result() != 0) server().realm.world = kept.copy();
+        return check(asked, command, reply);
+    }
+
+    bool check(const std::string& asked, const std::string& command, const Reply& reply) {
+        bool accepted = false;
+        const auto heard = [&](bool read) {
+            if (read)
+                read_.insert(command);
+            else
+                refusals_[command].emplace(asked.substr(0, asked.find(' ')),
+                                           asked + ": " + reply.dump().substr(0, 120));
+            accepted = accepted || read;
+        };
+        const auto unfit = [&](const std::string& reader, const std::string& why) {
+            ADD_FAILURE() << asked << " (" << reader << "): " << why << " in " << reply.dump().substr(0, 300);
+        };
+        if (const auto readers = CommandReaders::all().find(command);
+            readers != CommandReaders::all().end()) {
+            for (const auto& [type, read] : readers->second) {
+                try {
+                    heard(read(reply));
+                } catch (const std::exception& error) {
+                    unfit(typeName(type), error.what());
+                }
+            }
+            return accepted;
+        }
+        if (battle::battleTypeOf(command)) {
+            try {
+                if (reply.ok()) battle::FightLog::read(game().tables, reply);
+                heard(reply.ok());
+            } catch (const std::exception& error) {
+                unfit("the fight's log", error.what());
+            }
+            return accepted;
+        }
+        if (std::smatch number; std::regex_match(command, number, std::regex("Act(\\d+)Info"))) {
+            // The dialog of the activity reads it, and reports it when it does not fit.
+            if (reply.result() != 0) {
+                game().services.get<ActivitiesService>().openActivity(std::stoi(number[1]), reply);
+                for (const std::string& problem : problems()) unfit("its dialog", problem);
+                kit().dialogs.closeDialog("Activity" + number[1].str());
+            }
+            heard(reply.result() != 0);
+            return accepted;
+        }
+        if (!readByHand.contains(command)) missing_.insert(command);
+        return true;
+    }
+
+    std::set<std::string> read_, missing_;
+    /// The first refusal of each command, by player.
+    std::map<std::string, std::map<std::string, std::string>> refusals_;
+};
+
+TEST_F(SandboxAnswers, AreReadByTheClientsReaders) {
+    // Only the driver's openers ask for the player's country.
+    CommandReaders::add<MyCountry>();
+    for (const std::string& account : accounts) {
+        if (account != accounts.front()) launch();
+        start(account);
+        // The idle fight too is asked.
+        letHeroFight();
+        askEach(account);
+    }
+    for (const std::string& command : missing_) ADD_FAILURE() << command << ": the client has no reader";
+    for (const std::string& command : unansweredHere)
+        if (read_.contains(command)) ADD_FAILURE() << command << " is read now: take it off the unanswered";
+    for (const auto& [command, refusals] : refusals_) {
+        if (read_.contains(command) || unansweredHere.contains(command)) continue;
+        std::string told;
+        for (const auto& [account, refusal] : refusals) told += "\n  " + refusal;
+        ADD_FAILURE() << command << ": refused to every player" << told;
+    }
+}
+
+} // namespace
+} // namespace ember
