@@ -20,7 +20,9 @@ void addPieces(std::vector<Params>& lists, const sandbox::Player& player) {
     if (worn != player.pieces.end()) add(lists, {worn->first});
     const auto loose =
         std::ranges::find_if(player.pieces, [](const auto& each) { return each.second.euser == 0; });
-    if (loose != player.pieces.end()) add(lists, {loose->first});
+    if (loose == player.pieces.end()) return;
+    add(lists, {loose->first});
+    add(lists, {loose->first, loose->second.etype, 1});
 }
 
 /// Another player: a computer player, and one of the player's guild.
@@ -30,6 +32,7 @@ void addPlayers(std::vector<Params>& lists, drive::Driver& driver) {
     for (const auto& [uid, player] : realm.world.players) {
         if (uid == own.uid || !player.account.empty() || player.ujob == 0) continue;
         add(lists, {uid});
+        add(lists, {player.uname});
         break;
     }
     const sandbox::Guild* guild = sandbox::guildOf(realm, own);
@@ -44,6 +47,8 @@ void addPlayers(std::vector<Params>& lists, drive::Driver& driver) {
 
 /// What the player's answers name: a mail, the home's cell and the cells around it that hold something.
 void addAnswered(std::vector<Params>& lists, drive::Driver& driver) {
+    const Reply friends = driver.ask("friendList");
+    for (const Value& each : friends[1].items()) add(lists, {each["uid"].whole()});
     const Reply mails = driver.ask("getMail");
     for (const Value& mail : mails[1].items()) add(lists, {mail["mid"].whole()});
     const Reply manor = driver.ask("getMyManor");
@@ -69,6 +74,7 @@ std::vector<Params> argumentLists(drive::Driver& driver) {
     std::vector<Params> lists;
     addPieces(lists, player);
     for (const sandbox::Partner& partner : player.partners) add(lists, {partner.partnerid});
+    if (!player.partners.empty()) add(lists, {player.partners.front().partnerid, "新的名字"});
     // A few of the items held.
     std::size_t items = 0;
     for (const auto& [itemid, count] : player.items)

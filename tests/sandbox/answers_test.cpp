@@ -1,6 +1,8 @@
 #include <cxxabi.h>
 
+#include <iterator>
 #include <regex>
+#include <sstream>
 
 #include "battle/battle_type.h"
 #include "battle/fight_log.h"
@@ -24,6 +26,12 @@ std::string typeName(std::string_view mangled) {
     return name;
 }
 
+/// The names in a text, apart by blanks.
+std::set<std::string, std::less<>> namesIn(const std::string& text) {
+    std::istringstream names(text);
+    return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
+}
+
 /// The ready-made players, the account with two roles, and a player new to the game.
 const std::vector<std::string> accounts = {"mid", "late", "twins", "newcomer"};
 
@@ -32,109 +40,22 @@ const std::vector<std::string> accounts = {"mid", "late", "twins", "newcomer"};
 const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logreport"};
 
 /// Refused to each of the players with every argument that the world supplies: each needs a state that the
-/// seeded world does not give them (a tower entered, a request waiting, a leader's post, a texts' choice),
+/// seeded world does not give them (a tower entered, a request waiting, a leader's post, a code to redeem),
 /// so their answers are not read here yet. One that comes to be read must leave the list.
-const std::set<std::string, std::less<>> unansweredHere = {"activeDoor",
-                                                           "agreeBackPartner",
-                                                           "agreeClub",
-                                                           "applyClub",
-                                                           "avengeKillBack",
-                                                           "bulidStoneCar",
-                                                           "buyBackPartner",
-                                                           "buyClub",
-                                                           "buyEquipRW",
-                                                           "buyEquipZK",
-                                                           "buyHonorShop",
-                                                           "buyKeys",
-                                                           "buyManorPower",
-                                                           "buyPower",
-                                                           "cancelGvg",
-                                                           "changeBaoZangItem",
-                                                           "changeCDKEY",
-                                                           "changeClub",
-                                                           "changePartnerName",
-                                                           "changeThings",
-                                                           "creatCountry",
-                                                           "dailyAct",
-                                                           "dazaoAdv2Equip",
-                                                           "dazaoAdvEquip",
-                                                           "dazaoEquip",
-                                                           "delClub",
-                                                           "delFriend",
-                                                           "delGvg",
-                                                           "delPvpReplay",
-                                                           "delRobcarReplay",
-                                                           "disPartnerLoyal",
-                                                           "disagreeBackPartner",
-                                                           "disagreeClub",
-                                                           "doAttackBoss",
-                                                           "doAttackClub",
-                                                           "doAttackManor",
-                                                           "doAttackQiZhi",
-                                                           "doTower",
-                                                           "donateClubCar",
-                                                           "downMember",
-                                                           "employPartner",
-                                                           "freeMoveManor",
-                                                           "friendHelp",
-                                                           "getAct13Award",
-                                                           "getAct6FirstPay",
-                                                           "getAct6Reward",
-                                                           "getAllMine",
-                                                           "getAvengeInfo",
-                                                           "getBaoZangEquip",
-                                                           "getCarReward",
-                                                           "getCdKeyGift",
-                                                           "getDayActiveAward",
-                                                           "getGemAward",
-                                                           "getGiftNew",
-                                                           "getGuanZhan",
-                                                           "getGvgReply",
-                                                           "getGvglog",
-                                                           "getMineByXY",
-                                                           "getPrisonLogByOrder",
-                                                           "goToBaoZang",
-                                                           "healPartner",
-                                                           "healPartnerAtonce",
-                                                           "joinClub",
-                                                           "joinCountry",
-                                                           "lookHDTeammate",
-                                                           "lookTeammate",
-                                                           "offdefCD",
-                                                           "onGem",
-                                                           "oneKeyRequest",
-                                                           "openBox",
-                                                           "openGem",
-                                                           "pvpReplay",
-                                                           "pvt",
-                                                           "pvwbReplay",
-                                                           "quickJoinClub",
-                                                           "reCall",
-                                                           "refreshTower",
-                                                           "relivePartner",
-                                                           "relivePartnerAtOnce",
-                                                           "removeStatue",
-                                                           "repairDef",
-                                                           "robcarReplay",
-                                                           "searchKeys",
-                                                           "selectByName",
-                                                           "sendEquip",
-                                                           "setEquip2",
-                                                           "setPartnerEquipRW",
-                                                           "setStatueByXY",
-                                                           "setToushiji",
-                                                           "startStatue",
-                                                           "taoZhuangEquip",
-                                                           "transAdvp",
-                                                           "upAdvp",
-                                                           "upBuildLv",
-                                                           "upGemRW",
-                                                           "upManorLV",
-                                                           "upMember",
-                                                           "upScienceLv",
-                                                           "upStatueLv",
-                                                           "upskilllv",
-                                                           "viewGuide"};
+const std::set<std::string, std::less<>> unansweredHere = namesIn(
+    "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack bulidStoneCar buyBackPartner buyClub "
+    "buyEquipRW buyEquipZK buyHonorShop buyKeys buyManorPower buyPower cancelGvg changeBaoZangItem "
+    "changeCDKEY changeClub changeThings creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip "
+    "delClub delFriend delGvg delPvpReplay delRobcarReplay disPartnerLoyal disagreeBackPartner "
+    "disagreeClub doAttackBoss doAttackClub doAttackManor doAttackQiZhi doTower donateClubCar downMember "
+    "employPartner freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine "
+    "getAvengeInfo getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGiftNew "
+    "getGuanZhan getGvgReply getGvglog getMineByXY getPrisonLogByOrder goToBaoZang healPartner "
+    "healPartnerAtonce joinClub joinCountry lookHDTeammate lookTeammate offdefCD onGem oneKeyRequest "
+    "openBox openGem pvpReplay pvt pvwbReplay quickJoinClub reCall refreshTower relivePartner "
+    "relivePartnerAtOnce removeStatue repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW "
+    "setStatueByXY setToushiji startStatue taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV "
+    "upMember upScienceLv upStatueLv upskilllv viewGuide");
 
 /// Every command that the sandbox answers, asked by each of the players with arguments that its world
 /// supplies, is read by the client's reader of its name without a part missing.
