@@ -45,10 +45,27 @@ void addPlayers(std::vector<Params>& lists, drive::Driver& driver) {
     }
 }
 
-/// What the player's answers name: a mail, the home's cell and the cells around it that hold something.
+/// The ids in the first entry of each list of a reply, and each number of a list of numbers.
+void addIdsOf(std::vector<Params>& lists, const Reply& reply) {
+    for (const Value& part : reply.items()) {
+        for (const Value& entry : part.items()) {
+            if (entry.strictNumber()) add(lists, {entry.whole()});
+            for (const char* key : {"eid", "gid", "logid", "id", "itemid"})
+                if (entry[key].strictNumber()) add(lists, {entry[key].whole()});
+            if (entry.isMap()) break;
+        }
+    }
+}
+
+/// What the player's answers name: the shops' goods, the tasks and gifts, the arena's logs, a mail, the
+/// home's cell and the cells around it that hold something.
 void addAnswered(std::vector<Params>& lists, drive::Driver& driver) {
+    for (const char* listing : {"getShopZK", "getHonorShop", "getGiftInfoNew", "getPvpHistoryList"})
+        addIdsOf(lists, driver.ask(listing));
     const Reply friends = driver.ask("friendList");
     for (const Value& each : friends[1].items()) add(lists, {each["uid"].whole()});
+    const Reply guides = driver.ask("getGuideInfo");
+    for (const auto& guide : guides[1].fields()) add(lists, {guide.first});
     const Reply mails = driver.ask("getMail");
     for (const Value& mail : mails[1].items()) add(lists, {mail["mid"].whole()});
     const Reply manor = driver.ask("getMyManor");
@@ -83,6 +100,7 @@ std::vector<Params> argumentLists(drive::Driver& driver) {
     addAnswered(lists, driver);
     addCells(lists, driver.server().realm);
     add(lists, {sandbox::firstSkillId(player.ujob, 1)});
+    if (player.skill[0] > 0) add(lists, {player.skill[0]});
     for (int small = 1; small <= 3; ++small) add(lists, {small});
     add(lists, {"新的名字", "新的宣言"});
     return lists;

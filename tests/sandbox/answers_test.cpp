@@ -44,18 +44,18 @@ const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logre
 /// so their answers are not read here yet. One that comes to be read must leave the list.
 const std::set<std::string, std::less<>> unansweredHere = namesIn(
     "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack bulidStoneCar buyBackPartner buyClub "
-    "buyEquipRW buyEquipZK buyHonorShop buyKeys buyManorPower buyPower cancelGvg changeBaoZangItem "
-    "changeCDKEY changeClub changeThings creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip "
-    "delClub delFriend delGvg delPvpReplay delRobcarReplay disPartnerLoyal disagreeBackPartner "
-    "disagreeClub doAttackBoss doAttackClub doAttackManor doAttackQiZhi doTower donateClubCar downMember "
-    "employPartner freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine "
-    "getAvengeInfo getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGiftNew "
-    "getGuanZhan getGvgReply getGvglog getMineByXY getPrisonLogByOrder goToBaoZang healPartner "
-    "healPartnerAtonce joinClub joinCountry lookHDTeammate lookTeammate offdefCD onGem oneKeyRequest "
-    "openBox openGem pvpReplay pvt pvwbReplay quickJoinClub reCall refreshTower relivePartner "
-    "relivePartnerAtOnce removeStatue repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW "
-    "setStatueByXY setToushiji startStatue taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV "
-    "upMember upScienceLv upStatueLv upskilllv viewGuide");
+    "buyHonorShop buyKeys buyManorPower buyPower cancelGvg changeBaoZangItem changeCDKEY changeClub "
+    "changeThings creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delClub delFriend delGvg "
+    "delPvpReplay delRobcarReplay disPartnerLoyal disagreeBackPartner disagreeClub doAttackBoss "
+    "doAttackClub doAttackManor doAttackQiZhi doTower donateClubCar downMember employPartner "
+    "freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine getAvengeInfo "
+    "getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan getGvgReply "
+    "getGvglog getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce joinClub "
+    "joinCountry lookHDTeammate lookTeammate offdefCD onGem oneKeyRequest openBox openGem pvpReplay "
+    "pvwbReplay quickJoinClub reCall refreshTower relivePartner relivePartnerAtOnce removeStatue "
+    "repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji startStatue "
+    "taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV upMember upScienceLv upStatueLv "
+    "upskilllv");
 
 /// Every command that the sandbox answers, asked by each of the players with arguments that its world
 /// supplies, is read by the client's reader of its name without a part missing.
