@@ -106,4 +106,10 @@ std::vector<Params> argumentLists(drive::Driver& driver) {
     return lists;
 }
 
+std::vector<std::pair<std::string, Params>> preparations(const std::string& account) {
+    // The others keep the world as it is seeded, so that its first answers are read too.
+    if (account == "mid") return {{"createMyTower", {}}, {"buildManor", {}}, {"createGvg", {}}};
+    return {};
+}
+
 } // namespace ember

@@ -9,4 +9,8 @@ namespace ember {
 /// and the cells around it that hold something, a skill, small numbers and texts.
 std::vector<Params> argumentLists(drive::Driver& driver);
 
+/// What a player does first, so that the world holds what some commands need and the ready-made players
+/// lack: a tower entered, a home built, a team founded.
+std::vector<std::pair<std::string, Params>> preparations(const std::string& account);
+
 } // namespace ember

@@ -44,18 +44,17 @@ const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logre
 /// so their answers are not read here yet. One that comes to be read must leave the list.
 const std::set<std::string, std::less<>> unansweredHere = namesIn(
     "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack bulidStoneCar buyBackPartner buyClub "
-    "buyHonorShop buyKeys buyManorPower buyPower cancelGvg changeBaoZangItem changeCDKEY changeClub "
+    "buyEquipRW buyHonorShop buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub "
     "changeThings creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delClub delFriend delGvg "
-    "delPvpReplay delRobcarReplay disPartnerLoyal disagreeBackPartner disagreeClub doAttackBoss "
-    "doAttackClub doAttackManor doAttackQiZhi doTower donateClubCar downMember employPartner "
-    "freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine getAvengeInfo "
-    "getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan getGvgReply "
-    "getGvglog getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce joinClub "
-    "joinCountry lookHDTeammate lookTeammate offdefCD onGem oneKeyRequest openBox openGem pvpReplay "
-    "pvwbReplay quickJoinClub reCall refreshTower relivePartner relivePartnerAtOnce removeStatue "
-    "repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji startStatue "
-    "taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV upMember upScienceLv upStatueLv "
-    "upskilllv");
+    "delPvpReplay delRobcarReplay disagreeBackPartner disagreeClub disPartnerLoyal doAttackBoss "
+    "doAttackClub doAttackManor doAttackQiZhi donateClubCar doTower downMember employPartner "
+    "freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine getBaoZangEquip "
+    "getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan getGvglog getGvgReply "
+    "getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce joinClub joinCountry "
+    "lookHDTeammate lookTeammate offdefCD oneKeyRequest onGem openBox openGem pvpReplay pvwbReplay "
+    "quickJoinClub reCall relivePartner relivePartnerAtOnce removeStatue repairDef robcarReplay "
+    "searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji startStatue taoZhuangEquip "
+    "transAdvp upAdvp upBuildLv upGemRW upManorLV upMember upScienceLv upskilllv upStatueLv");
 
 /// Every command that the sandbox answers, asked by each of the players with arguments that its world
 /// supplies, is read by the client's reader of its name without a part missing.
@@ -65,6 +64,8 @@ protected:
     /// one is answered, unless another player's answer has been read already. The world is the same for
     /// each ask.
     void askEach(const std::string& account) {
+        for (const auto& [command, params] : preparations(account))
+            if (ask(command, params).result() != 1) ADD_FAILURE() << account << " cannot " << command;
         const std::vector<Params> lists = argumentLists(*this);
         const sandbox::World kept = server().realm.world.copy();
         for (const auto& [command, handler] : sandbox::allHandlers().player) {
