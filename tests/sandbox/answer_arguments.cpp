@@ -109,6 +109,7 @@ std::vector<Params> argumentLists(drive::Driver& driver) {
 std::vector<std::pair<std::string, Params>> preparations(const std::string& account) {
     // The others keep the world as it is seeded, so that its first answers are read too.
     if (account == "mid") return {{"createMyTower", {}}, {"buildManor", {}}, {"createGvg", {}}};
+    if (account == "twins") return {{"createClub", {"新的公会", "新的宣言"}}};
     return {};
 }
 

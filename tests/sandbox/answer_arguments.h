@@ -10,7 +10,7 @@ namespace ember {
 std::vector<Params> argumentLists(drive::Driver& driver);
 
 /// What a player does first, so that the world holds what some commands need and the ready-made players
-/// lack: a tower entered, a home built, a team founded.
+/// lack: a tower entered, a home built, a team founded, a guild led.
 std::vector<std::pair<std::string, Params>> preparations(const std::string& account);
 
 } // namespace ember

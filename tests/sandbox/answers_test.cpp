@@ -43,18 +43,21 @@ const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logre
 /// seeded world does not give them (a tower entered, a request waiting, a leader's post, a code to redeem),
 /// so their answers are not read here yet. One that comes to be read must leave the list.
 const std::set<std::string, std::less<>> unansweredHere = namesIn(
-    "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack bulidStoneCar buyBackPartner buyClub "
-    "buyEquipRW buyHonorShop buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub "
-    "changeThings creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delClub delFriend delGvg "
-    "delPvpReplay delRobcarReplay disagreeBackPartner disagreeClub disPartnerLoyal doAttackBoss "
-    "doAttackClub doAttackManor doAttackQiZhi donateClubCar doTower downMember employPartner "
-    "freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward getAllMine getBaoZangEquip "
-    "getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan getGvglog getGvgReply "
-    "getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce joinClub joinCountry "
-    "lookHDTeammate lookTeammate offdefCD oneKeyRequest onGem openBox openGem pvpReplay pvwbReplay "
-    "quickJoinClub reCall relivePartner relivePartnerAtOnce removeStatue repairDef robcarReplay "
-    "searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji startStatue taoZhuangEquip "
-    "transAdvp upAdvp upBuildLv upGemRW upManorLV upMember upScienceLv upskilllv upStatueLv");
+    "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack buyBackPartner buyClub buyEquipRW "
+    "buyHonorShop buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub changeThings "
+    "creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delFriend delGvg delPvpReplay "
+    "delRobcarReplay disagreeBackPartner disagreeClub disPartnerLoyal doAttackBoss doAttackClub "
+    "doAttackManor doAttackQiZhi donateClubCar doTower downMember employPartner freeMoveManor friendHelp "
+    "getAct13Award getAct6FirstPay getAct6Reward getAllMine getBaoZangEquip getCarReward getCdKeyGift "
+    "getDayActiveAward getGemAward getGuanZhan getGvglog getGvgReply getMineByXY getPrisonLogByOrder "
+    "goToBaoZang healPartner healPartnerAtonce joinClub joinCountry lookHDTeammate lookTeammate offdefCD "
+    "oneKeyRequest onGem openBox openGem pvpReplay pvwbReplay quickJoinClub reCall relivePartner "
+    "relivePartnerAtOnce removeStatue repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW "
+    "setStatueByXY setToushiji taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV upMember "
+    "upScienceLv upskilllv upStatueLv");
+
+/// Only the driver's openers ask for the player's country.
+[[maybe_unused]] const bool countryListed = readerListed<MyCountry>;
 
 /// Every command that the sandbox answers, asked by each of the players with arguments that its world
 /// supplies, is read by the client's reader of its name without a part missing.
@@ -140,8 +143,6 @@ protected:
 };
 
 TEST_F(SandboxAnswers, AreReadByTheClientsReaders) {
-    // Only the driver's openers ask for the player's country.
-    CommandReaders::add<MyCountry>();
     for (const std::string& account : accounts) {
         if (account != accounts.front()) launch();
         start(account);
