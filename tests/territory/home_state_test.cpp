@@ -191,5 +191,27 @@ TEST_F(HomeStateDialog, TheBountyButtonListsOnlyThoseOnThePlayerInRedWithoutAPos
     EXPECT_FALSE(shows("btn_position"));
 }
 
+TEST_F(HomeStateDialog, AnUpkeepAnsweredWithoutWhatItCostBooksNothingAndSaysSo) {
+    for (const auto& [command, button] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"repairManor", "btn_service"}, {"repairDef", "btn_defence"}, {"openProtect", "btn_protect"}}) {
+        SCOPED_TRACE(command);
+        showState({.manorhp = 2000, .fire = 0, .def = 3});
+        const ThroneRes before = stores();
+        const Amount diamonds = game().user.ug;
+        tap(button);
+        replyWith(command, "[1]");
+        answerYes();
+        EXPECT_THAT(toasts(), Contains("服务器错误"));
+        EXPECT_THAT(problems(),
+                    ElementsAre(HasSubstr(std::string("the reply to ") + command + " does not fit")));
+        EXPECT_EQ(stores().wood, before.wood);
+        EXPECT_EQ(stores().iron, before.iron);
+        EXPECT_EQ(game().user.ug, diamonds);
+        EXPECT_EQ(text("lbl_life"), "2000/2500");
+        EXPECT_EQ(text("lbl_defence"), "3/5");
+        kit().dialogs.closeDialog("ThroneState");
+    }
+}
+
 } // namespace
 } // namespace ember
