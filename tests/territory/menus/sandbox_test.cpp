@@ -6,7 +6,7 @@
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {
