@@ -2,6 +2,7 @@
 #include "drive/chat_tap.h"
 #include "features/guild/home/club_home.h"
 #include "home_test.h"
+#include "kit/animation.h"
 
 namespace ember {
 namespace {
@@ -45,6 +46,21 @@ TEST_F(GuildHome, ShowsTheGuildWithItsTwoNewestNews) {
     tap("btn_escort");
     EXPECT_THAT(toasts(), Contains("公会等级2级开放商队"));
     EXPECT_THAT(sent("getCarInfo"), IsEmpty());
+}
+
+TEST_F(GuildHome, TheWorshipMarkerGoesOnlyWhenTheServerLetsThePlayerIn) {
+    game().user.guide["club"] = 0;
+    openGuild();
+    const auto marked = [this] { return badge::isOn(*find("btn_worship")->node); };
+    EXPECT_TRUE(marked());
+    refuse("prayInfo", "不在公会");
+    tap("btn_worship");
+    EXPECT_THAT(toasts(), Contains("不在公会"));
+    EXPECT_TRUE(marked()) << "a refusal leaves the marker";
+    tap("btn_worship");
+    EXPECT_TRUE(isOpen("ClubWorship"));
+    kit().dialogs.closeDialog("ClubWorship");
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(GuildHome, TheNewsTheRankingAndTheExchange) {

@@ -112,6 +112,7 @@ struct Driver::Rig {
     /// Its own, or another driver's.
     sandbox::Sandbox* server;
     std::vector<std::string> problems;
+    std::deque<AnalyticsReport> reported;
     std::unique_ptr<Engine> engine;
     /// After the engine, as the handlers that wait in it may hold nodes.
     WireTap wire;
@@ -140,6 +141,10 @@ void Driver::launch() {
     application().clientCreated.connect(rig.lifetime, [&rig](Client& client) {
         client.kit.errors.reported.connect(rig.lifetime, [&rig](const std::string& message) {
             rig.problems.push_back("error: " + message);
+        });
+        client.platform.reported.connect(rig.lifetime, [&rig](const AnalyticsReport& report) {
+            rig.reported.push_back(report);
+            if (rig.reported.size() > analyticsKept) rig.reported.pop_front();
         });
     });
     application().start();
@@ -242,6 +247,11 @@ double Driver::wallClock() const {
 std::vector<SentRequest> Driver::requests() {
     const auto sent = std::exchange(wire().sent, {});
     return {sent.begin(), sent.end()};
+}
+
+std::vector<AnalyticsReport> Driver::analytics() {
+    const auto told = std::exchange(rig_->reported, {});
+    return {told.begin(), told.end()};
 }
 
 std::vector<std::string> Driver::problems() {

@@ -5,7 +5,7 @@
 #include "features/territory/war/garrison_rules.h"
 #include "sandbox/rules/war_reports.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/war_fixture.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {
