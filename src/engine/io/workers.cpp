@@ -70,7 +70,7 @@ void Workers::finish() {
 
 void Workers::handOver() {
     std::uint64_t count = 0;
-    [[maybe_unused]] const auto read = ::read(ready_, &count, sizeof count);
+    [[maybe_unused]] const auto drained = ::read(ready_, &count, sizeof count);
     std::vector<Running> ended;
     {
         const std::scoped_lock lock(mutex_);
@@ -83,10 +83,17 @@ void Workers::handOver() {
             }
         }
     }
+    for (Running& each : ended) each.thread.join();
+    // Every result is handed over, though one throws; the first that does reaches the loop.
+    std::exception_ptr thrown;
     for (Running& each : ended) {
-        each.thread.join();
-        if (!each.owner.expired() && *each.result) (*each.result)();
+        try {
+            if (!each.owner.expired() && *each.result) (*each.result)();
+        } catch (...) {
+            if (!thrown) thrown = std::current_exception();
+        }
     }
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 } // namespace ember
