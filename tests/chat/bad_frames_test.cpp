@@ -9,6 +9,7 @@
 #include "features/chat/connection.h"
 #include "model/user.h"
 #include "sandbox/chat/server.h"
+#include "sandbox/rules/guilds.h"
 #include "sandbox/rules/population.h"
 #include "support/client_test.h"
 
@@ -160,11 +161,16 @@ private:
     sandbox::chat::Reader reader_;
 };
 
-std::string worldLine(Amount uid, const std::string& said) {
+std::string lineIn(const std::string& channel, Amount uid, const std::string& said) {
     ByteBuffer body;
-    return chat::framed(body.writeInt(chat::Text)
-                            .writeInt(static_cast<std::int32_t>(uid))
-                            .writeString(R"({"channel":"world","content":[{"msg":")" + said + R"("}]})"));
+    return chat::framed(
+        body.writeInt(chat::Text)
+            .writeInt(static_cast<std::int32_t>(uid))
+            .writeString(R"({"channel":")" + channel + R"(","content":[{"msg":")" + said + R"("}]})"));
+}
+
+std::string worldLine(Amount uid, const std::string& said) {
+    return lineIn("world", uid, said);
 }
 
 class BadFrames : public ClientTest {
@@ -280,6 +286,33 @@ TEST_F(BadFrames, ComeOnlyFromPlayersSignedInToTheGame) {
     wait(0.2);
     after.kinds();
     EXPECT_TRUE(after.closed) << "a player who has logged out";
+}
+
+TEST_F(BadFrames, NameOnlyTheGuildThatTheGameKnows) {
+    drive::Driver other(drive::Options{.sandbox = &server()});
+    other.launch();
+    other.wire().hold("pve");
+    start("late");
+    other.start("mid");
+    const Amount guild = sandbox::guildOf(server().realm, player())->cid;
+    Texts said;
+    Lifetime listening;
+    game().services.get<ChatStream>().lines.connect(listening, [&](const ChatLine& line) {
+        said.insert(said.end(), line.record.content.begin(), line.record.content.end());
+    });
+
+    Peer stranger(chatAddress()), member(chatAddress());
+    stranger.logIn(other.player().uid, key());
+    ByteBuffer body;
+    stranger.send(chat::framed(body.writeInt(chat::ClubChanged)
+                                   .writeInt(static_cast<std::int32_t>(other.player().uid))
+                                   .writeInt(static_cast<std::int32_t>(guild))));
+    stranger.send(lineIn("club", other.player().uid, "偷听"));
+    member.logIn(player().uid, key());
+    member.send(lineIn("club", player().uid, "自己人"));
+    wait(0.2);
+    EXPECT_THAT(said, ElementsAre("自己人"));
+    EXPECT_THAT(other.problems(), IsEmpty());
 }
 
 } // namespace

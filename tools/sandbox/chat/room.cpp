@@ -89,7 +89,8 @@ void Room::handle(Session session, const Frame& frame) {
     case Probe: return outlet_.send(session, encode({Dropped, Json::array({0, 0})}));
     case Text:
     case Voice: return say(session, frame);
-    case ClubChanged: member.club = amountOf(frame.fields, 1); return;
+    // The guild that the client names is a cue: the game server's word is what counts.
+    case ClubChanged: member.club = clubOf(member.uid); return;
     default: return;
     }
 }
