@@ -208,6 +208,7 @@ void Driver::host(const std::string& name, const std::string& text) {
 
 void Driver::runFrames(double count) {
     if (rig_->server) rig_->server->chat->poll();
+    engine().workers.finish(); // on the virtual clock, work beside the loop takes no time
     rig_->running.elapsed += count * frameTime;
     engine().advance(count * frameTime);
 }
@@ -217,7 +218,10 @@ void Driver::wait(double seconds) {
     // chat server answers first, so that bytes on their way wake the client as they would the real loop.
     for (double left = std::max(1.0, std::round(seconds / frameTime)); left > 0;) {
         if (rig_->server) rig_->server->chat->poll();
-        const double count = std::clamp(std::floor(engine().restsFor(false) / frameTime), 1.0, left);
+        // Work beside the loop hands its result over in the next frame, which may start more.
+        const double count = engine().workers.busy()
+                                 ? 1.0
+                                 : std::clamp(std::floor(engine().restsFor(false) / frameTime), 1.0, left);
         runFrames(count);
         left -= count;
     }
