@@ -48,6 +48,10 @@ void describe(CLI::App& options, Launch& launch) {
     options.add_option("--channel", launch.channelAccount,
                        "Signs in as ACCOUNT through a stand-in channel, whose payments ask in the window and "
                        "are reported to the endpoint's payment notice");
+    options
+        .add_option("--max-reply", launch.settings.replyBytes,
+                    "The longest reply taken from a server, in bytes; a longer one is a network failure")
+        ->capture_default_str();
     options.add_flag("--verbose", launch.verbose, "Writes the log to the console");
     options.add_option("--frame-log", launch.frameLog, "Writes a line to this file for each frame shown");
 }

@@ -62,8 +62,9 @@ struct ChargeLarge {
 /// Coins for diamonds.
 struct ShopBuyCoin {
     static constexpr std::string_view name = "ShopBuyCoin";
-    /// The screen under it whose header shows the player's means: it hears each purchase.
-    Owned<void()> onBought;
+    /// The screen under it whose header shows the player's means: it shows them anew when the dialog opens
+    /// and after each purchase.
+    Owned<void()> showParentHeader;
 };
 
 /// Goods for a currency of a mode: "PvP" the arena's reputation, "Club" the guild's contribution.

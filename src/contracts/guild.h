@@ -230,7 +230,8 @@ public:
     virtual void openBuildings() {}
     /// Opens "ClubEscort" for a guild of level 2 or more; below, it says so.
     virtual void openCaravans(int /*guildLevel*/) {}
-    virtual void openWorship() {}
+    /// Opens "ClubWorship" on the statue's reply; `onOpened` hears that the server answered with it.
+    virtual void openWorship(Owned<void()> /*onOpened*/) {}
     virtual void openBlessings() {}
 };
 

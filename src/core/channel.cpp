@@ -66,7 +66,8 @@ void Channel::transmit(Owner owner, const std::string& name, RawRequest request,
                             ? Timer()
                             : scheduler_.performWithDelayGlobal(lifetime_, loadingDelay, showLoading);
 
-    HttpRequest http{request.url, std::move(request.body)};
+    HttpRequest http{
+        .url = request.url, .body = std::move(request.body), .maxBytes = config_.settings.replyBytes};
     const std::function onDone = [=, this](const HttpResponse& response) {
         Timer(timer).cancel();
         if (*shown) prompts_.closeAlert();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,18 @@ struct Settings {
     std::int32_t chatKey = 0;
     /// The voice service's key for this app, as it issued it; only read while voice chat is on.
     std::string voiceAppKey;
+
+    /// The longest reply to a command or a request of the update screen, in bytes; a longer one is a network
+    /// failure. The longest that the game sends, a full bag, is below 100 kB; a reply near the bound still takes a
+    /// moment to read, so the bound leaves a margin of ten and no more.
+    std::size_t replyBytes = std::size_t{1} << 20;
+    /// The largest resource package, and the seconds that its download may take.
+    std::size_t packageBytes = std::size_t{128} << 20;
+    double packageSeconds = 900;
+    /// What a package may unpack to, in all and in any one file; all of the game's resources are below
+    /// 80 MB, and none of its files reaches 1 MB.
+    std::size_t unpackedBytes = std::size_t{256} << 20;
+    std::size_t unpackedFileBytes = std::size_t{32} << 20;
 };
 
 /// Keys of the key-value store that more than one place reads.

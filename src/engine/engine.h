@@ -11,6 +11,7 @@
 #include "engine/io/http.h"
 #include "engine/io/key_value_store.h"
 #include "engine/io/watches.h"
+#include "engine/io/workers.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/touch_router.h"
 
@@ -66,6 +67,7 @@ public:
     Assets assets;
     Dispatcher dispatcher;
     Watches watches;
+    Workers workers{watches};
     Stage stage;
     Layouts layouts;
     TouchRouter touches;

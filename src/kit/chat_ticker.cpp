@@ -8,17 +8,6 @@ namespace {
 /// Marks the rows that the ticker put on a node, so that the next line finds them.
 constexpr int tickerRowTag = 0x7c4a7;
 
-/// The line without the breaks that end it: the ticker has one row.
-Runs oneRow(Runs line) {
-    while (!line.empty() && !line.back().node && line.back().picture.empty()) {
-        std::string& text = line.back().text;
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        if (!text.empty()) break;
-        line.pop_back();
-    }
-    return line;
-}
-
 } // namespace
 
 void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*reduce*/) {
@@ -37,7 +26,7 @@ void showTickerLine(Node& ticker, const Runs& line, Callback onFirstTap, bool /*
     auto& icon = row.add<Image>("res/ui/images/img_102.png");
     icon.setTouchable(false);
     icon.setPosition({20, 20});
-    auto& text = row.add<RichText>(oneRow(line));
+    auto& text = row.add<RichText>(line);
     text.setName("rich_chat_ticker");
     text.setTouchable(false);
     // The whole line as composed: the row clips what runs past its edge.

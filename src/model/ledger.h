@@ -50,6 +50,8 @@ public:
     /// A reward booked with its toast on.
     Signal<const RewardItem&> rewardAnnounced;
     Signal<> outdated;
+    /// The player information has been read anew into the player record.
+    Signal<> uinfoRead;
 
 private:
     void addCurrency(int itemid, Amount count);

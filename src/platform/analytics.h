@@ -4,22 +4,33 @@
 
 namespace ember {
 
+/// One report that the client makes to the host's analytics: the service, its method and the arguments.
+struct AnalyticsReport {
+    std::string service;
+    std::string method;
+    std::vector<Value> arguments;
+};
+
+/// Hears every report as the client makes it, also on the desktop, whose missing host hears none.
+using AnalyticsLog = Signal<const AnalyticsReport&>;
+
 /// An analytics service whose SDK lives in the host. Nothing is buffered, retried or answered.
 class AnalyticsService {
 protected:
-    AnalyticsService(Bridge& bridge, std::string hostClass)
-        : bridge_(bridge), hostClass_(std::move(hostClass)) {}
+    AnalyticsService(Bridge& bridge, const AnalyticsLog& log, std::string hostClass)
+        : bridge_(bridge), log_(log), hostClass_(std::move(hostClass)) {}
 
     void doLogger(const std::string& method, const std::string& typeText, const HostList& arguments = {});
 
 private:
     Bridge& bridge_;
+    const AnalyticsLog& log_;
     std::string hostClass_;
 };
 
 class TalkingData : AnalyticsService {
 public:
-    explicit TalkingData(Bridge& bridge) : AnalyticsService(bridge, "TalkingData") {}
+    TalkingData(Bridge& bridge, const AnalyticsLog& log) : AnalyticsService(bridge, log, "TalkingData") {}
 
     void setAccount(const std::string& id) { doLogger("setAccount", "(S)V", {id}); }
     void setGameServer(const std::string& name) { doLogger("setGameServer", "(S)V", {name}); }
@@ -45,7 +56,7 @@ public:
 
 class DataEye : AnalyticsService {
 public:
-    explicit DataEye(Bridge& bridge) : AnalyticsService(bridge, "DataEye") {}
+    DataEye(Bridge& bridge, const AnalyticsLog& log) : AnalyticsService(bridge, log, "DataEye") {}
 
     void login(const std::string& id, const std::string& server) { doLogger("login", "(SS)V", {id, server}); }
     void logout() { doLogger("logout", "()V"); }

@@ -118,11 +118,13 @@ void Platform::doSubmitGameInfo(bool justCreated) {
 }
 
 void Platform::platformLogSpendCredits(int reason, Amount amount) {
+    reported({"MyPlatform", "PlatformLogSpendCredits", {toText(reason), amount}});
     if (!isLocal())
         bridge.android("MyPlatform", "PlatformLogSpendCredits", "(SI)V", {toText(reason), amount});
 }
 
 void Platform::platformCompleteTutorial() {
+    reported({"MyPlatform", "PlatformCompleteTutorial", {}});
     if (!isLocal()) bridge.android("MyPlatform", "PlatformCompleteTutorial", "()V");
 }
 

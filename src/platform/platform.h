@@ -99,8 +99,10 @@ public:
     const PlatformServices services;
     Bridge bridge;
     AppUtils utils;
-    TalkingData talkingData{bridge};
-    DataEye dataEye{bridge};
+    /// Every report to the analytics and of the spends and the tutorial, whether or not a host hears it.
+    AnalyticsLog reported;
+    TalkingData talkingData{bridge, reported};
+    DataEye dataEye{bridge, reported};
 
     SignIn signIn;
     /// The account's id for the analytics.

@@ -65,6 +65,19 @@ TEST_F(Charging, APaidOrderIsCreditedOnceByTheProviderAndReadBackByTheClient) {
     EXPECT_EQ(game().user.paygift, 1);
 }
 
+TEST_F(Charging, TheOpenChargeListFollowsThePaymentOnceItIsBooked) {
+    game().user.paygift = 0;
+    const Amount order = buyRow(2);
+    EXPECT_EQ(text("rich_vip"), "再充值60钻石即可成为VIP1");
+    ASSERT_TRUE(sandbox::settleOrder(server().realm, order));
+    hostReports("success|x");
+    // Still open, the list shows the level that the payment reached, and the first-charge badges are gone.
+    ASSERT_TRUE(isOpen("Charge"));
+    EXPECT_EQ(text("rich_vip"), "再充值100钻石即可成为VIP2");
+    EXPECT_EQ(text("lbl_vip_now"), "V1");
+    EXPECT_FALSE(shows("img_badge"));
+}
+
 TEST_F(Charging, ACancelledOrFailedPaymentCreditsNothing) {
     const Amount diamonds = player().ug;
     const Amount order = buyRow(1);

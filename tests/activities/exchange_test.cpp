@@ -77,6 +77,22 @@ TEST_F(ExchangeTest, CoinsAreBoughtAtTheRowOfTheNextPurchaseUntilTheDayIsSpent) 
     EXPECT_EQ(game().user.buycoin, allowed);
 }
 
+TEST_F(ExchangeTest, OpenedFromTheShopItShowsTheShopsHeaderAnew) {
+    open("shopUI");
+    // The shop stayed open while a payment and a level came in.
+    User& user = game().user;
+    user.ug += 600;
+    user.ucoin += 7;
+    ++user.ulv;
+    user.vip = user.vip.number() + 1;
+    tap("btn_coin");
+    // The shop's own header, drawn before the game's.
+    EXPECT_EQ(text("lbm_ug#1"), toText(user.ug));
+    EXPECT_EQ(text("lbm_coin#1"), toText(user.ucoin));
+    EXPECT_EQ(text("lbm_lv#1"), "等级：" + toText(user.ulv) + "级");
+    EXPECT_EQ(text("bmf_vip#1"), "V" + toText(user.vip.number()));
+}
+
 TEST(ExchangeCatalogue, ListsByLevelWithTheQuantityOfTheLevel) {
     const auto names = [](int level) {
         std::vector<std::string> shown;

@@ -65,7 +65,8 @@ TEST_F(VipTest, EachPrivilegeLineIsWhiteGreenOrSplitByLevel) {
         1, "每天可以购买金币次数 " + toText(game().tables.cfgVip[1]["buycoin"].whole()) + " \n", green));
     // Split: the label in white, the value in green.
     EXPECT_TRUE(hasRun(4, "每天可以快速战斗次数 ", white));
-    EXPECT_TRUE(hasRun(4, toText(game().tables.cfgVip[4]["quickpve"].whole()) + " \n", green));
+    EXPECT_TRUE(hasRun(4, toText(game().tables.cfgVip[4]["quickpve"].whole()) + "\n", green))
+        << "the blank ends the white label";
     EXPECT_TRUE(hasRun(
         6, "每天可以快速战斗次数 " + toText(game().tables.cfgVip[6]["quickpve"].whole()) + " \n", white));
     EXPECT_TRUE(hasRun(

@@ -1,5 +1,4 @@
 #include "arena_test.h"
-#include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "kit/z_order.h"
 
@@ -28,20 +27,6 @@ protected:
         replyWith("getPvp", goodArena);
         kit().screens.switchTo(route::PvpUI{Arena::read(ask("getPvp"))});
         settle();
-    }
-    /// Answers what stands, and lets the fight that may have begun end.
-    void calmDown() {
-        for (int second = 0; second < 60; ++second) {
-            const bool fighting = game().services.get<FightService>().isRunning();
-            if (alert().empty() && !fighting) break;
-            for (const char* button : {"btn_close", "btn_yes", "btn_cancel"}) {
-                if (!alert().empty() && shows(button)) tap(button);
-            }
-            wait(1);
-        }
-        EXPECT_TRUE(alert().empty());
-        problems();
-        forgetRequests();
     }
     bool crashed() { return engine().stage.scene().childByTag(zorder::crash) != nullptr; }
 };
@@ -92,7 +77,7 @@ TEST_F(ArenaBadReplies, NoCommandOfTheArenaCrashesOnAReplyOfTheWrongShape) {
             EXPECT_TRUE(reported || !crashed()) << command << " " << body;
             EXPECT_THAT(commands(), Contains(command)) << body;
             engine().stage.scene().removeChildByTag(zorder::crash);
-            calmDown();
+            answerAndLetFightsEnd();
             for (const char* dialog :
                  {"PvpRule", "PvpLastSeason", "PvpReplayList", "PvpMailReward", "PvpRank"})
                 kit().dialogs.closeDialog(dialog);

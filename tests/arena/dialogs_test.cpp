@@ -35,6 +35,9 @@ TEST_F(ArenaDialogs, TheTiersOpenStepByStepAndTheCountdownsGoOnOnlyWhileOpen) {
     EXPECT_EQ(shownTiers(), 8);
     EXPECT_THAT(all("lbl_band"), Contains("1800-1900"));
     EXPECT_THAT(all("lbl_box"), Contains("无")) << "the first tier has no box";
+    // The counts keep the blanks that clear their icons.
+    EXPECT_THAT(all("lbl_box"), Contains("           *3"));
+    EXPECT_THAT(all("lbl_reputation"), Contains("          *15"));
     EXPECT_EQ(text("lbl_opening"), "奖励开启时间:00:00:02");
     EXPECT_EQ(color("lbl_opening"), color::red);
     EXPECT_EQ(text("lbl_seasonTime"), "2秒");

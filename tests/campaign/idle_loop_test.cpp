@@ -19,6 +19,13 @@ std::string fight(int battleTime, const std::string& figures = R"("stat":"")",
            role + "],[" + role + "]],[],10,20," + drops + ",7,0,0,0,[]]}]";
 }
 
+/// A reply of two million numbers, past what the client takes in.
+std::string longList() {
+    std::string list = "[1,[";
+    for (int number = 0; number < 2'200'000; ++number) list += "1,";
+    return list + "1]]";
+}
+
 class IdleLoopTest : public CampaignTest {
 protected:
     void SetUp() override { watch("mid"); }
@@ -91,14 +98,16 @@ TEST_F(IdleLoopTest, EveryFailedRequestEndsInARest) {
                                 {"<html>", failed, 10},
                                 {R"([0,"维护"])", failed, 30},
                                 {R"([3,"新版本",""])", failed, 30},
-                                {"", "网络错误, 休息一下再试", 30}};
+                                {"", "网络错误, 休息一下再试", 30},
+                                // far longer than any fight, as the network refuses it
+                                {longList(), "网络错误, 休息一下再试", 30}};
     for (const auto& each : failures) each.body.empty() ? wire().drop("pve") : wire().reply("pve", each.body);
     letHeroFight();
     for (const auto& [body, message, rest] : failures) {
         forgetRequests();
         settle();
         EXPECT_THAT(text("Label_waitMessage"), testing::StartsWith(message + " "));
-        EXPECT_NEAR(awaitRequest(), rest + 0.4, 0.7) << body;
+        EXPECT_NEAR(awaitRequest(), rest + 0.4, 0.7) << body.substr(0, 40);
     }
 }
 

@@ -351,7 +351,7 @@ TEST_F(ChatLog, TheTickerReplacesItsRowAndTakesOnlyTheFirstTap) {
     stream.showOnTickers({composer().compactLine(speaker, record), 200});
     settle();
     EXPECT_FALSE(shows("阿飞:第一句  \n"));
-    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:第二句");
+    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:第二句  \n");
     ASSERT_TRUE(stream.newestTickerLine());
     EXPECT_EQ(stream.newestTickerLine()->time, 200);
     tap("img_chat_ticker");
@@ -369,9 +369,9 @@ TEST_F(ChatLog, TheTickerShowsTheWholeLineAndLetsItsRowClipWhatRunsPast) {
     const Runs line = composer().compactLine(speaker, record);
     stream.showOnTickers({line, 100});
     settle();
-    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:" + words + "尾");
+    EXPECT_EQ(text("rich_chat_ticker"), "阿飞:" + words + "尾  \n");
     const auto& shown = dynamic_cast<const RichText&>(*kit().stage.scene().find("rich_chat_ticker"));
-    EXPECT_EQ(shown.runs().size(), line.size() - 1) << "only the break that ends the line is left out";
+    EXPECT_EQ(shown.runs().size(), line.size()) << "the closing run too";
     EXPECT_TRUE(kit().stage.scene().find("img_chat_ticker")->clips());
 }
 

@@ -275,7 +275,7 @@ TEST_F(ChatWindowTest, ABurstOfLinesGoesToTheTickersOnceWithItsLastAndFillsTheLo
     });
     EXPECT_THAT(heard, ElementsAre("玩家59:集合  \n"));
     settle();
-    EXPECT_EQ(text("rich_chat_ticker"), "玩家59:集合");
+    EXPECT_EQ(text("rich_chat_ticker"), "玩家59:集合  \n");
 
     openWindow();
     auto& log = chat().window()->worldLog();

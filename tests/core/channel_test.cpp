@@ -107,6 +107,21 @@ TEST_F(Commands, AFailureGoesToTheCallerOrElseToThePlayer) {
     EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"));
 }
 
+TEST_F(Commands, AReplyPastTheBoundIsANetworkFailure) {
+    // A list of that many bytes, its last number padded.
+    const auto listOf = [](std::size_t bytes) {
+        std::string list = "[1,[";
+        while (list.size() + 5 < bytes) list += "1,";
+        return list + std::string(bytes - list.size() - 2, '1') + "]]";
+    };
+    const std::size_t bound = Settings().replyBytes;
+    ping(listOf(bound));
+    ping(listOf(bound + 1));
+    settle();
+    ASSERT_THAT(events, ElementsAre(testing::StartsWith("reply [1"), "unanswered"));
+    EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"));
+}
+
 TEST_F(Commands, AReplyIsDroppedWithItsOwner) {
     ping("[1,[1]]", {.loading = Loading::AtOnce});
     lifetime.renew();

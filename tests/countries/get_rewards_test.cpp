@@ -38,7 +38,11 @@ TEST_F(GetRewardsTest, AHuntShowsItsGiftsAndClaimsThemIntoTheBag) {
 
     const Amount coins = game().user.ucoin, honour = game().items.getItemCount(8);
     forgetRequests();
+    wire().delay("getHunAward", 3);
     tap("btn_get");
+    wait(1.2);
+    EXPECT_TRUE(shows("img_circle")) << "the claim shows that it waits at once";
+    wait(2);
     settle();
     EXPECT_THAT(sent("getHunAward"), SizeIs(1));
     EXPECT_FALSE(isOpen("GetRewards"));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/io/tcp.h"
@@ -111,6 +112,24 @@ public:
         ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
     }
 
+    /// Answers a request with up to `total` bytes of a body that does not say its length, until the client
+    /// hangs up; returns how many it sent.
+    std::size_t pour(std::size_t total) {
+        peer_ = ::accept(socket_, nullptr, nullptr);
+        char request[4096];
+        ::recv(peer_, request, sizeof request, 0);
+        say("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const std::string chunk(1 << 16, '1');
+        std::size_t sent = 0;
+        while (sent < total) {
+            const ssize_t count = ::send(peer_, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (count <= 0) break;
+            sent += static_cast<std::size_t>(count);
+        }
+        ::close(std::exchange(peer_, -1));
+        return sent;
+    }
+
     int port = 0;
 
 private:
@@ -120,6 +139,78 @@ private:
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+HttpResponse fetch(HttpRequest request) {
+    const auto http = makeNetworkHttp();
+    std::optional<HttpResponse> answer;
+    http->send(std::move(request), {[&](const HttpResponse& given) { answer = given; }});
+    while (http->busy()) {
+        for (const auto& handler : http->poll()) handler();
+        std::this_thread::yield();
+    }
+    return answer.value();
+}
+
+TEST_F(Io, AReplyPastItsBoundFailsAsItArrives) {
+    server().files["/big"] = std::string(3'000'000, 'x');
+    {
+        const sandbox::Server listening(server(), 0);
+        EXPECT_EQ(fetch({.url = listening.address() + "/big", .maxBytes = 3'000'000}).body.size(), 3'000'000);
+        EXPECT_TRUE(fetch({.url = listening.address() + "/big", .maxBytes = 2'999'999}).failed())
+            << "a body that says its length";
+    }
+    Listener peer;
+    auto poured = std::async(std::launch::async, [&] { return peer.pour(std::size_t{200} << 20); });
+    EXPECT_TRUE(fetch({.url = "127.0.0.1:" + toText(peer.port) + "/", .maxBytes = 1 << 20}).failed());
+    EXPECT_LT(poured.get(), std::size_t{32} << 20) << "the rest is not taken in";
+}
+
+TEST_F(Io, TheSandboxRefusesABodyPastItsBound) {
+    const sandbox::Server listening(server(), 0);
+    const std::string form = "cmd=c&func=logreport&param=";
+    const std::string url = listening.address() + "/game";
+    EXPECT_EQ(
+        fetch({.url = url, .body = form + std::string(sandbox::Server::maxBody - form.size(), 'x')}).status,
+        200);
+    EXPECT_EQ(fetch({.url = url, .body = form + std::string(sandbox::Server::maxBody, 'x')}).status, 413);
+    EXPECT_EQ(fetch({.url = url, .body = form + "[]"}).status, 200) << "it serves on";
+}
+
+TEST_F(Io, SlowWorkRunsBesideTheLoopAndEndsOnIt) {
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    const auto loop = std::this_thread::get_id();
+    std::thread::id worked, ended;
+    Lifetime owner, gone;
+    Texts failures;
+    engine().dispatcher.failed.connect(owner, [&](const Error& error) { failures.push_back(error.what()); });
+    engine().workers.run(owner, [&, released]() -> Callback {
+        released.wait();
+        worked = std::this_thread::get_id();
+        return [&] { ended = std::this_thread::get_id(); };
+    });
+    engine().workers.run(gone, []() -> Callback { return [] { ADD_FAILURE() << "its owner is gone"; }; });
+    engine().workers.run(owner, []() -> Callback { throw Error("cannot unpack"); });
+    gone.end();
+    engine().advance(0.1);
+    EXPECT_EQ(ended, std::thread::id()) << "the loop goes on while the work runs";
+
+    Waker waker;
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        go.set_value();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    while (engine().workers.busy() && secondsSince(started) < 5) {
+        waker.sleep(engine().watches.waiting(), 5000);
+        engine().advance(0);
+    }
+    later.join();
+    EXPECT_LT(secondsSince(started), 2) << "the loop is woken when the work ends";
+    EXPECT_NE(worked, loop);
+    EXPECT_EQ(ended, loop);
+    EXPECT_THAT(failures, ElementsAre("cannot unpack"));
 }
 
 TEST_F(Io, AHostNameIsLookedUpBesideTheLoopAndTheSocketWakesItWhenBytesCome) {

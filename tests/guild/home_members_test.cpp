@@ -2,6 +2,7 @@
 #include "drive/chat_tap.h"
 #include "features/guild/home/club_home.h"
 #include "home_test.h"
+#include "kit/animation.h"
 
 namespace ember {
 namespace {
@@ -20,7 +21,7 @@ protected:
 TEST_F(GuildHome, ShowsTheGuildWithItsTwoNewestNews) {
     EXPECT_EQ(text("lbl_cname"), "烈焰军团");
     EXPECT_EQ(text("lbl_cid"), toText(cid));
-    EXPECT_EQ(text("lbl_count"), "5/30");
+    EXPECT_EQ(text("lbl_count"), "9/30");
     EXPECT_EQ(text("lbl_leader"), "北境之狼");
     EXPECT_EQ(text("lbl_note"), "公告: 每晚八点公会BOSS，记得捐献！");
     EXPECT_EQ(text("lbl_news1"), "夜行者 正在攻击我们的城堡");
@@ -47,6 +48,21 @@ TEST_F(GuildHome, ShowsTheGuildWithItsTwoNewestNews) {
     EXPECT_THAT(sent("getCarInfo"), IsEmpty());
 }
 
+TEST_F(GuildHome, TheWorshipMarkerGoesOnlyWhenTheServerLetsThePlayerIn) {
+    game().user.guide["club"] = 0;
+    openGuild();
+    const auto marked = [this] { return badge::isOn(*find("btn_worship")->node); };
+    EXPECT_TRUE(marked());
+    refuse("prayInfo", "不在公会");
+    tap("btn_worship");
+    EXPECT_THAT(toasts(), Contains("不在公会"));
+    EXPECT_TRUE(marked()) << "a refusal leaves the marker";
+    tap("btn_worship");
+    EXPECT_TRUE(isOpen("ClubWorship"));
+    kit().dialogs.closeDialog("ClubWorship");
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(GuildHome, TheNewsTheRankingAndTheExchange) {
     tap("pnl_notice");
     ASSERT_TRUE(isOpen("ClubRecentNews"));
@@ -61,10 +77,16 @@ TEST_F(GuildHome, TheNewsTheRankingAndTheExchange) {
     tap("btn_rank");
     EXPECT_THAT(sent("getClubRank"), ElementsAre("[" + toText(cid) + "]"));
     ASSERT_TRUE(isOpen("ClubRank"));
+    EXPECT_EQ(text("lbl_name#1"), "烈焰军团");
+    EXPECT_TRUE(shows("lbl_name#8")) << "the server's guilds fill the eight rows";
+    kit().dialogs.closeDialog("ClubRank");
+
+    replyWith("getClubRank", R"([1,[{"cid":7,"cname":"甲","clv":2,"uname":"乙"}]])");
+    tap("btn_rank");
     EXPECT_EQ(text("lbl_rank#8"), "8") << "at least eight rows";
     EXPECT_FALSE(shows("lbl_rank#9"));
-    EXPECT_EQ(text("lbl_name#1"), "烈焰军团");
-    EXPECT_FALSE(shows("lbl_name#4")) << "rows past the list show their rank alone";
+    EXPECT_EQ(text("lbl_name#1"), "甲");
+    EXPECT_FALSE(shows("lbl_name#2")) << "rows past the list show their rank alone";
     kit().dialogs.closeDialog("ClubRank");
 
     tap("btn_exchange");
@@ -77,8 +99,8 @@ TEST_F(GuildHome, MembersByPostOpenTheirCardsAndARefusedCardOpensNothing) {
     EXPECT_EQ(text("lbl_group#1"), "会长");
     EXPECT_EQ(text("lbl_name#1"), "北境之狼");
     EXPECT_FALSE(shows("lbl_name#2")) << "only the leader's group is open";
-    EXPECT_EQ(text("lbl_number#2"), "1");
-    EXPECT_EQ(text("lbl_number#3"), "3");
+    EXPECT_EQ(text("lbl_number#2"), "2");
+    EXPECT_EQ(text("lbl_number#3"), "6");
     tap("btn_group#3");
     EXPECT_TRUE(shows("铁血战神"));
     EXPECT_EQ(text("btn_exit"), "退出公会");

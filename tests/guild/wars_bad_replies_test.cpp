@@ -1,4 +1,3 @@
-#include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "kit/z_order.h"
@@ -54,19 +53,9 @@ protected:
         kit().screens.switchTo(route::CvcUI{{founded, 1, 1, 1, 1, 1, 1, 1}});
         settle();
     }
-    /// Answers what stands, and lets the fight that may have begun end.
+    /// Answers and waits, then goes back to the home screen with none of the dialogs of the wars open.
     void calmDown() {
-        for (int second = 0; second < 60; ++second) {
-            const bool fighting = game().services.get<FightService>().isRunning();
-            if (alert().empty() && !fighting) break;
-            for (const char* button : {"btn_close", "btn_yes", "btn_cancel"}) {
-                if (!alert().empty() && shows(button)) tap(button);
-            }
-            wait(1);
-        }
-        EXPECT_TRUE(alert().empty());
-        problems();
-        forgetRequests();
+        answerAndLetFightsEnd();
         for (const char* dialog : {"GvgResult", "GvgResultInfo", "ClubView", "PvpRank", "PvpReplayList"})
             kit().dialogs.closeDialog(dialog);
         kit().screens.switchByName("mainUI");

@@ -100,20 +100,29 @@ TEST_F(CrossArenaTest, TheShopExchangesHonourForItsGoods) {
     const int level = game().user.ulv;
     EXPECT_THAT(texts(), Contains("强化石*" + toText(level)));
 
-    const Amount honour = game().items.getItemCount(7), stones = game().items.getItemCount(3);
+    const Amount honour = std::stoll(text("lbl_cross_honor")), stones = game().items.getItemCount(3);
+    const Amount held = game().items.getItemCount(7);
     tap("btn_buy#2");
     EXPECT_THAT(alert(), ElementsAre("荣誉兑换", "确定消耗500荣誉兑换强化石*" + toText(level)));
     tap("btn_yes");
-    EXPECT_THAT(sent("buyHonorShop"), ElementsAre("[" + toText(300000 + level) + "]"));
+    EXPECT_THAT(sent("buyHonorShop"), ElementsAre("[3]")) << "the item's id, as the row shows it";
     EXPECT_EQ(game().items.getItemCount(3), stones + level);
-    EXPECT_EQ(game().items.getItemCount(7), honour - 500);
     EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 500));
+    EXPECT_EQ(game().items.getItemCount(7), held) << "the arena's honour is its own figure";
+
+    // The honour falls by what the server says it took, after the goods.
+    replyWith("buyHonorShop", R"([1,{"itemid":15,"count":2},90])");
+    const Amount books = game().items.getItemCount(15);
+    tap("btn_buy#1");
+    tap("btn_yes");
+    EXPECT_EQ(game().items.getItemCount(15), books + 2);
+    EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 590));
 
     refuse("buyHonorShop", "今日已兑换");
     tap("btn_buy#1");
     tap("btn_yes");
     EXPECT_THAT(toasts(), Contains("今日已兑换"));
-    EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 500));
+    EXPECT_EQ(text("lbl_cross_honor"), toText(honour - 590));
 
     // Without the honour, nothing is asked.
     open({{}, {.honor = 50}});

@@ -221,6 +221,30 @@ TEST_F(TeamBattle, RoundsListByesAndTheDetailNamesItsColumnsInOrder) {
     EXPECT_FALSE(isOpen("GvgResultInfo"));
 }
 
+TEST_F(TeamBattle, TheSandboxsTeamsFieldFiveAndAnEmptySideDrawsNoFrame) {
+    open("GvgResultInfo");
+    EXPECT_THAT(roundTexts("lbl_left_name"), SizeIs(5));
+    EXPECT_THAT(roundTexts("lbl_right_name"), SizeIs(5));
+
+    kit().dialogs.showDialog(route::GvgResultInfo{
+        .log = GvgLog::from(*Value::parse(R"({"win":1,"log":{"1":{"1":{"uid":5,"name":"甲","kill":1}},)"
+                                          R"("2":{"1":{"uid":6,"name":"乙"},"2":{"uid":7,"name":"丙"}}}})")),
+        .leftName = "甲队",
+        .rightName = "乙队",
+        .left = 1,
+        .round = 1});
+    settle();
+    EXPECT_THAT(roundTexts("lbl_left_name"), ElementsAre("甲"));
+    EXPECT_NE(picture("pnl_left#1"), "");
+    EXPECT_EQ(picture("pnl_left#2"), "") << "the side without a fighter keeps its place, unframed";
+    EXPECT_NE(picture("pnl_right#2"), "");
+
+    // The team screen, reached by a player in a team, lists its five.
+    open("gvgDetail");
+    EXPECT_THAT(text("lbl_total"), HasSubstr("(5/5)"));
+    EXPECT_THAT(roundTexts("lbl_name"), SizeIs(5));
+}
+
 TEST_F(TeamBattle, AnEmptyReportShowsNoRounds) {
     showRounds({{.gid = 7, .gname = "甲队", .armname = "乙队", .result = 1, .bout = 0}}, 7);
     showRounds({}, 7);

@@ -127,7 +127,7 @@ TEST_F(BadGuildWorksReplies, AreToldOrLeftAsideInEveryDialogOfTheGuildsWorks) {
              open("ClubShop");
              tap("btn_buy#1");
          }},
-        {"prayInfo", [this] { works().openWorship(); }},
+        {"prayInfo", [this] { works().openWorship({}); }},
         {"prayGod",
          [this] {
              open("ClubWorship");

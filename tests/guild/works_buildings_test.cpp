@@ -221,6 +221,32 @@ TEST_F(GuildBuildings, TheDonorsFillEightRowsAndColourThePodium) {
     EXPECT_EQ(text("lbl_mydonate"), "已捐献 : 500");
     EXPECT_TRUE(shows("lbl_who#3"));
     EXPECT_FALSE(shows("lbl_who#4"));
+    // Five rows stand empty: they hold their places but draw no frame.
+    EXPECT_NE(picture("pnl_row#3"), "");
+    EXPECT_EQ(picture("pnl_row#4"), "");
+    EXPECT_EQ(picture("pnl_row#8"), "");
+}
+
+TEST_F(GuildBuildings, TheMembersOfTheSandboxsGuildDonateAndRankByTheirAmounts) {
+    open("ClubDonateRank");
+    Texts amounts;
+    for (int row = 1; shows("lbl_money#" + std::to_string(row)); ++row)
+        amounts.push_back(text("lbl_money#" + std::to_string(row)));
+    ASSERT_GE(amounts.size(), 8u) << "a living guild fills the eight rows";
+    EXPECT_TRUE(std::ranges::is_sorted(amounts, std::ranges::greater{},
+                                       [](const std::string& amount) { return std::stoll(amount); }));
+    const std::string mine = text("lbl_mydonate");
+    const Amount before = std::stoll(mine.substr(mine.rfind(' ') + 1));
+
+    // A donation of iron adds what it took to the player's amount.
+    kit().dialogs.closeDialog("ClubDonateRank");
+    sandbox::stateOf<sandbox::Stores>(player()).iron = 5000;
+    open("ClubStatues");
+    tap("btn_tile#1");
+    tap("btn_iron");
+    EXPECT_THAT(toasts(), Contains(HasSubstr("铁矿-2000")));
+    open("ClubDonateRank");
+    EXPECT_EQ(text("lbl_mydonate"), "已捐献 : " + toText(before + 2000));
 }
 
 TEST_F(GuildBuildings, ALeaderAndAMemberSeeEachOthersChangesAfterARefresh) {

@@ -82,6 +82,20 @@ TEST_F(GuildCaravans, ARunStartsTripsPassAndRewardsAreCollectedIntoTheBag) {
     EXPECT_FALSE(shows("btn_replay"));
 }
 
+TEST_F(GuildCaravans, TheLogKeepsTheRaidsOfEarlierRunsUnderThoseOfTheNewOne) {
+    // The ready-made account's caravans were raided before it first played.
+    open("ClubAttackHistory");
+    const std::string newest = text("rich_history#1");
+    EXPECT_THAT(newest, testing::MatchesRegex(
+                            ".+于[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9],想拦截您护送的商队,.+!"));
+    kit().dialogs.closeDialog("ClubAttackHistory");
+    open("ClubEscort");
+    tap("btn_run");
+    passTime(works::tripSeconds + 5);
+    open("ClubAttackHistory");
+    EXPECT_EQ(text("rich_history#2"), newest);
+}
+
 TEST_F(GuildCaravans, AnInterceptionFightsTheTarget) {
     open("ClubAttack");
     EXPECT_EQ(text("lbl_num"), "今日剩余商队拦截次数:3");

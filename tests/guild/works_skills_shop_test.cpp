@@ -138,6 +138,13 @@ TEST_F(GuildSkillsAndShop, TheBossRankingFillsEightRowsAndSharesTheHealth) {
     EXPECT_FALSE(shows("lbl_percent#6"));
     EXPECT_TRUE(shows("lbl_rank#8"));
 
+    // The sandbox's guild has a boss, and its members have fought it: each row holds one of them.
+    kit().dialogs.closeDialog("ClubBoss");
+    open("ClubBoss");
+    ASSERT_TRUE(shows("lbl_percent#8")) << "a living guild fills the eight rows";
+    ASSERT_GT(game().guild.sysclub->bosshp, 0);
+    EXPECT_GE(std::stoll(text("lbl_damage#1")), std::stoll(text("lbl_damage#8")));
+
     // Without a boss the list stays empty.
     game().guild.sysclub->bosshp = 0;
     kit().dialogs.showDialog(route::ClubBoss{members});

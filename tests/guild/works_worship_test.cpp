@@ -1,7 +1,10 @@
+#include <set>
+
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "model/guild.h"
 #include "model/user.h"
+#include "sandbox/rules/guilds.h"
 #include "support/client_test.h"
 
 namespace ember {
@@ -136,6 +139,20 @@ TEST_F(GuildBlessings, AskingPutsTheOwnRequestFirstAndOnlyOnce) {
     tap("btn_record");
     EXPECT_TRUE(isOpen("ClubHelpLog"));
     EXPECT_THAT(text("lbl_log#1"), HasSubstr("给予您一点友情祝福"));
+}
+
+TEST_F(GuildBlessings, TheLogHoldsTheBlessingsThatTheGuildGaveBeforeTheAccountPlayed) {
+    const Reply members = ask("getClubMember", {sandbox::guildOf(server().realm, player())->cid});
+    std::set<std::string> names;
+    for (const Value& member : members[1].items()) names.insert(member["uname"].text());
+    open("ClubHelp");
+    tap("btn_record");
+    ASSERT_TRUE(isOpen("ClubHelpLog"));
+    const std::string newest = text("lbl_log#1");
+    EXPECT_THAT(newest,
+                testing::MatchesRegex("[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]  .+给予您一点友情祝福"));
+    const std::string giver = newest.substr(std::string("01-01 00:00  ").size());
+    EXPECT_TRUE(names.contains(giver.substr(0, giver.find("给予您")))) << newest;
 }
 
 TEST_F(GuildBlessings, ARequestListThatIsAbsentShowsTheEmptyLabelAndTheOwnRow) {

@@ -1,5 +1,5 @@
 #include "contracts/throne_world.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {

@@ -16,18 +16,35 @@ struct Packed {
     std::string name;
     std::string content = "new content";
     unsigned mode = S_IFREG | 0755;
+    bool deflated = false;
 };
+
+/// The archive, with every entry's unpacked size in its headers replaced by `size`.
+std::string declaring(std::uint32_t size, std::string archive) {
+    const auto put = [&](std::size_t at) {
+        for (int byte = 0; byte < 4; ++byte)
+            archive[at + byte] = static_cast<char>(size >> (8 * byte) & 0xFF);
+    };
+    constexpr std::size_t localSize = 22, centralSize = 24;
+    for (std::size_t at = 0; (at = archive.find("PK\3\4", at)) != std::string::npos; ++at)
+        put(at + localSize);
+    for (std::size_t at = 0; (at = archive.find("PK\1\2", at)) != std::string::npos; ++at)
+        put(at + centralSize);
+    return archive;
+}
 
 class Update : public ClientTest {
 protected:
+    explicit Update(drive::Options options = {}) : ClientTest(std::move(options)) {}
+
     /// Uncompressed, so that a test can find a file's bytes.
     std::string zipOf(const std::vector<Packed>& files) {
         const std::string path = engine().dataFolder + "/made.zip";
         zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content, mode] : files) {
+        for (const auto& [name, content, mode, deflated] : files) {
             const auto index = zip_file_add(archive, name.c_str(),
                                             zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-            zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+            zip_set_file_compression(archive, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
             zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16);
         }
         zip_close(archive);
@@ -126,6 +143,51 @@ TEST_F(Update, AnUnsoundPackageChangesNothing) {
     }
     tap("btn_close");
     EXPECT_TRUE(engine().isQuitting());
+}
+
+class BoundedUpdate : public Update {
+protected:
+    BoundedUpdate()
+        : Update({.settings = {
+                      .packageBytes = 300'000, .unpackedBytes = 1'000'000, .unpackedFileBytes = 400'000}}) {}
+};
+
+TEST_F(BoundedUpdate, APackagePastItsBoundsChangesNothing) {
+    publish("1.0.2", zipOf({{"res/a.txt", "installed"}}));
+    wait(1);
+    const std::string part(300'000, '0');
+    const auto deflated = [](const std::string& name, const std::string& content) {
+        return Packed{name, content, S_IFREG | 0644, true};
+    };
+    const std::vector<Packed> tooMuchInAll = {{"res/a.txt"},
+                                              deflated("res/1", part),
+                                              deflated("res/2", part),
+                                              deflated("res/3", part),
+                                              deflated("res/4", part)};
+    const std::pair<const char*, std::string> packages[] = {
+        {"a file too large", zipOf({{"res/a.txt"}, deflated("res/big", std::string(400'001, '0'))})},
+        {"too much in all", zipOf(tooMuchInAll)},
+        {"sizes that lie", declaring(100, zipOf(tooMuchInAll))},
+        {"a lying file too large",
+         declaring(100, zipOf({deflated("res/big", std::string(2'000'000, '0'))}))}};
+    for (const auto& [what, package] : packages) {
+        SCOPED_TRACE(what);
+        ASSERT_LT(package.size(), 300'000u);
+        publish("1.0.3", package);
+        restartApp();
+        EXPECT_THAT(alert(), ElementsAre("更新错误", "⊙︿⊙发生错误 3 ，请换个网络重新再试试！"));
+        EXPECT_EQ(engine().resources.read("res/a.txt"), "installed");
+        EXPECT_FALSE(engine().resources.exists("res/1"));
+        EXPECT_EQ(engine().store.get(stored::currentPackage), "1.0.2");
+        EXPECT_FALSE(fs::exists(engine().dataFolder + "/update")) << "nothing stays behind";
+    }
+
+    publish("1.0.3", std::string(300'001, 'x'));
+    restartApp();
+    host("applicationOnActive");
+    EXPECT_THAT(alert(), ElementsAre("更新错误", "⊙﹏⊙发生网络错误，请在流畅的网络环境重新再试(1)"))
+        << "a download past its bound";
+    EXPECT_EQ(engine().store.get(stored::currentPackage), "1.0.2");
 }
 
 TEST_F(Update, ANetworkErrorEndsTheAppAndTheNextStartDownloadsAgain) {

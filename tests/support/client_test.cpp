@@ -1,5 +1,6 @@
 #include "support/client_test.h"
 
+#include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "kit/z_order.h"
 #include "model/item_store.h"
@@ -33,6 +34,27 @@ void ClientTest::TearDown() {
 
 void ClientTest::start(const std::string& account) {
     Driver::start(account);
+    forgetRequests();
+}
+
+void ClientTest::startOnTheWorldMap(const std::string& account) {
+    start(account);
+    tap("btn_throne");
+    wait(1);
+    forgetRequests();
+}
+
+void ClientTest::answerAndLetFightsEnd() {
+    for (int second = 0; second < 60; ++second) {
+        const bool fighting = game().services.get<FightService>().isRunning();
+        if (alert().empty() && !fighting) break;
+        for (const char* button : {"btn_close", "btn_yes", "btn_cancel"}) {
+            if (!alert().empty() && shows(button)) tap(button);
+        }
+        wait(1);
+    }
+    EXPECT_TRUE(alert().empty());
+    problems();
     forgetRequests();
 }
 

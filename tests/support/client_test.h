@@ -25,6 +25,11 @@ protected:
 
     /// Logs in, and forgets the requests that that took.
     void start(const std::string& account);
+    /// Logs in and goes to the world map by the bottom bar, and forgets the requests that that took.
+    void startOnTheWorldMap(const std::string& account);
+    /// Answers the alerts that stand and lets a fight that may have begun end; then forgets the problems and
+    /// the requests that that took. For a series of replies of the wrong shape.
+    void answerAndLetFightsEnd();
     /// Until this call the idle loop's first request is held back, so that no loot disturbs what a test
     /// counts.
     void letHeroFight() { wire().release("pve"); }

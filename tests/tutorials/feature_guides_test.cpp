@@ -270,6 +270,30 @@ TEST_P(FurnaceGuide, APickerWithNothingToReceiveTheAttributeIsPassedOver) {
     expectLetGo();
 }
 
+TEST_P(FurnaceGuide, WithoutAGuidedPieceInTheBagItsStepIsPassedOver) {
+    tap("btn_battle");
+    tap("Button_battleSwitchMap");
+    tap("btn_boss");
+    ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
+    tap("battle_result");
+    wait(1);
+    for (const char* step : {"Button_battleSetting", "btn_ronglian", "btn_ronglian"}) {
+        ASSERT_EQ(lifted().name, step);
+        tapLifted();
+    }
+    ASSERT_TRUE(waitUntil([this] { return shows("guide_pointer"); }, 5));
+    ASSERT_EQ(lifted().name, "btn_bag");
+    // The artifact has left the bag, or lost its mark, before the bag opens.
+    guidedPiece()->isguiding = 0;
+    tapLifted();
+    EXPECT_EQ(screen(), "bagUI");
+    // With no cell to point at, the card, the inheritance and the picker are never reached: each step after
+    // it finds no target either, and the guide lets go instead of pointing at nothing.
+    expectLetGo();
+    EXPECT_NO_THROW(Driver::tap("btn_main"));
+    EXPECT_THAT(sent("exitNewPlayerGuide"), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FurnaceGuide,
                          testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
                          [](const auto& size) {

@@ -27,6 +27,17 @@ protected:
         return tip.x >= box.x && tip.x <= box.x + box.width && tip.y >= box.y && tip.y <= box.y + box.height;
     }
 
+    /// The tutorial's reports since they were last asked for: "onMissionBegin newPlayerGuide_1_1".
+    Texts tutorialReports() {
+        Texts told;
+        for (const AnalyticsReport& report : analytics()) {
+            const std::string& method = report.method;
+            if (method.starts_with("onMission")) told.push_back(method + " " + report.arguments.at(0).text());
+            if (method == "PlatformCompleteTutorial") told.push_back(method);
+        }
+        return told;
+    }
+
     void awaitWeapon() {
         ASSERT_TRUE(waitUntil([this] { return shows("guide_pointer"); }, 300)) << "no weapon dropped";
     }
@@ -111,6 +122,8 @@ TEST_F(FirstPlay, ANewPlayerIsLedThroughElevenStepsByTapsOnTheTargetsAlone) {
 
     EXPECT_TRUE(pointsAt("Button_end"));
     EXPECT_EQ(picture("Button_end"), "res/ui/button2/btn_25.png");
+    // The farewell starts the game's music, whatever plays before it.
+    engine().audio.stopMusic();
     tap("Button_end");
     settle();
     EXPECT_EQ(player().guide, 4);
@@ -118,6 +131,16 @@ TEST_F(FirstPlay, ANewPlayerIsLedThroughElevenStepsByTapsOnTheTargetsAlone) {
     EXPECT_FALSE(shows("Image_8"));
     EXPECT_FALSE(shows("pnl_dim"));
     EXPECT_THAT(sent("exitNewPlayerGuide"), IsEmpty());
+
+    // Each step began and was completed, in order; then the platform heard the end and the music changed.
+    Texts expected;
+    for (const char* step : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "3_1", "3_2", "3_3", "3_4"}) {
+        expected.push_back(std::string("onMissionBegin newPlayerGuide_") + step);
+        expected.push_back(std::string("onMissionComplete newPlayerGuide_") + step);
+    }
+    expected.push_back("PlatformCompleteTutorial");
+    EXPECT_THAT(tutorialReports(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(engine().audio.music(), "res/sound/bg2.mp3");
 }
 
 TEST_F(FirstPlay, NoStepIsSkippedByASecondTapWhileTheStageIsBeingKept) {

@@ -83,6 +83,12 @@ Json describe(const SentRequest& request) {
     return {{"func", request.func}, {"param", request.param}, {"form", request.form}, {"url", request.url}};
 }
 
+Json describe(const ember::AnalyticsReport& report) {
+    Json arguments = Json::array();
+    for (const ember::Value& each : report.arguments) arguments.push_back(Json::parse(each.dump()));
+    return {{"service", report.service}, {"method", report.method}, {"arguments", arguments}};
+}
+
 } // namespace
 
 double readMoment(const std::string& text) {
@@ -120,6 +126,7 @@ Json describeAll(const auto& things) {
 std::optional<Json> query(Driver& driver, const std::string& name) {
     if (name == "widgets") return describeAll(driver.widgets());
     if (name == "requests") return describeAll(driver.requests());
+    if (name == "analytics") return describeAll(driver.analytics());
     if (name == "routes") return Json(driver.routes());
     if (name == "problems") return Json(driver.problems());
     if (name == "frames") {

@@ -112,6 +112,7 @@ struct Driver::Rig {
     /// Its own, or another driver's.
     sandbox::Sandbox* server;
     std::vector<std::string> problems;
+    std::deque<AnalyticsReport> reported;
     std::unique_ptr<Engine> engine;
     /// After the engine, as the handlers that wait in it may hold nodes.
     WireTap wire;
@@ -140,6 +141,10 @@ void Driver::launch() {
     application().clientCreated.connect(rig.lifetime, [&rig](Client& client) {
         client.kit.errors.reported.connect(rig.lifetime, [&rig](const std::string& message) {
             rig.problems.push_back("error: " + message);
+        });
+        client.platform.reported.connect(rig.lifetime, [&rig](const AnalyticsReport& report) {
+            rig.reported.push_back(report);
+            if (rig.reported.size() > analyticsKept) rig.reported.pop_front();
         });
     });
     application().start();
@@ -203,6 +208,7 @@ void Driver::host(const std::string& name, const std::string& text) {
 
 void Driver::runFrames(double count) {
     if (rig_->server) rig_->server->chat->poll();
+    engine().workers.finish(); // on the virtual clock, work beside the loop takes no time
     rig_->running.elapsed += count * frameTime;
     engine().advance(count * frameTime);
 }
@@ -212,7 +218,10 @@ void Driver::wait(double seconds) {
     // chat server answers first, so that bytes on their way wake the client as they would the real loop.
     for (double left = std::max(1.0, std::round(seconds / frameTime)); left > 0;) {
         if (rig_->server) rig_->server->chat->poll();
-        const double count = std::clamp(std::floor(engine().restsFor(false) / frameTime), 1.0, left);
+        // Work beside the loop hands its result over in the next frame, which may start more.
+        const double count = engine().workers.busy()
+                                 ? 1.0
+                                 : std::clamp(std::floor(engine().restsFor(false) / frameTime), 1.0, left);
         runFrames(count);
         left -= count;
     }
@@ -242,6 +251,11 @@ double Driver::wallClock() const {
 std::vector<SentRequest> Driver::requests() {
     const auto sent = std::exchange(wire().sent, {});
     return {sent.begin(), sent.end()};
+}
+
+std::vector<AnalyticsReport> Driver::analytics() {
+    const auto told = std::exchange(rig_->reported, {});
+    return {told.begin(), told.end()};
 }
 
 std::vector<std::string> Driver::problems() {

@@ -4,6 +4,7 @@
 #include "contracts/client.h"
 #include "drive/inspection.h"
 #include "drive/wire_tap.h"
+#include "platform/analytics.h"
 #include "sandbox/sandbox.h"
 
 namespace ember {
@@ -63,6 +64,10 @@ public:
     /// These two give what has come up since they were last asked.
     std::vector<SentRequest> requests();
     std::vector<std::string> problems();
+    /// What the client has told the host's analytics, and reported of spends and the tutorial, since last
+    /// asked: the newest, as nothing may read them in a long run.
+    std::vector<ember::AnalyticsReport> analytics();
+    static constexpr std::size_t analyticsKept = 1000;
     void shot(const std::string& file);
 
     /// A dialog that has a screen's name is listed, and opened, as that name followed by this.

@@ -44,6 +44,7 @@ void WireTap::send(ember::HttpRequest request, ember::HttpHandlers handlers) {
     ember::HttpResponse response;
     if (!script.fails) response = script.body ? ember::HttpResponse{200, *script.body} : server_(request);
     if (meddle) meddle(noted, response, script.delay);
+    if (response.body.size() > request.maxBytes) response = {}; // as the network refuses it
     if (request.timeout > 0 && script.delay > request.timeout) {
         script.delay = request.timeout;
         response = {};

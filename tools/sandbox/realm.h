@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "sandbox/world.h"
 
@@ -23,6 +24,9 @@ struct Realm {
     /// The chat server's "HOST:PORT", and its rules; none while it does not run.
     std::string chatAddress;
     chat::Room* chat = nullptr;
+    /// The players whose key a command has carried since the server started, and who have not logged out
+    /// since: the chat takes the login of no one else.
+    std::set<Amount> signedIn;
 };
 
 } // namespace sandbox

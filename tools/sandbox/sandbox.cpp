@@ -186,6 +186,7 @@ std::string Sandbox::command(Form form) {
     const auto sender = realm.world.players.find(std::strtoll(form["uid"].c_str(), nullptr, 10));
     if (sender == realm.world.players.end() || sender->second.uidkey != form["uidkey"])
         return envelope(0, "登录已失效，请重新登录");
+    realm.signedIn.insert(sender->first);
     beginNewDay(realm, sender->second);
     seePlayer(realm, sender->second);
     Call call{realm, sender->second, args};

@@ -27,10 +27,21 @@ Server::Server(Sandbox& sandbox, int port, std::function<void()> afterRequest)
     // Read by hand, as the library refuses long forms, which error reports are.
     http.Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& read) {
+        constexpr int tooLarge = 413;
         std::string body;
-        read([&body](const char* bytes, std::size_t count) { return !body.append(bytes, count).empty(); });
+        const bool whole = read([&body](const char* bytes, std::size_t count) {
+            if (count > maxBody - body.size()) return false;
+            body.append(bytes, count);
+            return true;
+        });
+        if (!whole) {
+            response.status = tooLarge;
+            response.set_header("Connection", "close");
+            return;
+        }
         answer(request, body, response);
     });
+    http.set_payload_max_length(maxBody);
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
 

@@ -9,12 +9,16 @@ namespace {
 
 struct Transfer {
     HttpHandlers handlers;
+    std::size_t maxBytes = 0;
     std::string received;
     int reportedPercent = -1;
 };
 
-std::size_t append(char* bytes, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->received.append(bytes, size * count);
+/// Taking fewer bytes than given ends the transfer with a failure.
+std::size_t append(char* bytes, std::size_t size, std::size_t count, void* given) {
+    auto& transfer = *static_cast<Transfer*>(given);
+    if (size * count > transfer.maxBytes - transfer.received.size()) return 0;
+    transfer.received.append(bytes, size * count);
     return size * count;
 }
 
@@ -29,6 +33,8 @@ void configure(CURL* easy, const HttpRequest& request, Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    // Refuses at once a body that says that it is too long; `append` refuses one that does not say.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     if (request.body) {
@@ -50,7 +56,7 @@ public:
 
     void send(HttpRequest request, HttpHandlers handlers) override {
         CURL* easy = curl_easy_init();
-        Transfer& transfer = transfers_[easy] = {std::move(handlers)};
+        Transfer& transfer = transfers_[easy] = {std::move(handlers), request.maxBytes};
         configure(easy, request, transfer);
         curl_multi_add_handle(multi_, easy);
     }

@@ -14,8 +14,10 @@ struct HttpRequest {
     /// The form to post; none for a GET.
     std::optional<std::string> body;
     double connectTimeout = 15;
-    /// For the whole exchange; 0 for downloads, which fail only when they stall.
+    /// For the whole exchange; 0 for none, when only a stall ends it.
     double timeout = 15;
+    /// A longer body fails the request as it arrives, before more of it is taken in.
+    std::size_t maxBytes = std::size_t{4} << 20;
 };
 
 struct HttpResponse {

@@ -43,9 +43,11 @@ void RuleDialog::showTier(const Ui& row, std::size_t tier, std::size_t firstClos
     row.label("lbl_band").setColor(isOpen ? color::gold : color::red);
     row.node("pnl_box").setVisible(isOpen);
     row.node("img_box").setVisible(shown.boxes > 0);
-    row.label("lbl_box").setText(shown.boxes > 0 ? "*" + toText(shown.boxes) : tr("无"));
+    // The counts begin with the blanks that clear the icon drawn over their start.
+    row.label("lbl_box").setText(shown.boxes > 0 ? std::string(11, ' ') + "*" + toText(shown.boxes)
+                                                 : tr("无"));
     row.node("pnl_reputation").setVisible(isOpen);
-    row.label("lbl_reputation").setText("*" + toText(shown.reputation));
+    row.label("lbl_reputation").setText(std::string(10, ' ') + "*" + toText(shown.reputation));
     row.node("img_lock").setVisible(tier > firstClosed);
     row.label("lbl_opening").setVisible(isCounting);
     if (!isCounting) return;

@@ -5,6 +5,7 @@
 #include "contracts/shell.h"
 #include "kit/slots.h"
 #include "model/config_data.h"
+#include "model/honour_exchange.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
 #include "model/user.h"
@@ -39,12 +40,6 @@ struct ShopPurchase {
     Receipt receipt;
     Value replacement;
     static ShopPurchase read(const Reply& reply) { return {Receipt::from(need(reply, 1)), need(reply, 2)}; }
-};
-
-struct HonourExchange {
-    static constexpr std::string_view name = "buyHonorShop";
-    Receipt receipt;
-    static HonourExchange read(const Reply& reply) { return {Receipt::from(need(reply, 1))}; }
 };
 
 struct GuildExchange {
@@ -127,13 +122,12 @@ void ItemDetail::buyShop(const Order& order) {
 
 void ItemDetail::buyHonour(const Order& order) {
     requestAlert<HonourExchange>({order.goods.goodsId}, [this, order](const HonourExchange& exchange) {
-        const Receipt& receipt = exchange.receipt;
-        takeExchanged(receipt.goods);
-        game_.items.reduceItem(item::honour, receipt.price);
+        takeExchanged(exchange.goods);
+        game_.items.reduceItem(item::honour, exchange.spent);
 
         ShopParent* shop = order.shop();
         if (!shop) return;
-        const int buys = shop->addBuy(receipt.goodsId);
+        const int buys = shop->addBuy(exchange.goodsId);
         shop->draw();
         if (buys == honourGoodsPerList) shop->getShopItem();
     });

@@ -42,7 +42,7 @@ void GetRewards::showSlots(std::string_view row, const std::vector<RewardItem>& 
 void GetRewards::press() {
     close();
     if (kind_ != "cvcHun") return;
-    request<countries::HuntReward>({}, [this](const countries::HuntReward& reward) {
+    requestAlert<countries::HuntReward>({}, [this](const countries::HuntReward& reward) {
         std::vector<RewardItem> won{{.itemid = coinItem, .count = reward.coins}};
         won.insert(won.end(), reward.items.begin(), reward.items.end());
         if (reward.reputation != 0) won.push_back({.itemid = reputationItem, .count = reward.reputation});

@@ -29,18 +29,19 @@ void ResourceUpdater::update(const std::string& versionUrl, std::string packageU
         engine_.store.set(stored::currentPackage, Config::gameVersion);
     config_.setDownloadedVersion(engine_.store.get(stored::currentPackage));
     if (versionUrl.empty()) return end(UpdateResult::UpToDate);
-    fetch(versionUrl, [this](const std::string& file) { onVersion(file); });
+    fetch({.url = versionUrl, .connectTimeout = connectTimeout, .maxBytes = config_.settings.replyBytes},
+          [this](const std::string& file) { onVersion(file); });
 }
 
-void ResourceUpdater::fetch(const std::string& url, std::function<void(const std::string&)> onBody,
+void ResourceUpdater::fetch(HttpRequest request, std::function<void(const std::string&)> onBody,
                             std::function<void(int)> onProgress) {
-    log_.emplace_back("fetching " + url);
+    log_.emplace_back("fetching " + request.url);
     const std::function onDone = [this, onBody = std::move(onBody)](const HttpResponse& response) {
         if (response.status != httpOk)
             return end(UpdateResult::NetworkError, "status " + std::to_string(response.status));
         onBody(response.body);
     };
-    engine_.http.send({.url = url, .connectTimeout = connectTimeout, .timeout = 0},
+    engine_.http.send(std::move(request),
                       {ownedBy(lifetime_, onDone), ownedBy(lifetime_, std::move(onProgress))});
 }
 
@@ -52,25 +53,49 @@ void ResourceUpdater::onVersion(const std::string& file) {
     std::error_code unreadable;
     if (version == engine_.store.get(stored::downloadedPackage) &&
         std::filesystem::exists(packageFile(), unreadable))
-        return install(version, std::nullopt);
+        return install(version);
+    const Settings& settings = config_.settings;
     fetch(
-        packageUrl_, [this, version](const std::string& bytes) { install(version, bytes); },
+        {.url = packageUrl_,
+         .connectTimeout = connectTimeout,
+         .timeout = settings.packageSeconds,
+         .maxBytes = settings.packageBytes},
+        [this, version](const std::string& bytes) { keep(version, bytes); },
         [this](int percent) { progressed(percent); });
 }
 
-void ResourceUpdater::install(const std::string& version, std::optional<std::string_view> bytes) {
-    try {
-        if (bytes) writeFileAtomically(packageFile(), *bytes);
-        engine_.store.set(stored::downloadedPackage, version);
-        installPackage(packageFile(), workFolder() + "/unpacked", config_.downloadDir);
-        engine_.store.set(stored::currentPackage, version);
-        config_.setDownloadedVersion(version);
-    } catch (const BadPackage& error) {
-        return end(UpdateResult::BadPackage, error.what());
-    } catch (const std::exception& error) {
-        return end(UpdateResult::StorageError, error.what());
-    }
-    end(UpdateResult::Installed);
+void ResourceUpdater::keep(const std::string& version, std::string bytes) {
+    besideTheLoop([file = packageFile(), bytes = std::move(bytes)] { writeFileAtomically(file, bytes); },
+                  [this, version] {
+                      engine_.store.set(stored::downloadedPackage, version);
+                      install(version);
+                  });
+}
+
+void ResourceUpdater::install(const std::string& version) {
+    const UnpackBounds bounds{config_.settings.unpackedBytes, config_.settings.unpackedFileBytes};
+    besideTheLoop(
+        [archive = packageFile(), staging = workFolder() + "/unpacked", folder = config_.downloadDir,
+         bounds] { installPackage(archive, staging, folder, bounds); },
+        [this, version] {
+            engine_.store.set(stored::currentPackage, version);
+            config_.setDownloadedVersion(version);
+            end(UpdateResult::Installed);
+        });
+}
+
+void ResourceUpdater::besideTheLoop(std::function<void()> work, Callback then) {
+    // The job only makes the handlers that the loop's thread runs, while this updater lives.
+    engine_.workers.run(lifetime_, [this, work = std::move(work), then = std::move(then)]() -> Callback {
+        try {
+            work();
+        } catch (const BadPackage& error) {
+            return [this, why = std::string(error.what())] { end(UpdateResult::BadPackage, why); };
+        } catch (const std::exception& error) {
+            return [this, why = std::string(error.what())] { end(UpdateResult::StorageError, why); };
+        }
+        return then;
+    });
 }
 
 void ResourceUpdater::end(UpdateResult result, const std::string& why) {

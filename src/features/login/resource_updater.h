@@ -7,7 +7,7 @@ namespace ember {
 
 class Config;
 class Engine;
-struct HttpResponse;
+struct HttpRequest;
 
 /// The numbers are the error codes that the player sees.
 enum class UpdateResult { Installed = -1, UpToDate = 0, NetworkError = 1, StorageError = 2, BadPackage = 3 };
@@ -26,11 +26,15 @@ public:
     Signal<UpdateResult> ended;
 
 private:
-    void fetch(const std::string& url, std::function<void(const std::string& body)> onBody,
+    void fetch(HttpRequest request, std::function<void(const std::string& body)> onBody,
                std::function<void(int percent)> onProgress = {});
     void onVersion(const std::string& file);
-    /// Without bytes, it takes the package that an interrupted run has left.
-    void install(const std::string& version, std::optional<std::string_view> bytes);
+    /// Writes the package, then installs it.
+    void keep(const std::string& version, std::string bytes);
+    /// Installs the package that has been written, also by an interrupted run.
+    void install(const std::string& version);
+    /// Runs `work` beside the loop, as it may take long, and then `then`; or ends with what `work` throws.
+    void besideTheLoop(std::function<void()> work, Callback then);
     void end(UpdateResult result, const std::string& why = "");
     std::string workFolder() const;
     std::string packageFile() const { return workFolder() + "/package.zip"; }

@@ -7,6 +7,7 @@
 #include "contracts/shell.h"
 #include "features/shell/commands.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 
 namespace ember {
@@ -97,6 +98,7 @@ void PlayerSync::onLoadUinfo(const Value& uinfo) {
     game_.services.get<HomeService>().refreshUinfoDisplay();
     game_.services.get<ShellService>().refreshHeader();
     game_.services.get<ShellService>().checkMaxBag();
+    game_.ledger.uinfoRead();
 }
 
 void PlayerSync::changeLevel(int from, int to) {

@@ -10,6 +10,13 @@ void addGuildWarOpeners(Openers& openers) {
     openers["CrossServerWar"] = [](Driver& driver) {
         driver.kit().screens.switchTo(route::CrossServerWar{CrossArena::read(driver.ask("getCbList"))});
     };
+    // The team screen is reached from the sign-up screen by a member of a team: a player in none founds one.
+    openers["gvgDetail"] = [](Driver& driver) {
+        constexpr int leading = 1, member = 4;
+        const int state = driver.ask("getMygvg")[0].integer();
+        if (state != leading && state != member) driver.ask("createGvg");
+        driver.kit().screens.switchTo(route::GvgDetail{});
+    };
     // The report of the first match, as its mail points to it.
     openers["GvgResult"] = [](Driver& driver) {
         const Reply reply = driver.ask("getGvgbattle", {1});

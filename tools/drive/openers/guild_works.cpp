@@ -2,6 +2,10 @@
 #include "contracts/guild.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "features/guild/works/blessings.h"
+#include "features/guild/works/buildings.h"
+#include "features/guild/works/caravans.h"
+#include "features/guild/works/commands.h"
 #include "features/guild/works/shop.h"
 #include "features/guild/works/skills.h"
 #include "model/guild.h"
@@ -15,9 +19,17 @@ namespace {
 
 /// The guild model as the guild home would have loaded it. The answer is read before the game is touched
 /// again: the game may be left while it comes.
-void loadGuildAsHome(Driver& driver) {
+MyClub loadGuildAsHome(Driver& driver) {
     const MyClub club = MyClub::read(driver.ask("getMyClub", {driver.game().user.zhanli}));
     driver.game().guild.take(club);
+    return club;
+}
+
+/// The members of the player's guild as "getClubMember" lists them; none for a player in none.
+std::vector<ClubMemberEntry> membersOf(Driver& driver) {
+    const MyClub club = loadGuildAsHome(driver);
+    if (!club.isMember) return {};
+    return driver.ask("getClubMember", {club.record.cid})[1].listOf<ClubMemberEntry>();
 }
 
 } // namespace
@@ -35,21 +47,14 @@ void addGuildWorksOpeners(Openers& openers) {
         loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubShop{});
     };
-    // The guild's members, each with some damage to a boss of twice their sum.
     openers["ClubBoss"] = [](Driver& driver) {
-        loadGuildAsHome(driver);
-        std::vector<ClubMemberEntry> members;
-        for (const char* name : {"北境之狼", "铁血战神", "小桥流水", "暗夜猎手"})
-            members.push_back({.uid = 100 + static_cast<Amount>(members.size()),
-                               .uname = name,
-                               .ulv = 40 + static_cast<int>(members.size()) * 5,
-                               .tempscore = 1000 * static_cast<Amount>(members.size() + 1)});
-        members.push_back({.uid = driver.game().user.uid,
-                           .uname = driver.game().user.uname,
-                           .ulv = driver.game().user.ulv,
-                           .tempscore = 2500});
-        if (driver.game().guild.sysclub) driver.game().guild.sysclub->bosshp = 25000;
-        driver.kit().dialogs.showDialog(route::ClubBoss{members});
+        driver.kit().dialogs.showDialog(route::ClubBoss{membersOf(driver)});
+    };
+    // The members by the amount they donated, as the ranking lists them.
+    openers["ClubDonateRank"] = [](Driver& driver) {
+        auto members = membersOf(driver);
+        std::ranges::stable_sort(members, std::ranges::greater{}, &ClubMemberEntry::clbmoney);
+        driver.kit().dialogs.showDialog(route::ClubDonateRank{std::move(members)});
     };
     openers["ClubStatues"] = [](Driver& driver) {
         loadGuildAsHome(driver);
@@ -62,6 +67,18 @@ void addGuildWorksOpeners(Openers& openers) {
     openers["ClubHelp"] = [](Driver& driver) {
         loadGuildAsHome(driver);
         driver.kit().dialogs.showDialog(route::ClubHelp{ClubHelpInfo::read(driver.ask("getClubHelpInfo"))});
+    };
+    openers["ClubHelpLog"] = [](Driver& driver) {
+        loadGuildAsHome(driver);
+        route::ClubHelpLog shown;
+        for (const works::HelpLogEntry& entry : works::HelpLog::read(driver.ask("getHelpLog")).entries)
+            shown.entries.emplace_back(entry.time, entry.uname);
+        driver.kit().dialogs.showDialog(shown);
+    };
+    openers["ClubAttackHistory"] = [](Driver& driver) {
+        loadGuildAsHome(driver);
+        driver.kit().dialogs.showDialog(
+            route::ClubAttackHistory{works::RaidHistory::read(driver.ask("getRobcarHistoryList")).entries});
     };
     openers["ClubEscort"] = [](Driver& driver) {
         loadGuildAsHome(driver);

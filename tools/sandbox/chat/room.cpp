@@ -1,19 +1,51 @@
 #include "sandbox/chat/room.h"
 
+#include <charconv>
+#include <limits>
+
 namespace sandbox::chat {
 namespace {
 
-/// Guild lines kept for those who log in later.
+/// Guild lines kept for those who log in later, and private lines for one who is away.
 constexpr std::size_t keptClubLines = 50;
+constexpr std::size_t keptOfflineLines = 50;
+
+/// A whole number, or its text; none for anything else, or a number past 64 bits.
+std::optional<Amount> wholeOf(const Json& value) {
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<Amount>::max());
+    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > largest))
+        return value.get<Amount>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        Amount number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size()) return number;
+    }
+    return std::nullopt;
+}
 
 /// A frame's field as a number; 0 when it is missing or no number.
 Amount amountOf(const Json& fields, std::size_t position) {
-    if (position >= fields.size()) return 0;
-    const Json& value = fields[position];
-    if (value.is_number()) return value.get<Amount>();
-    if (value.is_string()) return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    return 0;
+    return position < fields.size() ? wholeOf(fields[position]).value_or(0) : 0;
 }
+
+/// What a client's message record says of where it goes; none when it does not say it plainly.
+struct Address {
+    std::string channel;
+    Amount to = 0;
+
+    static std::optional<Address> of(const Json& record) {
+        const auto channel = record.find("channel");
+        if (channel == record.end() || !channel->is_string()) return std::nullopt;
+        Address address{channel->get<std::string>()};
+        if (const auto to = record.find("touid"); address.channel == "friend" && to != record.end()) {
+            const auto number = wholeOf(*to);
+            if (!number) return std::nullopt;
+            address.to = *number;
+        }
+        return address;
+    }
+};
 
 } // namespace
 
@@ -32,7 +64,14 @@ void Room::received(Session session, std::string_view bytes) {
     }
     for (const Frame& frame : frames) {
         if (!sessions_.contains(session)) return;
-        handle(session, frame);
+        try {
+            handle(session, frame);
+        } catch (const std::exception&) {
+            // What no check foresaw ends this client's session, not the server.
+            readers_.erase(session);
+            outlet_.close(session);
+            return;
+        }
     }
 }
 
@@ -50,7 +89,8 @@ void Room::handle(Session session, const Frame& frame) {
     case Probe: return outlet_.send(session, encode({Dropped, Json::array({0, 0})}));
     case Text:
     case Voice: return say(session, frame);
-    case ClubChanged: member.club = amountOf(frame.fields, 1); return;
+    // The guild that the client names is a cue: the game server's word is what counts.
+    case ClubChanged: member.club = clubOf(member.uid); return;
     default: return;
     }
 }
@@ -58,7 +98,9 @@ void Room::handle(Session session, const Frame& frame) {
 void Room::logIn(Session session, const Frame& frame) {
     const Amount uid = amountOf(frame.fields, 0);
     hear(uid, frame);
-    if (amountOf(frame.fields, 1) != loginKey_ || !realm_.world.players.contains(uid)) {
+    // Every client holds the key: only a player signed in to the game may speak as that player.
+    if (amountOf(frame.fields, 1) != loginKey_ || !realm_.signedIn.contains(uid) ||
+        !realm_.world.players.contains(uid)) {
         outlet_.close(session);
         return;
     }
@@ -73,15 +115,23 @@ void Room::logIn(Session session, const Frame& frame) {
     for (const Line& line : std::exchange(offline_[uid], {})) outlet_.send(session, encode(line.frame));
 }
 
+/// A record that cannot be read, or a line that cannot be written, is passed over, as a client passes over a
+/// frame that it cannot read.
 void Room::say(Session session, const Frame& frame) {
     const Member& member = sessions_[session];
     if (frame.fields.size() < 2 || !frame.fields[1].is_object()) return;
-    const Player& player = realm_.world.players.at(member.uid);
-    Json record = frame.fields[1];
-    const std::string channel = record.value("channel", "");
-    const Frame line = lineOf(member.uid, player.uname, player.sex, std::move(record), frame.kind == Voice);
-    route(member.uid, channel, member.club,
-          line.fields[frame.kind == Voice ? 3 : 2].value("touid", Amount{0}), line);
+    const auto address = Address::of(frame.fields[1]);
+    const auto player = realm_.world.players.find(member.uid);
+    if (!address || player == realm_.world.players.end()) return;
+    const Frame line =
+        lineOf(member.uid, player->second.uname, player->second.sex, frame.fields[1], frame.kind == Voice);
+    std::string bytes;
+    try {
+        bytes = encode(line);
+    } catch (const std::exception&) {
+        return; // too long, once the time is added
+    }
+    route(member.uid, address->channel, member.club, address->to, line, bytes);
 }
 
 Frame Room::lineOf(Amount uid, const std::string& name, int sex, Json record, bool voice) const {
@@ -90,8 +140,8 @@ Frame Room::lineOf(Amount uid, const std::string& name, int sex, Json record, bo
     return {Message, Json::array({uid, name, std::move(record), sex})};
 }
 
-void Room::route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame) {
-    const std::string bytes = encode(frame);
+void Room::route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame,
+                 const std::string& bytes) {
     if (channel == "world") return pushBytes(0, bytes);
     if (channel == "club") {
         if (club == 0) return;
@@ -102,13 +152,15 @@ void Room::route(Amount from, const std::string& channel, Amount club, Amount to
         }
         return;
     }
-    if (channel != "friend" || to == 0) return;
+    if (channel != "friend" || !realm_.world.players.contains(to)) return;
     const bool online =
         std::ranges::any_of(sessions_, [to](const auto& each) { return each.second.uid == to; });
     if (online) {
         pushBytes(to, bytes);
     } else {
-        offline_[to].push_back({0, realm_.now(), frame});
+        auto& waiting = offline_[to];
+        waiting.push_back({0, realm_.now(), frame});
+        if (waiting.size() > keptOfflineLines) waiting.erase(waiting.begin());
     }
     if (to != from) pushBytes(from, bytes);
 }
@@ -156,8 +208,8 @@ void Room::chatterSpeaks() {
                    {"countryMemberClass", 1}};
     if (player.vip > 0) record["vip"] = player.vip;
     if (inClub) record["cid"] = club;
-    route(chatter.uid, inClub ? "club" : "world", club, 0,
-          lineOf(chatter.uid, player.uname, player.sex, std::move(record), false));
+    const Frame line = lineOf(chatter.uid, player.uname, player.sex, std::move(record), false);
+    route(chatter.uid, inClub ? "club" : "world", club, 0, line, encode(line));
 }
 
 } // namespace sandbox::chat

@@ -71,7 +71,9 @@ private:
     void hear(Amount uid, const Frame& frame);
     void logIn(Session session, const Frame& frame);
     void say(Session session, const Frame& frame);
-    void route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame);
+    /// `bytes` are the frame's.
+    void route(Amount from, const std::string& channel, Amount club, Amount to, const Frame& frame,
+               const std::string& bytes);
     Frame lineOf(Amount uid, const std::string& name, int sex, Json record, bool voice) const;
     void chatterSpeaks();
 

@@ -32,7 +32,30 @@ std::int32_t number(std::string_view bytes, std::size_t at) {
     return static_cast<std::int32_t>(value);
 }
 
-/// Reads the fields of a client's frame; nothing for a field that runs past the frame.
+/// Whether JSON text nests deeper than any message record, which writing it again would pay for in stack.
+bool nestsTooDeep(std::string_view text) {
+    constexpr int deepest = 16;
+    int depth = 0;
+    bool quoted = false, escaped = false;
+    for (const char each : text) {
+        if (escaped) {
+            escaped = false;
+        } else if (quoted) {
+            escaped = each == '\\';
+            quoted = each != '"';
+        } else if (each == '"') {
+            quoted = true;
+        } else if (each == '[' || each == '{') {
+            if (++depth > deepest) return true;
+        } else if (each == ']' || each == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+/// Reads the fields of a client's frame; nothing for a field that runs past the frame. A record that is no
+/// JSON, or too deep, is kept as its text.
 Frame decode(std::string_view body) {
     Frame frame{number(body, 0)};
     const auto layout = layouts().find(frame.kind);
@@ -51,7 +74,8 @@ Frame decode(std::string_view body) {
         if (at + 2 + count > body.size()) break;
         const std::string text(body.substr(at + 2, count));
         at += 2 + count;
-        const Json record = field == 'r' ? Json::parse(text, nullptr, false) : Json(text);
+        const Json record =
+            field == 'r' && !nestsTooDeep(text) ? Json::parse(text, nullptr, false) : Json(text);
         frame.fields.push_back(record.is_discarded() ? Json(text) : record);
     }
     return frame;

@@ -49,14 +49,22 @@ Json membershipOf(const Guild& guild, Player& player) {
     Json membership = {{"cid", guild.cid},
                        {"state", postIn(guild, player)},
                        {"sendequip", player.today[sentGifts]},
-                       {"tempscore", 0},
+                       {"tempscore", contributionOf(player).bossDamage},
                        {"bossts", 0},
                        {"buff", 0}};
     addContribution(player, membership);
     return membership;
 }
 
-Json recordOf(const Realm& realm, const Guild& guild) {
+/// The boss's health that the members' damage leaves.
+Amount bossHealthLeft(Realm& realm, const Guild& guild) {
+    Amount left = guild.bosshp;
+    for (auto& [uid, player] : realm.world.players)
+        if (postIn(guild, player) != 0) left -= contributionOf(player).bossDamage;
+    return std::max<Amount>(0, left);
+}
+
+Json recordOf(Realm& realm, const Guild& guild) {
     return {{"cid", guild.cid},
             {"cname", guild.cname},
             {"hname", leaderOf(realm, guild)},
@@ -71,8 +79,8 @@ Json recordOf(const Realm& realm, const Guild& guild) {
             {"shoplv", guild.shoplv},
             {"prayleft", -1},
             {"bossleft", 0},
-            {"bosshp", 0},
-            {"bosstemphp", 0}};
+            {"bosshp", guild.bosshp},
+            {"bosstemphp", bossHealthLeft(realm, guild)}};
 }
 
 Json newsOf(const Realm& realm, const Guild& guild) {
@@ -235,12 +243,16 @@ Json disagreeClub(Call& call) {
     return success();
 }
 
+/// The ranking of the whole server, as the ranking's title has it.
+constexpr std::size_t rankedGuilds = 20;
+
 Json clubRank(Call& call) {
     std::vector<const Guild*> ranked;
     for (const Guild& guild : allGuilds(call.realm)) ranked.push_back(&guild);
     std::ranges::stable_sort(ranked, [](const Guild* one, const Guild* other) {
         return std::pair(one->clv, one->exp) > std::pair(other->clv, other->exp);
     });
+    if (ranked.size() > rankedGuilds) ranked.resize(rankedGuilds);
     Json rows = Json::array();
     for (const Guild* guild : ranked)
         rows.push_back({{"cid", guild->cid},

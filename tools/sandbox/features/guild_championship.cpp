@@ -11,6 +11,8 @@ namespace {
 
 /// Guilds of other worlds on the list, so that the sign-up nearly suffices.
 constexpr int othersSignedUp = 60, madeGuilds = 9000, backRow = 2;
+/// The bracket of this world: its guilds, and as many made ones as make up a stage of sixteen with one bye.
+constexpr std::size_t bracketEntrants = 15;
 
 struct Entrant {
     Amount cid = 0;
@@ -63,7 +65,7 @@ Championship& championshipOf(Realm& realm) {
         }
         cup.entrants.push_back(std::move(entrant));
     }
-    for (std::size_t at = 0; at < players.size(); ++at) {
+    for (std::size_t at = 0; at < players.size() && cup.entrants.size() < bracketEntrants; ++at) {
         const Player& founder = realm.world.players.at(players[at]);
         Entrant entrant{madeGuilds + static_cast<Amount>(at), founder.uname + "联盟", {players[at]}};
         for (std::size_t more = 1; more < 4; ++more)

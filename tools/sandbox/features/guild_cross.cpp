@@ -14,7 +14,7 @@ namespace sandbox {
 namespace {
 
 constexpr int crossFreeChallenges = 5, crossOpponentCount = 5, crossHonour = 7, ownServer = 1;
-constexpr Amount startingScore = 1500, itemShift = 100000;
+constexpr Amount startingScore = 1500;
 constexpr int topCount = 20;
 
 struct CrossLadder {
@@ -188,11 +188,10 @@ Json crossReplay(Call& call) {
     return found->second;
 }
 
-/// A good by its id: the item, times 100000, and the amount. The server gives what the good is worth, a
-/// stone for every level of the player.
+/// A good by its item. The server gives what the good is worth, a stone for every level of the player, and
+/// names the honour that it took after the goods.
 Json buy(Call& call) {
-    const Amount goods = call.args.amount(0);
-    const int itemid = static_cast<int>(goods / itemShift);
+    const int itemid = call.args.integer(0);
     const auto price = prices.find(itemid);
     require(price != prices.end(), "商品不存在");
     require(call.player.items[crossHonour] >= price->second, "荣誉值不足");
@@ -200,7 +199,7 @@ Json buy(Call& call) {
     const Amount count = itemid == stone ? call.player.ulv : 1;
     call.player.items[crossHonour] -= price->second;
     grant(call.realm, call.player, {{itemid, count}});
-    return success(Json{{"itemid", itemid}, {"count", count}, {"price", price->second}, {"buyeid", goods}});
+    return success(Json{{"itemid", itemid}, {"count", count}}, price->second);
 }
 
 } // namespace

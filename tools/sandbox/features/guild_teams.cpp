@@ -4,6 +4,7 @@
 #include "sandbox/fight.h"
 #include "sandbox/fight_reply.h"
 #include "sandbox/handlers.h"
+#include "sandbox/rules/guilds.h"
 #include "sandbox/rules/mailbox.h"
 
 // The team battle: computer players in teams and on the sign-up list, a tournament every four hours of the
@@ -164,17 +165,35 @@ Json playTournament(Realm& realm, TeamBattles& battles, std::vector<TeamEntrant>
     return rounds;
 }
 
-/// The player's team, or one made for the report, against rivals of computer players.
+/// The team of a report for a player in none: the player, with computer players of its guild before others.
+std::vector<Amount> reportTeam(Realm& realm, const Player& player) {
+    std::vector<Amount> members{player.uid};
+    const Guild* guild = guildOf(realm, player);
+    const auto add = [&](bool guildMates) {
+        for (const Amount uid : teamComputers(realm)) {
+            const bool mate = guild && postIn(*guild, realm.world.players.at(uid)) != 0;
+            if (members.size() < teamSize && mate == guildMates) members.push_back(uid);
+        }
+    };
+    add(true);
+    add(false);
+    return members;
+}
+
+/// The player's team, or one made for the report, against full teams of the other computer players.
 Json tournamentFor(Realm& realm, TeamBattles& battles, const Player& player) {
     std::vector<TeamEntrant> entrants;
     const Team* own = teamOf(battles, player.uid);
     const Amount ownId = own ? own->id : battles.nextId++;
-    entrants.push_back({ownId, own ? own->members : std::vector<Amount>{player.uid}});
-    const std::vector<Amount> players = teamComputers(realm);
+    entrants.push_back({ownId, own ? own->members : reportTeam(realm, player)});
+    std::vector<Amount> players;
+    for (const Amount uid : teamComputers(realm))
+        if (std::ranges::find(entrants.front().members, uid) == entrants.front().members.end())
+            players.push_back(uid);
     for (std::size_t rival = 0; rival < rivals && !players.empty(); ++rival) {
         TeamEntrant entrant{battles.nextId++, {}};
-        for (std::size_t at = 0; at < std::min(teamSize - 1, players.size()); ++at)
-            entrant.members.push_back(players[(rival * 2 + at) % players.size()]);
+        for (std::size_t at = 0; at < std::min(teamSize, players.size()); ++at)
+            entrant.members.push_back(players[(rival * teamSize + at) % players.size()]);
         entrants.push_back(std::move(entrant));
     }
     // The player's team draws a place, first or second of its pair.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 
 #include "sandbox/features/features.h"
 #include "sandbox/fight_reply.h"
@@ -6,6 +7,7 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/guild_works.h"
 #include "sandbox/rules/manor_upkeep.h"
+#include "sandbox/rules/population.h"
 #include "sandbox/rules/world_map.h"
 
 namespace sandbox {
@@ -22,7 +24,9 @@ constexpr int tripsADay = 5, freeRaids = 3, mostBoughtRaids = 10, raidPrice = 10
 constexpr int worksReputation = 8, guildExperience = 10;
 constexpr int freeWorships = 2, worshipPrice = 5;
 constexpr int blessingsPerRequest = 5;
-constexpr double requestWait = 600;
+constexpr double requestWait = 600, blessingEvery = 120;
+/// The raids on the player's caravans that its log keeps, the newest.
+constexpr std::size_t keptRaids = 20;
 
 struct Hall {
     int buildlv = 0;
@@ -61,12 +65,16 @@ struct AllWorks {
 };
 SANDBOX_FIELDS(AllWorks, guilds)
 
-/// The player's caravan run of the day, the raids on it, and the blessings held.
+/// The player's caravan run of the day, the raids on its caravans, and the blessings held.
 struct Caravan {
     static constexpr const char* key = "guildCaravan";
+    /// Whether what befell the player before it first played has been written into the logs.
+    bool seeded = false;
     Amount day = -1;
     double startts = 0;
     int cared = 0;
+    /// Trips of the present run that computer players have raided.
+    int raided = 0;
     std::vector<Json> raids;
     std::map<std::string, Json> logs;
     Amount nextLog = 1;
@@ -75,7 +83,8 @@ struct Caravan {
     int ownBlessings = 0;
     std::vector<Json> helpLog;
 };
-SANDBOX_FIELDS(Caravan, day, startts, cared, raids, logs, nextLog, blessings, askedAt, ownBlessings, helpLog)
+SANDBOX_FIELDS(Caravan, seeded, day, startts, cared, raided, raids, logs, nextLog, blessings, askedAt,
+               ownBlessings, helpLog)
 
 Guild& guildOfCaller(Call& call) {
     Guild* guild = guildOf(call.realm, call.player);
@@ -108,12 +117,26 @@ Works& worksOf(Realm& realm, const Guild& guild) {
     return all[key] = works;
 }
 
+/// When something happened, as the guild's logs show it.
+std::string clockText(double when) {
+    const std::time_t local = static_cast<std::time_t>(when) + Realm::timeZone * 3600;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
+    return text;
+}
+
+void recallPast(Call& call, Caravan& mine);
+
 Caravan& caravanOf(Call& call) {
     Caravan& mine = stateOf<Caravan>(call.player);
+    if (!std::exchange(mine.seeded, true)) recallPast(call, mine);
     if (mine.day != call.player.day) {
         mine.day = call.player.day;
         mine.startts = 0;
         mine.cared = 0;
+        mine.raided = 0;
     }
     return mine;
 }
@@ -224,6 +247,7 @@ std::pair<Amount, Amount> donate(Call& call, int resource, Amount& donated, Amou
     const Amount taken = std::min(once, need - donated);
     spendStores(call.player, resource == 1 ? taken : 0, resource == 2 ? taken : 0, resource == 3 ? taken : 0);
     donated += taken;
+    mine.donated += taken;
     const Amount gained = std::max<Amount>(1, taken / 40);
     mine.donate += gained;
     mine.cooldownEnd = call.realm.now() + cooldownOf(call) + donationCooldown;
@@ -401,7 +425,8 @@ bool ownRequestOpen(const Caravan& mine) {
 /// The computer players of the guild answer the player's request, one every two minutes.
 void receiveBlessings(Call& call, Caravan& mine, const Guild& guild, int most) {
     if (!ownRequestOpen(mine) || guild.posts.empty()) return;
-    const int due = std::min(blessingsPerRequest, static_cast<int>((call.realm.now() - mine.askedAt) / 120));
+    const int due =
+        std::min(blessingsPerRequest, static_cast<int>((call.realm.now() - mine.askedAt) / blessingEvery));
     auto giver = guild.posts.begin();
     while (mine.ownBlessings < due) {
         std::advance(giver, mine.ownBlessings % static_cast<int>(guild.posts.size()));
@@ -411,7 +436,7 @@ void receiveBlessings(Call& call, Caravan& mine, const Guild& guild, int most) {
         mine.blessings = std::min(most, mine.blessings + 1);
         if (player == call.realm.world.players.end()) continue;
         mine.helpLog.insert(mine.helpLog.begin(),
-                            Json{{"time", std::to_string(mine.ownBlessings * 2) + "分钟后"},
+                            Json{{"time", clockText(mine.askedAt + mine.ownBlessings * blessingEvery)},
                                  {"uname", player->second.uname}});
     }
 }
@@ -517,6 +542,28 @@ Json tripReward(Call& call, const Works& works) {
             {"clubexp", std::llround(rate * 10)}};
 }
 
+/// A raid on one of the player's caravans at that time, with its replay; the log keeps the newest.
+void noteRaid(Call& call, Caravan& mine, const Player& raider, double at) {
+    const Fight fought =
+        fight(call.realm.tables, call.realm.world.dice, partyOf(call.realm, raider, raider.pvpskill),
+              partyOf(call.realm, call.player, call.player.pvpskill));
+    const std::string logid = std::to_string(mine.nextLog++);
+    mine.logs[logid] = singleFightReply("robcarReplay", fought);
+    const bool robbed = fought.isWon();
+    mine.raids.insert(mine.raids.begin(),
+                      Json{{"logid", logid},
+                           {"result", robbed ? 0 : 1},
+                           {"time", clockText(at)},
+                           {"coin", robbed ? call.player.ulv * 400 : 0},
+                           {"count", robbed ? 2 : 0},
+                           {"clubexp", robbed ? 2 : 0},
+                           {"uinfo", {{"ujob", raider.ujob}, {"sex", raider.sex}, {"uname", raider.uname}}}});
+    while (mine.raids.size() > keptRaids) {
+        mine.logs.erase(mine.raids.back().value("logid", ""));
+        mine.raids.pop_back();
+    }
+}
+
 /// Computer players intercept each finished trip in turn: one raid at the end of each.
 void noteRaids(Call& call, Caravan& mine, const Guild& guild) {
     const int done = tripsDone(call, mine);
@@ -525,24 +572,28 @@ void noteRaids(Call& call, Caravan& mine, const Guild& guild) {
         if (player.account.empty() && postIn(guild, player) == 0) raiders.push_back(&player);
     }
     if (raiders.empty()) return;
-    while (std::ssize(mine.raids) < done) {
-        const int trip = static_cast<int>(mine.raids.size());
+    while (mine.raided < done) {
+        const int trip = mine.raided++;
         const Player& raider = *raiders[static_cast<std::size_t>(trip * 7) % raiders.size()];
-        const Fight fought =
-            fight(call.realm.tables, call.realm.world.dice, partyOf(call.realm, raider, raider.pvpskill),
-                  partyOf(call.realm, call.player, call.player.pvpskill));
-        const std::string logid = std::to_string(mine.nextLog++);
-        mine.logs[logid] = singleFightReply("robcarReplay", fought);
-        const bool robbed = fought.isWon();
-        mine.raids.insert(
-            mine.raids.begin(),
-            Json{{"logid", logid},
-                 {"result", robbed ? 0 : 1},
-                 {"time", "第" + std::to_string(trip + 1) + "趟"},
-                 {"coin", robbed ? call.player.ulv * 400 : 0},
-                 {"count", robbed ? 2 : 0},
-                 {"clubexp", robbed ? 2 : 0},
-                 {"uinfo", {{"ujob", raider.ujob}, {"sex", raider.sex}, {"uname", raider.uname}}}});
+        noteRaid(call, mine, raider, mine.startts + (trip + 1) * tripSeconds);
+    }
+}
+
+/// An account that comes with a past in its guild finds it in its logs: the blessings that members gave and
+/// the raids on its caravans, each [computer player, seconds before now], the newest first.
+void recallPast(Call& call, Caravan& mine) {
+    const Guild* guild = guildOf(call.realm, call.player);
+    if (!guild || call.player.account.empty()) return;
+    const auto past = guild->pasts.find(call.player.account);
+    if (past == guild->pasts.end()) return;
+    const double now = call.realm.now();
+    for (const Json& blessing : past->second.value("blessedBy", Json::array()))
+        mine.helpLog.push_back(
+            {{"time", clockText(now - blessing.at(1).get<double>())}, {"uname", blessing.at(0)}});
+    const Json raids = past->second.value("raidedBy", Json::array());
+    for (auto raid = raids.rbegin(); raid != raids.rend(); ++raid) {
+        const Amount uid = computerNamed(call.realm, raid->at(0));
+        if (uid != 0) noteRaid(call, mine, call.realm.world.players.at(uid), now - raid->at(1).get<double>());
     }
 }
 
@@ -610,7 +661,7 @@ void addCaravans(Handlers& handlers) {
         Caravan& mine = caravanOf(call);
         require(mine.startts <= 0, "今天的商队已经出发");
         mine.startts = call.realm.now();
-        mine.raids.clear();
+        mine.raided = 0;
         return success();
     };
     handlers.player["getCarReward"] = [](Call& call) {

@@ -134,7 +134,11 @@ void addLogin(Handlers& handlers) {
     handlers.player["getServerTime"] = [](Call& call) {
         return success(static_cast<Amount>(call.realm.now()), Realm::timeZone);
     };
-    handlers.player["getPhoneType"] = handlers.player["logout"] = [](Call&) { return success(); };
+    handlers.player["getPhoneType"] = [](Call&) { return success(); };
+    handlers.player["logout"] = [](Call& call) {
+        call.realm.signedIn.erase(call.player.uid);
+        return success();
+    };
     handlers.player["setUinfoRW"] = setUinfo;
     handlers.player["bindFacebook"] = bindFacebook;
     handlers.player["unbindFacebook"] = [](Call& call) {

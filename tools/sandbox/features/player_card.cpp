@@ -1,6 +1,7 @@
 #include "sandbox/features/features.h"
 #include "sandbox/handlers.h"
 #include "sandbox/rules.h"
+#include "sandbox/rules/guild_works.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/presence.h"
 
@@ -89,7 +90,9 @@ Json guildMembers(Call& call) {
     Guild* guild = guildOf(call.realm, call.player);
     require(guild && guild->cid == call.args.amount(0), "您还没有加入公会");
     Json members = Json::array();
-    for (const Player* each : membersOf(call.realm, *guild)) {
+    for (const Player* member : membersOf(call.realm, *guild)) {
+        Player* each = &call.realm.world.players.at(member->uid);
+        const Contribution& theirs = contributionOf(*each);
         members.push_back({{"uid", each->uid},
                            {"uname", each->uname},
                            {"ulv", each->ulv},
@@ -101,8 +104,8 @@ Json guildMembers(Call& call) {
                            {"x", 0},
                            {"y", 0},
                            {"score", 0},
-                           {"tempscore", 0},
-                           {"clbmoney", 0}});
+                           {"tempscore", theirs.bossDamage},
+                           {"clbmoney", theirs.donated}});
     }
     return success(members);
 }

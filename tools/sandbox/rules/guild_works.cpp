@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-SANDBOX_FIELDS(Contribution, seeded, donate, score, totalscore, bought, skills, cooldownEnd)
+SANDBOX_FIELDS(Contribution, seeded, donate, score, totalscore, donated, bossDamage, bought, skills,
+               cooldownEnd)
 
 Contribution& contributionOf(Player& player) {
     Contribution& mine = stateOf<Contribution>(player);
@@ -13,6 +14,8 @@ Contribution& contributionOf(Player& player) {
         mine.donate = 6000;
         mine.score = 3200;
         mine.totalscore = 9000;
+        mine.donated = 60000;
+        mine.bossDamage = 150000;
         mine.skills = {3, 0, 5, 1, 0, 0, 2, 0};
         mine.bought = {1, 0, 0, 2, 0, 0};
     }

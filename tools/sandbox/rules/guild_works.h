@@ -11,6 +11,8 @@ struct Contribution {
     static constexpr const char* key = "guildContribution";
     bool seeded = false;
     Amount donate = 0, score = 0, totalscore = 0;
+    /// The resources given to the guild's buildings, and the damage done to its boss.
+    Amount donated = 0, bossDamage = 0;
     std::vector<int> bought = std::vector<int>(6, 0);
     /// Levels of the eight skills.
     std::vector<int> skills = std::vector<int>(8, 0);

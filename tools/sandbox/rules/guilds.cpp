@@ -2,14 +2,15 @@
 
 #include <fstream>
 
+#include "sandbox/rules/guild_works.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/wire.h"
 
 namespace sandbox {
 
 SANDBOX_FIELDS(Guild::News, type, uname, uname2, ago, at)
-SANDBOX_FIELDS(Guild, cid, cname, note, xuanyan, clv, maxcount, allow, shoplv, exp, zhanli, posts, accounts,
-               news, requests, computerAsked)
+SANDBOX_FIELDS(Guild, cid, cname, note, xuanyan, clv, maxcount, allow, shoplv, exp, zhanli, bosshp, posts,
+               accounts, pasts, news, requests, computerAsked)
 
 namespace {
 
@@ -24,7 +25,8 @@ SANDBOX_FIELDS(Guilds, seeded, guilds, nextCid)
 // Guild ids lie apart from those of players and pieces.
 constexpr Amount firstGuildId = 801;
 
-Guild guildFrom(const Realm& realm, const Json& data, Amount cid) {
+/// A member is written [name, post], or [name, post, resources donated, damage done to the boss].
+Guild guildFrom(Realm& realm, const Json& data, Amount cid) {
     Guild guild{.cid = cid,
                 .cname = data.at("cname"),
                 .note = data.value("note", ""),
@@ -34,12 +36,21 @@ Guild guildFrom(const Realm& realm, const Json& data, Amount cid) {
                 .allow = data.value("allow", 1),
                 .shoplv = data.value("shoplv", 0),
                 .exp = data.value("exp", Amount{0}),
-                .zhanli = data.value("zhanli", Amount{0})};
+                .zhanli = data.value("zhanli", Amount{0}),
+                .bosshp = data.value("bosshp", Amount{0})};
     for (const Json& member : data.value("members", Json::array())) {
-        if (const Amount uid = computerNamed(realm, member.at(0)); uid != 0) guild.posts[uid] = member.at(1);
+        const Amount uid = computerNamed(realm, member.at(0));
+        if (uid == 0) continue;
+        guild.posts[uid] = member.at(1);
+        Contribution& theirs = contributionOf(realm.world.players.at(uid));
+        theirs.donated = member.size() > 2 ? member.at(2).get<Amount>() : 0;
+        theirs.bossDamage = member.size() > 3 ? member.at(3).get<Amount>() : 0;
     }
-    for (const Json& account : data.value("accounts", Json::array()))
+    // An account is written [name, post], or [name, post, its past].
+    for (const Json& account : data.value("accounts", Json::array())) {
         guild.accounts[account.at(0)] = account.at(1);
+        if (account.size() > 2) guild.pasts[account.at(0)] = account.at(2);
+    }
     for (const Json& news : data.value("news", Json::array()))
         guild.news.push_back({news.at(0), news.at(1), news.at(2), news.at(3)});
     return guild;

@@ -18,10 +18,15 @@ struct Guild {
     std::string cname, note, xuanyan;
     int clv = 1, maxcount = 20, allow = 1, shoplv = 0;
     Amount exp = 0, zhanli = 0;
+    /// The full health of the guild's boss; 0 while it has none.
+    Amount bosshp = 0;
     /// Post by uid; the leader's is 1000.
     std::map<Amount, int> posts;
     /// Post by the name of an account.
     std::map<std::string, int> accounts;
+    /// What befell an account of `accounts` before it first played, by its name: `blessedBy` [name, seconds
+    /// before] and `raidedBy` [name, seconds before], the newest first.
+    std::map<std::string, Json> pasts;
     std::vector<News> news;
     /// Who asks to join, and when.
     std::map<Amount, double> requests;

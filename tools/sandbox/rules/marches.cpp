@@ -310,6 +310,15 @@ const March& launchMarch(Realm& realm, const MarchOrder& order) {
     return book.marches.back();
 }
 
+const March& postGuard(Realm& realm, const MarchOrder& order) {
+    MarchBook& book = bookOf(realm);
+    const March& posted = launchMarch(realm, order);
+    March& march = book.marches.back();
+    march.order = 0;
+    beginLeg(book, march, march.action, realm.now(), march.stay * guardStays);
+    return posted;
+}
+
 void settleMarches(Realm& realm) {
     const double now = realm.now();
     MarchBook& book = bookOf(realm);

@@ -105,6 +105,9 @@ constexpr double shortestLeg = 1;
 
 /// Sends an army on its way now. Call `settleMarches` first, so that the world is up to date.
 const March& launchMarch(Realm& realm, const MarchOrder& order);
+/// A squad that stands guard at the building from now, as if it had marched there: a computer player's, which
+/// acts when a player next asks.
+const March& postGuard(Realm& realm, const MarchOrder& order);
 /// Moves every march on to the sandbox's present: arrivals fight and collect, stays end, returns reach home.
 void settleMarches(Realm& realm);
 /// Turns a march of the player's back home from where it is; refuses one that is not the player's.

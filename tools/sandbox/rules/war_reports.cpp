@@ -6,6 +6,9 @@
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
 #include "sandbox/rules/map_actions.h"
+#include "sandbox/rules/marches.h"
+#include "sandbox/rules/population.h"
+#include "sandbox/rules/world_map.h"
 
 namespace sandbox {
 namespace {
@@ -76,10 +79,54 @@ Json treasure(const Player& player, Cell at, int event, int iswin, Amount count)
 
 const std::vector<std::pair<std::string, int>> rivals{{"血牙", 1}, {"夜枭", 0}, {"石拳", 1}};
 
+const std::string& guardAction(int type) {
+    return type == world::type::castle     ? action::guardCastle
+           : type == world::type::catapult ? action::guardCatapult
+                                           : action::guardFlag;
+}
+
+/// The mercenaries of a computer player's guard squad, hired the first time it stands guard.
+std::vector<Amount> guardUnits(Realm& realm, Player& guard, int mercenaries) {
+    static const char* const names[] = {"铁甲卫士", "神射手", "秘法师"};
+    for (int job = static_cast<int>(guard.partners.size()) % 3 + 1; std::ssize(guard.partners) < mercenaries;
+         job = job % 3 + 1)
+        hirePartner(realm, guard, job, 2, names[job - 1]);
+    std::vector<Amount> units{0};
+    for (int each = 0; each < mercenaries; ++each)
+        units.push_back(guard.partners[static_cast<std::size_t>(each)].partnerid);
+    return units;
+}
+
+/// Computer players keep the buildings of their guild guarded: one whose squad went home stands guard again
+/// when a player next looks, for as long as the building is its guild's.
+void postComputerGuards(Realm& realm, const world::Cell& object) {
+    const Cell at{object.x, object.y};
+    for (const world::GuardPost& post : world::guardPosts(realm)) {
+        if (post.x != at.x || post.y != at.y || object.cid == 0) continue;
+        Player* guard = playerWith(realm, computerNamed(realm, post.uname));
+        const Guild* guild = guard ? guildOf(realm, *guard) : nullptr;
+        if (!guild || guild->cid != object.cid) continue;
+        const auto& marches = stateOf<MarchBook>(realm.world).marches;
+        if (std::ranges::any_of(
+                marches, [&](const March& march) { return march.uid == guard->uid && guards(march, at); }))
+            continue;
+        const world::Cell* home = world::homeOf(realm, guard->uid);
+        postGuard(realm, {.uid = guard->uid,
+                          .action = guardAction(object.type),
+                          .from = home ? Cell{home->x, home->y} : at,
+                          .to = at,
+                          .type2 = object.type,
+                          .tocid = object.cid,
+                          .level = object.level,
+                          .units = guardUnits(realm, *guard, post.mercenaries)});
+    }
+}
+
 } // namespace
 
 Json garrisonSquads(Realm& realm, const world::Cell& object) {
     settleMarches(realm);
+    postComputerGuards(realm, object);
     const Cell at{object.x, object.y};
     const double now = realm.now();
     Json squads = Json::array();

@@ -12,6 +12,7 @@ namespace sandbox::world {
 
 SANDBOX_FIELDS(Cell, x, y, type, level, uid, cid, bossid, temphp, fire, rob, protect, store, castle, buildcid)
 SANDBOX_FIELDS(Castle, id, level, x, y, originX, originY, blocksX, blocksY, order, cid)
+SANDBOX_FIELDS(GuardPost, x, y, uname, mercenaries)
 
 namespace {
 
@@ -21,8 +22,9 @@ struct WorldMap {
     /// By 200 × (x − 1) + (y − 1).
     std::map<int, Cell> cells;
     std::vector<Castle> castles;
+    std::vector<GuardPost> guardPosts;
 };
-SANDBOX_FIELDS(WorldMap, seeded, cells, castles)
+SANDBOX_FIELDS(WorldMap, seeded, cells, castles, guardPosts)
 
 constexpr int keyOf(int x, int y) {
     return side * (x - 1) + (y - 1);
@@ -101,6 +103,9 @@ void seedPlaced(Realm& realm, WorldMap& map, const Json& data) {
                   .level = row.at(3),
                   .bossid = row.at(2),
                   .temphp = row.at(4)});
+    for (const Json& row : data.value("garrisons", Json::array()))
+        map.guardPosts.push_back(
+            {row.at(0), row.at(1), row.at(2), row.size() > 3 ? row.at(3).get<int>() : 0});
     for (const Json& row : data.value("treasures", Json::array()))
         put(map,
             {.x = row.at(0), .y = row.at(1), .type = type::treasure, .uid = computerNamed(realm, row.at(2))});
@@ -178,6 +183,10 @@ void seed(Realm& realm, const std::string& resourceFolder) {
     seedCastles(realm, map, data);
     seedPlaced(realm, map, data);
     seedScattered(realm, map, data);
+}
+
+const std::vector<GuardPost>& guardPosts(Realm& realm) {
+    return mapOf(realm).guardPosts;
 }
 
 const Cell* cellAt(Realm& realm, int x, int y) {

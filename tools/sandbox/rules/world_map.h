@@ -65,6 +65,16 @@ std::vector<Castle>& castles(Realm& realm);
 /// The castle whose territory holds the cell; null for none.
 const Castle* castleRuling(Realm& realm, int x, int y);
 
+/// A computer player's squad that keeps guard at a building of its guild, as the data file posts it.
+struct GuardPost {
+    int x = 0, y = 0;
+    std::string uname;
+    /// The mercenaries beside its hero.
+    int mercenaries = 0;
+};
+/// The computer players' guard posts of the data file.
+const std::vector<GuardPost>& guardPosts(Realm& realm);
+
 /// The cell as the client reads it, with the names of its player and guild and the territory it lies in.
 Json toJson(Realm& realm, const Cell& cell);
 

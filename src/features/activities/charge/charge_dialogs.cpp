@@ -11,6 +11,7 @@
 #include "kit/slots.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/ledger.h"
 #include "model/user.h"
 #include "platform/platform.h"
 
@@ -81,6 +82,10 @@ ChargeDialog::ChargeDialog(GameParts& game) : Dialog(game.kit, "res/ui/vip-charg
     });
     onClick("btn_large", [this] { showDialog(route::ChargeLarge{}); });
     ui.node("btn_back").setVisible(false);
+    // A payment is booked some seconds after it went through: the open list follows it.
+    game.ledger.uinfoRead.connect(lifetime, [this] {
+        if (isOpen()) redraw();
+    });
 }
 
 void ChargeDialog::redraw() {

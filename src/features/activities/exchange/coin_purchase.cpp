@@ -22,11 +22,13 @@ ShopBuyCoin::ShopBuyCoin(GameParts& game) : Dialog(game.kit, "res/ui/shop_buycoi
 }
 
 void ShopBuyCoin::onShow(const route::ShopBuyCoin& args) {
-    onBought_ = args.onBought;
+    showParentHeader_ = args.showParentHeader;
     redraw();
 }
 
 void ShopBuyCoin::redraw() {
+    // A payment or a purchase elsewhere may have changed the means since the parent last showed them.
+    if (showParentHeader_) showParentHeader_();
     const User& user = game_.user;
     // A VIP level without a row leaves its two lines out.
     const Value* vip = game_.tables.cfgVip.lookup(user.vip);
@@ -46,7 +48,6 @@ void ShopBuyCoin::buy(std::string_view command) {
                                           toast(tr("金币 +") + toText(bought.coins));
                                           game_.services.get<ShellService>().onLoadUinfo(bought.uinfo);
                                           redraw();
-                                          if (onBought_) onBought_();
                                       },
                                       {Loading::AtOnce});
 }

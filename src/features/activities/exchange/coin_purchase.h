@@ -18,7 +18,7 @@ private:
     void buy(std::string_view command);
 
     GameParts& game_;
-    Owned<void()> onBought_;
+    Owned<void()> showParentHeader_;
 };
 
 } // namespace ember

@@ -46,16 +46,4 @@ struct HonourList {
     }
 };
 
-/// One honour goods bought: the item and count gained, the honour paid and the goods id.
-struct HonourPurchase {
-    static constexpr std::string_view name = "buyHonorShop";
-    RewardItem goods;
-    Amount price = 0;
-    Amount goodsId = 0;
-    static HonourPurchase read(const Reply& reply) {
-        const Value& receipt = need(reply, 1);
-        return {RewardItem::from(receipt), receipt["price"].whole(), receipt["buyeid"].whole()};
-    }
-};
-
 } // namespace ember::exchange

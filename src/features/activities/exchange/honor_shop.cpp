@@ -12,6 +12,7 @@
 #include "kit/slots.h"
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
+#include "model/honour_exchange.h"
 #include "model/item_store.h"
 
 namespace ember {
@@ -98,12 +99,12 @@ void HonorShop::fillPanel(const Ui& panel, Amount goodsId) {
 }
 
 void HonorShop::buy(Amount goodsId) {
-    request<exchange::HonourPurchase>({goodsId}, [this](const exchange::HonourPurchase& bought) {
+    request<HonourExchange>({goodsId}, [this](const HonourExchange& bought) {
         const RewardItem& goods = bought.goods;
         if (bookable(game_.tables, {goods}).empty()) return;
         toast(tr("兑换成功!获得") + game_.tables.getItemName(goods.itemid) + "*" + toText(goods.count));
         game_.items.addItem(goods);
-        game_.items.reduceItem(item::honour, bought.price);
+        game_.items.reduceItem(item::honour, bought.spent);
         game_.items.setNeedRefresh();
         if (addBuy(bought.goodsId) >= static_cast<int>(panels)) {
             draw();

@@ -89,7 +89,7 @@ Runs vipPage(const Lang& tr, const ConfigData& tables, int level) {
         case Way::Green: runs.push_back(run(tr(privilege.text, value), color::green)); break;
         case Way::Split:
             runs.push_back(run(tr(privilege.label), color::white));
-            runs.push_back(run(toText(value) + " ", color::green));
+            runs.push_back(run(toText(value), color::green));
             break;
         }
         endLine(runs);

@@ -86,8 +86,11 @@ void ClubHome::viewMember() {
 }
 
 void ClubHome::worship() {
-    if (game_.user.guide["club"] == 0) badge::remove(ui.node("btn_worship"));
-    game_.services.get<GuildWorksService>().openWorship();
+    // The marker stays until the server lets the player in.
+    game_.services.get<GuildWorksService>().openWorship({lifetime, [this] {
+                                                             if (game_.user.guide["club"] == 0)
+                                                                 badge::remove(ui.node("btn_worship"));
+                                                         }});
 }
 
 void ClubHome::buildings() {

@@ -85,15 +85,5 @@ struct NextPairings {
 // The arena across servers.
 using CrossRanking = RankingReply<"getCbRand">;
 using CrossReplays = ReplayHistory<"getCbistoryList">;
-/// A good of the honour shop bought.
-struct HonourBought {
-    static constexpr std::string_view name = "buyHonorShop";
-    int itemid = 0;
-    Amount count = 0, price = 0;
-    static HonourBought read(const Reply& reply) {
-        const Value& bought = need(reply, 1);
-        return {need(bought, "itemid").integer(), need(bought, "count").whole(), bought["price"].whole()};
-    }
-};
 
 } // namespace ember::wars

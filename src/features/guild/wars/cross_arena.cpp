@@ -11,6 +11,7 @@
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/config_data.h"
+#include "model/honour_exchange.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
 #include "model/portraits.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* contest = "CrossWar";
 constexpr const char* activeTab = "res/ui/button/btn_105.png";
 constexpr const char* otherTab = "res/ui/button/btn_106.png";
-/// The honour of the honour shop, which its purchases take.
-constexpr int honourItem = 7;
 
 } // namespace
 
@@ -170,14 +169,12 @@ void CrossArenaScreen::exchange(std::size_t at) {
     if (myHonor_ < good.cost) return toast(tr("荣誉值不足"));
     const std::string name =
         good.perLevel == 0 ? tr(good.name) : tr(good.name) + "*" + toText(cross::amountOf(good, shopLevel_));
-    const Amount goodsId = cross::goodsId(good, shopLevel_);
     alertYesNo({.title = tr("荣誉兑换"),
                 .message = tr("确定消耗{1}荣誉兑换{2}", good.cost, name),
-                .onYes = [this, goodsId] {
-                    requestAlert<wars::HonourBought>({goodsId}, [this](const wars::HonourBought& bought) {
-                        game_.ledger.addItemArr({{.itemid = bought.itemid, .count = bought.count}});
-                        game_.items.reduceItem(honourItem, bought.price);
-                        myHonor_ -= bought.price;
+                .onYes = [this, itemid = good.itemid] {
+                    requestAlert<HonourExchange>({itemid}, [this](const HonourExchange& bought) {
+                        game_.ledger.addItemArr({bought.goods});
+                        myHonor_ -= bought.spent;
                         ui.label("lbl_cross_honor").setText(toText(myHonor_));
                     });
                 }});

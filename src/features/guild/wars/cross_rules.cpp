@@ -38,9 +38,4 @@ Amount amountOf(const Good& good, int level) {
     return good.perLevel == 0 ? 1 : static_cast<Amount>(good.perLevel) * level;
 }
 
-Amount goodsId(const Good& good, int level) {
-    constexpr Amount itemShift = 100000;
-    return good.itemid * itemShift + amountOf(good, level);
-}
-
 } // namespace ember::cross

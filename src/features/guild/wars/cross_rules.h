@@ -26,7 +26,5 @@ struct Good {
 extern const std::array<Good, 5> goods;
 /// How many come with one exchange at that level.
 Amount amountOf(const Good& good, int level);
-/// The id that the server knows it by: the item, times 100000, and the amount.
-Amount goodsId(const Good& good, int level);
 
 } // namespace ember::cross

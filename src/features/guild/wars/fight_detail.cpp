@@ -76,6 +76,10 @@ void FightDetailDialog::drawSide(const Ui& row, const std::string& side,
     place.setVisible(fighter.has_value() && championship);
     const bool isPlayer = fighter && fighter->uid == game_.user.uid;
     back.setVisible(isPlayer);
+    // A side without a fighter keeps its place in the row but draws no frame.
+    Panel& frame = row.panel("pnl_" + side);
+    if (!frame.picture().empty()) framePicture_ = frame.picture();
+    frame.setPicture(fighter ? framePicture_ : "");
     cells.root().setTouchable(fighter.has_value());
     if (!fighter) return;
     name.setText(fighter->name);

@@ -18,6 +18,8 @@ private:
                   bool championship);
 
     GameParts& game_;
+    /// The frame of a side with a fighter, as the row layout draws it.
+    std::string framePicture_;
 };
 
 namespace wars {

@@ -561,7 +561,11 @@ void ClubDonateRank::setRankList(const std::vector<ClubMemberEntry>& members) {
         const bool filled = at < members.size();
         for (const char* name : {"lbl_rank", "lbl_post", "lbl_money", "lbl_who"})
             row.node(name).setVisible(filled);
-        if (!filled) continue;
+        // An empty row holds its place in the list but draws nothing, not even its frame.
+        if (!filled) {
+            row.panel("pnl_row").setPicture("");
+            continue;
+        }
         const ClubMemberEntry& member = members[at];
         const Amount rank = static_cast<Amount>(at + 1);
         row.label("lbl_rank").setText(toText(rank));

@@ -19,9 +19,11 @@ void WorksOpening::openCaravans(int guildLevel) {
                               [this](const CaravanInfo& run) { showDialog(route::ClubEscort{run.info}); });
 }
 
-void WorksOpening::openWorship() {
-    requestAlert<WorshipInfo>(
-        {}, [this](const WorshipInfo& statue) { showDialog(route::ClubWorship{statue.info}); });
+void WorksOpening::openWorship(Owned<void()> onOpened) {
+    requestAlert<WorshipInfo>({}, [this, onOpened](const WorshipInfo& statue) {
+        onOpened();
+        showDialog(route::ClubWorship{statue.info});
+    });
 }
 
 void WorksOpening::openBlessings() {

@@ -13,7 +13,7 @@ public:
 
     void openBuildings() override;
     void openCaravans(int guildLevel) override;
-    void openWorship() override;
+    void openWorship(Owned<void()> onOpened) override;
     void openBlessings() override;
 };
 

@@ -116,8 +116,11 @@ void ManorState::reavealLift() {
     Button& button = ui.button("btn_service");
     button.setVisible(upkeep_.nowhp < upkeep_.maxHp);
     button.setTouchable(upkeep_.repairts <= 0);
-    if (upkeep_.fire == 1) return dress(button, burning, tr("灭火"));
-    if (upkeep_.repairts > 0) return dress(button, face::grey, timeFormatNumber(upkeep_.repairts));
+    // A fire that breaks out while the repair cools down waits for its end, the cooldown as its title.
+    const bool cooling = upkeep_.repairts > 0;
+    if (upkeep_.fire == 1)
+        return dress(button, burning, cooling ? timeFormatNumber(upkeep_.repairts) : tr("灭火"));
+    if (cooling) return dress(button, face::grey, timeFormatNumber(upkeep_.repairts));
     dress(button, face::blue, tr("维修"));
 }
 
@@ -198,7 +201,7 @@ void ManorState::tick() {
     Upkeep& up = upkeep_;
     if (up.repairts > 0) {
         --up.repairts;
-        if (up.repairts > 0 && up.fire != 1) ui.button("btn_service").setTitle(timeFormatNumber(up.repairts));
+        if (up.repairts > 0) ui.button("btn_service").setTitle(timeFormatNumber(up.repairts));
     }
     if (up.repairts == 0) {
         up.repairts = -1;

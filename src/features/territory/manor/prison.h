@@ -31,11 +31,11 @@ public:
     PrisonEntry* find(PartnerId pid);
     void previous() { index = index == 0 ? entries.size() - 1 : index - 1; }
     void next() { index = index + 1 >= entries.size() ? 0 : index + 1; }
-    /// `reavealDat`: a dot for each entry.
+    /// A dot for each entry.
     void showDots() const;
     /// The lines and the portrait; the place line is filled with the time, the other's name and home.
     void showLines(const PrisonEntry& entry, const char* placeLine) const;
-    /// `reavealEquipInfo`: the ten slots; a tap on a piece opens its read-only card.
+    /// The ten slots; a tap on a piece opens its read-only card.
     void showEquipment(const PrisonEntry& entry) const;
 
 private:

@@ -44,7 +44,7 @@ public:
     // The view
 
     const Projection& projection() const { return view_; }
-    /// `Gainscreen`: the screen point of a cell from the present centre.
+    /// The screen point of a cell from the present centre.
     Vec2 screenOf(CellPoint cell) const { return view_.at(cell); }
     /// The middle of the game area, where the centre cell is drawn after a load.
     Vec2 viewCentre() const;
@@ -78,7 +78,7 @@ public:
     /// Removes the cell menu on the next frame.
     void removeParent();
     void directMyThrone();
-    /// `refreshHeadInfo`, and the lines' `removeAllLine` after a move of the home.
+    /// Tells the parts that the stores have changed, and that the home has moved.
     void refreshHeadInfo() {
         forEachPart([](MapPart& part) { part.onStoresChanged(); });
     }
@@ -109,14 +109,14 @@ private:
     void fetch(Params params, Loading loading, std::function<void(const T&)> onSuccess,
                std::function<void(const Reply&)> onFailed);
     void firstLoad(CellPos home);
-    /// `drawMapInfo`.
-    /// `treasureCells`: the cells whose treasure spots the list replaces; all when none are given.
+    /// Draws the cells of a reply. `treasureCells`: the cells whose treasure spots the list replaces; all
+    /// when none are given.
     void drawList(const Value& records, const std::optional<std::set<int>>& treasureCells);
-    /// `drawRefreshMapInfo`.
+    /// Merges a refresh into what is drawn: changed cells are drawn anew, unlisted ones go.
     void mergeList(const Value& records);
     void drawRecord(const WorldCell& record);
     void place(Node& node, const WorldCell& record) const;
-    /// `DrawSceneInitItem`.
+    /// Lays terrain on the empty cells around the centre.
     void fillTerrain();
     void addSpaceGround();
     /// Places every node again at its cell from the present centre.
@@ -160,9 +160,9 @@ private:
 
     bool created_ = false;
     bool firstShown_ = false;
-    /// `ismoveToP`: the first load or a scroll under way.
+    /// The first load or a scroll under way.
     bool locked_ = true;
-    /// `canGetMapInfo`: no ring load is under way.
+    /// No ring load is under way.
     bool ringFree_ = true;
     /// The first load has drawn; until then a show asks for it again.
     bool firstLoaded_ = false;

@@ -23,9 +23,9 @@ public:
     void onFirstLoad() override;
     void onTick() override;
 
-    /// `DrawLineHandle`.
+    /// Shows the player's marches: the first with its countdown, all of them in the list.
     void draw(std::vector<OwnMarch> marches);
-    /// `refreshLineHandle`: reads them again; the tick passes `Loading::Never`.
+    /// Reads them again; the tick passes `Loading::Never`.
     void refresh(Loading loading = Loading::AfterTwoSeconds);
     /// Opens or closes the list.
     void toggleList();

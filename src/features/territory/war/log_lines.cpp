@@ -31,6 +31,7 @@ Runs bossLine(const Lang& tr, const ConfigData& tables, const ThroneLogEntry& en
         runs.push_back(rte(tr("您被Lv.{1}的{2}击败.", entry.bossid.number(),
                               tables.cfgWBoss.checked(entry.bossid)["name"].text()),
                            lineSize, color::red));
+    // Written "敌意+{1}." a lost point would read "敌意+-2.": the change carries its own sign.
     if (entry.hate != 0) runs.push_back(rte(tr("敌意{1}.", signedHate(entry.hate)), lineSize, color::red));
     if (entry.hited != 1 && among(firstRewards, entry.itemid))
         if (const auto icon = itemIcon(entry.itemid)) {

@@ -1,9 +1,9 @@
-#include "sandbox/rules/war_reports.h"
 #include "contracts/throne_war.h"
 #include "engine/widgets/rich_text.h"
 #include "features/territory/map/world_map.h"
 #include "kit/time_format.h"
-#include "territory/war_fixture.h"
+#include "sandbox/rules/war_reports.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {

@@ -1,7 +1,7 @@
 #include "contracts/game_parts.h"
 #include "model/item_store.h"
 #include "model/user.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {

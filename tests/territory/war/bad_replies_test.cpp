@@ -1,6 +1,6 @@
 #include "contracts/throne_war.h"
 #include "model/throne_war.h"
-#include "territory/war_fixture.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {

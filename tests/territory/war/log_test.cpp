@@ -4,7 +4,7 @@
 #include "features/territory/war/log_lines.h"
 #include "model/config_data.h"
 #include "model/throne_war.h"
-#include "territory/war_fixture.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {

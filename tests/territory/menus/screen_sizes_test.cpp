@@ -2,7 +2,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene/stage.h"
 #include "model/user.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {

@@ -5,7 +5,7 @@
 #include "features/territory/war/garrison_rules.h"
 #include "sandbox/rules/war_reports.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/war_fixture.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {
@@ -233,6 +233,39 @@ TEST_F(Garrisons, TheSandboxsGuardsStandInTheGarrisonUntilTheirStayEnds) {
                 ElementsAre(player().partners.front().name))
         << "the leader's own hero is not listed";
     EXPECT_EQ(text("lbl_size"), "2");
+}
+
+/// The sum of the numbers of the rows' squad-size labels.
+Amount sumOf(const Texts& counts) {
+    Amount sum = 0;
+    for (const std::string& count : counts) sum += std::stoll(count);
+    return sum;
+}
+
+TEST_F(Garrisons, TheGuildsComputerPlayersKeepTheirBuildingsGuarded) {
+    // The castle of the player's guild, as its menu shows it.
+    open("ThroneCheckClub");
+    const std::size_t squads = list("ThroneCheckClub", "list_squads").rowCount();
+    ASSERT_GT(squads, 0u);
+    EXPECT_EQ(label("ThroneCheckClub", "lbl_members"), "成员" + toText(squads));
+    tap("btn_view#1");
+    wait(0.5);
+    ASSERT_TRUE(isOpen("ThroneCheckTeam"));
+    const std::size_t mercenaries = list("ThroneCheckTeam", "list_units").rowCount();
+    EXPECT_GT(mercenaries, 0u);
+    EXPECT_EQ(text("lbl_size"), toText(mercenaries + 1)) << "the leader's hero counts into the squad";
+
+    // An enemy's turret: its guard line counts the rows and their squads.
+    open("ThroneScoutBuild");
+    const Texts counts = column("ThroneScoutBuild", "list_squads", "lbl_team");
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(label("ThroneScoutBuild", "lbl_guard"),
+              "守卫:(成员" + toText(counts.size()) + ",佣兵" + toText(sumOf(counts)) + ")");
+
+    // A guard goes home when its stay ends, and its player sends it back.
+    passTime(5 * 3600);
+    open("ThroneCheckClub");
+    EXPECT_EQ(list("ThroneCheckClub", "list_squads").rowCount(), squads);
 }
 
 TEST_F(Garrisons, TheReadyMadeLogHoldsEveryKind) {

@@ -2,7 +2,7 @@
 #include "features/territory/mercenaries/rules.h"
 #include "model/portraits.h"
 #include "sandbox/rules/marches.h"
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

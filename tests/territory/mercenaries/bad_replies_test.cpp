@@ -1,4 +1,4 @@
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/widgets/rich_text.h"
 #include "model/item_store.h"
 #include "sandbox/rules/war_reports.h"
-#include "territory/war_fixture.h"
+#include "territory/war/war_fixture.h"
 
 namespace ember {
 namespace {

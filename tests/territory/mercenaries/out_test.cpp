@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "features/territory/map/world_map.h"
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
+#include "features/territory/homes/overview.h"
 #include "contracts/game_parts.h"
 #include "contracts/home.h"
-#include "features/territory/homes/overview.h"
 #include "model/marches.h"
 #include "model/user.h"
 #include "sandbox/rules/homes.h"

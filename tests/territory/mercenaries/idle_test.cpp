@@ -1,7 +1,7 @@
 #include "contracts/throne_home.h"
 #include "features/territory/mercenaries/rules.h"
 #include "model/fixed_tables.h"
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

@@ -4,7 +4,7 @@
 #include "kit/dialog_manager.h"
 #include "model/config_data.h"
 #include "model/user.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
 #include "contracts/throne_home.h"
 #include "model/fixed_tables.h"
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/user.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {

@@ -8,7 +8,7 @@
 #include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {
@@ -16,12 +16,7 @@ namespace {
 /// Marches sent from the dialog to the sandbox, which moves them on its clock.
 class MarchesOnTheSandbox : public MapMenus {
 protected:
-    void SetUp() override {
-        start("late");
-        tap("btn_throne");
-        wait(1);
-        forgetRequests();
-    }
+    void SetUp() override { startOnTheWorldMap("late"); }
     sandbox::Realm& realm() { return server().realm; }
     /// The cell at (65, 117), one step from the home.
     WorldCell place(const sandbox::world::Cell& cell) {

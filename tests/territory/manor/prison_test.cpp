@@ -1,6 +1,6 @@
+#include "features/territory/manor/prison.h"
 #include "contracts/throne_home.h"
 #include "features/territory/manor/bounties.h"
-#include "features/territory/manor/prison.h"
 #include "home_fixture.h"
 
 namespace ember {

@@ -1,5 +1,5 @@
-#include "contracts/throne_home.h"
 #include "features/territory/manor/technology.h"
+#include "contracts/throne_home.h"
 #include "home_fixture.h"
 
 namespace ember {

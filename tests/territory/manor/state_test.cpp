@@ -67,9 +67,12 @@ TEST_F(HomeStateDialog, ARepairOfTheLastPointsNamesOnlyThoseAndStopsAtTheTop) {
 
 TEST_F(HomeStateDialog, AFireDuringTheRepairCooldownWaitsForItsEnd) {
     showState({.manorhp = 1000, .repairleft = 2, .fire = 1});
-    EXPECT_EQ(text("btn_service"), "灭火");
+    EXPECT_EQ(text("btn_service"), "00:00:02");
     EXPECT_FALSE(widget("btn_service").touchable);
-    wait(2.5);
+    wait(1);
+    EXPECT_EQ(text("btn_service"), "00:00:01");
+    EXPECT_FALSE(widget("btn_service").touchable);
+    wait(1.5);
     EXPECT_EQ(text("btn_service"), "灭火");
     EXPECT_TRUE(widget("btn_service").touchable);
 }

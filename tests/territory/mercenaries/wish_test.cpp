@@ -2,7 +2,7 @@
 #include "features/territory/mercenaries/rules.h"
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
-#include "territory/roster_fixture.h"
+#include "territory/mercenaries/roster_fixture.h"
 
 namespace ember {
 namespace {

@@ -6,7 +6,7 @@
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/marches.h"
 #include "sandbox/rules/world_map.h"
-#include "territory/mapmenus_fixture.h"
+#include "territory/menus/mapmenus_fixture.h"
 
 namespace ember {
 namespace {
@@ -14,12 +14,7 @@ namespace {
 /// The sandbox's own answers, without replies put in its way.
 class MapMenusOnTheSandbox : public MapMenus {
 protected:
-    void SetUp() override {
-        start("late");
-        tap("btn_throne");
-        wait(1);
-        forgetRequests();
-    }
+    void SetUp() override { startOnTheWorldMap("late"); }
     sandbox::Realm& realm() { return server().realm; }
     /// Puts the cell at (65, 117), which the map shows below the home, into the world and onto the map.
     void place(const sandbox::world::Cell& cell) {
