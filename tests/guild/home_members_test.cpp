@@ -118,14 +118,24 @@ TEST_F(GuildHome, MembersByPostOpenTheirCardsAndARefusedCardOpensNothing) {
 
 TEST_F(GuildHome, EachMemberShowsWhenLastOnlineAndTheLatestComeFirst) {
     tap("btn_member");
+    tap("btn_group#1");
+    tap("btn_group#2");
+    // The player is online while playing; the other vice leader left five hours ago.
+    EXPECT_THAT(all("lbl_name"), ElementsAre(player().uname, "剑舞苍穹"));
+    EXPECT_THAT(all("lbl_online"), ElementsAre("在线", "5小时前"));
+
     tap("btn_group#2");
     tap("btn_group#3");
-    // The seeded members left 240 seconds, 130 minutes and two days ago; the leader and the player are on.
-    EXPECT_THAT(all("lbl_name"), ElementsAre("北境之狼", player().uname, "小桥流水", "铁血战神", "暗夜猎手"));
-    EXPECT_THAT(all("lbl_online"), ElementsAre("在线", "在线", "在线", "2小时前", "2天前"));
-    EXPECT_EQ(color("lbl_online#3"), color::green);
-    EXPECT_NE(color("lbl_online#4"), color::green);
-    EXPECT_NE(color("lbl_online#5"), color::green);
+    // The seeded members left none, 240 seconds, 45 minutes, 130 minutes and two days ago; the last of the
+    // six, fifteen days ago, is below them.
+    EXPECT_THAT(all("lbl_name"), ElementsAre("醉卧沙场", "小桥流水", "红尘客", "铁血战神", "暗夜猎手"));
+    EXPECT_THAT(all("lbl_online"), ElementsAre("在线", "在线", "45分钟前", "2小时前", "2天前"));
+    EXPECT_EQ(color("lbl_online#2"), color::green);
+    EXPECT_NE(color("lbl_online#3"), color::green);
+    scrollTo("lbl_online");
+    settle();
+    EXPECT_EQ(all("lbl_name").back(), "云中鹤");
+    EXPECT_EQ(all("lbl_online").back(), "10天前");
 }
 
 TEST_F(GuildHome, AMemberLeavesAndTheChatServerHearsIt) {

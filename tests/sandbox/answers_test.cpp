@@ -44,17 +44,16 @@ const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logre
 /// so their answers are not read here yet. One that comes to be read must leave the list.
 const std::set<std::string, std::less<>> unansweredHere = namesIn(
     "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack buyBackPartner buyClub buyEquipRW "
-    "buyHonorShop buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub changeThings "
-    "creatCountry dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delFriend delGvg delPvpReplay "
-    "delRobcarReplay disagreeBackPartner disagreeClub disPartnerLoyal doAttackBoss doAttackClub "
-    "doAttackManor doAttackQiZhi donateClubCar doTower downMember employPartner freeMoveManor friendHelp "
-    "getAct13Award getAct6FirstPay getAct6Reward getAllMine getBaoZangEquip getCarReward getCdKeyGift "
-    "getDayActiveAward getGemAward getGuanZhan getGvglog getGvgReply getMineByXY getPrisonLogByOrder "
-    "goToBaoZang healPartner healPartnerAtonce joinClub joinCountry lookHDTeammate lookTeammate offdefCD "
-    "oneKeyRequest onGem openBox openGem pvpReplay pvwbReplay quickJoinClub reCall relivePartner "
-    "relivePartnerAtOnce removeStatue repairDef robcarReplay searchKeys sendEquip setPartnerEquipRW "
-    "setStatueByXY setToushiji taoZhuangEquip transAdvp upAdvp upBuildLv upGemRW upManorLV upMember "
-    "upScienceLv upskilllv upStatueLv");
+    "buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub changeThings creatCountry "
+    "dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delFriend delGvg delPvpReplay disagreeBackPartner "
+    "disagreeClub disPartnerLoyal doAttackBoss doAttackClub doAttackManor doAttackQiZhi donateClubCar "
+    "downMember employPartner freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward "
+    "getAllMine getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan "
+    "getGvglog getGvgReply getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce "
+    "joinClub joinCountry lookHDTeammate lookTeammate offdefCD oneKeyRequest onGem openBox openGem "
+    "pvpReplay pvwbReplay quickJoinClub reCall relivePartner relivePartnerAtOnce removeStatue repairDef "
+    "searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji taoZhuangEquip transAdvp upAdvp "
+    "upBuildLv upGemRW upManorLV upMember upScienceLv upskilllv upStatueLv");
 
 /// Only the driver's openers ask for the player's country.
 [[maybe_unused]] const bool countryListed = readerListed<MyCountry>;
