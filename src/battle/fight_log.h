@@ -36,4 +36,11 @@ struct FightLog {
 /// The prize of a single fight's log; a sweep's reply holds one without the fight.
 Prize readSinglePrize(const Reply& reply);
 
+/// A boss swept, from the campaign's sweep dialog or the map: its prize.
+struct BossSweep {
+    static constexpr std::string_view name = "pvbQuick";
+    Prize prize;
+    static BossSweep read(const Reply& reply) { return {readSinglePrize(reply)}; }
+};
+
 } // namespace ember::battle

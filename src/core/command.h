@@ -37,7 +37,8 @@ const Value& need(const Value& parent, std::string_view field);
 
 /// A command as a type: it names the command, may list the results that count as success (only 1 when it
 /// does not) or say so with `static bool accepts(int result)`, and reads its reply into itself, throwing
-/// `BadReply` when the reply does not fit.
+/// `BadReply` when the reply does not fit. A command whose reply depends on what was sent reads it with its
+/// arguments: `static T read(const Reply& reply, const Params& sent)`.
 ///
 ///     struct FeedMount {
 ///         static constexpr std::string_view name = "feedMount";
@@ -46,10 +47,24 @@ const Value& need(const Value& parent, std::string_view field);
 ///         static FeedMount read(const Reply& reply) { return {need(reply, 1).integer()}; }
 ///     };
 template <class T>
-concept CommandType = requires(const Reply& reply) {
+concept CommandType = requires(const Reply& reply, const Params& sent) {
     { T::name } -> std::convertible_to<std::string_view>;
-    { T::read(reply) } -> std::same_as<T>;
+    requires requires {
+        { T::read(reply) } -> std::same_as<T>;
+    } || requires {
+        { T::read(reply, sent) } -> std::same_as<T>;
+    };
 };
+
+/// The reply of a command of type `T`, read; `sent` are the arguments that it was sent with.
+template <CommandType T>
+T readCommand(const Reply& reply, const Params& sent) {
+    if constexpr (requires { T::read(reply, sent); }) {
+        return T::read(reply, sent);
+    } else {
+        return T::read(reply);
+    }
+}
 
 template <CommandType T>
 bool succeeded(const Reply& reply) {

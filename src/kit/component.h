@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/road.h"
 #include "kit/kit.h"
 
 namespace ember {
@@ -43,16 +44,15 @@ protected:
     template <CommandType T>
     void requestAs(std::string command, Params params, std::function<void(const T&)> onSuccess,
                    Asking asking = {}) {
-        auto onReply = [this, onSuccess = std::move(onSuccess), onRefused = std::move(asking.onRefused),
-                        onUnfit = asking.onUnanswered, command](const Reply& reply) {
-            if (!succeeded<T>(reply)) return refused(reply, onRefused);
-            auto read = readReply<T>(command, reply);
-            if (!read) {
-                if (onUnfit) onUnfit();
-                return;
-            }
-            if (onSuccess) onSuccess(*read);
-        };
+        auto onReply =
+            readingAs<T>(params, std::move(onSuccess),
+                         {.onRefused = [this, onRefused = std::move(asking.onRefused)](
+                                           const Reply& reply) { refused(reply, onRefused); },
+                          .onUnreadable =
+                              [this, onUnfit = asking.onUnanswered, command](const std::string& why) {
+                                  unreadable(command, why);
+                                  if (onUnfit) onUnfit();
+                              }});
         kit.channel.send(lifetime, {.name = std::move(command),
                                     .params = std::move(params),
                                     .onReply = std::move(onReply),
@@ -79,15 +79,6 @@ protected:
     Lifetime lifetime;
 
 private:
-    template <CommandType T>
-    std::optional<T> readReply(const std::string& command, const Reply& reply) {
-        try {
-            return T::read(reply);
-        } catch (const std::exception& error) {
-            unreadable(command, error.what());
-            return std::nullopt;
-        }
-    }
     void refused(const Reply& reply, const ReplyHandler& onRefused);
     void unreadable(const std::string& command, const std::string& why);
 };

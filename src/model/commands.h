@@ -10,6 +10,20 @@ namespace ember {
 
 // Commands that several features send.
 
+/// The furnace's points and counters, which the home screen's mark counts too.
+struct ForgeInfo {
+    static constexpr std::string_view name = "getForgeInfonew";
+    Amount forgepoint = 0;
+    /// When it was made, in seconds since 1970.
+    double forgets = 0;
+    /// The one material that the player can make.
+    int ownMaterial = 0;
+    static ForgeInfo read(const Reply& reply) {
+        const Value& record = need(reply, 1);
+        return {need(record, "forgepoint").whole(), record["forgets"].number(), record["itemid"].integer()};
+    }
+};
+
 /// Whatever the server answers, the game goes on in the new language.
 using ChangeLanguage = Answered<"changeLanguage">;
 
@@ -94,9 +108,10 @@ struct LogNews {
 };
 
 /// The state of one activity, for its dialog: whatever the server does not refuse. One command of a family
-/// ("Act" + the number + "Info"), sent with `requestAs`.
+/// ("Act" + the number + "Info"), sent with `requestAs` under the name of its member; the name here stands
+/// for the family and is never sent.
 struct ActivityState {
-    static constexpr std::string_view name = "Act9Info";
+    static constexpr std::string_view name = "Act{N}Info";
     static bool accepts(int result) { return result != 0; }
     Reply reply;
     static ActivityState read(const Reply& reply) { return {reply}; }

@@ -89,8 +89,10 @@ struct DarkTowerInfo {
     static constexpr std::string_view name = "getDarkTowerInfo";
     static constexpr std::array success{1, 2};
     std::optional<DarkTowerState> tower;
+    /// What the server says with a result 2, for a screen to which it is a refusal.
+    std::string message;
     static DarkTowerInfo read(const Reply& reply) {
-        if (!reply.ok()) return {};
+        if (!reply.ok()) return {.message = reply.message()};
         return {DarkTowerState::from(need(reply, 1))};
     }
 };

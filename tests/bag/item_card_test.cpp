@@ -202,6 +202,18 @@ TEST_F(ItemCardTest, BuildsAnArtifactFromTenFragments) {
     EXPECT_EQ(text("mark_count"), "x5");
 }
 
+TEST_F(ItemCardTest, AUseThatBringsNotWhatTheItemGivesTakesNothing) {
+    // The fragments make a piece, the gift holds rewards: a reply without them is a fault, not a use.
+    for (const auto& [itemid, button] : {std::pair{4, "btn_build"}, {32, "btn_use"}}) {
+        SCOPED_TRACE(itemid);
+        hold(itemid, 15);
+        replyWith("useItem", "[1]");
+        tap(button);
+        EXPECT_EQ(items().getItemCount(itemid), 15);
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to useItem does not fit")));
+    }
+}
+
 TEST_F(ItemCardTest, ALateReplyLeavesAnotherItemsCardAlone) {
     hold(32, 1);
     wire().delay("useItem", 1);

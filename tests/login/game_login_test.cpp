@@ -69,8 +69,8 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
         [&] { wire().drop("loginAccountRW"); }, [&] { refuse("loginAccountRW", ""); },
         [&] { refuse("login", "维护中"); }, [&] { wire().reply("login", R"([0,"down"])"); },
         [&] { wire().reply("login", "<html>"); }, [&] { wire().drop("getServerTime"); },
-        // A login without the player's record.
-        [&] { replyWith("login", "[1]"); }};
+        // A login without the player's record, an account login without the player and the key.
+        [&] { replyWith("login", "[1]"); }, [&] { replyWith("loginAccountRW", "[1]"); }};
     for (const auto& fail : failures) {
         fail();
         tap("login_button");
@@ -78,7 +78,8 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
         EXPECT_EQ(client().game(), nullptr);
         if (shows("btn_close")) tap("btn_close");
     }
-    EXPECT_THAT(problems(), Contains(HasSubstr("the reply to login does not fit")));
+    EXPECT_THAT(problems(), AllOf(Contains(HasSubstr("the reply to login does not fit")),
+                                  Contains(HasSubstr("the reply to loginAccountRW does not fit"))));
     tap("login_button");
     wait(3);
     EXPECT_EQ(sent("loginAccountRW").size(), std::size(failures) + 1);

@@ -58,16 +58,6 @@ struct MountAdvance {
     }
 };
 
-/// A purchase in the equipment shop: 1 sold the last of the goods and hands the piece and the player's
-/// figures; 2 sold one of a stock and hands the receipt and the goods that take its place.
-struct Purchase {
-    static constexpr std::string_view name = "buyEquipZK";
-    static constexpr std::array success{1, 2};
-    bool restocked = false;
-    Value first, second;
-    static Purchase read(const Reply& reply) { return {reply.result() == 2, need(reply, 1), reply[2]}; }
-};
-
 /// A sale, which the bag books whatever its result.
 struct Sale {
     static constexpr std::string_view name = "sellEquip";
@@ -83,7 +73,5 @@ struct GuideCounted {
     static bool accepts(int) { return true; }
     static GuideCounted read(const Reply&) { return {}; }
 };
-/// The points exchange, for its activity dialog.
-using PointsExchange = Kept<"Act5Info">;
 
 } // namespace ember::equipment

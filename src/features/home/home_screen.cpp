@@ -7,7 +7,6 @@
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "engine/scene/skeleton.h"
-#include "features/home/commands.h"
 #include "features/home/more_detail.h"
 #include "kit/chat_ticker.h"
 #include "kit/time_format.h"

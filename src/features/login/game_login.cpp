@@ -10,9 +10,11 @@ namespace ember {
 void GameLogin::start(const Value& roles) {
     running_ = true;
     if (roles.isGiven()) {
-        after(0, [this, roles] { chooseRole(0, roles); });
+        after(0, [this, roles] { chooseRole(0, roles.text(), roles.listOf<RoleEntry>()); });
     } else {
-        const auto onAccount = [this](const Reply& reply) { chooseRole(reply[1].whole(), reply[2]); };
+        const auto onAccount = [this](const AccountLogin& login) {
+            chooseRole(login.uid, login.key, login.roles);
+        };
         attempt([&] {
             client_.platform.doGameLogin(lifetime, client_.platform.server().index, onAccount,
                                          [this] { giveUp(); });
@@ -21,9 +23,8 @@ void GameLogin::start(const Value& roles) {
     client_.tables.loadStaticTables(kit.engine.resources);
 }
 
-void GameLogin::chooseRole(Amount uid, const Value& keyOrRoles) {
-    const auto roles = keyOrRoles.listOf<RoleEntry>();
-    if (roles.empty()) return logIn({uid, keyOrRoles.text()});
+void GameLogin::chooseRole(Amount uid, const std::string& key, const std::vector<RoleEntry>& roles) {
+    if (roles.empty()) return logIn({uid, key});
     if (roles.size() == 1) return logIn(roles.front());
     running_ = false; // the dialog covers the login button
     const std::function onChosen = [this](const RoleEntry& role) { logIn(role); };

@@ -26,8 +26,8 @@ public:
     Signal<GameParts&> loggedIn;
 
 private:
-    /// `keyOrRoles` is the key of the player `uid`, or a list of roles.
-    void chooseRole(Amount uid, const Value& keyOrRoles);
+    /// Without roles to choose from, `key` is the key of the player `uid`.
+    void chooseRole(Amount uid, const std::string& key, const std::vector<RoleEntry>& roles);
     void logIn(const RoleEntry& role);
     void onLogin(const login::Entry& entry, Amount uid);
     void onServerTime(const login::ServerTime& time, Amount askedAt);

@@ -44,12 +44,4 @@ struct SuitCounters {
 };
 using SuitActivated = Done<"activeTz">;
 
-/// A boss sweep from the map, or a ticket used for one.
-struct Swept {
-    static constexpr std::string_view name = "pvbQuick";
-    battle::Prize prize;
-    static Swept read(const Reply& reply) { return {battle::readSinglePrize(reply)}; }
-};
-using SweepTicketUsed = Done<"useItem">;
-
 } // namespace ember::shell

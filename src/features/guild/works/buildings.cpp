@@ -509,19 +509,18 @@ void ClubDonate::place() {
     const ClubStatueEntry statue = detail_.statue;
     close();
     kit.dialogs.closeDialog(route::ClubStatues::name);
-    requestAlert<works::Manor>({}, [this, statue](const works::Manor& manor) {
+    requestAlert<MyManor>({}, [this, statue](const MyManor& manor) {
         if (!manor.home.isBuilt()) return switchTo(route::ThroneMy{manor.home});
         game_.user.throneRes =
             ThroneRes{manor.home.manor.food, manor.home.manor.wood, manor.home.manor.iron, true};
-        requestAlert<works::MoveLines>(
-            {}, [this, statue, home = manor.home.manor](const works::MoveLines& lines) {
-                switchTo(route::ThroneMap{
-                    .marches = lines.marches,
-                    .manor = home,
-                    .guideFlag = false,
-                    .placing = route::ThroneMap::Placing{statue.order, {statue.x, statue.y}}});
-                if (game_.user.ulv < taskBarLevel) game_.services.get<CampaignService>().refreshtask();
-            });
+        requestAlert<OwnMarches>({}, [this, statue, home = manor.home.manor](const OwnMarches& lines) {
+            switchTo(
+                route::ThroneMap{.marches = lines.marches,
+                                 .manor = home,
+                                 .guideFlag = false,
+                                 .placing = route::ThroneMap::Placing{statue.order, {statue.x, statue.y}}});
+            if (game_.user.ulv < taskBarLevel) game_.services.get<CampaignService>().refreshtask();
+        });
     });
 }
 

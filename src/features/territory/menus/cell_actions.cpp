@@ -176,7 +176,7 @@ void CellMenus::showState() {
     requestAlert<territory::MyManor>({}, [this](const territory::MyManor& read) {
         if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
         removeMenu();
-        showDialog(read.state());
+        showDialog(territory::stateOf(read));
     });
 }
 
