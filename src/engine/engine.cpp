@@ -45,6 +45,10 @@ Engine::Engine(const Devices& devices)
         const auto box = std::dynamic_pointer_cast<EditBox>(stage.focus.lock());
         if (box && box.get() != touched) box->endEditing();
     });
+    // A reply is taken in as soon as its bytes come, not at the next frame that something else wakes.
+    watches.watchAll(
+        lifetime_, [this] { return http.busy() ? http.waiting() : std::vector<Waiting>(); },
+        [this] { runTransfers(); });
 }
 
 Engine::~Engine() {
@@ -53,8 +57,12 @@ Engine::~Engine() {
 
 void Engine::advance(double seconds) {
     stage.advance(seconds);
-    for (const auto& handler : http.poll()) dispatcher.run(handler);
+    runTransfers();
     watches.runReady(dispatcher);
+}
+
+void Engine::runTransfers() {
+    for (const auto& handler : http.poll()) dispatcher.run(handler);
 }
 
 void Engine::draw() {
@@ -78,10 +86,9 @@ void Engine::draw() {
 }
 
 double Engine::restsFor(bool watched) const {
-    constexpr double transferPoll = 0.015;
     if (watches.anyReady()) return 0;
     const double rest = stage.restsFor(watched);
-    return http.busy() ? std::min(rest, transferPoll) : rest;
+    return http.busy() ? std::min(rest, http.restsFor()) : rest;
 }
 
 Ptr<EditBox> Engine::focusedBox() const {
