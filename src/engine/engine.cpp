@@ -66,7 +66,8 @@ void Engine::runTransfers() {
 }
 
 void Engine::draw() {
-    dispatcher.run([this] {
+    std::vector<Rect> changed;
+    dispatcher.run([this, &changed] {
         const Transform toPixels = display.toPixels();
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
         const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
@@ -81,8 +82,9 @@ void Engine::draw() {
         painter.record(drawnCopies);
         painter.drawOn(display.screenInMemory());
         stage.draw(painter, toPixels);
+        if (!painter.isWhole()) changed = painter.areas();
     });
-    display.present();
+    display.present(changed);
 }
 
 double Engine::restsFor(bool watched) const {

@@ -1,10 +1,16 @@
 # Sourced by the scripts that play the real program: mouse and keys on the login's widgets, whose places the
 # driver reports. Needs `bin`; `click` and `fill` need `window`, and `enter_as` the game's log in `$work/log`.
 widgets=$(printf '%s\n' 'wait 1' widgets | "$bin/drive" | sed 's/{"name"/\n&/g')
+# The window shows the game's 640 × 1136 points centred and undistorted, shrunk on a screen that is too short.
 click() {
-    local box
+    local box size
     box=$(grep "^{\"name\":\"$1\"" <<<"$widgets" | sed -n "${2:-1}"'s/.*"box":\[\([^]]*\)\].*/\1/p')
-    xdotool mousemove --window "$window" $(awk -F, '{ printf "%d %d", $1 + $3 / 2, 1136 - $2 - $4 / 2 }' <<<"$box") click 1
+    size=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' ')
+    xdotool mousemove --window "$window" $(awk -F, -v size="$size" '{
+        split(size, window, " ")
+        k = window[1] / 640 < window[2] / 1136 ? window[1] / 640 : window[2] / 1136
+        printf "%d %d", (window[1] - 640 * k) / 2 + ($1 + $3 / 2) * k, (window[2] - 1136 * k) / 2 + (1136 - $2 - $4 / 2) * k
+    }' <<<"$box") click 1
     sleep 0.3
 }
 fill() {
