@@ -78,11 +78,13 @@ void Engine::draw() {
             for (const Rect& each : *stale)
                 addApart(areas, outward(toPixels.bounds(each), everywhere), waste);
         }
+        // Where the probes widen an area over a picture, they draw it again as it was: only the stale areas
+        // differ from the frame before.
+        changed = areas;
         Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, std::move(areas));
         painter.record(drawnCopies);
         painter.drawOn(display.screenInMemory());
         stage.draw(painter, toPixels);
-        if (!painter.isWhole()) changed = painter.areas();
     });
     display.present(changed);
 }

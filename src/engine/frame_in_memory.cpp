@@ -53,6 +53,24 @@ struct Samples {
     }
 };
 
+/// `lower` weighs `weight` 256ths against `upper`, byte by byte, sixteen at once.
+void weighDown(const Uint8* upper, const Uint8* lower, Uint8* into, int count, std::uint16_t weight) {
+    using Bytes = Uint8 __attribute__((vector_size(16)));
+    using Wide = std::uint16_t __attribute__((vector_size(32)));
+    const auto keep = static_cast<std::uint16_t>(256 - weight);
+    int at = 0;
+    for (; at + 16 <= count; at += 16) {
+        Bytes above, below;
+        std::memcpy(&above, upper + at, sizeof above);
+        std::memcpy(&below, lower + at, sizeof below);
+        const Wide sum =
+            __builtin_convertvector(above, Wide) * keep + __builtin_convertvector(below, Wide) * weight;
+        const Bytes weighed = __builtin_convertvector(sum >> 8, Bytes);
+        std::memcpy(into + at, &weighed, sizeof weighed);
+    }
+    for (; at < count; ++at) into[at] = static_cast<Uint8>((upper[at] * keep + lower[at] * weight) >> 8);
+}
+
 /// Scales the frame onto `into` of the window, whose pixels are of the frame's format or have an alpha beside
 /// it.
 void scaleOnto(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& into, const Transform& fit) {
@@ -70,17 +88,21 @@ void scaleOnto(const SDL_Surface& frame, SDL_Surface& window, const SDL_Rect& in
     // Each row of the frame that the area reaches is weighed down first, once for every column, then across.
     const int firstColumn = across.before.front();
     const int columns = std::min(across.before.back() + 2, frame.w) - firstColumn;
-    std::vector<std::uint64_t> weighedDown(static_cast<std::size_t>(columns) + 1);
+    // A channel at a time, which the compiler does many at once.
+    std::vector<Uint8> weighedDown((static_cast<std::size_t>(columns) + 1) * 4);
     for (int row = 0; row < into.h; ++row) {
-        const Uint32* upper = rowOf(frame, down.before[row]) + firstColumn;
-        const Uint32* lower = rowOf(frame, std::min(down.before[row] + 1, frame.h - 1)) + firstColumn;
-        const std::uint64_t weight = down.weight[row];
-        for (int x = 0; x < columns; ++x) weighedDown[x] = mixed(lanes(upper[x]), lanes(lower[x]), weight);
-        weighedDown[columns] = weighedDown[columns - 1];
+        const auto* upper = reinterpret_cast<const Uint8*>(rowOf(frame, down.before[row]) + firstColumn);
+        const auto* lower = reinterpret_cast<const Uint8*>(
+            rowOf(frame, std::min(down.before[row] + 1, frame.h - 1)) + firstColumn);
+        const auto weight = static_cast<std::uint16_t>(down.weight[row]);
+        Uint8* weighed = weighedDown.data();
+        weighDown(upper, lower, weighed, columns * 4, weight);
+        std::memcpy(weighed + columns * 4, weighed + (columns - 1) * 4, 4);
         Uint32* out = rowOf(window, into.y + row) + into.x;
         for (int column = 0; column < into.w; ++column) {
-            const std::uint64_t* at = &weighedDown[across.before[column] - firstColumn];
-            out[column] = 0xFF000000u | packed(mixed(at[0], at[1], across.weight[column]));
+            Uint32 pair[2];
+            std::memcpy(pair, weighed + (across.before[column] - firstColumn) * 4, sizeof pair);
+            out[column] = 0xFF000000u | packed(mixed(lanes(pair[0]), lanes(pair[1]), across.weight[column]));
         }
     }
 }
