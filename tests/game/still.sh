@@ -38,16 +38,15 @@ ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=${SDL_RENDER
     DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" \
     --data-dir "$work" --frame-log "$work/frames" --verbose 2>"$work/log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
+window=$(window_of_game)
 xdotool windowfocus "$window"
 sleep 2
 read -r first first_cpu < <(framesIn)
 
 enter_as late
-for _ in $(seq 60); do
-    grep -q '"uexp"' "$work/world.json" 2>/dev/null && break
-    sleep 1
-done
+# Home is shown by the time the first fight is asked for.
+fought() { grep -q '"uexp"' "$work/world.json" 2>/dev/null; }
+insist fought true 120 30
 sleep 5
 
 read -r shown shown_cpu < <(framesIn)
