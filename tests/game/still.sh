@@ -51,7 +51,14 @@ sleep 5
 
 read -r shown shown_cpu < <(framesIn)
 xdotool windowunmap "$window"
-sleep 1
+# Counted once the game has stopped showing frames, which a busy machine makes it do later.
+stopped() {
+    local shown
+    shown=$(wc -l <"$work/frames")
+    sleep 1
+    ((shown == $(wc -l <"$work/frames")))
+}
+insist stopped true
 read -r hidden hidden_cpu < <(framesIn)
 percent() { printf '%d.%02d %%' $(($1 / 100)) $(($1 % 100)); }
 echo "frames in 10 s: $first on the first screen ($(percent "$first_cpu") of a core), $shown on the home screen ($(percent "$shown_cpu") of a core), $hidden hidden ($(percent "$hidden_cpu"))"
