@@ -97,7 +97,7 @@ TEST_F(CampaignTest, TheOlderReportsBookWhatTheyTell) {
     tap("btn_close");
 
     kit().dialogs.showDialog(
-        route::BossFall{json(R"([1,0,0,5,6,[[1,{"eid":7,"ceid":11001,"etype":1}],[2,1,30,0]],0,8])")});
+        route::BossFall::from(json(R"([1,0,0,5,6,[[1,{"eid":7,"ceid":11001,"etype":1}],[2,1,30,0]],0,8])")));
     EXPECT_THAT(text("rich_gains"), testing::AllOf(HasSubstr("钻石+8"), HasSubstr("卖出绿色装备 获得金钱30"),
                                                    Not(HasSubstr("强化石"))));
     EXPECT_TRUE(game().items.find(7));
