@@ -256,8 +256,9 @@ TEST_F(CampaignTest, ARefusedQuickBattleSaysWhy) {
 
 TEST_F(CampaignTest, TheEliteSweepReportsPageByPage) {
     watch("late");
-    const route::QuickBattle elite{route::QuickBattle::Mode::Elite,
-                                   json(R"({"maxtid1":1013,"maxtid2":2005,"maxtid3":3001,"pvtquick":1})")};
+    const route::QuickBattle elite{
+        route::QuickBattle::Mode::Elite,
+        PvtInfo::from(json(R"({"maxtid1":1013,"maxtid2":2005,"maxtid3":3001,"pvtquick":1})"))};
     kit().dialogs.showDialog(elite);
     EXPECT_EQ(text("lbl_intro"), "您已通关: 困难难度 第4层,本次扫荡可以获得:");
     EXPECT_EQ(text("lbl_red"), "0~16");

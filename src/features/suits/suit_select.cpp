@@ -30,7 +30,8 @@ void EquipSuitSelect::setItemInfo(const Ui& row, const Value& kind) {
     for (const FragmentNeed& need : suitRecipe(game_.tables, kind["eid"].integer()))
         row.label(need.label).setText(toText(need.count));
 
-    onClick(row.node("img_equip"), [this, kind] { showSubDialog(route::EquipBriefDetail{kind}); });
+    onClick(row.node("img_equip"),
+            [this, kind] { showSubDialog(route::EquipBriefDetail{EquipKind::from(kind)}); });
     onClick(row.node("btn_forge"), [this, kind] { showDialog(route::EquipSuitForge{SuitKind::from(kind)}); });
 }
 
