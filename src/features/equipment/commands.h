@@ -1,7 +1,11 @@
 #pragma once
 
+#include "contracts/activities.h"
+#include "contracts/bag.h"
 #include "model/commands.h"
 #include "model/item_store.h"
+#include "model/shop.h"
+#include "model/uinfo.h"
 #include "model/user.h"
 
 namespace ember::equipment {
@@ -17,8 +21,8 @@ struct OwnedEquipment {
 struct Worn {
     static constexpr std::string_view name = "setEquip2";
     std::string attributes;
-    Value uinfo;
-    static Worn read(const Reply& reply) { return {need(reply, 1).text(), need(reply, 2)}; }
+    Uinfo uinfo;
+    static Worn read(const Reply& reply) { return {need(reply, 1).text(), Uinfo::from(need(reply, 2))}; }
 };
 
 /// The player's mount, and whether the hero rides it.
@@ -64,16 +68,32 @@ struct Purchase {
     static constexpr std::string_view name = "buyEquipZK";
     static constexpr std::array success{1, 2};
     bool restocked = false;
-    Value first, second;
-    static Purchase read(const Reply& reply) { return {reply.result() == 2, need(reply, 1), reply[2]}; }
+    /// 1: the piece bought, and the player's figures after it.
+    Equip piece;
+    Uinfo uinfo;
+    /// 2: what was bought and paid, and the goods that take its place.
+    RewardItem bought;
+    Amount price = 0;
+    bool paidInCoins = false;
+    ShopGoods nextGoods;
+
+    static Purchase read(const Reply& reply) {
+        if (reply.result() != 2) return {.piece = readEquip(need(reply, 1)), .uinfo = Uinfo::from(reply[2])};
+        const Value& receipt = need(reply, 1);
+        return {.restocked = true,
+                .bought = RewardItem::from(receipt),
+                .price = receipt["price"].whole(),
+                .paidInCoins = receipt["buytype"].integer() == 1,
+                .nextGoods = ShopGoods::from(reply[2])};
+    }
 };
 
 /// A sale, which the bag books whatever its result.
 struct Sale {
     static constexpr std::string_view name = "sellEquip";
     static bool accepts(int) { return true; }
-    Reply reply;
-    static Sale read(const Reply& reply) { return {reply}; }
+    EquipSale sale;
+    static Sale read(const Reply& reply) { return {EquipSale::from(reply)}; }
 };
 
 using Locked = Done<"lockEquip">;
@@ -84,6 +104,10 @@ struct GuideCounted {
     static GuideCounted read(const Reply&) { return {}; }
 };
 /// The points exchange, for its activity dialog.
-using PointsExchange = Kept<"Act5Info">;
+struct PointsExchange {
+    static constexpr std::string_view name = "Act5Info";
+    route::PointsExchange exchange;
+    static PointsExchange read(const Reply& reply) { return {route::PointsExchange::from(reply)}; }
+};
 
 } // namespace ember::equipment
