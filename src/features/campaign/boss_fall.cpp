@@ -42,7 +42,7 @@ Runs winnings(const ConfigData& tables, const route::BossFall& log, const Chest&
 } // namespace
 
 route::BossFall route::BossFall::from(const Value& log) {
-    return {.result = static_cast<BattleResult>(need(log, 0).integer()),
+    return {.result = static_cast<BattleResult>(log[0].integer()),
             .exp = log[3].whole(),
             .coin = log[4].whole(),
             .loot = battle::readDrops(log[5]),
