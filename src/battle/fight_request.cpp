@@ -20,7 +20,7 @@ Params argumentsOf(const Lang& tr, const FightRequest& request) {
 
 } // namespace
 
-FightAnswer FightAnswer::read(const Reply& reply) {
+FightReply FightReply::read(const Reply& reply) {
     if (reply.ok()) need(reply, 1);
     return {reply};
 }
@@ -32,10 +32,10 @@ void requireBattleData(Kit& kit, Owner owner, const FightRequest& request, Fight
         kit.errors.reportSkipped(Error("the reply to " + command + " does not fit: " + why));
         if (onBadReply) onBadReply(why);
     };
-    const std::function onFight = [onData = std::move(handlers.onData)](const FightAnswer& answer) {
+    const std::function onFight = [onData = std::move(handlers.onData)](const FightReply& answer) {
         if (onData) onData(answer.reply);
     };
-    auto onReply = readingAs<FightAnswer>(params, onFight, {.onUnreadable = unreadable});
+    auto onReply = readingAs<FightReply>(params, onFight, {.onUnreadable = unreadable});
     kit.channel.send(std::move(owner),
                      {.name = command,
                       .params = std::move(params),

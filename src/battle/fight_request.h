@@ -22,12 +22,12 @@ struct FightRequest {
 
 /// The answer to a fight's command, whatever its result, as the kinds tell a refusal each in its own way.
 /// Sent under the command of its kind.
-struct FightAnswer {
+struct FightReply {
     static constexpr std::string_view name = "pve";
     static bool accepts(int) { return true; }
     /// The fight's record is [1] when the reply is `ok`.
     Reply reply;
-    static FightAnswer read(const Reply& reply);
+    static FightReply read(const Reply& reply);
 };
 
 /// As those of a `Command`; each may be left out.

@@ -110,15 +110,6 @@ struct Answered {
     static Answered read(const Reply&) { return {}; }
 };
 
-/// A command whose reply only a screen still to be built reads; until then it is handed on whole.
-template <CommandName Name, int... Success>
-struct Kept {
-    static constexpr std::string_view name = Name;
-    static constexpr auto success = successCodes<Success...>();
-    Reply reply;
-    static Kept read(const Reply& reply) { return {reply}; }
-};
-
 /// When the player is shown that the game waits.
 enum class Loading { AfterTwoSeconds, AtOnce, Never };
 

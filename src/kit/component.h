@@ -64,6 +64,8 @@ protected:
     /// Global timers; 0 seconds is the next frame.
     Timer after(double seconds, Callback callback);
     Timer every(double seconds, Callback tick);
+    /// Pauses while `holder` is off the scene, as its actions do, and ends with it.
+    Timer every(double seconds, const Node& holder, Callback tick);
 
     void toast(const std::string& text, Color color = color::white) { kit.messages.show(text, color); }
     void alertOk(std::string title, AlertText message, Callback onOk = {});

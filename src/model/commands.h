@@ -5,6 +5,7 @@
 #include "model/gift_list.h"
 #include "model/level_rewards.h"
 #include "model/towers.h"
+#include "model/uinfo.h"
 
 namespace ember {
 
@@ -38,8 +39,8 @@ struct GiftInfo {
 /// One more boss sweep bought; the reply holds the player's new figures.
 struct BuySweep {
     static constexpr std::string_view name = "buyPvb";
-    Value uinfo;
-    static BuySweep read(const Reply& reply) { return {need(reply, 1)}; }
+    Uinfo uinfo;
+    static BuySweep read(const Reply& reply) { return {Uinfo::from(need(reply, 1))}; }
 };
 
 /// The average level of the server's players, and the bonuses that it gives.
@@ -105,16 +106,6 @@ struct LogNews {
     static constexpr std::string_view name = "getNewinfo";
     bool unread = false;
     static LogNews read(const Reply& reply) { return {reply[1].integer() == 1}; }
-};
-
-/// The state of one activity, for its dialog: whatever the server does not refuse. One command of a family
-/// ("Act" + the number + "Info"), sent with `requestAs` under the name of its member; the name here stands
-/// for the family and is never sent.
-struct ActivityState {
-    static constexpr std::string_view name = "Act{N}Info";
-    static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static ActivityState read(const Reply& reply) { return {reply}; }
 };
 
 /// The days left on the two month cards, for their dialog.

@@ -5,6 +5,7 @@
 #include "core/command.h"
 #include "model/equipment.h"
 #include "model/item_store.h"
+#include "model/uinfo.h"
 
 namespace ember {
 
@@ -60,21 +61,21 @@ struct BuyShopGoods {
     bool restocked = false;
     /// 1: the piece bought, and the player's figures after it.
     Equip piece;
-    Value uinfo;
+    Uinfo uinfo;
     /// 2: what was bought and paid, and the goods that take its place.
     RewardItem bought;
     Amount price = 0;
     bool paidInCoins = false;
-    Value nextGoods;
+    ShopGoods nextGoods;
 
     static BuyShopGoods read(const Reply& reply) {
-        if (reply.result() == 1) return {.piece = readEquip(need(reply, 1)), .uinfo = reply[2]};
+        if (reply.result() == 1) return {.piece = readEquip(need(reply, 1)), .uinfo = Uinfo::from(reply[2])};
         const Value& receipt = need(reply, 1);
         return {.restocked = true,
                 .bought = RewardItem::from(receipt),
                 .price = receipt["price"].whole(),
                 .paidInCoins = receipt["buytype"].integer() == 1,
-                .nextGoods = need(reply, 2)};
+                .nextGoods = ShopGoods::from(need(reply, 2))};
     }
 };
 } // namespace ember

@@ -2,6 +2,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/throne_home.h"
 #include "kit/z_order.h"
+#include "model/shop.h"
 #include "model/user.h"
 
 namespace ember {
@@ -230,8 +231,8 @@ struct Shop final : ShopParent {
         journal.push_back("bought " + toText(goodsId));
         return ++buys;
     }
-    void replaceGoods(int index, const Value& goods) override {
-        journal.push_back(toText(index) + " is " + goods["eid"].text());
+    void replaceGoods(int index, const ShopGoods& goods) override {
+        journal.push_back(toText(index) + " is " + toText(goods.eid));
     }
     void draw() override { journal.push_back("draw"); }
     void raiseRate(Amount by) override { journal.push_back("rate +" + toText(by)); }

@@ -5,6 +5,7 @@
 #include "model/manor_commands.h"
 #include "model/marches.h"
 #include "model/shop.h"
+#include "model/uinfo.h"
 #include "model/world_cell.h"
 
 namespace ember::activities {

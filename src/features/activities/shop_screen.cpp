@@ -206,9 +206,9 @@ int ShopScreen::addBuy(Amount goodsId) {
     return static_cast<int>(buys_.size());
 }
 
-void ShopScreen::replaceGoods(int index, const Value& goods) {
+void ShopScreen::replaceGoods(int index, const ShopGoods& goods) {
     if (index < 0 || static_cast<std::size_t>(index) >= goods_.size()) return;
-    goods_[static_cast<std::size_t>(index)] = ShopGoods::from(goods);
+    goods_[static_cast<std::size_t>(index)] = goods;
     showHeader();
 }
 

@@ -25,7 +25,7 @@ public:
     std::size_t goodsCount() const { return goods_.size(); }
 
     int addBuy(Amount goodsId) override;
-    void replaceGoods(int index, const Value& goods) override;
+    void replaceGoods(int index, const ShopGoods& goods) override;
     void draw() override;
     void raiseRate(Amount by) override;
 

@@ -32,9 +32,9 @@ bool isGem(int itemid) {
     return gemClass >= 1 && gemClass <= 6 && level >= 1 && level <= 8;
 }
 
-bool hasBeatenEliteBoss(const Value& pvtInfo) {
-    const auto floorOf = [&pvtInfo](const char* level) { return pvtInfo[level].integer() % 1000; };
-    return floorOf("maxtid3") > 1 || floorOf("maxtid2") > 1 || floorOf("maxtid1") != 1;
+bool hasBeatenEliteBoss(const PvtInfo& pvtInfo) {
+    const auto floorOf = [&pvtInfo](int difficulty) { return pvtInfo.frontier(difficulty) % 1000; };
+    return floorOf(3) > 1 || floorOf(2) > 1 || floorOf(1) != 1;
 }
 
 } // namespace
@@ -189,8 +189,8 @@ void ItemActions::enterDungeon(int) {
 void ItemActions::sweepDungeon(int) {
     closeCard();
     fetchDungeon([this](const TowerOpening&, const PvtInfo& progress) {
-        if (!hasBeatenEliteBoss(progress.record)) return toast(tr("击败至少一个BOSS后才可扫荡"));
-        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress.record});
+        if (!hasBeatenEliteBoss(progress)) return toast(tr("击败至少一个BOSS后才可扫荡"));
+        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress});
     });
 }
 

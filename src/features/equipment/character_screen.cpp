@@ -158,19 +158,11 @@ void CharacterScreen::suggestReroll(int slot) {
 
 void CharacterScreen::openPointsExchange() {
     if (isExchangeOver_) return toast(tr("活动结束"));
-    // Of the family's answers only 1 opens the exchange; the others are refusals.
-    const std::function onState = [this](const ActivityState& exchange) {
-        if (!exchange.reply.ok()) {
-            if (!exchange.reply.message().empty()) toast(exchange.reply.message());
-            return;
-        }
-        const double secondsLeft = exchange.reply[2].number();
-        if (secondsLeft > 0)
-            return game_.services.get<ActivitiesService>().openActivity(pointsExchange, exchange.reply);
+    requestAlert<PointsExchangeInfo>({}, [this](const PointsExchangeInfo& exchange) {
+        if (exchange.exchange.secondsLeft > 0) return showDialog(exchange.exchange);
         isExchangeOver_ = true;
         toast(tr("活动结束"));
-    };
-    requestAs<ActivityState>("Act" + toText(pointsExchange) + "Info", {}, onState, {Loading::AtOnce});
+    });
 }
 
 } // namespace ember

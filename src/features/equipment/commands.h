@@ -1,7 +1,11 @@
 #pragma once
 
+#include "contracts/activities.h"
+#include "contracts/bag.h"
 #include "model/commands.h"
 #include "model/item_store.h"
+#include "model/shop.h"
+#include "model/uinfo.h"
 #include "model/user.h"
 
 namespace ember::equipment {
@@ -17,8 +21,8 @@ struct OwnedEquipment {
 struct Worn {
     static constexpr std::string_view name = "setEquip2";
     std::string attributes;
-    Value uinfo;
-    static Worn read(const Reply& reply) { return {need(reply, 1).text(), need(reply, 2)}; }
+    Uinfo uinfo;
+    static Worn read(const Reply& reply) { return {need(reply, 1).text(), Uinfo::from(need(reply, 2))}; }
 };
 
 /// The player's mount, and whether the hero rides it.
@@ -62,8 +66,8 @@ struct MountAdvance {
 struct Sale {
     static constexpr std::string_view name = "sellEquip";
     static bool accepts(int) { return true; }
-    Reply reply;
-    static Sale read(const Reply& reply) { return {reply}; }
+    EquipSale sale;
+    static Sale read(const Reply& reply) { return {EquipSale::from(reply)}; }
 };
 
 using Locked = Done<"lockEquip">;

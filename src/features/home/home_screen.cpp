@@ -89,11 +89,7 @@ void HomeScreen::bindButtons() {
 }
 
 void HomeScreen::openActivity(int number, Params params) {
-    requestAs<ActivityState>("Act" + toText(number) + "Info", std::move(params),
-                             [this, number](const ActivityState& state) {
-                                 game_.services.get<ActivitiesService>().openActivity(number, state.reply);
-                             },
-                             {Loading::AtOnce});
+    game_.services.get<ActivitiesService>().openActivity(lifetime, number, {.params = std::move(params)});
 }
 
 void HomeScreen::openLevelRewards() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "model/uinfo.h"
 
 namespace ember::login {
 
@@ -20,10 +21,10 @@ using AccountLogin = Done<"loginAccount">;
 struct Entry {
     static constexpr std::string_view name = "login";
     static bool accepts(int result) { return result != 0; }
-    Value uinfo;
+    Uinfo uinfo;
     /// Seconds left of the new player's welfare.
     double welfare = 0;
-    static Entry read(const Reply& reply) { return {need(reply, 2), reply[3].number()}; }
+    static Entry read(const Reply& reply) { return {Uinfo::from(need(reply, 2)), reply[3].number()}; }
 };
 
 /// The server's clock and time zone, whatever the result.

@@ -95,8 +95,7 @@ const ClubStatueEntry* findStatue(const std::vector<ClubStatueEntry>& statues, i
 
 ClubStatues::ClubStatues(GameParts& game) : Dialog(game.kit, "res/ui/club_statues.json"), game_(game) {
     ui.list("list_build").setModel(kit.engine.layouts.load("res/ui/club_statues_item.json"));
-    root().run(act::forever(
-        act::sequence({act::delay(1), act::call([this] { cdtime_ = std::max(0.0, cdtime_ - 1); })})));
+    every(1, root(), [this] { cdtime_ = std::max(0.0, cdtime_ - 1); });
 }
 
 void ClubStatues::onShow(const route::ClubStatues& args) {
@@ -217,7 +216,7 @@ ClubDonate::ClubDonate(GameParts& game) : Dialog(game.kit, "res/ui/club_donate.j
                                                                      setStartMInfo(startm_);
                                                                  }}});
     });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 ClubStatues* ClubDonate::grid() const {
