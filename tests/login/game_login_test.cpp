@@ -85,6 +85,15 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
     EXPECT_TRUE(isInGame());
 }
 
+TEST_F(GameLoginTest, AnUnreadableAccountLoginIsTold) {
+    signIn("mid");
+    wire().reply("loginAccountRW", "<html>busy</html>");
+    tap("login_button");
+    EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"));
+    tap("确定");
+    EXPECT_EQ(client().game(), nullptr);
+}
+
 TEST_F(GameLoginTest, TheFirstTwoRolesAreOffered) {
     signIn("mid");
     replyWith("loginAccountRW",
