@@ -21,8 +21,9 @@ constexpr bool isRightToLeft(char32_t code) {
 /// What joins the character before it: the zero-width joiner, variation selectors, skin tones, the keycap
 /// and the tags of a region's flag.
 constexpr bool isExtender(char32_t code) {
-    return code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0x1F3FB && code <= 0x1F3FF) ||
-           code == 0x20E3 || (code >= 0xE0020 && code <= 0xE007F) || (code >= 0xE0100 && code <= 0xE01EF);
+    if (code < 0xFE00) return code == 0x200D || code == 0x20E3;
+    return code <= 0xFE0F || (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F) ||
+           (code >= 0xE0100 && code <= 0xE01EF);
 }
 
 constexpr bool isRegionalIndicator(char32_t code) {
@@ -31,6 +32,8 @@ constexpr bool isRegionalIndicator(char32_t code) {
 
 /// A quick test that keeps most text, Chinese above all, from the slower one.
 constexpr bool mayBegin(char32_t code, char32_t next) {
+    const bool isPlain = code < 0x0590 || (code > 0x08FF && code < 0xFB1D);
+    if (isPlain && next < 0xFE00) return next == 0x200D || next == 0x20E3;
     return isRightToLeft(code) || isRegionalIndicator(code) || isExtender(next);
 }
 

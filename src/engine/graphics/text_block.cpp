@@ -1,7 +1,5 @@
 #include "engine/graphics/text_block.h"
 
-#include <algorithm>
-
 #include "engine/graphics/clusters.h"
 
 namespace ember {
@@ -34,13 +32,19 @@ TextBlock::TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const T
 void TextBlock::addCells(Fonts& fonts, const std::u32string& text, bool shapes) {
     const TextStyle& style = styles_.back();
     const double height = std::round(style.size * lineHeight);
+    const std::size_t styleAt = styles_.size() - 1;
     for (std::size_t at = 0; at < text.size();) {
         const char32_t code = text[at];
         const char32_t next = at + 1 < text.size() ? text[at + 1] : 0;
-        const bool mayJoin = shapes && clusters::mayBegin(code, next);
-        const std::size_t length = mayJoin ? clusters::lengthAt(text, at) : 1;
-        Cell cell{code, noRun, styles_.size() - 1, {0, height}};
-        cell.rightToLeft = mayJoin && clusters::isRightToLeft(code);
+        if (!shapes || !clusters::mayBegin(code, next)) {
+            const double width = code < U' ' ? 0 : fonts.advance(code, style.bold) * style.size;
+            cells_.push_back({code, noRun, styleAt, {width, height}});
+            ++at;
+            continue;
+        }
+        const std::size_t length = clusters::lengthAt(text, at);
+        Cell cell{code, noRun, styleAt, {0, height}};
+        cell.rightToLeft = clusters::isRightToLeft(code);
         if (length > 1) {
             cell.run = static_cast<std::uint32_t>(runs_.size());
             cell.size.width =
@@ -69,6 +73,7 @@ void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& 
         if (overflows || text[at] == U'\n') {
             const std::size_t end = !overflows ? at + 1 : lastChance > first ? lastChance : at;
             addLine(first, end);
+            if (flow.maxLines && lines_.size() >= *flow.maxLines) break;
             first = at = end;
             width = 0;
             continue;
@@ -78,11 +83,13 @@ void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& 
     }
     if (first < cells_.size() && !(flow.maxLines && lines_.size() >= *flow.maxLines))
         addLine(first, cells_.size());
+    // What follows the last line is left out.
     cells_.resize(lines_.empty() ? 0 : lines_.back().end);
 }
 
 void TextBlock::addLine(std::size_t first, std::size_t end) {
     Line line{first, end};
+    bool readsBothWays = false;
     double x = 0;
     for (std::size_t at = first; at < end; ++at) {
         Cell& each = cells_[at];
@@ -92,10 +99,8 @@ void TextBlock::addLine(std::size_t first, std::size_t end) {
         if (!isBlank(each.code)) line.width = x;
         line.height = std::max(line.height, each.size.height);
         if (!each.isRoom) line.textSize = std::max(line.textSize, styles_[each.style].size);
+        readsBothWays = readsBothWays || each.rightToLeft;
     }
-    const bool readsBothWays = std::any_of(cells_.begin() + static_cast<std::ptrdiff_t>(first),
-                                           cells_.begin() + static_cast<std::ptrdiff_t>(end),
-                                           [](const Cell& each) { return each.rightToLeft; });
     if (readsBothWays) reorder(line);
     lines_.push_back(line);
 }
