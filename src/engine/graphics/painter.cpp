@@ -522,7 +522,7 @@ void Painter::stretchInto(StretchCanvas& kept, SDL_Texture* picture,
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
-                        Color color, const Brush& brush) {
+                        Color color, const Brush& brush, std::u32string_view run) {
     const std::size_t call = nextCall();
     // A glyph covers nothing, and the areas of a whole frame tile it: its probe has nothing to find.
     if (probing_ && whole_) return;
@@ -532,7 +532,7 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
     const double density = pixelsPerPoint_ * std::max(0.25, std::round(zoom / pixelsPerPoint_ * 20) / 20);
     const int pixelSize = std::clamp(nearestPixel(size * density), 4, 400);
     const int outlinePixels = outline > 0 ? std::clamp(nearestPixel(outline * density), 1, 40) : 0;
-    const Glyph& glyph = fonts.glyph(renderer_, {code, pixelSize, outlinePixels, bold});
+    const Glyph& glyph = fonts.glyph(renderer_, {code, pixelSize, outlinePixels, bold, run});
     if (!glyph.page) return;
     const Rect target{pen.x + glyph.offset.x / density,
                       pen.y - (glyph.offset.y + glyph.rect.height) / density, glyph.rect.width / density,

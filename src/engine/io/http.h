@@ -27,7 +27,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
-    bool failed() const { return status == 0; }
+    /// An error page is no answer either.
+    bool failed() const { return status < 200 || status > 299; }
 };
 
 struct HttpHandlers {

@@ -69,6 +69,7 @@ private:
     std::optional<BottomBar> bar_;
     std::optional<MainHeader> header_;
     std::optional<Entry> entry_;
+    bool leaving_ = false;
 };
 
 } // namespace ember
