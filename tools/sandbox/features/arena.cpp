@@ -120,7 +120,8 @@ std::vector<Amount> nearest(Call& call, std::size_t count) {
 /// The computer players near the player's score attack while the player is away.
 void suffer(Call& call, Standing& mine) {
     const double now = call.realm.now();
-    if (mine.lastAttack <= 0) mine.lastAttack = now;
+    // The player has stood on the ladder for a while before first looking: its last attacks are on record.
+    if (mine.lastAttack <= 0) mine.lastAttack = now - mostAttacks * attackPause;
     for (int attacks = 0; mine.lastAttack + attackPause <= now; mine.lastAttack += attackPause) {
         if (++attacks > mostAttacks) {
             mine.lastAttack = now;
