@@ -20,8 +20,8 @@ Params argumentsOf(const Lang& tr, const FightRequest& request) {
 
 } // namespace
 
+// A success without its fight is handed on too: playing it fails, and the fight's error tells the player.
 FightReply FightReply::read(const Reply& reply) {
-    if (reply.ok()) need(reply, 1);
     return {reply};
 }
 

@@ -25,7 +25,8 @@ struct FightRequest {
 struct FightReply {
     static constexpr std::string_view name = "pve";
     static bool accepts(int) { return true; }
-    /// The fight's record is [1] when the reply is `ok`.
+    /// The fight's record is [1] when the reply is `ok`; one without it is told as a fight that cannot be
+    /// played.
     Reply reply;
     static FightReply read(const Reply& reply);
 };

@@ -162,8 +162,8 @@ struct PointsExchange {
 
 namespace ember {
 
-/// The points exchange's state, which the character screen asks for before it opens the dialog, and the dialog
-/// again after a restock.
+/// The points exchange's state, which the character screen asks for before it opens the dialog, and the
+/// dialog again after a restock.
 struct PointsExchangeInfo {
     static constexpr std::string_view name = "Act5Info";
     route::PointsExchange exchange;

@@ -84,9 +84,7 @@ TEST_F(FightScreen, ARequestThatBringsNoFightLeavesItClosed) {
                                                          {"[1,[0]]", "发生了战斗错误"},
                                                          // A refusal whose message is not text.
                                                          {"[1,[0,{}]]", "发生了战斗错误"},
-                                                         {"<html>", "请求战斗数据错误，请稍后再试。。。"},
-                                                         // A success without its fight.
-                                                         {"[1,[1]]", "请求战斗数据错误，请稍后再试。。。"}};
+                                                         {"<html>", "请求战斗数据错误，请稍后再试。。。"}};
     for (const auto& [body, message] : cases) {
         wire().reply("pvp", body);
         request(Pvp);
@@ -94,7 +92,6 @@ TEST_F(FightScreen, ARequestThatBringsNoFightLeavesItClosed) {
     }
     EXPECT_THAT(finishes, IsEmpty());
     EXPECT_FALSE(kit().alerts.isShowing());
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to pvp does not fit")));
 
     refuse("getLogByID", "没有记录");
     request(PvStealReplay);

@@ -117,7 +117,13 @@ TEST_F(GuildHome, MembersByPostOpenTheirCardsAndARefusedCardOpensNothing) {
 }
 
 TEST_F(GuildHome, TheLeadersGroupCountsOneWhateverTheListHolds) {
-    for (auto& [uid, post] : sandboxGuild()->posts) post = 1000;
+    // Three leaders and no vice leader but the player, so that the vice leaders' group still shows below
+    // them.
+    int leaders = 0;
+    for (auto& [uid, post] : sandboxGuild()->posts) {
+        if (post == 100) post = 1;
+        if (leaders < 3) post = 1000, ++leaders;
+    }
     sandbox::setPost(*sandboxGuild(), player(), 100);
     tap("btn_member");
     ASSERT_TRUE(isOpen("ClubMemberView"));
