@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "battle/fight_log.h"
 #include "battle/role_data.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
@@ -39,11 +40,11 @@ void fightFrame(benchmark::State& state) {
     driver.start("late");
     Engine& engine = driver.engine();
     auto& screen = driver.game().services.get<FightService>();
-    const Reply reply = brawl();
+    const auto answer = battle::FightAnswer::read(driver.game().tables, brawl());
     for ([[maybe_unused]] auto each : state) {
         if (!screen.isRunning() || screen.hasShowResult()) {
             state.PauseTiming();
-            screen.start2({}, BattleType::PvpReplay, 1, reply, {});
+            screen.start2({}, BattleType::PvpReplay, 1, answer, {});
             state.ResumeTiming();
         }
         engine.advance(drive::Driver::frameTime);

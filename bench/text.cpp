@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/base/utf8.h"
+#include "engine/graphics/text_block.h"
 #include "engine/widgets/label.h"
 
 namespace ember {
@@ -66,6 +67,24 @@ void chatRowsWithWarmAtlas(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) chat.scrollThrough();
 }
 
+/// Breaks the rows into lines and places their characters, as a log does for each row that it builds. Kept
+/// apart, so that a profiler can count it alone: `--toggle-collect='*layOutRows*'`.
+[[gnu::noinline]] void layOutRows(Fonts& fonts, const std::vector<std::u32string>& texts) {
+    const TextFlow flow{.wrapWidth = 300};
+    for (const auto& text : texts) benchmark::DoNotOptimize(TextBlock(fonts, {{text, {.size = 14}}}, flow));
+}
+
+void chatRowsLaidOut(benchmark::State& state) {
+    drive::Driver driver;
+    Fonts& fonts = driver.engine().assets.fonts;
+    std::vector<std::u32string> texts;
+    for (int row = 0; row < rows; ++row) texts.push_back(utf8::decode(rowText(row)));
+    // The fonts measure each character once.
+    for (const auto& text : texts) TextBlock(fonts, {{text, {.size = 14}}}, {.wrapWidth = 300});
+    for ([[maybe_unused]] auto each : state) layOutRows(fonts, texts);
+}
+
+BENCHMARK(chatRowsLaidOut)->Name("text/chat-rows-layout")->Unit(benchmark::kMicrosecond);
 BENCHMARK(chatRowsIntoColdAtlas)->Name("text/chat-rows")->Unit(benchmark::kMillisecond);
 BENCHMARK(chatRowsWithWarmAtlas)->Name("text/chat-rows-warm")->Unit(benchmark::kMillisecond);
 

@@ -66,4 +66,18 @@ FightLog FightLog::read(const ConfigData& tables, const Reply& reply) {
     return read;
 }
 
+FightAnswer FightAnswer::read(const ConfigData& tables, const Reply& reply) {
+    FightAnswer answer{.ok = reply.ok(), .source = reply.dump()};
+    if (!answer.ok) {
+        answer.message = reply.message();
+        return answer;
+    }
+    try {
+        answer.log = FightLog::read(tables, reply);
+    } catch (const std::exception& error) {
+        answer.fault = error.what();
+    }
+    return answer;
+}
+
 } // namespace ember::battle

@@ -33,7 +33,28 @@ struct FightLog {
     static FightLog read(const ConfigData& tables, const Reply& reply);
 };
 
+/// A battle command's answer, read once: a refusal, or a log to play.
+struct FightAnswer {
+    bool ok = false;
+    /// A refusal's.
+    std::string message;
+    /// None when it cannot be played, and `fault` says why.
+    std::optional<FightLog> log;
+    std::string fault;
+    /// The answer as it came, for the report of a fight that cannot go on.
+    std::string source;
+
+    static FightAnswer read(const ConfigData& tables, const Reply& reply);
+};
+
 /// The prize of a single fight's log; a sweep's reply holds one without the fight.
 Prize readSinglePrize(const Reply& reply);
+
+/// A boss swept, from the campaign's sweep dialog or the map: its prize.
+struct BossSweep {
+    static constexpr std::string_view name = "pvbQuick";
+    Prize prize;
+    static BossSweep read(const Reply& reply) { return {readSinglePrize(reply)}; }
+};
 
 } // namespace ember::battle

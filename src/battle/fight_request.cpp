@@ -1,5 +1,6 @@
 #include "battle/fight_request.h"
 
+#include "core/road.h"
 #include "kit/kit.h"
 
 namespace ember::battle {
@@ -19,11 +20,26 @@ Params argumentsOf(const Lang& tr, const FightRequest& request) {
 
 } // namespace
 
+// A success without its fight is handed on too: playing it fails, and the fight's error tells the player.
+FightReply FightReply::read(const Reply& reply) {
+    return {reply};
+}
+
 void requireBattleData(Kit& kit, Owner owner, const FightRequest& request, FightHandlers handlers) {
+    Params params = argumentsOf(kit.tr, request);
+    const std::string command(commandOf(request.type));
+    const auto unreadable = [&kit, command, onBadReply = handlers.onBadReply](const std::string& why) {
+        kit.errors.reportSkipped(Error("the reply to " + command + " does not fit: " + why));
+        if (onBadReply) onBadReply(why);
+    };
+    const std::function onFight = [onData = std::move(handlers.onData)](const FightReply& answer) {
+        if (onData) onData(answer.reply);
+    };
+    auto onReply = readingAs<FightReply>(params, onFight, {.onUnreadable = unreadable});
     kit.channel.send(std::move(owner),
-                     {.name = std::string(commandOf(request.type)),
-                      .params = argumentsOf(kit.tr, request),
-                      .onReply = std::move(handlers.onData),
+                     {.name = command,
+                      .params = std::move(params),
+                      .onReply = std::move(onReply),
                       .loading = request.type == BattleType::Pve ? Loading::Never : Loading::AtOnce,
                       .onError = std::move(handlers.onNetError),
                       .onServerResponseError = std::move(handlers.onBadReply),

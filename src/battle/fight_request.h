@@ -20,10 +20,22 @@ struct FightRequest {
     int zoneId = 0;
 };
 
+/// The answer to a fight's command, whatever its result, as the kinds tell a refusal each in its own way.
+/// Sent under the command of its kind.
+struct FightReply {
+    static constexpr std::string_view name = "pve";
+    static bool accepts(int) { return true; }
+    /// The fight's record is [1] when the reply is `ok`; one without it is told as a fight that cannot be
+    /// played.
+    Reply reply;
+    static FightReply read(const Reply& reply);
+};
+
 /// As those of a `Command`; each may be left out.
 struct FightHandlers {
     /// A fight follows when the reply is `ok`.
     ReplyHandler onData;
+    /// A reply that is no JSON, or an `ok` one without its fight.
     std::function<void(const std::string& text)> onBadReply;
     ErrorHandler onNetError;
     Callback onUnanswered;

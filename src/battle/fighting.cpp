@@ -16,18 +16,28 @@ Detail detailOf(const FightLog& log, BattleType shownAs) {
 
 } // namespace
 
-void showFightError(Kit& kit, Owner owner, const std::exception& error, const Reply& reply, Callback onOk) {
+void showFightError(Kit& kit, Owner owner, const std::exception& error, const std::string& answer,
+                    Callback onOk) {
     kit.alerts.insist(std::move(owner), kit.tr("很抱歉，战斗错误"), rte(error.what(), 20, color::white),
                       std::move(onOk));
-    kit.errors.reportUncaught(error, "battleData\n" + reply.dump());
+    kit.errors.reportUncaught(error, "battleData\n" + answer);
+}
+
+void showFightError(Kit& kit, Owner owner, const std::exception& error, const Reply& reply, Callback onOk) {
+    showFightError(kit, std::move(owner), error, reply.dump(), std::move(onOk));
 }
 
 Fighting::Fighting(const Context& context, Node& parent, int zOrder)
     : context_(context), field_(context, parent, zOrder) {}
 
 void Fighting::start(const Rect& area, const Reply& reply, Handlers handlers, BattleType shownAs) {
-    log_ = FightLog::read(context_.tables, reply);
-    reply_ = reply;
+    start(area, FightAnswer::read(context_.tables, reply), std::move(handlers), shownAs);
+}
+
+void Fighting::start(const Rect& area, const FightAnswer& answer, Handlers handlers, BattleType shownAs) {
+    if (!answer.log) throw Error(answer.ok ? answer.fault : "serverData is not fighting log");
+    log_ = answer.log;
+    answer_ = answer.source;
     area_ = area;
     handlers_ = std::move(handlers);
     detail_ = detailOf(*log_, shownAs);
@@ -96,7 +106,7 @@ void Fighting::beginNextFight() {
 
 void Fighting::fail(const std::exception& error) {
     doErrorFinish();
-    showFightError(context_.kit, lifetime_, error, reply_, [onFinish = handlers_.onFinish] {
+    showFightError(context_.kit, lifetime_, error, answer_, [onFinish = handlers_.onFinish] {
         if (onFinish) onFinish(std::nullopt);
     });
 }

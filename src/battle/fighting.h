@@ -6,6 +6,8 @@ namespace ember::battle {
 
 /// Tells the player that a fight cannot go on, and reports the error with the reply. The alert stays until
 /// its button has called `onOk`.
+void showFightError(Kit& kit, Owner owner, const std::exception& error, const std::string& answer,
+                    Callback onOk);
 void showFightError(Kit& kit, Owner owner, const std::exception& error, const Reply& reply, Callback onOk);
 
 /// Plays the reply to one battle command, a step each second of game time. Destroying it stops it and takes
@@ -25,8 +27,10 @@ public:
     /// The background that shakes with the field is a child of `parent`; see `showBackground`.
     Fighting(const Context& context, Node& parent, int zOrder = 0);
 
-    /// `shownAs` is the type that was asked for, which chooses the formation. Throws for a reply that cannot
-    /// be played: catch that and call `showFightError`.
+    /// `shownAs` is the type that was asked for, which chooses the formation. Throws for an answer that
+    /// cannot be played: catch that and call `showFightError`.
+    void start(const Rect& area, const FightAnswer& answer, Handlers handlers,
+               BattleType shownAs = BattleType::Pve);
     void start(const Rect& area, const Reply& reply, Handlers handlers, BattleType shownAs = BattleType::Pve);
     /// Ends it now, with its whole result. Does nothing unless it is playing.
     void finish();
@@ -61,7 +65,7 @@ private:
 
     Context context_;
     BattleField field_;
-    Reply reply_;
+    std::string answer_;
     std::optional<FightLog> log_;
     Handlers handlers_;
     Rect area_;

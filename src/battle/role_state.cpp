@@ -1,6 +1,7 @@
 #include "battle/role_state.h"
 
 #include "battle/steps.h"
+#include "engine/scene/action.h"
 #include "kit/runs.h"
 #include "model/colors.h"
 
@@ -114,6 +115,21 @@ void RoleState::Bar::show(Amount current, Amount maximum) const {
 void RoleState::updateBars() {
     hp_.show(role_.data().currentHp, role_.data().maxHp);
     mp_.show(role_.data().currentMp, role_.data().maxMp);
+    // The fallen keep their bars and buffs only while they fall, so that no empty bar stands over the field.
+    constexpr double whileFalling = 0.6;
+    const bool fallen = role_.data().currentHp <= 0;
+    if (!fallen) {
+        stateLayer_.stopActions();
+        stateLayer_.setVisible(true);
+        buffLayer_.setVisible(true);
+    } else if (stateLayer_.isVisible() && !stateLayer_.hasActions()) {
+        // Both layers hang on the role's root, which outlives this action of one of them.
+        stateLayer_.run(
+            act::sequence({act::delay(whileFalling), act::call([&bars = stateLayer_, &buffs = buffLayer_] {
+                               bars.setVisible(false);
+                               buffs.setVisible(false);
+                           })}));
+    }
 }
 
 void RoleState::updateBuffState(int buff, int rounds) {

@@ -108,11 +108,24 @@ namespace ember {
 
 class Node;
 
-/// What the guides point at in the growth tasks and the shop; null while there is no such widget.
+/// How a numbered activity is asked for.
+struct ActivityQuery {
+    /// The arguments of its query, which only some activities take.
+    Params params;
+    /// Only a reply of result 1 opens the dialog; otherwise any result but 0 does.
+    bool onlySuccess = false;
+    /// Told just before the dialog opens; may be left out.
+    Owned<void()> onOpen;
+};
+
+/// Opens the numbered activities; what the guides point at in the growth tasks and the shop, null while
+/// there is no such widget.
 class ActivitiesService : public Service {
 public:
-    /// Opens the dialog "Activity" + the number with the reply to its query "Act" + the number + "Info".
-    virtual void openActivity(int /*number*/, const Reply& /*state*/) {}
+    /// Sends the activity's query "Act" + the number + "Info", with the loading alert at once, and opens the
+    /// dialog "Activity" + the number with what the reply says, unless the caller is gone by then. A refusal
+    /// shows its message, and a reply that does not fit is reported.
+    virtual void openActivity(Owner /*caller*/, int /*number*/, ActivityQuery) {}
     /// The claim button of the main task, once the growth tasks have been built.
     virtual Weak<Node> getClaimButton() { return {}; }
     /// The buy button of the shop's first goods, while the shop shows one.
@@ -122,6 +135,43 @@ public:
 } // namespace ember
 
 // The draw pools, the lucky wheel and the festival events.
+namespace ember::route {
+
+/// The points exchange: three goods bought with activity points, each restocked a while after it runs out.
+struct PointsExchange {
+    static constexpr std::string_view name = "Activity5";
+    static constexpr std::size_t slots = 3;
+
+    struct Slot {
+        Amount price = 0;
+        int itemid = 0;
+        Amount count = 0;
+        Amount stock = 0;
+        /// Below 0 on sale, above 0 the seconds until it is stocked again, 0 at that moment.
+        double restock = -1;
+    };
+    Amount points = 0;
+    double secondsLeft = 0;
+    std::array<Slot, slots> goods;
+
+    /// The reply to "Act5Info".
+    static PointsExchange from(const Reply& reply);
+};
+
+} // namespace ember::route
+
+namespace ember {
+
+/// The points exchange's state, which the character screen asks for before it opens the dialog, and the
+/// dialog again after a restock.
+struct PointsExchangeInfo {
+    static constexpr std::string_view name = "Act5Info";
+    route::PointsExchange exchange;
+    static PointsExchangeInfo read(const Reply& reply) { return {route::PointsExchange::from(reply)}; }
+};
+
+} // namespace ember
+
 namespace ember::route {
 
 /// Two pools of equipment; the first pool's single draw may be free.

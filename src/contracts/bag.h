@@ -8,6 +8,7 @@
 namespace ember {
 
 class Node;
+struct ShopGoods;
 
 /// What the item card needs of the shop that opened it. The card books the goods and the price itself.
 class ShopParent {
@@ -19,7 +20,7 @@ public:
     /// Adds to the goods bought since the list was loaded, and tells how many those are now.
     virtual int addBuy(Amount /*goodsId*/) { return 0; }
     /// The equipment shop: other goods take that place of its list.
-    virtual void replaceGoods(int /*index*/, const Value& /*goods*/) {}
+    virtual void replaceGoods(int /*index*/, const ShopGoods&) {}
     /// Shows the goods and the player's means anew.
     virtual void draw() = 0;
     /// The equipment shop: adds to the amount behind its rate label.
@@ -32,6 +33,22 @@ public:
 
 private:
     Owner owner_;
+};
+
+/// The answer to "sellEquip", which the bag books whatever its result.
+struct EquipSale {
+    /// A refusal only tells its message.
+    bool ok = false;
+    std::string message;
+    Amount coins = 0, stones = 0, oil = 0;
+
+    static EquipSale from(const Reply& reply) {
+        if (!reply.ok()) return {.message = reply.message()};
+        return {.ok = true,
+                .coins = need(reply, 1).whole(),
+                .stones = need(reply, 2).whole(),
+                .oil = need(reply, 3).whole()};
+    }
 };
 
 namespace route {
@@ -71,8 +88,8 @@ public:
     virtual void getBag() {}
     /// Marks the slot of the first partner to whom the piece is an improvement.
     virtual void equipCompareByPartner(const Equip&) {}
-    /// Applies the reply to "sellEquip", whatever its result.
-    virtual void doSellEquip(EquipId, const Reply&) {}
+    /// Books the sale of one piece, or tells its refusal.
+    virtual void doSellEquip(EquipId, const EquipSale&) {}
 
     // The screen
 

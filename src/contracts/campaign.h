@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "engine/base/lifetime.h"
 #include "kit/runs.h"
+#include "model/towers.h"
 
 namespace ember {
 
@@ -36,8 +37,8 @@ struct QuickBattle {
     static constexpr std::string_view name = "QuickBattle";
     enum class Mode { Idle, Elite };
     Mode mode = Mode::Idle;
-    /// For the elite dungeon: the record of the reply to "getMyPvtInfo".
-    Value pvtInfo;
+    /// For the elite dungeon.
+    PvtInfo pvtInfo;
 };
 
 /// A report in running text.

@@ -9,7 +9,8 @@ namespace ember {
 Client::Client(Engine& engine, Settings settings, Host* host)
     : kit(engine, std::move(settings)),
       tables(kit.tr),
-      platform({engine, kit.config, kit.session, kit.tr, kit.scheduler, kit.alerts, kit.channel}, host) {
+      platform({engine, kit.config, kit.session, kit.tr, kit.scheduler, kit.alerts, kit.channel, kit.errors},
+               host) {
     tables.missingRow.connect(lifetime,
                               [this](const std::string& text) { kit.errors.reportSkipped(Error(text)); });
     platform.toastWanted.connect(lifetime, [this](const std::string& text) { kit.messages.show(text); });

@@ -46,8 +46,7 @@ struct EquipDetail {
 /// The card of a kind of equipment.
 struct EquipBriefDetail {
     static constexpr std::string_view name = "EquipBriefDetail";
-    /// A row of `cfgEquip`.
-    Value kind;
+    EquipKind kind;
     /// With it, a kind that belongs to no suit can be bought.
     std::optional<ShopPlace> goods;
 };

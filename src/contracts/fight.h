@@ -6,6 +6,9 @@
 #include "engine/base/lifetime.h"
 
 namespace ember {
+namespace battle {
+struct FightAnswer;
+}
 
 class Node;
 
@@ -26,8 +29,9 @@ public:
 
     /// Asks the server for the fight and plays it. The callbacks are dropped with their owner.
     virtual void start(Owner, const battle::FightRequest&, FightCallbacks) {}
-    /// Plays a reply that is at hand already.
-    virtual void start2(Owner, battle::BattleType, int /*mapId*/, const Reply&, FightCallbacks) {}
+    /// Plays an answer that is at hand already.
+    virtual void start2(Owner, battle::BattleType, int /*mapId*/, const battle::FightAnswer&,
+                        FightCallbacks) {}
     /// For the `onStart` of a dialog: hides it, and lifts the fight above all dialogs. Both are undone
     /// however the fight ends.
     virtual void coverDialog(Node& /*dialog*/) {}

@@ -205,14 +205,15 @@ struct CvcSteal {
     static constexpr std::string_view name = "CvcSteal";
 };
 
-/// The country war's reports: the vassals' challenge, and the throne contest. Each gets its command's reply.
+/// The country war's reports: the vassals' challenge, and the throne contest. Each is opened with its
+/// command's result, of which these dialogs read no more; for the throne contest 0 is a report too.
 struct CvcRegicide {
     static constexpr std::string_view name = "CvcRegicide";
-    Reply report;
+    int result = 0;
 };
 struct CvcCourse {
     static constexpr std::string_view name = "CvcCourse";
-    Reply report;
+    int result = 0;
 };
 
 /// The arena across servers.

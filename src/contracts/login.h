@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "core/value.h"
+#include "model/role_entry.h"
 
 namespace ember {
 
@@ -12,7 +13,7 @@ public:
     virtual void doStartAutoUpdate() {}
     /// After the logout. With a role list it logs in again at once; otherwise the server list is fetched
     /// anew.
-    virtual void doExitGame(const std::optional<Value>& /*reloginRoles*/) {}
+    virtual void doExitGame(const std::optional<std::vector<RoleEntry>>& /*reloginRoles*/) {}
     /// Fetches and shows the announcement.
     virtual void getNews(bool /*fromGame*/) {}
     /// The server configuration has switched the gift codes off.

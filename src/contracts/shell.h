@@ -3,6 +3,7 @@
 #include "contracts/contract.h"
 #include "core/value.h"
 #include "engine/base/lifetime.h"
+#include "model/role_entry.h"
 
 namespace ember {
 
@@ -27,11 +28,12 @@ struct Bookup {
 
 struct Leaving {
     /// Logs in again at once with these roles.
-    std::optional<Value> reloginRoles;
+    std::optional<std::vector<RoleEntry>> reloginRoles;
     bool exitApp = false;
 };
 
 class Node;
+struct Uinfo;
 
 /// Entry and leaving, the player's information, the bottom bar and the header.
 class ShellService : public Service {
@@ -48,7 +50,7 @@ public:
 
     /// Copies the player information of a reply into the player record. Asking for it anew, and the
     /// currencies booked between copies, go through `Ledger`, which the shell hears.
-    virtual void onLoadUinfo(const Value& /*uinfo*/) {}
+    virtual void onLoadUinfo(const Uinfo&) {}
 
     virtual void setMainHeaderVisible(bool) {}
     virtual void refreshHeader() {}

@@ -21,7 +21,8 @@ struct HelpDialog {
     /// With an empty page, one of the map's: 1 gateway, 2 catapult base, 3 flag, 4 resource flag, 5 super
     /// point (of that cell).
     int kind = 0;
-    Value cell;
+    /// Of a super point: the type and the level of its cell.
+    int cellType = 0, cellLevel = 0;
 };
 
 } // namespace route

@@ -10,6 +10,10 @@ constexpr double loadingDelay = 2;
 /// The first element of every reply.
 enum class Status { Refused = 0, Accepted = 1, ForcedUpdate = 2, OptionalUpdate = 3 };
 
+void tellNetworkError(Prompts& prompts, const Lang& tr) {
+    prompts.tell(tr("网络错误"), tr("网络错误，请在流畅的网络环境进行游戏"));
+}
+
 } // namespace
 
 Channel::Channel(Engine& engine, const Config& config, const Session& session, const Lang& lang,
@@ -82,7 +86,7 @@ void Channel::deliver(const Owner& owner, const std::string& name, const RawRequ
     const auto onError = ownedBy(owner, request.onError);
     if (response.failed()) {
         if (onError) return onError(CommandError::Network, "");
-        return prompts_.tell(tr_("网络错误"), tr_("网络错误，请在流畅的网络环境进行游戏"));
+        return tellNetworkError(prompts_, tr_);
     }
     try {
         if (request.onData) request.onData(response.body);
@@ -100,6 +104,8 @@ void Channel::readEnvelope(const Command& command, const std::string& body) {
         const std::string text = "HTTP Response " + (command.accountLevel ? "(withheld)" : body);
         engine_.log(abridged(text));
         if (command.onServerResponseError) command.onServerResponseError(text);
+        // A sign-in that cannot be read would leave the player on the account form without a word.
+        if (command.accountLevel) tellNetworkError(prompts_, tr_);
         return;
     }
     if (!envelope[0].strictNumber()) return;

@@ -37,7 +37,8 @@ const Value& need(const Value& parent, std::string_view field);
 
 /// A command as a type: it names the command, may list the results that count as success (only 1 when it
 /// does not) or say so with `static bool accepts(int result)`, and reads its reply into itself, throwing
-/// `BadReply` when the reply does not fit.
+/// `BadReply` when the reply does not fit. A command whose reply depends on what was sent reads it with its
+/// arguments: `static T read(const Reply& reply, const Params& sent)`.
 ///
 ///     struct FeedMount {
 ///         static constexpr std::string_view name = "feedMount";
@@ -46,10 +47,24 @@ const Value& need(const Value& parent, std::string_view field);
 ///         static FeedMount read(const Reply& reply) { return {need(reply, 1).integer()}; }
 ///     };
 template <class T>
-concept CommandType = requires(const Reply& reply) {
+concept CommandType = requires(const Reply& reply, const Params& sent) {
     { T::name } -> std::convertible_to<std::string_view>;
-    { T::read(reply) } -> std::same_as<T>;
+    requires requires {
+        { T::read(reply) } -> std::same_as<T>;
+    } || requires {
+        { T::read(reply, sent) } -> std::same_as<T>;
+    };
 };
+
+/// The reply of a command of type `T`, read; `sent` are the arguments that it was sent with.
+template <CommandType T>
+T readCommand(const Reply& reply, const Params& sent) {
+    if constexpr (requires { T::read(reply, sent); }) {
+        return T::read(reply, sent);
+    } else {
+        return T::read(reply);
+    }
+}
 
 template <CommandType T>
 bool succeeded(const Reply& reply) {
@@ -93,15 +108,6 @@ struct Answered {
     static constexpr std::string_view name = Name;
     static bool accepts(int) { return true; }
     static Answered read(const Reply&) { return {}; }
-};
-
-/// A command whose reply only a screen still to be built reads; until then it is handed on whole.
-template <CommandName Name, int... Success>
-struct Kept {
-    static constexpr std::string_view name = Name;
-    static constexpr auto success = successCodes<Success...>();
-    Reply reply;
-    static Kept read(const Reply& reply) { return {reply}; }
 };
 
 /// When the player is shown that the game waits.

@@ -24,8 +24,8 @@ struct Settings {
     std::string voiceAppKey;
 
     /// The longest reply to a command or a request of the update screen, in bytes; a longer one is a network
-    /// failure. The longest that the game sends, a full bag, is below 100 kB; a reply near the bound still takes a
-    /// moment to read, so the bound leaves a margin of ten and no more.
+    /// failure. The longest that the game sends, a full bag, is below 100 kB; a reply near the bound still
+    /// takes a moment to read, so the bound leaves a margin of ten and no more.
     std::size_t replyBytes = std::size_t{1} << 20;
     /// The largest resource package, and the seconds that its download may take.
     std::size_t packageBytes = std::size_t{128} << 20;

@@ -8,6 +8,10 @@ Timer Scheduler::scheduleGlobal(Owner owner, double interval, Callback tick) {
     return remember(queue_.every(std::move(owner), interval, std::move(tick)));
 }
 
+Timer Scheduler::scheduleGlobal(Owner owner, double interval, const Node& holder, Callback tick) {
+    return remember(queue_.every(std::move(owner), interval, holder, std::move(tick)));
+}
+
 Timer Scheduler::performWithDelayGlobal(Owner owner, double delay, Callback callback) {
     return remember(queue_.after(std::move(owner), delay, std::move(callback)));
 }

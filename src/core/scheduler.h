@@ -13,6 +13,8 @@ public:
 
     /// An interval of 0 is every frame.
     Timer scheduleGlobal(Owner owner, double interval, Callback tick);
+    /// Pauses while `holder` is off the scene, and ends with it.
+    Timer scheduleGlobal(Owner owner, double interval, const Node& holder, Callback tick);
     /// A delay of 0 is the next frame.
     Timer performWithDelayGlobal(Owner owner, double delay, Callback callback);
     /// Ticks with count - 1, count - 2 ... 0, then calls `onDone`.

@@ -88,7 +88,7 @@ void OffscreenDisplay::drawThroughCanvas() {
     canvas_->kept = std::make_unique<KeptCanvas>(renderer());
 }
 
-void OffscreenDisplay::present() {
+void OffscreenDisplay::present(const std::vector<Rect>& /*areas*/) {
     if (canvas_->kept) canvas_->kept->copyOut();
     SDL_RenderFlush(renderer());
 }

@@ -21,7 +21,9 @@ public:
     virtual Size points() const = 0;
     virtual Size pixels() const = 0;
     virtual SDL_Renderer* renderer() = 0;
-    virtual void present() = 0;
+    /// Shows the frame drawn; `areas`, in pixels, are where it may differ from the one before, none when the
+    /// whole of it may.
+    virtual void present(const std::vector<Rect>& areas) = 0;
     /// Whether a frame keeps what the one before it drew, so that only what has changed need be drawn.
     virtual bool keepsFrames() const { return false; }
     /// Makes ready for the next frame, which draws `partly` or the whole. False when what the frames before
@@ -73,7 +75,7 @@ public:
     Size points() const override { return size_; }
     Size pixels() const override { return size_; }
     SDL_Renderer* renderer() override;
-    void present() override;
+    void present(const std::vector<Rect>& areas = {}) override;
     bool keepsFrames() const override { return true; }
     bool beginFrame(bool partly) override;
     SDL_Surface* screenInMemory() override;

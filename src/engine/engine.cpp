@@ -45,6 +45,10 @@ Engine::Engine(const Devices& devices)
         const auto box = std::dynamic_pointer_cast<EditBox>(stage.focus.lock());
         if (box && box.get() != touched) box->endEditing();
     });
+    // A reply is taken in as soon as its bytes come, not at the next frame that something else wakes.
+    watches.watchAll(
+        lifetime_, [this] { return http.busy() ? http.waiting() : std::vector<Waiting>(); },
+        [this] { runTransfers(); });
 }
 
 Engine::~Engine() {
@@ -53,12 +57,17 @@ Engine::~Engine() {
 
 void Engine::advance(double seconds) {
     stage.advance(seconds);
-    for (const auto& handler : http.poll()) dispatcher.run(handler);
+    runTransfers();
     watches.runReady(dispatcher);
 }
 
+void Engine::runTransfers() {
+    for (const auto& handler : http.poll()) dispatcher.run(handler);
+}
+
 void Engine::draw() {
-    dispatcher.run([this] {
+    std::vector<Rect> changed;
+    dispatcher.run([this, &changed] {
         const Transform toPixels = display.toPixels();
         const Rect everywhere = toPixels.bounds(Rect(display.points()));
         const auto stale = display.keepsFrames() ? stage.staleAreas() : std::nullopt;
@@ -69,19 +78,21 @@ void Engine::draw() {
             for (const Rect& each : *stale)
                 addApart(areas, outward(toPixels.bounds(each), everywhere), waste);
         }
+        // Where the probes widen an area over a picture, they draw it again as it was: only the stale areas
+        // differ from the frame before.
+        changed = areas;
         Painter painter(display.renderer(), everywhere, toPixels.a, ++framesDrawn_, std::move(areas));
         painter.record(drawnCopies);
         painter.drawOn(display.screenInMemory());
         stage.draw(painter, toPixels);
     });
-    display.present();
+    display.present(changed);
 }
 
 double Engine::restsFor(bool watched) const {
-    constexpr double transferPoll = 0.015;
     if (watches.anyReady()) return 0;
     const double rest = stage.restsFor(watched);
-    return http.busy() ? std::min(rest, transferPoll) : rest;
+    return http.busy() ? std::min(rest, http.restsFor()) : rest;
 }
 
 Ptr<EditBox> Engine::focusedBox() const {

@@ -75,6 +75,9 @@ public:
     std::vector<DrawnCopy>* drawnCopies = nullptr;
 
 private:
+    /// Runs the handlers of the transfers that have ended.
+    void runTransfers();
+
     Lifetime lifetime_;
     std::uint64_t framesDrawn_ = 0;
     bool quitting_ = false;

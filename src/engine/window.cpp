@@ -54,6 +54,9 @@ Window::Window(const std::string& title, Size points) : points_(points) {
     constexpr double shareOfDesktop = 0.92;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's pixels go to the screen as they are: through a texture of OpenGL, which without a GPU is
+    // drawn in software too, every frame would cost the whole window however little of it changed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!hasScreen()) throw Error("there is no display to open a window on");
     SDL_Rect desktop{};
     const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
@@ -63,20 +66,31 @@ Window::Window(const std::string& title, Size points) : points_(points) {
         static_cast<int>(points.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw Error(std::string("cannot open a window: ") + SDL_GetError());
-    inMemory_ = isSoftware(renderer_);
-    if (!inMemory_ && KeptCanvas::fits(renderer_)) canvas_ = std::make_unique<KeptCanvas>(renderer_);
-    keepsFrames_ = inMemory_ || canvas_;
+    if (isSoftware(renderer_)) {
+        // It draws at a point a pixel, and the window shows and scales only what a frame has changed.
+        SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+        memory_ = std::make_unique<FrameInMemory>(window_, points);
+        renderer_ = memory_->renderer();
+    } else if (KeptCanvas::fits(renderer_)) {
+        canvas_ = std::make_unique<KeptCanvas>(renderer_);
+    }
+    keepsFrames_ = memory_ || canvas_;
     SDL_SetWindowMinimumSize(window_, 160, 240);
 }
 
 Window::~Window() {
     canvas_.reset();
-    SDL_DestroyRenderer(renderer_);
+    if (memory_) {
+        memory_.reset();
+    } else {
+        SDL_DestroyRenderer(renderer_);
+    }
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
 Size Window::pixels() const {
+    if (memory_) return memory_->pixels();
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     return {width, height};
@@ -87,24 +101,32 @@ bool Window::beginFrame(bool partly) {
 }
 
 SDL_Surface* Window::screenInMemory() {
-    // The same surface that the software renderer draws on, made again after the window has changed size.
-    return inMemory_ ? SDL_GetWindowSurface(window_) : nullptr;
+    return memory_ ? memory_->surface() : nullptr;
 }
 
-void Window::present() {
-    if (canvas_) canvas_->copyOut();
-    SDL_RenderPresent(renderer_);
+void Window::present(const std::vector<Rect>& areas) {
+    if (memory_) {
+        memory_->show(areas);
+    } else {
+        if (canvas_) canvas_->copyOut();
+        SDL_RenderPresent(renderer_);
+    }
     presented();
 }
 
 double Window::density() const {
-    int width = 1;
-    SDL_GetWindowSize(window_, &width, nullptr);
-    return pixels().width / width;
+    int units = 1, width = 1, height = 1;
+    SDL_GetWindowSize(window_, &units, nullptr);
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    return static_cast<double>(width) / units;
+}
+
+Transform Window::toWindowPixels() const {
+    return memory_ ? memory_->toWindow() : Transform();
 }
 
 Vec2 Window::toPoints(int x, int y) const {
-    return toPixels().inverse().apply(Vec2(x, y) * density());
+    return toPixels().inverse().apply(toWindowPixels().inverse().apply(Vec2(x, y) * density()));
 }
 
 void Window::run(Engine& engine) {
@@ -184,7 +206,7 @@ void Window::followFocus(const Engine& engine) const {
     const auto box = engine.focusedBox();
     if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (!box) return SDL_StopTextInput();
-    const Rect place = toPixels().bounds(box->worldBox());
+    const Rect place = toWindowPixels().bounds(toPixels().bounds(box->worldBox()));
     const auto units = [this](double pixels) { return static_cast<int>(pixels / density()); };
     SDL_Rect candidates{units(place.x), units(place.y), units(place.width), units(place.height)};
     SDL_SetTextInputRect(&candidates);

@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/lifetime.h"
 #include "engine/display.h"
+#include "engine/frame_in_memory.h"
 #include "engine/io/waker.h"
 
 struct SDL_Window;
@@ -31,7 +32,7 @@ public:
     Size points() const override { return points_; }
     Size pixels() const override;
     SDL_Renderer* renderer() override { return renderer_; }
-    void present() override;
+    void present(const std::vector<Rect>& areas) override;
     bool keepsFrames() const override { return keepsFrames_; }
     bool beginFrame(bool partly) override;
     SDL_Surface* screenInMemory() override;
@@ -52,6 +53,8 @@ private:
     void followFocus(const Engine& engine) const;
     /// Pixels for each unit of the window system.
     double density() const;
+    /// From the pixels that the renderer draws to those of the window.
+    Transform toWindowPixels() const;
     Vec2 toPoints(int x, int y) const;
 
     Size points_;
@@ -60,7 +63,8 @@ private:
     bool minimised_ = false;
     /// A renderer that draws in memory keeps its pixels past a frame; another keeps them in a canvas.
     bool keepsFrames_ = false;
-    bool inMemory_ = false;
+    /// Where the software renderer draws.
+    std::unique_ptr<FrameInMemory> memory_;
     std::unique_ptr<KeptCanvas> canvas_;
     /// Wakes the loop's sleep when a watched descriptor, such as the chat's socket, is ready.
     Waker waker_;

@@ -20,6 +20,10 @@ Timer Component::every(double seconds, Callback tick) {
     return kit.scheduler.scheduleGlobal(lifetime, seconds, std::move(tick));
 }
 
+Timer Component::every(double seconds, const Node& holder, Callback tick) {
+    return kit.scheduler.scheduleGlobal(lifetime, seconds, holder, std::move(tick));
+}
+
 void Component::alertOk(std::string title, AlertText message, Callback onOk) {
     kit.alerts.ok(lifetime, std::move(title), std::move(message), std::move(onOk));
 }

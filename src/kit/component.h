@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/readers.h"
+#include "core/road.h"
 #include "kit/kit.h"
 
 namespace ember {
@@ -44,17 +44,15 @@ protected:
     template <CommandType T>
     void requestAs(std::string command, Params params, std::function<void(const T&)> onSuccess,
                    Asking asking = {}) {
-        static_cast<void>(readerListed<T>);
-        auto onReply = [this, onSuccess = std::move(onSuccess), onRefused = std::move(asking.onRefused),
-                        onUnfit = asking.onUnanswered, command](const Reply& reply) {
-            if (!succeeded<T>(reply)) return refused(reply, onRefused);
-            auto read = readReply<T>(command, reply);
-            if (!read) {
-                if (onUnfit) onUnfit();
-                return;
-            }
-            if (onSuccess) onSuccess(*read);
-        };
+        auto onReply =
+            readingAs<T>(params, std::move(onSuccess),
+                         {.onRefused = [this, onRefused = std::move(asking.onRefused)](
+                                           const Reply& reply) { refused(reply, onRefused); },
+                          .onUnreadable =
+                              [this, onUnfit = asking.onUnanswered, command](const std::string& why) {
+                                  unreadable(command, why);
+                                  if (onUnfit) onUnfit();
+                              }});
         kit.channel.send(lifetime, {.name = std::move(command),
                                     .params = std::move(params),
                                     .onReply = std::move(onReply),
@@ -66,6 +64,8 @@ protected:
     /// Global timers; 0 seconds is the next frame.
     Timer after(double seconds, Callback callback);
     Timer every(double seconds, Callback tick);
+    /// Pauses while `holder` is off the scene, as its actions do, and ends with it.
+    Timer every(double seconds, const Node& holder, Callback tick);
 
     void toast(const std::string& text, Color color = color::white) { kit.messages.show(text, color); }
     void alertOk(std::string title, AlertText message, Callback onOk = {});
@@ -81,15 +81,6 @@ protected:
     Lifetime lifetime;
 
 private:
-    template <CommandType T>
-    std::optional<T> readReply(const std::string& command, const Reply& reply) {
-        try {
-            return T::read(reply);
-        } catch (const std::exception& error) {
-            unreadable(command, error.what());
-            return std::nullopt;
-        }
-    }
     void refused(const Reply& reply, const ReplyHandler& onRefused);
     void unreadable(const std::string& command, const std::string& why);
 };

@@ -5,8 +5,7 @@
 
 namespace ember {
 
-/// Fills the frame, the level and the description of a "shop_equip.json" card from a row of `cfgEquip`, as a
-/// piece of that quality.
-void drawKindCard(const Ui& card, const ConfigData& tables, const Value& kind, int quality);
+/// Fills the frame, the level and the description of a "shop_equip.json" card, as a piece of that quality.
+void drawKindCard(const Ui& card, const ConfigData& tables, const EquipKind& kind, int quality);
 
 } // namespace ember

@@ -5,10 +5,25 @@
 #include "model/gift_list.h"
 #include "model/level_rewards.h"
 #include "model/towers.h"
+#include "model/uinfo.h"
 
 namespace ember {
 
 // Commands that several features send.
+
+/// The furnace's points and counters, which the home screen's mark counts too.
+struct ForgeInfo {
+    static constexpr std::string_view name = "getForgeInfonew";
+    Amount forgepoint = 0;
+    /// When it was made, in seconds since 1970.
+    double forgets = 0;
+    /// The one material that the player can make.
+    int ownMaterial = 0;
+    static ForgeInfo read(const Reply& reply) {
+        const Value& record = need(reply, 1);
+        return {need(record, "forgepoint").whole(), record["forgets"].number(), record["itemid"].integer()};
+    }
+};
 
 /// Whatever the server answers, the game goes on in the new language.
 using ChangeLanguage = Answered<"changeLanguage">;
@@ -24,8 +39,8 @@ struct GiftInfo {
 /// One more boss sweep bought; the reply holds the player's new figures.
 struct BuySweep {
     static constexpr std::string_view name = "buyPvb";
-    Value uinfo;
-    static BuySweep read(const Reply& reply) { return {need(reply, 1)}; }
+    Uinfo uinfo;
+    static BuySweep read(const Reply& reply) { return {Uinfo::from(need(reply, 1))}; }
 };
 
 /// The average level of the server's players, and the bonuses that it gives.
@@ -91,15 +106,6 @@ struct LogNews {
     static constexpr std::string_view name = "getNewinfo";
     bool unread = false;
     static LogNews read(const Reply& reply) { return {need(reply, 1).integer() == 1}; }
-};
-
-/// The state of one activity, for its dialog: whatever the server does not refuse. One command of a family
-/// ("Act" + the number + "Info"), sent with `requestAs`.
-struct ActivityState {
-    static constexpr std::string_view name = "Act9Info";
-    static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static ActivityState read(const Reply& reply) { return {reply}; }
 };
 
 /// The days left on the two month cards, for their dialog.

@@ -159,4 +159,19 @@ int getRonglianValue(int quality) {
     return quality >= star::white && quality <= star::orange ? points[quality] : 0;
 }
 
+EquipKind EquipKind::from(const Value& row) {
+    return {.eid = row["eid"].integer(),
+            .ename = row["ename"].text(),
+            .picindex = row["picindex"].text(),
+            .lv = row["lv"].integer(),
+            .star = row["star"].integer(),
+            .ismain = row["ismain"].integer(),
+            .uplv = row["uplv"].integer(),
+            .ejob = row["ejob"].integer(),
+            .p1 = row["p1"].integer(),
+            .p2 = row["p2"].integer(),
+            .p1max = row["p1max"].number(),
+            .p2min = row["p2min"].number()};
+}
+
 } // namespace ember

@@ -110,4 +110,16 @@ std::string starToText(const Lang& tr, int star);
 /// The smelting points that a piece gives.
 int getRonglianValue(int star);
 
+/// A kind of equipment, as its row of `cfgEquip` describes it.
+struct EquipKind {
+    int eid = 0;
+    std::string ename, picindex;
+    int lv = 0, star = 0, ismain = 0, uplv = 0, ejob = 0;
+    /// The main attributes, and the bounds of their rolls.
+    int p1 = 0, p2 = 0;
+    double p1max = 0, p2min = 0;
+
+    static EquipKind from(const Value& row);
+};
+
 } // namespace ember

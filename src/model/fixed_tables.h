@@ -58,8 +58,9 @@ constexpr int coins = 1, diamonds = 2, stones = 3, artifactFragment = 4, experie
 /// In a list of rewards, its count is an equipment record.
 constexpr int equipment = 6;
 constexpr int honour = 7, reputation = 8, sweepTicket = 11, mountStone = 14, skillBook = 15, blessingOil = 16;
-constexpr int pearl = 19, smallHammer = 41, redFragment = 51, yellowFragment = 52, blueFragment = 53;
-constexpr int partnerFragment = 55, eliteSweepTicket = 76, homeProtection = 78;
+constexpr int pearl = 19, gift = 32, smallHammer = 41, redFragment = 51, yellowFragment = 52,
+              blueFragment = 53;
+constexpr int partnerFragment = 55, eliteSweepTicket = 76, homeProtection = 78, supplies = 84;
 } // namespace item
 
 /// `num` of an item for `dkp` guild contribution.

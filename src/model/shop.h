@@ -4,6 +4,8 @@
 
 #include "core/command.h"
 #include "model/equipment.h"
+#include "model/item_store.h"
+#include "model/uinfo.h"
 
 namespace ember {
 
@@ -52,4 +54,28 @@ struct ShopOffers {
     static ShopOffers read(const Reply& reply) { return {ShopStock::from(reply)}; }
 };
 
+/// A purchase in the shop, from its screen or an item's card: 1 sold the last of the goods, 2 one of a stock.
+struct BuyShopGoods {
+    static constexpr std::string_view name = "buyEquipZK";
+    static constexpr std::array success{1, 2};
+    bool restocked = false;
+    /// 1: the piece bought, and the player's figures after it.
+    Equip piece;
+    Uinfo uinfo;
+    /// 2: what was bought and paid, and the goods that take its place.
+    RewardItem bought;
+    Amount price = 0;
+    bool paidInCoins = false;
+    ShopGoods nextGoods;
+
+    static BuyShopGoods read(const Reply& reply) {
+        if (reply.result() == 1) return {.piece = readEquip(need(reply, 1)), .uinfo = Uinfo::from(reply[2])};
+        const Value& receipt = need(reply, 1);
+        return {.restocked = true,
+                .bought = RewardItem::from(receipt),
+                .price = receipt["price"].whole(),
+                .paidInCoins = receipt["buytype"].integer() == 1,
+                .nextGoods = ShopGoods::from(need(reply, 2))};
+    }
+};
 } // namespace ember

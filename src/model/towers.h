@@ -17,12 +17,8 @@ struct PvtInfo {
     std::array<Amount, difficulties> maxtid{};
     /// Free sweeps left, and sweeps bought today.
     Amount pvtquick = 0, saodang = 0;
-    /// The record as it came, for the sweep dialog.
-    Value record;
-
     static PvtInfo from(const Value& record) {
-        PvtInfo info{
-            .pvtquick = record["pvtquick"].whole(), .saodang = record["saodang"].whole(), .record = record};
+        PvtInfo info{.pvtquick = record["pvtquick"].whole(), .saodang = record["saodang"].whole()};
         for (int difficulty = 1; difficulty <= difficulties; ++difficulty)
             info.maxtid[static_cast<std::size_t>(difficulty - 1)] =
                 record["maxtid" + toText(difficulty)].whole();
@@ -89,8 +85,10 @@ struct DarkTowerInfo {
     static constexpr std::string_view name = "getDarkTowerInfo";
     static constexpr std::array success{1, 2};
     std::optional<DarkTowerState> tower;
+    /// What the server says with a result 2, for a screen to which it is a refusal.
+    std::string message;
     static DarkTowerInfo read(const Reply& reply) {
-        if (!reply.ok()) return {};
+        if (!reply.ok()) return {.message = reply.message()};
         return {DarkTowerState::from(need(reply, 1))};
     }
 };

@@ -4,8 +4,8 @@
 
 namespace ember {
 
-void Adapter::onGameLogin(const Reply& reply) {
-    platform.gameLoginId = reply[3].text();
+void Adapter::onGameLogin(const AccountLogin& login) {
+    platform.gameLoginId = login.gameLoginId;
 }
 
 std::vector<ChargeOffer> Adapter::getChargeInfo() {

@@ -4,6 +4,7 @@
 
 #include "core/command.h"
 #include "engine/base/lifetime.h"
+#include "platform/commands.h"
 
 namespace ember {
 
@@ -41,7 +42,7 @@ public:
     virtual void doLogin() = 0;
     virtual void doLogout() = 0;
     /// Keeps what this channel wants of a successful account login.
-    virtual void onGameLogin(const Reply& reply);
+    virtual void onGameLogin(const AccountLogin& login);
 
     virtual std::vector<ChargeOffer> getChargeInfo();
     virtual void doPay(const std::string& orderId, const ChargeOffer& offer) = 0;

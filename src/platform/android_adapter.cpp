@@ -26,10 +26,9 @@ void AndroidAdapter::doLogout() {
     ask("PlatformLogout", [this](const Value&) { doLogin(); });
 }
 
-void AndroidAdapter::onGameLogin(const Reply& reply) {
-    Adapter::onGameLogin(reply);
-    if (const Value& renewed = reply[4]; renewed.isGiven())
-        platform.signIn = {renewed[0].text(), renewed[1].text()};
+void AndroidAdapter::onGameLogin(const AccountLogin& login) {
+    Adapter::onGameLogin(login);
+    if (login.renewedSignIn) platform.signIn = {login.renewedSignIn->first, login.renewedSignIn->second};
 }
 
 void AndroidAdapter::doPay(const std::string& orderId, const ChargeOffer& offer) {

@@ -11,7 +11,7 @@ public:
 
     void doLogin() override;
     void doLogout() override;
-    void onGameLogin(const Reply& reply) override;
+    void onGameLogin(const AccountLogin& login) override;
     void doPay(const std::string& orderId, const ChargeOffer& offer) override;
     void doExitGame() override;
     void doSubmitUserInfo(bool justCreated) override;

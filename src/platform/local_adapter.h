@@ -17,7 +17,7 @@ public:
 
     void doLogin() override { platform.accountFormWanted(); }
     void doLogout() override { doLogin(); }
-    void onGameLogin(const Reply&) override { platform.gameLoginId = "localTester"; }
+    void onGameLogin(const AccountLogin&) override { platform.gameLoginId = "localTester"; }
 
     void doPay(const std::string&, const ChargeOffer&) override {
         platform.toastWanted(platform.services.tr("local 类型的服务器无法支付"));

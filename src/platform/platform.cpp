@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "core/road.h"
 #include "engine/engine.h"
 #include "platform/android_adapter.h"
 #include "platform/ios_adapter.h"
@@ -63,35 +64,53 @@ void Platform::clearSignInIfExitNeedsRelogin() {
     if (isExitNeedRelogin()) clearSignIn();
 }
 
-void Platform::doGameLogin(Owner owner, int serverIndex, ReplyHandler onDone, Callback onFailed) {
-    const auto signInAgain = [this, onFailed] {
+template <CommandType T>
+void Platform::request(Owner owner, Params params, std::function<void(const T&)> onSuccess,
+                       ReplyHandler onRefused, Command extra) {
+    extra.name = std::string(T::name);
+    extra.onReply =
+        readingAs<T>(params, std::move(onSuccess),
+                     {.onRefused = std::move(onRefused),
+                      .onUnreadable = [this, onUnfit = extra.onUnanswered](const std::string& why) {
+                          unreadable(T::name, why);
+                          if (onUnfit) onUnfit();
+                      }});
+    extra.params = std::move(params);
+    services.channel.send(std::move(owner), std::move(extra));
+}
+
+void Platform::unreadable(std::string_view command, const std::string& why) {
+    services.errors.reportSkipped(Error("the reply to " + std::string(command) + " does not fit: " + why));
+    toastWanted(services.tr("服务器错误"));
+}
+
+void Platform::doGameLogin(Owner owner, int serverIndex, std::function<void(const AccountLogin&)> onDone,
+                           Callback onFailed) {
+    const auto signInAgain = [this, onFailed](const Reply&) {
         onFailed();
         doLogin();
     };
-    if (signIn.loginId.empty() || !isSignedIn()) return signInAgain();
+    if (signIn.loginId.empty() || !isSignedIn()) return signInAgain({});
     if (isLocal()) services.engine.log("server index: " + toText(serverIndex));
-    const auto onReply = [this, signInAgain, onDone = std::move(onDone)](const Reply& reply) {
-        if (!reply.ok()) return signInAgain();
-        adapter_->onGameLogin(reply);
-        onDone(reply);
+    const std::function onAccount = [this, onDone = std::move(onDone)](const AccountLogin& login) {
+        adapter_->onGameLogin(login);
+        onDone(login);
     };
-    services.channel.send(std::move(owner),
-                          {.name = "loginAccountRW",
-                           .params = {platformName(), signIn.loginId, signIn.loginSession, serverIndex},
-                           .onReply = onReply,
-                           .onUnanswered = std::move(onFailed),
-                           .accountLevel = true});
+    // A reply that does not fit ends the attempt as one that never came.
+    request<AccountLogin>(std::move(owner),
+                          {platformName(), signIn.loginId, signIn.loginSession, serverIndex}, onAccount,
+                          signInAgain, {.onUnanswered = std::move(onFailed), .accountLevel = true});
 }
 
 void Platform::buyItem(const ChargeOffer& offer) {
-    const auto onReply = [this, offer](const Reply& reply) {
-        if (!reply.ok()) return toastWanted(reply.message());
-        const std::string orderId = toText(reply[1].whole()) + "_" + toText(server().index);
+    const std::function onOrder = [this, offer](const TradeCode& trade) {
+        const std::string orderId = toText(trade.code) + "_" + toText(server().index);
         adapter_->doPay(orderId, offer);
         talkingData.doChargeRequest(orderId, offer.productName, offer.price, offer.diamonds.whole(),
                                     platformName());
     };
-    services.channel.send(lifetime_, {"getTradeCodeNew", {platformName(), 0, offer.price, 0}, onReply});
+    request<TradeCode>(lifetime_, {platformName(), 0, offer.price, 0}, onOrder,
+                       [this](const Reply& reply) { toastWanted(reply.message()); });
 }
 
 void Platform::onPaySuccess(int amount) {

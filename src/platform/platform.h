@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/channel.h"
+#include "core/error_report.h"
 #include "model/user.h"
 #include "platform/adapter.h"
 #include "platform/analytics.h"
 #include "platform/app_utils.h"
+#include "platform/commands.h"
 
 namespace ember {
 
@@ -31,6 +33,7 @@ struct PlatformServices {
     Scheduler& scheduler;
     Prompts& prompts;
     Channel& channel;
+    ErrorReport& errors;
 };
 
 /// The one way to the host app: the channel's login and payment, the reports, and the device's services.
@@ -62,7 +65,8 @@ public:
     /// What comes before every "logout": drops the sign-in where the channel wants a new one.
     void clearSignInIfExitNeedsRelogin();
     /// The account login at one server. After a refusal the channel's sign-in is asked for again.
-    void doGameLogin(Owner owner, int serverIndex, ReplyHandler onDone, Callback onFailed);
+    void doGameLogin(Owner owner, int serverIndex, std::function<void(const AccountLogin&)> onDone,
+                     Callback onFailed);
 
     // Payment
 
@@ -120,6 +124,13 @@ public:
 
 private:
     bool isLocal() const;
+    /// The one road to the server for the platform's own commands. A reply that does not fit is told to the
+    /// player, and ends the request as an unanswered one.
+    template <CommandType T>
+    void request(Owner owner, Params params, std::function<void(const T&)> onSuccess, ReplyHandler onRefused,
+                 Command extra = {});
+    /// A reply that a command's type cannot read is a problem, and the player hears of it.
+    void unreadable(std::string_view command, const std::string& why);
 
     std::unique_ptr<Adapter> adapter_;
     const User* player_ = nullptr;

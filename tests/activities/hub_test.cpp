@@ -166,6 +166,32 @@ TEST_F(HubTest, TheDialogOpensAnActivityOnlyOnSuccessAndClosesBeforeAShortcut) {
     EXPECT_TRUE(isOpen("ShopBuyCoin"));
 }
 
+TEST_F(HubTest, AnActivityOpensForItsCallerWithItsArgumentsAndNotOnceTheCallerIsGone) {
+    auto& activities = game().services.get<ActivitiesService>();
+    int told = 0;
+    auto caller = std::make_unique<Lifetime>();
+    activities.openActivity(*caller, 8, {.params = {1}, .onOpen = {*caller, [&] { ++told; }}});
+    settle();
+    EXPECT_THAT(sent("Act8Info"), ElementsAre("[1]"));
+    EXPECT_TRUE(isOpen("Activity8"));
+    EXPECT_EQ(told, 1);
+    kit().dialogs.closeDialog("Activity8");
+
+    wire().delay("Act8Info", 1);
+    activities.openActivity(*caller, 8, {.onOpen = {*caller, [&] { ++told; }}});
+    caller.reset();
+    wait(1.5);
+    EXPECT_FALSE(isOpen("Activity8"));
+    EXPECT_EQ(told, 1);
+
+    Lifetime another;
+    replyWith("Act8Info", R"([0,"活动已结束"])");
+    activities.openActivity(another, 8, {});
+    settle();
+    EXPECT_THAT(toasts(), Contains("活动已结束"));
+    EXPECT_FALSE(isOpen("Activity8"));
+}
+
 TEST(HubRules, AnActivityNumberMustNameOneOfTheGame) {
     const auto numberOf = [](int gid) { return hub::activityOf(GiftEntry{.gid = gid}); };
     EXPECT_EQ(numberOf(80001), 1);

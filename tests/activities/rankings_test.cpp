@@ -22,7 +22,8 @@ protected:
     RankingsTest() { start("late"); }
 
     void openActivity(int number, const std::string& reply) {
-        game().services.get<ActivitiesService>().openActivity(number, Reply(*Value::parse(reply)));
+        replyWith("Act" + std::to_string(number) + "Info", reply);
+        game().services.get<ActivitiesService>().openActivity(game().lifetime, number, {});
         settle();
     }
     territory::WorldMap& worldMap() { return kit().screens.get<territory::WorldMap>(); }

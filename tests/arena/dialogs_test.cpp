@@ -130,7 +130,7 @@ TEST_F(ArenaDialogs, ComputerPlayersAttackWhileThePlayerIsAwayAndTheirFightsRepl
     passTime(3 * 7200 + 10);
     forgetRequests();
     tap("btn_replay");
-    const std::size_t attacks = all("rich_replay").size();
+    const std::size_t attacks = rowsOf("PvpReplayList", "list_replays");
     ASSERT_GE(attacks, 1u);
     EXPECT_THAT(all("rich_replay")[0], HasSubstr("挑战了你,你"));
 
@@ -143,10 +143,21 @@ TEST_F(ArenaDialogs, ComputerPlayersAttackWhileThePlayerIsAwayAndTheirFightsRepl
     ASSERT_TRUE(waitUntil([this] { return shows("list_replays"); }));
 
     tap("btn_delete#1");
-    EXPECT_EQ(all("rich_replay").size(), attacks - 1);
+    EXPECT_EQ(rowsOf("PvpReplayList", "list_replays"), attacks - 1);
     tap("btn_close");
     tap("btn_replay");
-    EXPECT_EQ(all("rich_replay").size(), attacks - 1) << "the sandbox forgot it too";
+    EXPECT_EQ(rowsOf("PvpReplayList", "list_replays"), attacks - 1) << "the sandbox forgot it too";
+}
+
+TEST_F(ArenaDialogs, TheFirstLookFindsDefencesAndTheLastSeasonOnRecord) {
+    enterArena();
+    tap("btn_replay");
+    EXPECT_EQ(all("rich_replay").size(), 3u) << "attacks while the player was away";
+    tap("btn_close");
+    tap("btn_tips");
+    tap("btn_rank");
+    ASSERT_TRUE(isOpen("PvpLastSeason"));
+    EXPECT_GE(rowsOf("PvpLastSeason", "list_ranks"), 12u);
 }
 
 TEST_F(ArenaDialogs, CycleRewardsComeByMailAndAreClaimedIntoTheBag) {

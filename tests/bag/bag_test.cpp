@@ -65,7 +65,7 @@ Value::List argumentsOf(const route::EquipRonglian& to) { return {to.openForging
 Value::List argumentsOf(const route::GemUp& to) { return {to.gem}; }
 Value::List argumentsOf(const route::SkillNew& to) { return {"[" + join(to.rows | std::views::transform(&LearnedSkill::id), ",") + "]", to.loadoutType}; }
 Value::List argumentsOf(const route::SweepBoss& to) { return {to.mapid, int{to.fromBag}}; }
-Value::List argumentsOf(const route::QuickBattle& to) { return {int{to.mode == route::QuickBattle::Mode::Elite}, to.pvtInfo["maxtid1"]}; }
+Value::List argumentsOf(const route::QuickBattle& to) { return {int{to.mode == route::QuickBattle::Mode::Elite}, to.pvtInfo.frontier(1)}; }
 Value::List argumentsOf(const route::DarkTower& to) { return {int{to.tower.has_value()}, int{to.buyStamina}}; }
 Value::List argumentsOf(const route::MiningToolUpgrade& to) { return {to.level, int{to.fromBag}}; }
 // clang-format on

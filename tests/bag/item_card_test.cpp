@@ -2,6 +2,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/throne_home.h"
 #include "kit/z_order.h"
+#include "model/shop.h"
 #include "model/user.h"
 
 namespace ember {
@@ -202,6 +203,18 @@ TEST_F(ItemCardTest, BuildsAnArtifactFromTenFragments) {
     EXPECT_EQ(text("mark_count"), "x5");
 }
 
+TEST_F(ItemCardTest, AUseThatBringsNotWhatTheItemGivesTakesNothing) {
+    // The fragments make a piece, the gift holds rewards: a reply without them is a fault, not a use.
+    for (const auto& [itemid, button] : {std::pair{4, "btn_build"}, {32, "btn_use"}}) {
+        SCOPED_TRACE(itemid);
+        hold(itemid, 15);
+        replyWith("useItem", "[1]");
+        tap(button);
+        EXPECT_EQ(items().getItemCount(itemid), 15);
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to useItem does not fit")));
+    }
+}
+
 TEST_F(ItemCardTest, ALateReplyLeavesAnotherItemsCardAlone) {
     hold(32, 1);
     wire().delay("useItem", 1);
@@ -218,8 +231,8 @@ struct Shop final : ShopParent {
         journal.push_back("bought " + toText(goodsId));
         return ++buys;
     }
-    void replaceGoods(int index, const Value& goods) override {
-        journal.push_back(toText(index) + " is " + goods["eid"].text());
+    void replaceGoods(int index, const ShopGoods& goods) override {
+        journal.push_back(toText(index) + " is " + toText(goods.eid));
     }
     void draw() override { journal.push_back("draw"); }
     void raiseRate(Amount by) override { journal.push_back("rate +" + toText(by)); }

@@ -1,5 +1,7 @@
 #include "bag/bag_test.h"
 #include "contracts/game_parts.h"
+#include "engine/widgets/scroll_view.h"
+#include "kit/view.h"
 #include "model/user.h"
 
 namespace ember {
@@ -202,6 +204,22 @@ TEST_F(PickerTest, HoldsItsListStillForAGuide) {
     EXPECT_FALSE(scrolls());
     bag().resetList();
     EXPECT_TRUE(scrolls());
+}
+
+class WornHeaderTest : public BagTest {};
+
+TEST_F(WornHeaderTest, TheWornPieceShowsWholeAboveTheList) {
+    start("late");
+    const EquipId weapon = game().items.wornId(hero, etype::weapon);
+    bag().doOpenSelectEquip(weapon, etype::weapon, game().user.ujob, {lifetime, [](Equip, int, bool) {}});
+    settle();
+    const Ui header = Ui(kit().dialogs.built("BagSelect")->root()).in("pnl_head");
+    const std::string body = header.rich("pnl_equip_props").text();
+    EXPECT_THAT(body, HasSubstr("套装,已装备")) << "the ready-made weapon is a suit piece";
+    EXPECT_THAT(body, HasSubstr("星神器"));
+    EXPECT_EQ(header.scroll("scv_head").size().height, header.node("bag_item_select").size().height)
+        << "nothing of it is scrolled out of sight";
+    EXPECT_GT(widget("equip_list").box.height, 100) << "the list keeps room below";
 }
 
 } // namespace

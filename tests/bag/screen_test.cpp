@@ -126,7 +126,7 @@ TEST_F(BagScreenTest, BooksTheSaleOfOnePiece) {
     openBag();
     const Amount coins = game().user.ucoin;
     const auto sell = [this](EquipId eid, const char* reply) {
-        bag().doSellEquip(eid, Reply(*Value::parse(reply)));
+        bag().doSellEquip(eid, EquipSale::from(Reply(*Value::parse(reply))));
         settle();
         return told();
     };
@@ -144,7 +144,7 @@ TEST_F(BagScreenTest, StaysInStepWithTheServerThroughSalesAndBoxes) {
     tap("btn_star_3");
     const EquipId lucky =
         items().piecesWhere([](const EquipRecord& piece) { return piece.luck > 0; }).at(0)->eid;
-    bag().doSellEquip(lucky, ask("sellEquip", {lucky}));
+    bag().doSellEquip(lucky, EquipSale::from(ask("sellEquip", {lucky})));
     for (const auto& [itemid, button] : {std::pair{4, "btn_build"},
                                          {12, "btn_ten"},
                                          {13, "btn_one"},

@@ -88,9 +88,10 @@ TEST_F(FightScreen, ARequestThatBringsNoFightLeavesItClosed) {
     for (const auto& [body, message] : cases) {
         wire().reply("pvp", body);
         request(Pvp);
-        EXPECT_THAT(toasts(), Contains(message));
+        EXPECT_THAT(toasts(), Contains(message)) << body;
     }
     EXPECT_THAT(finishes, IsEmpty());
+    EXPECT_FALSE(kit().alerts.isShowing());
 
     refuse("getLogByID", "没有记录");
     request(PvStealReplay);
@@ -273,7 +274,8 @@ TEST_F(FightScreen, AFightThatIsReplacedIsBookedButNotReported) {
 TEST_F(FightScreen, AFinishHandlerMayStartTheNextFight) {
     const Amount coins = game().user.ucoin;
     wire().delay("getUinfo", 1);
-    game().services.get<FightService>().start2(lifetime, Pvb, 1, replyOf(Script{.prize = "0,50"}.payload()),
+    game().services.get<FightService>().start2(lifetime, Pvb, 1,
+                                               answerOf(replyOf(Script{.prize = "0,50"}.payload())),
                                                {.onFinish = [this](const auto&) { play(longFight); }});
     wait(1.1);
     tap("battle_result");
@@ -299,7 +301,7 @@ TEST_F(FightScreen, ACoveredDialogComesBackHoweverTheFightEnds) {
     open("SoundInfo");
     Node& dialog = kit().dialogs.built("SoundInfo")->root();
     game().services.get<FightService>().start2(
-        lifetime, WorldWatch, 1, replyOf(longFight.payload()),
+        lifetime, WorldWatch, 1, answerOf(replyOf(longFight.payload())),
         {[&] { game().services.get<FightService>().coverDialog(dialog); }, noteFinish()});
     const Ptr<Node> layer = widget("fighting").node;
     EXPECT_GT(layer->zOrder(), zorder::dialog);

@@ -62,7 +62,11 @@ protected:
 
     /// Plays on the shared screen.
     void play(const Reply& reply, BattleType type = BattleType::Pvb, int mapId = 1) {
-        game().services.get<FightService>().start2(lifetime, type, mapId, reply, {.onFinish = noteFinish()});
+        game().services.get<FightService>().start2(lifetime, type, mapId, answerOf(reply),
+                                                   {.onFinish = noteFinish()});
+    }
+    battle::FightAnswer answerOf(const Reply& reply) {
+        return battle::FightAnswer::read(game().tables, reply);
     }
     void play(const Script& script, BattleType type = BattleType::Pvb, int mapId = 1) {
         play(replyOf(script.payload()), type, mapId);

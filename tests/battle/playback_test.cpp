@@ -111,6 +111,8 @@ TEST_F(Playback, ASkillIsNamedCostsItsMpOnceAndLandsAfterItsDelay) {
     wait(2);
     EXPECT_EQ(fighting->getEnemy()->role->body().frame(),
               engine().assets.frames("res/battle/role/role_10001.plist", "role_10001/dead/%d").back());
+    EXPECT_EQ(all("hp_frame").size(), 1u) << "no empty bar stands over the fallen enemy";
+    EXPECT_FALSE(shows("role_level#2"));
 }
 
 TEST_F(Playback, BuffsAreListedActAndAreResisted) {

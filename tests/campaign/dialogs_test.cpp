@@ -97,7 +97,7 @@ TEST_F(CampaignTest, TheOlderReportsBookWhatTheyTell) {
     tap("btn_close");
 
     kit().dialogs.showDialog(
-        route::BossFall{json(R"([1,0,0,5,6,[[1,{"eid":7,"ceid":11001,"etype":1}],[2,1,30,0]],0,8])")});
+        route::BossFall::from(json(R"([1,0,0,5,6,[[1,{"eid":7,"ceid":11001,"etype":1}],[2,1,30,0]],0,8])")));
     EXPECT_THAT(text("rich_gains"), testing::AllOf(HasSubstr("钻石+8"), HasSubstr("卖出绿色装备 获得金钱30"),
                                                    Not(HasSubstr("强化石"))));
     EXPECT_TRUE(game().items.find(7));
@@ -256,8 +256,9 @@ TEST_F(CampaignTest, ARefusedQuickBattleSaysWhy) {
 
 TEST_F(CampaignTest, TheEliteSweepReportsPageByPage) {
     watch("late");
-    const route::QuickBattle elite{route::QuickBattle::Mode::Elite,
-                                   json(R"({"maxtid1":1013,"maxtid2":2005,"maxtid3":3001,"pvtquick":1})")};
+    const route::QuickBattle elite{
+        route::QuickBattle::Mode::Elite,
+        PvtInfo::from(json(R"({"maxtid1":1013,"maxtid2":2005,"maxtid3":3001,"pvtquick":1})"))};
     kit().dialogs.showDialog(elite);
     EXPECT_EQ(text("lbl_intro"), "您已通关: 困难难度 第4层,本次扫荡可以获得:");
     EXPECT_EQ(text("lbl_red"), "0~16");

@@ -87,6 +87,22 @@ TEST_F(ChatLog, TheFiftyFirstLineRemovesTheFirstAndShowsTheNew) {
     EXPECT_TRUE(view->worldBox().contains(rowWith("第51句").worldBox().center()));
 }
 
+TEST_F(ChatLog, ALineOrANameWithoutEndTakesAFewRowsAtMost) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    say(speaker, message(repeated("长", 100))); // the longest that the window lets a player send
+    const double longest = rowWith("长长长").size().height;
+    say(speaker, message(repeated("洪", 3000)));
+    say(speaker, message(repeated("\\n", 500) + "断"));
+    say({20002, repeated("W", 2000), 1}, message("名字"));
+    for (const char* words : {"洪洪洪", "断", "名字"})
+        EXPECT_LE(rowWith(words).size().height, longest * 1.25) << words;
+    EXPECT_GT(rowWith("洪洪洪").size().height, longest * 0.8) << "what fits is shown";
+}
+
 TEST_F(ChatLog, ABurstOfLinesBuildsOnlyTheRowsThatStayAndComeIntoViewAndTheRestWhenScrolledTo) {
     int composed = 0;
     for (int i = 1; i <= 120; ++i)

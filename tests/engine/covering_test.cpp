@@ -81,6 +81,31 @@ TEST_F(Covering, AWholeFrameLeavesOutWhatAnOpaqueLayerCoversAndLooksTheSame) {
     EXPECT_TRUE(covered == picture());
 }
 
+TEST_F(Covering, AFramesOpaqueEdgesCoverAsItsMiddleDoes) {
+    scene.add<Sprite>("res/ui/theme/backdrop.jpg").setAnchor({});
+    // Within the frame's box, across the edge of the stretched middle: its soft rim lies outside the box.
+    auto& hidden = scene.add<Sprite>(mark);
+    hidden.setAnchor({});
+    hidden.setPosition({42, 500});
+    auto& frame = scene.add<Panel>();
+    frame.setPosition({40, 160});
+    frame.setSize({560, 820});
+    frame.setPicture("res/ui/theme/frame.png");
+    frame.setSlice(Insets::all(64));
+    frame.setBleed(24);
+    engine().draw();
+    const auto drawn = drawnBy([&] {
+        stage.requestDrawing();
+        engine().draw();
+    });
+    EXPECT_EQ(copiesOf(drawn, mark), 0);
+    const std::string covered = picture();
+    hidden.setVisible(false);
+    stage.requestDrawing();
+    engine().draw();
+    EXPECT_TRUE(covered == picture());
+}
+
 TEST_F(Covering, WhatNothingPaintsIsWipedBesideTheCoveredPart) {
     auto& moving = scene.add<Sprite>(mark);
     moving.setPosition({320, 60});

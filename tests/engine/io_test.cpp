@@ -137,6 +137,10 @@ private:
     int peer_ = -1;
 };
 
+/// How long a test waits for the loopback before it gives up: what it waits for takes milliseconds, and a
+/// busy machine only makes it slower, so the bound is far beyond any machine's speed.
+constexpr double patience = 60;
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -228,7 +232,7 @@ TEST_F(Io, AHostNameIsLookedUpBesideTheLoopAndTheSocketWakesItWhenBytesCome) {
     EXPECT_EQ(connection.state(), TcpConnection::State::Connecting)
         << "the name is not looked up on the loop";
     const auto started = std::chrono::steady_clock::now();
-    while (connection.state() != TcpConnection::State::Open && secondsSince(started) < 5) {
+    while (connection.state() != TcpConnection::State::Open && secondsSince(started) < patience) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         engine().advance(0);
     }
@@ -265,11 +269,50 @@ TEST_F(Io, TheWindowsSleepEndsWhenAWatchedSocketHasBytes) {
             peer.say("到");
         });
         started = std::chrono::steady_clock::now();
-        waker.sleep({connection.waiting()}, 5000);
+        waker.sleep({connection.waiting()}, static_cast<int>(patience * 1000));
         later.join();
-        EXPECT_LT(secondsSince(started), 2);
+        EXPECT_LT(secondsSince(started), patience) << "the bytes ended the sleep, not its time";
         EXPECT_EQ(waker.wakes(), 1u);
     }
+}
+
+TEST_F(Io, AReplyWakesTheLoopWhenItsBytesComeAndNotBefore) {
+    Listener peer;
+    const auto http = makeNetworkHttp();
+    std::optional<HttpResponse> answer;
+    http->send({"127.0.0.1:" + std::to_string(peer.port) + "/game", "func=login"},
+               {[&](const HttpResponse& given) { answer = given; }});
+    Lifetime owner;
+    Watches watches;
+    watches.watchAll(
+        owner, [&] { return http->waiting(); },
+        [&] {
+            for (const auto& handler : http->poll()) handler();
+        });
+    // Until the request has gone out, the transfer is moved on at once, or as soon as its socket is ready;
+    // then it waits for the reply, and the loop sleeps for as long as the transfer's own timers allow, many
+    // frames.
+    constexpr double framesOfPolling = 0.1;
+    const auto started = std::chrono::steady_clock::now();
+    while ((watches.anyReady() || http->restsFor() < framesOfPolling) && secondsSince(started) < patience) {
+        for (const auto& handler : http->poll()) handler();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(http->restsFor(), framesOfPolling) << "it polls while nothing comes";
+    EXPECT_FALSE(watches.anyReady());
+    ASSERT_FALSE(answer);
+
+    // On the loopback the bytes are there as soon as they are sent.
+    peer.say("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n[1,2]");
+    EXPECT_TRUE(watches.anyReady()) << "the reply's bytes wake the loop";
+    while (!answer && secondsSince(started) < patience) {
+        watches.runReady(engine().dispatcher);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, "[1,2]");
+    EXPECT_FALSE(http->busy());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/line.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/render_texture.h"
@@ -155,6 +157,31 @@ TEST_F(Scene, DetachingPausesTimersAndRemovingEndsThem) {
     scene.attach(node);
     wait(5);
     EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Scene, ATimerHeldByANodePausesOffTheSceneAndEndsWithIt) {
+    auto node = share(scene.add());
+    int ticks = 0;
+    stage.timers.every(lifetime, 1, node->add(), [&] { ++ticks; });
+    wait(0.5);
+    node->detach();
+    wait(5);
+    EXPECT_EQ(stage.timers.restsFor(), std::numeric_limits<double>::infinity())
+        << "a paused timer wakes nothing";
+    scene.attach(node);
+    stage.pushScene();
+    wait(5);
+    stage.popScene();
+    EXPECT_EQ(ticks, 0);
+    wait(0.5);
+    EXPECT_EQ(ticks, 1) << "the rest of its interval waited with it";
+    wait(2);
+    EXPECT_EQ(ticks, 3);
+
+    node->removeFromParent();
+    node.reset();
+    wait(5);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(Scene, ActionsStartedOrPausedOffTheSceneRunOnceTheirNodeIsBack) {

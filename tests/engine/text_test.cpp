@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/base/utf8.h"
 #include "engine/graphics/line_breaker.h"
 #include "engine/graphics/text_block.h"
@@ -129,7 +131,9 @@ TEST_F(Text, EveryCodePointLaysOutBetweenTwoLettersAndWraps) {
     std::u32string text;
     const auto layOut = [&] {
         const TextBlock block(fonts, {{text, {.size = 20}}}, {.wrapWidth = 300});
-        ASSERT_EQ(block.cellCount(), text.size());
+        // A joiner or a selector makes one cell of a letter and itself.
+        ASSERT_LE(block.cellCount(), text.size());
+        ASSERT_GE(block.cellCount(), text.size() * 2 / 3);
         EXPECT_GT(block.size().height, 0);
         text.clear();
     };
@@ -141,6 +145,72 @@ TEST_F(Text, EveryCodePointLaysOutBetweenTwoLettersAndWraps) {
     }
     for (const char32_t code : beyond) text += std::u32string{U'a', code, U'b'};
     layOut();
+}
+
+TEST_F(Text, DrawsFlagsJoinedEmojiAndSkinTonesAsOne) {
+    Fonts fonts;
+    const auto laidOut = [&](const char* text, bool shapes = true) {
+        return TextBlock(fonts, {{utf8::decode(text), {.size = 30}}}, {.shapes = shapes});
+    };
+    const double emoji = laidOut("😀").size().width;
+    for (const char* text : {"🇨🇳", "👨‍👩‍👧", "👍🏽", "🏳️‍🌈", "#️⃣"}) {
+        SCOPED_TRACE(text);
+        const TextBlock block = laidOut(text);
+        EXPECT_EQ(block.cellCount(), 1);
+        EXPECT_NEAR(block.size().width, emoji, emoji * 0.15);
+        // Where the text is being edited, each character keeps its cell.
+        EXPECT_EQ(laidOut(text, false).cellCount(), utf8::decode(text).size());
+    }
+    const std::size_t before = fonts.glyphsRasterised();
+    drawn(fonts, "🇨🇳👨‍👩‍👧👍🏽");
+    EXPECT_EQ(fonts.glyphsRasterised() - before, 3);
+    EXPECT_EQ(laidOut("🇨🇳🇺🇸").cellCount(), 2) << "a flag is two indicators, not three or four";
+}
+
+TEST_F(Text, JoinsAndOrdersWordsWrittenFromRightToLeft) {
+    struct Case {
+        const char* text;
+        /// The cells from the left, by their position in the text.
+        std::vector<std::size_t> fromTheLeft;
+    };
+    const Case cases[] = {
+        {"שלום עולם", {2, 1, 0}},
+        {"محمد علي", {2, 1, 0}},
+        {"玩家محمد说", {0, 1, 2, 3}},
+        {"我 שלום עולם 好", {0, 1, 4, 3, 2, 5, 6}},
+    };
+    Fonts fonts;
+    for (const auto& [text, fromTheLeft] : cases) {
+        SCOPED_TRACE(text);
+        const TextBlock block(fonts, {{utf8::decode(text), {.size = 30}}}, {});
+        ASSERT_EQ(block.cellCount(), fromTheLeft.size());
+        std::vector<std::size_t> order(block.cellCount());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [&](std::size_t cell) { return block.cell(cell).x; });
+        EXPECT_EQ(order, fromTheLeft);
+        for (std::size_t cell = 1; cell < order.size(); ++cell)
+            EXPECT_NEAR(block.cell(order[cell]).x, block.cell(order[cell - 1]).right(), 0.01)
+                << "no gap, no overlap";
+    }
+    // Joined, the letters of a word take their connecting forms: those that Unicode also lists apart.
+    const auto width = [&](const char* text, bool shapes) {
+        return TextBlock(fonts, {{utf8::decode(text), {.size = 60}}}, {.shapes = shapes}).size().width;
+    };
+    const double joined = width("محمد", true), connectingForms = width("\uFEE3\uFEA4\uFEE4\uFEAA", false);
+    EXPECT_NEAR(joined, connectingForms, 1.5);
+    EXPECT_GT(std::abs(width("محمد", false) - connectingForms), 1.5) << "the letters alone differ";
+}
+
+TEST_F(Text, LeavesOutTheLinesPastTheMost) {
+    Fonts fonts;
+    const std::u32string text(300, U'啊');
+    const TextFlow flow{.wrapWidth = 200, .maxLines = 3};
+    const TextBlock bounded(fonts, {{text, {.size = 20}}}, flow);
+    const TextBlock line(fonts, {{text.substr(0, 5), {.size = 20}}}, flow);
+    EXPECT_EQ(bounded.size().height, 3 * line.size().height);
+    EXPECT_EQ(bounded.cellCount(), 30);
+    const TextBlock breaks(fonts, {{std::u32string(500, U'\n'), {.size = 20}}}, flow);
+    EXPECT_EQ(breaks.size().height, 3 * line.size().height);
 }
 
 TEST(LineBreaker, BreaksWhereChineseTextMayAndNeverInsideACluster) {

@@ -139,7 +139,7 @@ TEST_F(WearingTest, BothCardsBuyAndCountTheirOwnWay) {
     buy();
     const auto kind = Value::parse(
         R"({"eid":7,"picindex":1203,"lv":36,"star":9,"p1":10,"p2":11,"p1max":8,"p2min":12,"ename":"剑"})");
-    kit().dialogs.showDialog(route::EquipBriefDetail{*kind, ShopPlace{shop.handle(), 0}});
+    kit().dialogs.showDialog(route::EquipBriefDetail{EquipKind::from(*kind), ShopPlace{shop.handle(), 0}});
     EXPECT_EQ(text("pnl_props"), "LV:40 剑\n伤害 8 - 12\n随机4个副属性");
     buy();
     EXPECT_EQ(shop.rate, 71);

@@ -17,6 +17,10 @@ class Friends : public ClientTest {
 protected:
     Friends() {
         start("late");
+        // Without the ready-made player's old companions.
+        for (const Amount uid : stateOf<sandbox::Friendships>(player()).friends)
+            std::erase(stateOf<sandbox::Friendships>(sandboxPlayer(uid)).friends, player().uid);
+        stateOf<sandbox::Friendships>(player()).friends.clear();
         wait(0.2);
         drive::chat::frames(*this);
         peer = server().realm.world.players.at(computerUid("风起云涌")).uid;
@@ -82,6 +86,16 @@ TEST_F(Friends, ARequestFromAComputerPlayerIsAcceptedAndTheFriendTabReadsAgain) 
     settle();
     EXPECT_THAT(sent("friendList"), SizeIs(1));
     EXPECT_EQ(text("lbl_count"), "好友数：1/30");
+}
+
+class ReadyMadeFriends : public ClientTest {};
+
+TEST_F(ReadyMadeFriends, TheLatePlayerHasItsCompanions) {
+    start("late");
+    tap("btn_gift");
+    settle();
+    EXPECT_EQ(text("lbl_count"), "好友数：3/30");
+    EXPECT_THAT(all("btn_row"), SizeIs(3));
 }
 
 TEST_F(Friends, EveryHintIsReadWhole) {

@@ -5,6 +5,7 @@
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
 #include "kit/z_order.h"
+#include "model/user.h"
 #include "sandbox/features/tutorials.h"
 
 namespace ember {
@@ -21,6 +22,7 @@ Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}),
         launch();
         start(account_);
     }
+    uid_ = game().user.uid;
     letHeroFight();
 }
 
@@ -113,7 +115,7 @@ void Monkey::calmDown() {
     wait(20);
     engine().stage.scene().removeChildByTag(zorder::crash);
     for (int answered = 0; answered < 10 && !alert().empty(); ++answered) answerAlert();
-    if (!isInGame()) logInAgain();
+    if (!isInGame() || game().user.uid != uid_) logInAgain();
 }
 
 void Monkey::answerAlert() {

@@ -20,7 +20,7 @@ protected:
     static int setting(const char* variable, int usual);
     /// One thing that a player, or the phone, might do.
     void step();
-    /// Mends the network and gets back into the game, as a patient player would.
+    /// Mends the network and gets back into the game as its own player, as a patient player would.
     void calmDown();
     /// The error reports and the sandbox's faults since last asked; random taps may well leave text
     /// overlapping.
@@ -56,6 +56,8 @@ private:
     void answerAlert();
 
     std::string account_;
+    /// The player of that account: random taps on the account form may sign another one in.
+    Amount uid_ = 0;
 };
 
 } // namespace ember

@@ -9,8 +9,6 @@ class BadNetwork : public Monkey {
 
 TEST_P(BadNetwork, BreaksNothingAndTheHeroFightsOn) {
     wire().meddle = [this](const drive::SentRequest& request, HttpResponse& response, double& delay) {
-        if (request.func == "logout")
-            return; // after a failed one, the game stands still until the player leaves again
         if (chance(0.2)) delay = random.unit() * (chance(0.2) ? 20 : 3);
         if (chance(0.03)) response = {};
         if (!request.form.starts_with("cmd="))

@@ -17,20 +17,20 @@ game=
 trap 'kill "$sandbox" $game 2>/dev/null || true; sleep 0.5; kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
 read -r -u 3 address
 # The system's libraries for windows and keyrings keep memory until the process ends.
-ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$bin/emberwatch" --endpoint "$address" --data-dir "$work" --verbose 2>"$work/log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Emberwatch$')
+window=$(window_of_game)
 xdotool windowfocus "$window"
 sleep 2
 
 enter_as mid
 
-# The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one.
-# A loaded machine plays slowly: two minutes a fight.
+# The sandbox books a fight when it is asked for, and the client asks for the next when it has played this one:
+# by the rules at most a minute's rest after a fight's own time.
 fought() { [[ $(experience) != "$before" ]]; }
-before=$(experience) && insist fought true 120
-before=$(experience) && insist fought true 120
+before=$(experience) && insist fought true 120 30
+before=$(experience) && insist fought true 120 30
 
 [[ -z ${SHOT:-} ]] || import -window "$window" "$SHOT"
 kill -TERM "$game"

@@ -1,6 +1,7 @@
 #include "features/guild/home/commands.h"
 #include "home_test.h"
 #include "model/config_data.h"
+#include "model/guild_commands.h"
 #include "model/item_store.h"
 
 namespace ember {
@@ -25,7 +26,7 @@ protected:
     }
 
     void openGifts() {
-        const auto members = guild::ClubMembers::read(ask("getClubMember", {sandboxGuild()->cid})).members;
+        const auto members = ClubMembers::read(ask("getClubMember", {sandboxGuild()->cid})).members;
         for (const ClubMemberEntry& member : members)
             if (member.uid == receiver->uid) kit().dialogs.showDialog(route::ClubMemberSendEquip{member});
         settle();

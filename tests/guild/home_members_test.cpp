@@ -138,6 +138,22 @@ TEST_F(GuildHome, EachMemberShowsWhenLastOnlineAndTheLatestComeFirst) {
     EXPECT_EQ(all("lbl_online").back(), "10天前");
 }
 
+TEST_F(GuildHome, TheLeadersGroupCountsOneWhateverTheListHolds) {
+    // Three leaders and no vice leader but the player, so that the vice leaders' group still shows below
+    // them.
+    int leaders = 0;
+    for (auto& [uid, post] : sandboxGuild()->posts) {
+        if (post == 100) post = 1;
+        if (leaders < 3) post = 1000, ++leaders;
+    }
+    sandbox::setPost(*sandboxGuild(), player(), 100);
+    tap("btn_member");
+    ASSERT_TRUE(isOpen("ClubMemberView"));
+    EXPECT_EQ(text("lbl_group#1"), "会长");
+    EXPECT_EQ(text("lbl_number#1"), "1");
+    EXPECT_EQ(text("lbl_number#2"), "1") << "the player alone is a vice leader";
+}
+
 TEST_F(GuildHome, AMemberLeavesAndTheChatServerHearsIt) {
     drive::chat::frames(*this);
     tap("btn_member");
@@ -258,6 +274,26 @@ TEST_F(GuildHome, TheCardAndTheNoticeEditorThatNothingOpens) {
     EXPECT_THAT(sent("setClubNote"), ElementsAre(R"(["周末攻城",)" + toText(cid) + "]"));
     EXPECT_EQ(sandboxGuild()->note, "周末攻城");
     EXPECT_EQ(model().sysclub->note, "周末攻城");
+}
+
+TEST_F(GuildHome, TheMemberCardHandsTheLeadOverAndThePlayerBecomesViceLeader) {
+    // The card that the driver opens is of the first other member.
+    Amount heir = 0;
+    for (const auto& [uid, each] : server().realm.world.players)
+        if (heir == 0 && uid != player().uid && sandbox::postIn(*sandboxGuild(), each) != 0) heir = uid;
+    for (auto& [uid, post] : sandboxGuild()->posts) post = uid == heir ? 100 : 1;
+    sandbox::setPost(*sandboxGuild(), player(), 1000);
+    openGuild();
+    ASSERT_EQ(game().user.postid, 1000);
+    open("ClubMemberViewDetail");
+    tap("btn_change");
+    EXPECT_THAT(alert(), ElementsAre("转让公会", "确定要将公会转让给此人吗?"));
+    yes();
+    EXPECT_THAT(sent("changeClub"), ElementsAre("[" + toText(heir) + "," + toText(cid) + "]"));
+    EXPECT_THAT(toasts(), Contains("转让公会成功"));
+    EXPECT_EQ(sandboxGuild()->posts.at(heir), 1000);
+    EXPECT_EQ(game().user.postid, 100) << "as after a hand-over from the player card";
+    EXPECT_TRUE(isOpen("ClubMemberView"));
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(HelpTest, ASuperPointReadsItsCollectionRow) {
     EXPECT_EQ(HelpDialog::superPointSpeed(0), 36000);
     EXPECT_EQ(HelpDialog::superPointSpeed(1000), 36000 * 1.025);
     const double speed = game().tables.cfgWCollect.at(2)[3]["speed"].number();
-    show({.kind = 5, .cell = Value::map({{"type", 14}, {"level", 3}})});
+    show({.kind = 5, .cellType = 14, .cellLevel = 3});
     EXPECT_EQ(text("lbl_title"), "超级资源点说明");
     EXPECT_EQ(text("lbl_speed"),
               "3、超级资源点采集速度为：" + Value(HelpDialog::superPointSpeed(speed)).text() + "/小时");

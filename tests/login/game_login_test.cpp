@@ -2,6 +2,7 @@
 
 #include "contracts/contract.h"
 #include "contracts/game_parts.h"
+#include "kit/z_order.h"
 #include "model/user.h"
 #include "title_test.h"
 
@@ -69,8 +70,8 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
         [&] { wire().drop("loginAccountRW"); }, [&] { refuse("loginAccountRW", ""); },
         [&] { refuse("login", "维护中"); }, [&] { wire().reply("login", R"([0,"down"])"); },
         [&] { wire().reply("login", "<html>"); }, [&] { wire().drop("getServerTime"); },
-        // A login without the player's record.
-        [&] { replyWith("login", "[1]"); }};
+        // A login without the player's record, an account login without the player and the key.
+        [&] { replyWith("login", "[1]"); }, [&] { replyWith("loginAccountRW", "[1]"); }};
     for (const auto& fail : failures) {
         fail();
         tap("login_button");
@@ -78,11 +79,55 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
         EXPECT_EQ(client().game(), nullptr);
         if (shows("btn_close")) tap("btn_close");
     }
-    EXPECT_THAT(problems(), Contains(HasSubstr("the reply to login does not fit")));
+    EXPECT_THAT(problems(), AllOf(Contains(HasSubstr("the reply to login does not fit")),
+                                  Contains(HasSubstr("the reply to loginAccountRW does not fit"))));
     tap("login_button");
     wait(3);
     EXPECT_EQ(sent("loginAccountRW").size(), std::size(failures) + 1);
     EXPECT_TRUE(isInGame());
+}
+
+TEST_F(GameLoginTest, AnUnreadableAccountLoginIsTold) {
+    signIn("mid");
+    wire().reply("loginAccountRW", "<html>busy</html>");
+    tap("login_button");
+    EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"));
+    tap("确定");
+    EXPECT_EQ(client().game(), nullptr);
+}
+
+TEST_F(GameLoginTest, AServerClockOutOfRangeEndsTheLogin) {
+    signIn("mid");
+    for (const char* time :
+         {R"([1,1267650600228229401496703205376,8])", R"([1,-5,8])", R"([1,"1767585500",1e30])"}) {
+        replyWith("getServerTime", time);
+        tap("login_button");
+        wait(2);
+        EXPECT_EQ(client().game(), nullptr) << time;
+        EXPECT_THAT(toasts(), Contains("服务器错误")) << time;
+        kit().messages.purgeMessages();
+    }
+    EXPECT_THAT(problems(), Contains(HasSubstr("the reply to getServerTime does not fit")));
+}
+
+TEST_F(GameLoginTest, AnEntryThatCannotGoOnSaysSoAndLeadsBackToTheLogin) {
+    signIn("mid");
+    // A job that no hero has: the screens that entry builds cannot show the player.
+    wire().meddle = [](const drive::SentRequest& request, HttpResponse& response, double&) {
+        if (request.func == "login")
+            response.body =
+                std::regex_replace(response.body, std::regex(R"("ujob":"?\d+"?)"), R"("ujob":2000000000)");
+    };
+    tap("login_button");
+    wait(3);
+    EXPECT_THAT(alert(), ElementsAre("错误提示", "进入游戏失败，请重新登录"));
+    EXPECT_THAT(problems(), Not(IsEmpty()));
+    engine().stage.scene().removeChildByTag(zorder::crash); // the test configuration's
+    wire().meddle = nullptr;
+    tap("确定");
+    wait(1);
+    EXPECT_EQ(client().game(), nullptr);
+    EXPECT_THAT(sent("logout"), ElementsAre("{}"));
 }
 
 TEST_F(GameLoginTest, TheFirstTwoRolesAreOffered) {

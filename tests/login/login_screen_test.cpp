@@ -146,6 +146,8 @@ TEST_F(TitleTest, TheFormRefusesThenSignsInAndRemembers) {
     EXPECT_THAT(toasts(), ElementsAre("请输入用户名和密码", "密码错误"));
     wire().reply("loginAccount", "Fatal error near hunter2");
     tap("btn_login");
+    EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"));
+    tap("确定");
     tap("btn_login");
     EXPECT_FALSE(isOpen("LoginAccount"));
     EXPECT_EQ(text("lbl_loginname"), "local");
@@ -159,6 +161,30 @@ TEST_F(TitleTest, TheFormRefusesThenSignsInAndRemembers) {
     EXPECT_THAT(logged, Not(Contains(HasSubstr("hunter2"))));
     for (const auto& file : std::filesystem::recursive_directory_iterator(engine().dataFolder))
         EXPECT_THAT(readFile(file.path()).value_or(""), Not(HasSubstr("hunter2")));
+}
+
+TEST_F(TitleTest, ASignInWithoutAReadableAnswerIsTold) {
+    const HttpResponse answers[] = {{500, ""},
+                                    {404, R"([1,[1]])"},
+                                    {200, "\x8f\x01\xff{\"\x9c"},
+                                    {200, std::string(100000, '[') + std::string(100000, ']')}};
+    wait(0.5);
+    type("pnl_username", "mid");
+    type("pnl_password", "pw");
+    for (const auto& answer : answers) {
+        wire().meddle = [&](const drive::SentRequest& request, HttpResponse& response, double&) {
+            if (request.func == "loginAccount") response = answer;
+        };
+        tap("btn_login");
+        EXPECT_THAT(alert(), ElementsAre("网络错误", "网络错误，请在流畅的网络环境进行游戏"))
+            << answer.status;
+        tap("确定");
+        EXPECT_TRUE(isOpen("LoginAccount"));
+    }
+    wire().meddle = nullptr;
+    tap("btn_login");
+    EXPECT_FALSE(isOpen("LoginAccount"));
+    EXPECT_EQ(sent("loginAccount").size(), std::size(answers) + 1);
 }
 
 TEST_F(TitleTest, ALanguageChosenAtTheTitleRestartsTheLogin) {

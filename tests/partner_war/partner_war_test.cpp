@@ -107,5 +107,17 @@ TEST_F(PartnerWarTest, WithoutChallengesAPurchaseLeadsStraightToTheFight) {
     EXPECT_NE(text("rich_me"), before) << "the win raises the rank";
 }
 
+TEST_F(PartnerWarTest, TheRankingListsTheBestTwentyHeroesOfTheWar) {
+    open("Petvpet");
+    forgetRequests();
+    tap("btn_rank");
+    EXPECT_THAT(sent("getPetWarsRank"), ElementsAre("{}"));
+    ASSERT_TRUE(isOpen("PvpRank"));
+    EXPECT_EQ(text("lbl_title"), "佣兵大战排行榜");
+    EXPECT_EQ(text("Label_30"), "全服佣兵大战排名前20名英雄");
+    EXPECT_EQ(Ui(kit().dialogs.built("PvpRank")->root()).list("pvp_rank_list").rowCount(), 20u);
+    EXPECT_THAT(all("rich_info"), Contains(AllOf(HasSubstr("[NPC]"), HasSubstr("排名1 战力"))));
+}
+
 } // namespace
 } // namespace ember

@@ -105,6 +105,21 @@ TEST_F(Android, APurchaseIsPaidReportedAndBooked) {
     EXPECT_EQ(game().user.paygift, 1);
 }
 
+TEST_F(Android, AReplyWithoutAnOrderStartsNoPayment) {
+    logIn("mid");
+    // Each would have paid the order "0_10".
+    for (const char* payload : {"[1]", R"([1,""])", R"([1,"none"])"}) {
+        replyWith("getTradeCodeNew", payload);
+        platform().buyItem(platform().getChargeInfo()[0]);
+        settle();
+        EXPECT_THAT(toasts(), ElementsAre("服务器错误")) << payload;
+        EXPECT_THAT(app.taken(), IsEmpty()) << payload;
+        EXPECT_THAT(problems(), ElementsAre(HasSubstr("the reply to getTradeCodeNew does not fit")))
+            << payload;
+        wait(3);
+    }
+}
+
 TEST_F(Android, TheBackKeyGoesThroughTheChannelsOwnExit) {
     app.answers["PlatformIsNeedPlatformExit"] = 2;
     signIn("mid");

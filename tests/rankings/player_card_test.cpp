@@ -33,6 +33,7 @@ protected:
     void takePost(int post) {
         guild().accounts["late"] = post;
         game().guild.myclub->post = postOf(post);
+        game().user.postid = post;
     }
     void showMemberCard(const std::string& name) {
         const Amount uid = uidOf(name);
@@ -174,8 +175,14 @@ TEST_F(PlayerCardTest, ALeaderHandsTheGuildOverAndBecomesViceLeader) {
     showMemberCard("暗夜猎手");
     tap("btn_give");
     EXPECT_THAT(alert(), ElementsAre("转让公会", "确定要将公会转让给此人吗?"));
+    // The player's own post changes with the reply, not only once the guild has been read again.
+    forgetRequests();
+    wire().delay("getMyClub", 1);
     tap("btn_yes");
     EXPECT_THAT(toasts(), Contains("转让公会成功"));
+    EXPECT_THAT(commands(), ElementsAre("changeClub", "getMyClub"));
+    EXPECT_EQ(game().user.postid, 100);
+    wait(1.2);
     EXPECT_EQ(game().user.postid, 100);
     EXPECT_EQ(guild().posts.at(heir), 1000);
     EXPECT_EQ(guild().accounts.at("late"), 100);

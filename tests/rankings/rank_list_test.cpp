@@ -91,6 +91,13 @@ TEST_F(RankListTest, ShowsTheTitlesMedalsAndHeadsOfItsKind) {
     EXPECT_FALSE(shows("rich_info"));
 }
 
+TEST_F(RankListTest, AnUnknownKindFirstShowsNoOtherDialogsTitles) {
+    // The layout is shared with the gem merging and the revenge list.
+    show("nothing", {});
+    EXPECT_EQ(text("lbl_title"), "");
+    EXPECT_EQ(text("Label_30"), "");
+}
+
 TEST_F(RankListTest, HeadsAcrossServersOpenNothing) {
     show("CrossWar", {{.uid = 20001, .ujob = 1, .sex = 1}});
     forgetRequests();

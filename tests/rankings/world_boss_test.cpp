@@ -1,6 +1,8 @@
 #include "contracts/challenges.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
+#include "engine/widgets/list_view.h"
+#include "kit/view.h"
 #include "model/user.h"
 #include "sandbox/rules/standings.h"
 #include "support/client_test.h"
@@ -58,6 +60,7 @@ TEST_F(WorldBossTest, TheWayInIsShutBelowLevel35) {
 TEST_F(WorldBossTest, BeatingTheLastBossNamesItAndEndsTheChain) {
     boss().id = 10;
     boss().bosses.at(9).zhanli = 1000;
+    boss().lastComputerFight = server().realm.now(); // no computer player strikes first
     open("WorldBoss");
     forgetRequests();
     challenge();
@@ -92,7 +95,19 @@ TEST_F(WorldBossTest, TheListsOpenAndComputerPlayersFightOnTheClock) {
     tap("btn_hero");
     EXPECT_THAT(sent("getPvwbList"), ElementsAre("{}"));
     ASSERT_TRUE(isOpen("CvcReplay"));
-    EXPECT_EQ(all("rich_fight").size(), boss().fights.size());
+    EXPECT_EQ(Ui(kit().dialogs.built("CvcReplay")->root()).list("list_fights").rowCount(),
+              boss().fights.size());
+    EXPECT_FALSE(shows("lbl_empty"));
+}
+
+TEST_F(WorldBossTest, TheDamageRankingHoldsTheFightsFoughtBeforeTheFirstLook) {
+    open("WorldBoss");
+    tap("btn_rank");
+    ASSERT_TRUE(isOpen("PvpRank"));
+    EXPECT_EQ(text("lbl_title"), "伤害排行榜");
+    EXPECT_THAT(text("rich_info#1"), HasSubstr("伤害量:"));
+    tap("btn_close");
+    tap("btn_hero");
     EXPECT_FALSE(shows("lbl_empty"));
 }
 

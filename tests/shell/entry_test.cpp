@@ -143,17 +143,35 @@ TEST_F(LeavingTest, NothingIsLeftOfTheFirstPlayer) {
     EXPECT_FALSE(ticked);
 }
 
-TEST_F(LeavingTest, AFailedLogoutLeavesThePlayerInTheGame) {
+TEST_F(LeavingTest, TheBackKeyLeavesWhateverBecomesOfTheLogout) {
+    // The timers stop as the player says yes, so a game that stayed would never fight or ask again.
+    const std::function<void(drive::WireTap&)> faults[] = {
+        [](drive::WireTap& wire) { wire.drop("logout"); },
+        [](drive::WireTap& wire) { wire.reply("logout", "[1,"); },
+        [](drive::WireTap& wire) { wire.reply("logout", "<html>502</html>"); },
+        [](drive::WireTap& wire) { wire.reply("logout", R"([0,"服务器繁忙"])"); },
+    };
+    for (const auto& fault : faults) {
+        start("mid");
+        fault(wire());
+        host("escapeKeyPressed");
+        tap("btn_yes");
+        wait(1);
+        EXPECT_THAT(sent("logout"), ElementsAre("{}"));
+        EXPECT_EQ(client().game(), nullptr);
+        if (!alert().empty()) tap("确定"); // the network's or the server's
+    }
+    start("mid");
+    letHeroFight();
+    EXPECT_TRUE(waitUntil([this] { return !sent("pve").empty(); }));
+}
+
+TEST_F(LeavingTest, AnAppThatMustEndEndsThoughTheLogoutIsLost) {
     start("mid");
     wire().drop("logout");
-    game().services.get<ShellService>().doExitGame();
-    settle();
-    EXPECT_THAT(alert(), Contains("网络错误"));
-    EXPECT_TRUE(game().services.get<ShellService>().isInGame());
-    EXPECT_FALSE(engine().isQuitting());
-
     game().services.get<ShellService>().doExitGame({.exitApp = true});
     settle();
+    EXPECT_THAT(alert(), Contains("网络错误"));
     EXPECT_EQ(client().game(), nullptr);
     EXPECT_TRUE(engine().isQuitting());
     EXPECT_EQ(engine().audio.music(), "");

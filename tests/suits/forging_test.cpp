@@ -30,7 +30,7 @@ protected:
     }
 
     void openWithMaterial() {
-        show(route::EquipSuitForge{game().tables.cfgEquip[suitId]});
+        show(route::EquipSuitForge{SuitKind::from(game().tables.cfgEquip[suitId])});
         tap("img_material");
         tap("使 用");
         forgetRequests();

@@ -77,4 +77,18 @@ std::size_t FontChain::coverer(char32_t code) const {
     return 0;
 }
 
+std::size_t FontChain::coverer(std::u32string_view run) const {
+    // Fonts need not list the joiner and the variation selectors that their sequences hold.
+    const auto isJoiner = [](char32_t code) {
+        return code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F);
+    };
+    for (std::size_t at = 0; at < coverage_.size(); ++at) {
+        bool hasAll = true;
+        for (const char32_t code : run)
+            hasAll = hasAll && (isJoiner(code) || FcCharSetHasChar(coverage_[at]->chars, code));
+        if (hasAll) return at;
+    }
+    return run.empty() ? 0 : coverer(run.front());
+}
+
 } // namespace ember

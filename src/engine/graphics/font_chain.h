@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ember {
@@ -24,6 +25,9 @@ public:
     const Link& link(std::size_t at) const { return links_.at(at); }
     /// The first link that has the character; the first of all when none does.
     std::size_t coverer(char32_t code) const;
+    /// The first link that has every character of a run that is drawn as one, joiners aside; else the one of
+    /// its first character.
+    std::size_t coverer(std::u32string_view run) const;
 
 private:
     struct Coverage;

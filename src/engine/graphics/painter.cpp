@@ -497,18 +497,32 @@ void Painter::stretchInto(StretchCanvas& kept, SDL_Texture* picture,
         SDL_RenderCopy(renderer_, picture, &from, &to);
     }
     kept.opaqueMiddle_ = std::nullopt;
-    if (middle) {
-        const SDL_Rect read{(*middle)[0], (*middle)[1], (*middle)[2], (*middle)[3]};
-        std::vector<Uint32> pixels(static_cast<std::size_t>(read.w) * static_cast<std::size_t>(read.h));
-        const bool opaque = SDL_RenderReadPixels(renderer_, &read, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                                 read.w * 4) == 0 &&
-                            std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == 0xFF; });
-        if (opaque) kept.opaqueMiddle_ = middle;
-    }
+    if (!middle) return;
+    const auto [width, height] = kept.size_;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        return;
+    // Whether the pixels from (x, y), `across` × `down` of them, are all opaque.
+    const auto opaque = [&](int x, int y, int across, int down) {
+        for (int row = y; row < y + down; ++row) {
+            const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width + x;
+            if (!std::all_of(first, first + across, [](Uint32 pixel) { return pixel >> 24 == 0xFF; }))
+                return false;
+        }
+        return true;
+    };
+    auto [x, y, across, down] = *middle;
+    if (!opaque(x, y, across, down)) return;
+    // A frame's edges are opaque too but for their rim, and cover what lies beneath as the middle does.
+    while (x > 0 && opaque(x - 1, y, 1, down)) --x, ++across;
+    while (x + across < width && opaque(x + across, y, 1, down)) ++across;
+    while (y > 0 && opaque(x, y - 1, across, 1)) --y, ++down;
+    while (y + down < height && opaque(x, y + down, across, 1)) ++down;
+    kept.opaqueMiddle_ = std::array{x, y, across, down};
 }
 
 void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen,
-                        Color color, const Brush& brush) {
+                        Color color, const Brush& brush, std::u32string_view run) {
     const std::size_t call = nextCall();
     // A glyph covers nothing, and the areas of a whole frame tile it: its probe has nothing to find.
     if (probing_ && whole_) return;
@@ -518,7 +532,7 @@ void Painter::drawGlyph(Fonts& fonts, char32_t code, double size, double outline
     const double density = pixelsPerPoint_ * std::max(0.25, std::round(zoom / pixelsPerPoint_ * 20) / 20);
     const int pixelSize = std::clamp(nearestPixel(size * density), 4, 400);
     const int outlinePixels = outline > 0 ? std::clamp(nearestPixel(outline * density), 1, 40) : 0;
-    const Glyph& glyph = fonts.glyph(renderer_, {code, pixelSize, outlinePixels, bold});
+    const Glyph& glyph = fonts.glyph(renderer_, {code, pixelSize, outlinePixels, bold, run});
     if (!glyph.page) return;
     const Rect target{pen.x + glyph.offset.x / density,
                       pen.y - (glyph.offset.y + glyph.rect.height) / density, glyph.rect.width / density,

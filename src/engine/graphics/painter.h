@@ -124,9 +124,9 @@ public:
     void drawSliced(Texture& texture, const Rect& source, const Insets& slice, const Rect& target,
                     const Brush& brush, StretchCanvas* kept = nullptr);
     /// `pen` is on the baseline; `size` and `outline` are in points. `color` tints the glyph unless it has
-    /// colours of its own, as an emoji has.
+    /// colours of its own, as an emoji has. A `run` is drawn whole in the place of `code`.
     void drawGlyph(Fonts& fonts, char32_t code, double size, double outline, bool bold, Vec2 pen, Color color,
-                   const Brush& brush);
+                   const Brush& brush, std::u32string_view run = {});
     void fill(const Rect& target, Color color, const Brush& brush);
     void drawLine(Vec2 from, Vec2 to, double thickness, Color color, const Brush& brush);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct TextFlow {
     Align align = Align::Start;
     /// Between the lines.
     double spacing = 0;
+    /// Lines past these are left out.
+    std::optional<std::size_t> maxLines;
+    /// Flags, joined emoji and words written from right to left are drawn as one, and a line that holds
+    /// such words is ordered as it is read. Text being edited keeps a cell for each character.
+    bool shapes = true;
 };
 
 /// Text broken into lines. Its boxes are in points from its upper left corner, so their y is negative.
@@ -40,7 +46,7 @@ public:
     TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const TextFlow& flow);
 
     Size size() const { return size_; }
-    /// The box of every character and room, in order.
+    /// The box of every character and room, in order; a run that is drawn as one has one box.
     Rect cell(std::size_t index) const;
     std::size_t cellCount() const { return cells_.size(); }
     /// The boxes kept free for what stands in the lines.
@@ -53,13 +59,18 @@ public:
     void draw(Painter& painter, Fonts& fonts, Vec2 topLeft, const Brush& brush) const;
 
 private:
+    static constexpr std::uint32_t noRun = UINT32_MAX;
     struct Cell {
+        /// The first of a run's.
         char32_t code = 0;
+        /// In `runs_`.
+        std::uint32_t run = noRun;
         std::size_t style = 0;
         Size size;
         double x = 0;
         std::size_t line = 0;
         bool isRoom = false;
+        bool rightToLeft = false;
     };
     struct Line {
         std::size_t first = 0;
@@ -70,14 +81,17 @@ private:
         double textSize = 0;
     };
 
+    void addCells(Fonts& fonts, const std::u32string& text, bool shapes);
     /// `chances` holds, for each character, whether a line may end after it.
-    void breakLines(const std::u32string& text, const std::vector<bool>& chances,
-                    std::optional<double> wrapWidth);
+    void breakLines(const std::u32string& text, const std::vector<bool>& chances, const TextFlow& flow);
     void addLine(std::size_t first, std::size_t end);
+    /// Places the cells of a line that holds text written from right to left in the order of reading.
+    void reorder(Line& line);
     void place(const TextFlow& flow);
 
     std::vector<TextStyle> styles_;
     std::vector<Cell> cells_;
+    std::vector<std::u32string> runs_;
     std::vector<Line> lines_;
     Size size_;
 };

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <map>
 
 namespace ember {
@@ -75,6 +76,29 @@ public:
     }
 
     bool busy() const override { return !transfers_.empty(); }
+
+    std::vector<Waiting> waiting() const override {
+        fd_set reading, writing, failing;
+        FD_ZERO(&reading);
+        FD_ZERO(&writing);
+        FD_ZERO(&failing);
+        int last = -1;
+        curl_multi_fdset(multi_, &reading, &writing, &failing, &last);
+        std::vector<Waiting> found;
+        for (int each = 0; each <= last; ++each) {
+            if (FD_ISSET(each, &reading) || FD_ISSET(each, &writing))
+                found.push_back({each, FD_ISSET(each, &reading) != 0, FD_ISSET(each, &writing) != 0});
+        }
+        return found;
+    }
+
+    double restsFor() const override {
+        long milliseconds = -1;
+        curl_multi_timeout(multi_, &milliseconds);
+        // Without a socket to wait on, as while a host name is looked up, the transfers are polled.
+        const double unwatched = waiting().empty() ? Http::restsFor() : HUGE_VAL;
+        return milliseconds < 0 ? unwatched : std::min(unwatched, milliseconds / 1000.0);
+    }
 
 private:
     static void noteProgress(CURL* easy, Transfer& transfer, std::vector<std::function<void()>>& due) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/watches.h"
+
 namespace ember {
 
 struct HttpRequest {
@@ -25,7 +27,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 
-    bool failed() const { return status == 0; }
+    /// An error page is no answer either.
+    bool failed() const { return status < 200 || status > 299; }
 };
 
 struct HttpHandlers {
@@ -42,6 +45,10 @@ public:
     /// Moves the transfers on and returns the handler calls that have become due.
     virtual std::vector<std::function<void()>> poll() = 0;
     virtual bool busy() const = 0;
+    /// The sockets that the transfers wait on now, so that the loop sleeps until one is ready.
+    virtual std::vector<Waiting> waiting() const { return {}; }
+    /// Real seconds until the transfers must be moved on although no socket has become ready.
+    virtual double restsFor() const { return 0.015; }
 };
 
 std::unique_ptr<Http> makeNetworkHttp();

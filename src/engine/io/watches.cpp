@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/base/dispatcher.h"
@@ -26,6 +27,12 @@ int pollAll(std::vector<pollfd>& descriptors, int milliseconds) {
 } // namespace
 
 void Watches::watch(Owner owner, std::function<Waiting()> waiting, Callback onReady) {
+    watchAll(
+        std::move(owner), [waiting = std::move(waiting)] { return std::vector{waiting()}; },
+        std::move(onReady));
+}
+
+void Watches::watchAll(Owner owner, std::function<std::vector<Waiting>()> waiting, Callback onReady) {
     std::erase_if(entries_, [](const Entry& each) { return each.owner.expired(); });
     entries_.push_back({std::move(owner), std::move(waiting), std::move(onReady)});
 }
@@ -34,26 +41,32 @@ std::vector<Waiting> Watches::waiting() const {
     std::vector<Waiting> found;
     for (const Entry& each : entries_) {
         if (each.owner.expired()) continue;
-        if (const Waiting now = each.waiting(); now.descriptor >= 0 && (now.read || now.write))
-            found.push_back(now);
+        for (const Waiting& now : each.waiting())
+            if (now.descriptor >= 0 && (now.read || now.write)) found.push_back(now);
     }
     return found;
 }
 
 std::vector<Watches::Entry> Watches::ready() const {
-    std::vector<Entry> live;
+    // The entry of each descriptor, by its place.
+    std::vector<const Entry*> owners;
     std::vector<pollfd> descriptors;
     for (const Entry& each : entries_) {
         if (each.owner.expired()) continue;
-        const Waiting now = each.waiting();
-        if (now.descriptor < 0 || !(now.read || now.write)) continue;
-        live.push_back(each);
-        descriptors.push_back(polled(now));
+        for (const Waiting& now : each.waiting()) {
+            if (now.descriptor < 0 || !(now.read || now.write)) continue;
+            owners.push_back(&each);
+            descriptors.push_back(polled(now));
+        }
     }
     if (descriptors.empty() || pollAll(descriptors, 0) <= 0) return {};
+    std::vector<const Entry*> ready;
+    for (std::size_t i = 0; i < descriptors.size(); ++i) {
+        if (descriptors[i].revents != 0 && std::ranges::find(ready, owners[i]) == ready.end())
+            ready.push_back(owners[i]);
+    }
     std::vector<Entry> found;
-    for (std::size_t i = 0; i < descriptors.size(); ++i)
-        if (descriptors[i].revents != 0) found.push_back(live[i]);
+    for (const Entry* each : ready) found.push_back(*each);
     return found;
 }
 

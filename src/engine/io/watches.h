@@ -24,6 +24,9 @@ public:
     /// `waiting` is asked anew each time, so a descriptor may change or come and go; `onReady` runs on the
     /// loop's thread. Both end with `owner`.
     void watch(Owner owner, std::function<Waiting()> waiting, Callback onReady);
+    /// The same for a number of descriptors that changes, as the transfers of the HTTP client have: its
+    /// handler runs once when any of them is ready.
+    void watchAll(Owner owner, std::function<std::vector<Waiting>()> waiting, Callback onReady);
     /// What to wait for now, of the watches whose owner lives.
     std::vector<Waiting> waiting() const;
     /// Whether one is ready now, without waiting.
@@ -34,7 +37,7 @@ public:
 private:
     struct Entry {
         Owner owner;
-        std::function<Waiting()> waiting;
+        std::function<std::vector<Waiting>()> waiting;
         Callback onReady;
     };
     /// The entries whose descriptor is ready now.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/action.h"
+#include "engine/scene/node.h"
 
 namespace ember {
 
@@ -13,8 +14,14 @@ struct Timer::Entry {
     double interval = 0;
     bool repeats = false;
     Callback callback;
+    bool isHeld = false;
+    Weak<const Node> holder;
 
-    bool isOver() const { return owner.expired(); }
+    bool isOver() const { return owner.expired() || (isHeld && holder.expired()); }
+    bool isPaused() const {
+        const auto node = holder.lock();
+        return node && !node->isOnScene();
+    }
 };
 
 void Timer::cancel() {
@@ -34,10 +41,16 @@ Timer TimerQueue::every(Owner owner, double seconds, Callback callback) {
     return start(std::move(owner), seconds, true, std::move(callback));
 }
 
-Timer TimerQueue::start(Owner owner, double seconds, bool repeats, Callback callback) {
+Timer TimerQueue::every(Owner owner, double seconds, const Node& holder, Callback callback) {
+    return start(std::move(owner), seconds, true, std::move(callback), holder.weak_from_this());
+}
+
+Timer TimerQueue::start(Owner owner, double seconds, bool repeats, Callback callback,
+                        Weak<const Node> holder) {
     Timer timer;
-    timer.entry_ = entries_.emplace_back(std::make_shared<Timer::Entry>(
-        Timer::Entry{std::move(owner), now_ + seconds, seconds, repeats, std::move(callback)}));
+    const bool isHeld = !holder.expired();
+    timer.entry_ = entries_.emplace_back(std::make_shared<Timer::Entry>(Timer::Entry{
+        std::move(owner), now_ + seconds, seconds, repeats, std::move(callback), isHeld, std::move(holder)}));
     return timer;
 }
 
@@ -45,6 +58,11 @@ void TimerQueue::advance(double seconds) {
     now_ += seconds;
     std::erase_if(entries_, [](const auto& entry) { return entry->isOver(); });
     for (const auto& entry : entries_) {
+        // What remains of a paused timer's interval waits with it.
+        if (entry->isHeld && entry->isPaused()) {
+            entry->due += seconds;
+            continue;
+        }
         if (entry->due <= now_ + timeSlack) due_.push_back(entry);
     }
     std::ranges::stable_sort(due_, {}, [](const auto& entry) { return entry->due; });
@@ -63,7 +81,8 @@ void TimerQueue::fire() {
 double TimerQueue::restsFor() const {
     double rest = std::numeric_limits<double>::infinity();
     for (const auto& entry : entries_) {
-        if (!entry->isOver()) rest = std::min(rest, entry->due - now_);
+        if (!entry->isOver() && !(entry->isHeld && entry->isPaused()))
+            rest = std::min(rest, entry->due - now_);
     }
     return rest;
 }

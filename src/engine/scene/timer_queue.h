@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class Node;
+
 /// A handle to a timer. Dropping it leaves the timer running; an empty or spent one does nothing.
 class Timer {
 public:
@@ -26,6 +28,9 @@ public:
 
     Timer after(Owner owner, double seconds, Callback callback);
     Timer every(Owner owner, double seconds, Callback callback);
+    /// Held by a node: it pauses while the node is off the scene, as the node's actions do, and ends with
+    /// the node.
+    Timer every(Owner owner, double seconds, const Node& holder, Callback callback);
 
     /// Moves game time on; the timers that have become due wait for `fire`.
     void advance(double seconds);
@@ -35,7 +40,7 @@ public:
     double restsFor() const;
 
 private:
-    Timer start(Owner owner, double seconds, bool repeats, Callback callback);
+    Timer start(Owner owner, double seconds, bool repeats, Callback callback, Weak<const Node> holder = {});
 
     Dispatcher& dispatcher_;
     double now_ = 0;

@@ -123,8 +123,10 @@ void EditBox::arrangeContent() {
     TextPiece piece{displayed() + U' ', options_.style}; // the blank is where the caret stands at the end
     if (text_.empty() && composition_.empty())
         piece.style.color = options_.placeholderColor.value_or(piece.style.color.faded(placeholderOpacity));
-    block_ = TextBlock(stage().assets.fonts, {piece},
-                       {options_.multiline ? std::optional(textArea().width) : std::nullopt});
+    // The caret stands between characters, so each keeps a cell of its own.
+    block_ = TextBlock(
+        stage().assets.fonts, {piece},
+        {.wrapWidth = options_.multiline ? std::optional(textArea().width) : std::nullopt, .shapes = false});
 }
 
 Rect EditBox::caretBox() const {

@@ -71,6 +71,8 @@ void RichText::arrangeContent() {
     const auto rooms = block().rooms();
     for (std::size_t i = 0; i < nodes.size() && i < rooms.size(); ++i)
         nodes[i]->placeCorner(topLeft() + Vec2(rooms[i].x, rooms[i].y));
+    // What stood in the lines that were left out goes with them.
+    for (std::size_t i = rooms.size(); i < nodes.size(); ++i) nodes[i]->setVisible(false);
 }
 
 } // namespace ember

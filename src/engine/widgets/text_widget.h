@@ -21,6 +21,8 @@ public:
     /// Breaks lines at the node's width, once it has one.
     void setWraps(bool wraps);
     void setLineSpacing(double points);
+    /// Leaves out the lines past these.
+    void setMaxLines(std::size_t lines);
     /// The size that the text takes now.
     Size textSize();
 
@@ -48,6 +50,7 @@ private:
     TextAlignment alignment_;
     bool wraps_ = false;
     double spacing_ = 0;
+    std::optional<std::size_t> maxLines_;
     TextBlock block_;
     /// The room that `block_` was laid out for; none when the text has changed since.
     std::optional<Imposed> laidOutFor_;

@@ -27,9 +27,6 @@
 
 namespace ember {
 
-using activities::MyManor;
-using activities::OwnMarches;
-
 Destinations::Destinations(GameParts& game, Caller caller, Callback close)
     : Component(game.kit), game_(game), caller_(caller), close_(std::move(close)) {}
 
@@ -46,8 +43,9 @@ void Destinations::shop() {
     };
     // The shop's screen tells of a refusal itself, but the activeness stays with its toast.
     if (caller_ == Caller::Tasks)
-        return requestAlert<activities::ShopOffersAnyway>(
-            {}, [enter](const auto& offers) { enter(offers.stock); });
+        return requestAlert<ShopOffers>(
+            {}, [enter](const ShopOffers& offers) { enter(offers.stock); },
+            [enter](const Reply& refusal) { enter(ShopStock::from(refusal)); });
     requestAlert<ShopOffers>({}, [enter](const ShopOffers& offers) { enter(offers.stock); });
 }
 

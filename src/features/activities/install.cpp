@@ -24,7 +24,9 @@ public:
 
     ActivityDialogs dialogs;
 
-    void openActivity(int number, const Reply& state) override { dialogs.open(number, state); }
+    void openActivity(Owner caller, int number, ActivityQuery query) override {
+        dialogs.open(std::move(caller), number, std::move(query));
+    }
 
     Weak<Node> getClaimButton() override {
         auto* tasks = game_.kit.dialogs.find<TaskGrow>();

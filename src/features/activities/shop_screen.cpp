@@ -156,13 +156,12 @@ void ShopScreen::openCard(std::size_t index) {
 }
 
 void ShopScreen::buy(Amount goodsId, std::size_t index) {
-    requestAlert<activities::ShopPurchase>(
-        {goodsId}, [this, goodsId, index](const activities::ShopPurchase& purchase) {
-            purchase.restocked ? takeRestocked(index, purchase) : takeSoldOut(goodsId, purchase);
-        });
+    requestAlert<BuyShopGoods>({goodsId}, [this, goodsId, index](const BuyShopGoods& purchase) {
+        purchase.restocked ? takeRestocked(index, purchase) : takeSoldOut(goodsId, purchase);
+    });
 }
 
-void ShopScreen::takeSoldOut(Amount goodsId, const activities::ShopPurchase& purchase) {
+void ShopScreen::takeSoldOut(Amount goodsId, const BuyShopGoods& purchase) {
     // A piece that the tables do not know is left out of the bag.
     const Value* row = game_.tables.cfgEquip.lookup(purchase.piece->ceid);
     if (!row) return;
@@ -174,7 +173,7 @@ void ShopScreen::takeSoldOut(Amount goodsId, const activities::ShopPurchase& pur
     showHeader();
 }
 
-void ShopScreen::takeRestocked(std::size_t index, const activities::ShopPurchase& purchase) {
+void ShopScreen::takeRestocked(std::size_t index, const BuyShopGoods& purchase) {
     const RewardItem& bought = purchase.bought;
     if (bought.piece) {
         const Value* row = game_.tables.cfgEquip.lookup(bought.piece->ceid);
@@ -207,9 +206,9 @@ int ShopScreen::addBuy(Amount goodsId) {
     return static_cast<int>(buys_.size());
 }
 
-void ShopScreen::replaceGoods(int index, const Value& goods) {
+void ShopScreen::replaceGoods(int index, const ShopGoods& goods) {
     if (index < 0 || static_cast<std::size_t>(index) >= goods_.size()) return;
-    goods_[static_cast<std::size_t>(index)] = ShopGoods::from(goods);
+    goods_[static_cast<std::size_t>(index)] = goods;
     showHeader();
 }
 

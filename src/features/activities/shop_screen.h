@@ -6,10 +6,8 @@
 
 namespace ember {
 
+struct BuyShopGoods;
 class GameParts;
-namespace activities {
-struct ShopPurchase;
-}
 
 /// What the next refresh of the list costs, the `refreshes` bought so far counted.
 Amount shopRefreshPrice(int refreshes);
@@ -27,7 +25,7 @@ public:
     std::size_t goodsCount() const { return goods_.size(); }
 
     int addBuy(Amount goodsId) override;
-    void replaceGoods(int index, const Value& goods) override;
+    void replaceGoods(int index, const ShopGoods& goods) override;
     void draw() override;
     void raiseRate(Amount by) override;
 
@@ -38,8 +36,8 @@ private:
     void fillCell(Node& cell, std::size_t index);
     void openCard(std::size_t index);
     void buy(Amount goodsId, std::size_t index);
-    void takeSoldOut(Amount goodsId, const activities::ShopPurchase& purchase);
-    void takeRestocked(std::size_t index, const activities::ShopPurchase& purchase);
+    void takeSoldOut(Amount goodsId, const BuyShopGoods& purchase);
+    void takeRestocked(std::size_t index, const BuyShopGoods& purchase);
     void buyAll();
     void askRefresh();
     void refresh();

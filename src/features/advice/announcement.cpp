@@ -83,16 +83,17 @@ void Announcement::followBanner() {
 }
 
 void Announcement::openActivity(int number) {
+    GameParts* game = this->game();
+    if (!game) return close();
     Params params;
     if (number == storeActivity) params.emplace_back(kit.session.platformName == "appstore" ? 1 : 0);
-    const auto onState = [this, number](const ActivityState& state) {
+    const auto onOpen = [this, game] {
         close();
-        if (!game()) return;
-        game()->services.get<HomeService>().hideActivityMark();
+        game->services.get<HomeService>().hideActivityMark();
         switchTo(route::ActivityList{});
-        game()->services.get<ActivitiesService>().openActivity(number, state.reply);
     };
-    requestAs<ActivityState>("Act" + toText(number) + "Info", params, onState, {Loading::AtOnce});
+    game->services.get<ActivitiesService>().openActivity(
+        lifetime, number, {.params = std::move(params), .onOpen = {lifetime, onOpen}});
 }
 
 } // namespace ember

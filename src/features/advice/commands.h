@@ -13,11 +13,4 @@ struct DailyAllowances {
     static DailyAllowances read(const Reply& reply) { return {need(reply, 1)}; }
 };
 
-/// The level reward just claimed.
-struct LevelRewardClaim {
-    static constexpr std::string_view name = "getAct9award";
-    std::vector<RewardItem> items;
-    static LevelRewardClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
-};
-
 } // namespace ember::advice

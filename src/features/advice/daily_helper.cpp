@@ -84,8 +84,8 @@ void DailyHelper::startCountdown() {
     const auto tick = [this, &countdown] {
         countdown.setText(--secondsLeft_ > 0 ? timeFormatNumber(secondsLeft_) : tr("已刷新"));
     };
-    countdown.stopActions();
-    countdown.run(act::forever(act::sequence({act::delay(1), act::call(tick)})));
+    countdown_.cancel();
+    countdown_ = every(1, countdown, tick);
 }
 
 void DailyHelper::showAllowances(const Value& counts) {

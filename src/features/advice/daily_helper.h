@@ -21,6 +21,7 @@ private:
     GameParts& game_;
     Errands errands_;
     int secondsLeft_ = 0;
+    Timer countdown_;
 };
 
 } // namespace ember

@@ -6,6 +6,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/ledger.h"
+#include "model/level_reward_claim.h"
 #include "model/user.h"
 
 namespace ember {
@@ -62,7 +63,7 @@ void LevelReward::showReward(const Value& reward) {
 }
 
 void LevelReward::claim() {
-    requestAlert<advice::LevelRewardClaim>({}, [this](const auto& granted) {
+    requestAlert<LevelRewardClaim>({}, [this](const auto& granted) {
         game_.ledger.addItemArr(granted.items);
         game_.services.get<HomeService>().activityEffect();
         requestAlert<LevelRewards>({}, [this](const LevelRewards& ladder) { showState(ladder); });

@@ -29,12 +29,6 @@ void fillStore(ItemStore& items, const bag::Contents& contents) {
     for (const auto& partner : partnersApart.items()) items.setApart(partner["partnerid"].whole());
 }
 
-struct Sale {
-    Amount coins, stones, oil;
-
-    static Sale from(const Reply& reply) { return {reply[1].whole(), reply[2].whole(), reply[3].whole()}; }
-};
-
 } // namespace
 
 Bag::Bag(GameParts& game) : Component(game.kit), game_(game) {
@@ -95,12 +89,11 @@ void Bag::watchCapacity() {
     if (std::exchange(wasFull_, isFull) != isFull) game_.services.get<ShellService>().checkMaxBag();
 }
 
-void Bag::doSellEquip(EquipId eid, const Reply& reply) {
-    if (!reply.ok()) {
+void Bag::doSellEquip(EquipId eid, const EquipSale& sale) {
+    if (!sale.ok) {
         kit.sounds.playEffect(sound::button);
-        return toast(tr("卖出装备失败{1}", reply.message()));
+        return toast(tr("卖出装备失败{1}", sale.message));
     }
-    const auto sale = Sale::from(reply);
     std::string text = tr("获得 {1}金币", sale.coins);
     if (sale.stones > 0) text = tr("{1} {2}强化石", text, sale.stones);
     if (sale.oil > 0) {

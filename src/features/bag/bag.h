@@ -17,7 +17,7 @@ public:
 
     void getBag() override;
     void equipCompareByPartner(const Equip& piece) override;
-    void doSellEquip(EquipId eid, const Reply& reply) override;
+    void doSellEquip(EquipId eid, const EquipSale& sale) override;
 
     void doOpenNormal(bool keep) override;
     void showItemTab() override;

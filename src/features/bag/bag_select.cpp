@@ -73,11 +73,14 @@ void BagSelect::showHeader() {
     drawPiece(header, args_.current);
     header.node("btn_dis").setVisible(args_.mode == Mode::Wear);
 
-    // A long description scrolls, so that the list keeps its room.
-    constexpr double tallest = 336;
+    // The header shows the whole piece; only one too long to leave the list a row's head scrolls.
+    constexpr double leastList = 150, leastHeader = 336;
+    ui.root().layoutNow();
+    const double room = ui.node("pnl_body").size().height + header.scroll("scv_head").size().height;
     Node& card = header.node("bag_item_select");
     card.layoutNow();
-    header.scroll("scv_head").setHeight(std::min(card.size().height, tallest));
+    header.scroll("scv_head")
+        .setHeight(std::min(card.size().height, std::max(leastHeader, room - leastList)));
     header.scroll("scv_head").scrollToTop();
 }
 

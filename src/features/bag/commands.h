@@ -31,9 +31,6 @@ struct SoldByQuality {
     }
 };
 
-/// Fragments joined into an artifact.
-using ArtifactBuilt = EquipReply<"useItem">;
-
 /// Gem bags opened: the item of every gem found.
 struct GemsFound {
     static constexpr std::string_view name = "openGem";
@@ -53,7 +50,6 @@ struct Opened {
     static Opened read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
 };
 using ArenaBoxesOpened = Opened<"openPvpBox">;
-using ItemUsed = Opened<"useItem">;
 using TreasureDug = Opened<"openBaoZangBox">;
 
 } // namespace ember::bag

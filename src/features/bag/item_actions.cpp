@@ -14,14 +14,15 @@
 #include "model/gates.h"
 #include "model/ledger.h"
 #include "model/skill_rows.h"
+#include "model/use_item.h"
 #include "model/user.h"
 
 namespace ember {
 namespace {
 
-constexpr int smallGemBag = 12, largeGemBag = 13, arenaBox = 31, gift = 32, treasureMap = 33, medalToken = 54;
+constexpr int smallGemBag = 12, largeGemBag = 13, arenaBox = 31, treasureMap = 33, medalToken = 54;
 constexpr int ore = 56, ironSand = 57, firstMaterial = 61, secondMaterial = 62, thirdMaterial = 63;
-constexpr int staminaPotion = 75, moveOrder = 77, homeShield = 78, supplies = 84;
+constexpr int staminaPotion = 75, moveOrder = 77, homeShield = 78;
 
 constexpr int fragmentsPerArtifact = 10;
 constexpr Gate homeGate = gate::manor.saying("击杀第{1}个BOSS开启家园");
@@ -31,9 +32,9 @@ bool isGem(int itemid) {
     return gemClass >= 1 && gemClass <= 6 && level >= 1 && level <= 8;
 }
 
-bool hasBeatenEliteBoss(const Value& pvtInfo) {
-    const auto floorOf = [&pvtInfo](const char* level) { return pvtInfo[level].integer() % 1000; };
-    return floorOf("maxtid3") > 1 || floorOf("maxtid2") > 1 || floorOf("maxtid1") != 1;
+bool hasBeatenEliteBoss(const PvtInfo& pvtInfo) {
+    const auto floorOf = [&pvtInfo](int difficulty) { return pvtInfo.frontier(difficulty) % 1000; };
+    return floorOf(3) > 1 || floorOf(2) > 1 || floorOf(1) != 1;
 }
 
 } // namespace
@@ -55,7 +56,7 @@ std::vector<ItemActions::Action> ItemActions::of(int itemid) {
     case arenaBox:
         return {{"btn_one", &Self::openOneArenaBox},
                 {"btn_ten", &Self::openTenArenaBoxes, sound::button, "开启十个"}};
-    case gift: return {{"btn_use", &Self::openGift}};
+    case item::gift: return {{"btn_use", &Self::openGift}};
     case treasureMap: return {{"btn_use", &Self::digTreasure}};
     case item::redFragment:
     case item::yellowFragment:
@@ -71,7 +72,7 @@ std::vector<ItemActions::Action> ItemActions::of(int itemid) {
     case item::eliteSweepTicket: return {{"btn_use", &Self::sweepDungeon}};
     case moveOrder: return {{"btn_use", &Self::moveHome}};
     case homeShield: return {{"btn_use", &Self::protectHome}};
-    case supplies: return {{"btn_use", &Self::openSupplies}};
+    case item::supplies: return {{"btn_use", &Self::openSupplies}};
     default: return {{"btn_close1", &Self::dismiss}};
     }
 }
@@ -83,8 +84,8 @@ void ItemActions::closeCard() {
 // On the server
 
 void ItemActions::buildArtifact(int itemid) {
-    requestAlert<bag::ArtifactBuilt>({itemid}, [this, itemid](const bag::ArtifactBuilt& reply) {
-        const Equip& artifact = reply.equip;
+    requestAlert<UseItem>({itemid}, [this, itemid](const UseItem& reply) {
+        const Equip& artifact = reply.piece;
         toast(tr("获得新装备：") + getEquipName(game_.tables, *artifact), color::red);
         game_.items.reduceItem(itemid, fragmentsPerArtifact);
         game_.items.addEquipToBag(artifact);
@@ -113,8 +114,8 @@ void ItemActions::openArenaBoxes(int itemid, int count) {
 }
 
 void ItemActions::openGift(int itemid) {
-    requestAlert<bag::ItemUsed>(
-        {itemid}, [this, itemid](const bag::ItemUsed& reply) { takeContents(itemid, 1, reply.contents); });
+    requestAlert<UseItem>({itemid},
+                          [this, itemid](const UseItem& reply) { takeContents(itemid, 1, reply.contents); });
 }
 
 void ItemActions::digTreasure(int itemid) {
@@ -131,7 +132,7 @@ void ItemActions::takeContents(int itemid, Amount boxes, const std::vector<Rewar
 
 void ItemActions::openSupplies(int itemid) {
     closeCard();
-    requestAlert<bag::ItemUsed>({itemid}, [this, itemid](const bag::ItemUsed& reply) {
+    requestAlert<UseItem>({itemid}, [this, itemid](const UseItem& reply) {
         game_.ledger.addItemArr(reply.contents);
         game_.items.reduceItem(itemid, 1);
     });
@@ -188,8 +189,8 @@ void ItemActions::enterDungeon(int) {
 void ItemActions::sweepDungeon(int) {
     closeCard();
     fetchDungeon([this](const TowerOpening&, const PvtInfo& progress) {
-        if (!hasBeatenEliteBoss(progress.record)) return toast(tr("击败至少一个BOSS后才可扫荡"));
-        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress.record});
+        if (!hasBeatenEliteBoss(progress)) return toast(tr("击败至少一个BOSS后才可扫荡"));
+        showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, progress});
     });
 }
 

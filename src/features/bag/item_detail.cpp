@@ -8,6 +8,7 @@
 #include "model/honour_exchange.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
+#include "model/shop.h"
 #include "model/user.h"
 
 namespace ember {
@@ -38,8 +39,10 @@ struct ShopPurchase {
     static constexpr std::string_view name = "buyEquipRW";
     static constexpr std::array success{2};
     Receipt receipt;
-    Value replacement;
-    static ShopPurchase read(const Reply& reply) { return {Receipt::from(need(reply, 1)), need(reply, 2)}; }
+    ShopGoods replacement;
+    static ShopPurchase read(const Reply& reply) {
+        return {Receipt::from(need(reply, 1)), ShopGoods::from(need(reply, 2))};
+    }
 };
 
 struct GuildExchange {

@@ -87,12 +87,14 @@ void BattleScreen::onShow(const route::BattleUI&) {
 }
 
 void BattleScreen::readTasks(std::function<void(const TaskSummary&)> next) {
-    request<campaign::Tasks>({}, [this, next = std::move(next)](const campaign::Tasks& reply) {
-        const TaskSummary& tasks = reply.summary;
+    // A refusal empties the summary.
+    const auto show = [this, next = std::move(next)](const TaskSummary& tasks) {
         ui.label("Label_BOSSTask").setText(tasks.mainTask);
         if (tasks.claimable) taskani_.setVisible(*tasks.claimable);
         if (next) next(tasks);
-    });
+    };
+    request<GiftInfo>({}, [show](const GiftInfo& gifts) { show(TaskSummary::from(gifts.list)); },
+                      {.onRefused = [show](const Reply&) { show({}); }});
 }
 
 // The maps

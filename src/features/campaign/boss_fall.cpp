@@ -14,28 +14,12 @@ namespace {
 using battle::BattleResult;
 using battle::Drop;
 
-struct BossLog {
-    BattleResult result;
-    Amount exp, coin;
-    std::vector<Drop> loot;
-    Amount stones, diamonds;
-
-    static BossLog from(const Value& log) {
-        return {static_cast<BattleResult>(log[0].integer()),
-                log[3].whole(),
-                log[4].whole(),
-                battle::readDrops(log[5]),
-                log[6].whole(),
-                log[7].whole()};
-    }
-};
-
 std::string titleOf(const Lang& tr, BattleResult result) {
     if (result == BattleResult::Win) return tr("挑战Boss胜利");
     return result == BattleResult::Lost ? tr("挑战Boss失败") : tr("Boss逃离,挑战失败");
 }
 
-Runs winnings(const ConfigData& tables, const BossLog& log, const Chest& chest) {
+Runs winnings(const ConfigData& tables, const route::BossFall& log, const Chest& chest) {
     const Lang& tr = tables.tr;
     ReportText text;
     text.add(tr("经验+{1}    ", log.exp) + tr("金钱+{1}    ", log.coin) + "\n");
@@ -57,12 +41,20 @@ Runs winnings(const ConfigData& tables, const BossLog& log, const Chest& chest) 
 
 } // namespace
 
+route::BossFall route::BossFall::from(const Value& log) {
+    return {.result = static_cast<BattleResult>(log[0].integer()),
+            .exp = log[3].whole(),
+            .coin = log[4].whole(),
+            .loot = battle::readDrops(log[5]),
+            .stones = log[6].whole(),
+            .diamonds = log[7].whole()};
+}
+
 BossFall::BossFall(GameParts& game) : Dialog(game.kit, "res/ui/Boss_fall.json"), game_(game) {
     onClick(root(), [this] { close(); });
 }
 
-void BossFall::onShow(const route::BossFall& args) {
-    const auto log = BossLog::from(args.log);
+void BossFall::onShow(const route::BossFall& log) {
     const bool won = log.result == BattleResult::Win;
     ui.label("lbl_title").setText(titleOf(tr, log.result));
     ui.node("rich_gains").setVisible(won);

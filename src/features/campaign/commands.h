@@ -15,23 +15,8 @@ struct QuickFight {
     static QuickFight read(const Reply& reply) { return {OfflineReport::from(need(need(reply, 1), "log"))}; }
 };
 
-/// A sweep of a boss.
-struct BossSweep {
-    static constexpr std::string_view name = "pvbQuick";
-    battle::Prize prize;
-    static BossSweep read(const Reply& reply) { return {battle::readSinglePrize(reply)}; }
-};
-
 /// The guild's blessings: how many the player holds and may hold.
 using Blessings = ClubHelpInfo;
-
-/// The task bars' summary, whatever the server answers: a refusal empties it.
-struct Tasks {
-    static constexpr std::string_view name = "getGiftInfoNew";
-    static bool accepts(int) { return true; }
-    TaskSummary summary;
-    static Tasks read(const Reply& reply) { return {TaskSummary::from(reply)}; }
-};
 
 /// One boss of the elite dungeon swept, and what it gave.
 struct SweptBoss {
@@ -72,7 +57,6 @@ struct ExpectedGains {
     }
 };
 
-using UseTicket = Done<"useItem">;
 using SetAutoSell = Done<"setAutoSell">;
 
 } // namespace ember::campaign

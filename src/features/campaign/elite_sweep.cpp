@@ -52,10 +52,11 @@ Runs plainPage(std::string text) {
 
 } // namespace
 
-EliteRecord EliteRecord::from(const Value& pvtInfo) {
-    EliteRecord record{.freeLeft = pvtInfo["pvtquick"].integer(), .bought = pvtInfo["saodang"].integer()};
+EliteRecord EliteRecord::from(const PvtInfo& pvtInfo) {
+    EliteRecord record{.freeLeft = static_cast<int>(pvtInfo.pvtquick),
+                       .bought = static_cast<int>(pvtInfo.saodang)};
     for (const int difficulty : {normal, hard, nightmare}) {
-        const int floors = pvtInfo["maxtid" + toText(difficulty)].integer() % 1000 - 1;
+        const int floors = static_cast<int>(pvtInfo.frontier(difficulty) % 1000) - 1;
         if (floors <= 0) continue;
         record.difficulty = difficulty;
         record.floors = floors;

@@ -3,6 +3,7 @@
 #include "contracts/game_parts.h"
 #include "features/campaign/commands.h"
 #include "kit/component.h"
+#include "model/towers.h"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ struct EliteRecord {
     /// Today's sweeps.
     int freeLeft = 0, bought = 0;
 
-    static EliteRecord from(const Value& pvtInfo);
+    static EliteRecord from(const PvtInfo& pvtInfo);
 
     /// Of all difficulties.
     int bossesCleared() const;

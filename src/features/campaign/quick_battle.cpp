@@ -9,6 +9,7 @@
 #include "model/config_data.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
+#include "model/use_item.h"
 #include "model/user.h"
 
 namespace ember {
@@ -103,7 +104,7 @@ void QuickBattle::acceptOffer() {
 }
 
 void QuickBattle::useTicket() {
-    requestAlert<campaign::UseTicket>({item::eliteSweepTicket}, [this](const auto&) {
+    requestAlert<UseItem>({item::eliteSweepTicket}, [this](const auto&) {
         toast(tr("使用成功"));
         game_.items.reduceItem(item::eliteSweepTicket, 1);
         close();

@@ -8,6 +8,7 @@
 #include "model/config_data.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
+#include "model/use_item.h"
 #include "model/user.h"
 
 namespace ember {
@@ -53,7 +54,7 @@ void SweepBoss::buyMopNum() {
 }
 
 void SweepBoss::useTicket() {
-    requestAlert<campaign::UseTicket>({item::sweepTicket}, [this, target = shown_](const auto&) {
+    requestAlert<UseItem>({item::sweepTicket}, [this, target = shown_](const auto&) {
         ++game_.user.pvb;
         toast(tr("使用成功"));
         game_.items.reduceItem(item::sweepTicket, 1);
@@ -62,7 +63,7 @@ void SweepBoss::useTicket() {
 }
 
 void SweepBoss::sweep(const route::SweepBoss& target, bool wasBought) {
-    requestAlert<campaign::BossSweep>({target.mapid}, [this, wasBought](const auto& sweep) {
+    requestAlert<battle::BossSweep>({target.mapid}, [this, wasBought](const auto& sweep) {
         const battle::Prize& prize = sweep.prize;
         game_.services.get<CampaignService>().refreshtask();
         wasBought ? game_.ledger.loadUinfo() : game_.user.spendSweep();

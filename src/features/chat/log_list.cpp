@@ -15,6 +15,9 @@ constexpr Amount firstPlayerId = 10000;
 constexpr double bubbleWidth = 400;
 constexpr double iconSide = 42;
 constexpr int voiceIconFrame = 3;
+/// The longest line that can be sent, 100 characters, takes six in its bubble; what a peer sends beyond
+/// that, in a line or a name, is cut.
+constexpr std::size_t mostTextLines = 7;
 /// Rows are taken in while the view shows less than this beyond its edge.
 constexpr double lookAhead = 150;
 
@@ -172,6 +175,7 @@ Ptr<Node> RichTextScroll::makeRow(const LineData& data, const Runs& runs) {
     auto& text = row->add<RichText>(Runs{});
     text.setWidth(view_.size().width - offset);
     text.setWraps(true);
+    text.setMaxLines(mostTextLines);
     text.setRuns(rowRuns(data, runs));
     text.setAnchor({0, 1});
     const double height = std::max(text.textSize().height, hasAvatar ? avatarHeight : 0.0);
@@ -209,6 +213,7 @@ Ptr<Node> RichTextScroll::bubble(const Runs& runs, int messageLength) {
     auto text = std::make_shared<RichText>(stage, Runs{});
     text->setWidth(std::min(bubbleWidth, std::max(27.0 * messageLength, 95.0)));
     text->setWraps(true);
+    text->setMaxLines(mostTextLines);
     text->setRuns(runs);
     const Size formatted = text->textSize();
     text->setSize(formatted);

@@ -158,10 +158,8 @@ void CharacterScreen::suggestReroll(int slot) {
 
 void CharacterScreen::openPointsExchange() {
     if (isExchangeOver_) return toast(tr("活动结束"));
-    requestAlert<equipment::PointsExchange>({}, [this](const equipment::PointsExchange& exchange) {
-        const double secondsLeft = exchange.reply[2].number();
-        if (secondsLeft > 0)
-            return game_.services.get<ActivitiesService>().openActivity(pointsExchange, exchange.reply);
+    requestAlert<PointsExchangeInfo>({}, [this](const PointsExchangeInfo& exchange) {
+        if (exchange.exchange.secondsLeft > 0) return showDialog(exchange.exchange);
         isExchangeOver_ = true;
         toast(tr("活动结束"));
     });

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "contracts/activities.h"
+#include "contracts/bag.h"
 #include "model/commands.h"
 #include "model/item_store.h"
+#include "model/shop.h"
+#include "model/uinfo.h"
 #include "model/user.h"
 
 namespace ember::equipment {
@@ -17,8 +21,8 @@ struct OwnedEquipment {
 struct Worn {
     static constexpr std::string_view name = "setEquip2";
     std::string attributes;
-    Value uinfo;
-    static Worn read(const Reply& reply) { return {need(reply, 1).text(), need(reply, 2)}; }
+    Uinfo uinfo;
+    static Worn read(const Reply& reply) { return {need(reply, 1).text(), Uinfo::from(need(reply, 2))}; }
 };
 
 /// The player's mount, and whether the hero rides it.
@@ -61,22 +65,12 @@ struct MountAdvance {
     }
 };
 
-/// A purchase in the equipment shop: 1 sold the last of the goods and hands the piece and the player's
-/// figures; 2 sold one of a stock and hands the receipt and the goods that take its place.
-struct Purchase {
-    static constexpr std::string_view name = "buyEquipZK";
-    static constexpr std::array success{1, 2};
-    bool restocked = false;
-    Value first, second;
-    static Purchase read(const Reply& reply) { return {reply.result() == 2, need(reply, 1), reply[2]}; }
-};
-
 /// A sale, which the bag books whatever its result.
 struct Sale {
     static constexpr std::string_view name = "sellEquip";
     static bool accepts(int) { return true; }
-    Reply reply;
-    static Sale read(const Reply& reply) { return {reply}; }
+    EquipSale sale;
+    static Sale read(const Reply& reply) { return {EquipSale::from(reply)}; }
 };
 
 using Locked = Done<"lockEquip">;
@@ -86,7 +80,5 @@ struct GuideCounted {
     static bool accepts(int) { return true; }
     static GuideCounted read(const Reply&) { return {}; }
 };
-/// The points exchange, for its activity dialog.
-using PointsExchange = Kept<"Act5Info">;
 
 } // namespace ember::equipment

@@ -15,16 +15,16 @@ EquipBriefDetail::EquipBriefDetail(GameParts& game)
 }
 
 void EquipBriefDetail::onShow(const route::EquipBriefDetail& args) {
-    const Value& kind = args.kind;
-    const int suit = kind["ismain"].integer(), uplv = kind["uplv"].integer();
-    const int quality = kind["star"].integer() == star::special ? star::orange : kind["star"].integer();
+    const EquipKind& kind = args.kind;
+    const int suit = kind.ismain, uplv = kind.uplv;
+    const int quality = kind.star == star::special ? star::orange : kind.star;
 
     buys_ = args.goods && suit == 0;
-    if (buys_) purchase_.offer(kind["eid"].whole(), *args.goods);
+    if (buys_) purchase_.offer(kind.eid, *args.goods);
     ui.button("btn_buy").setTitle(buys_ ? tr("购买") : tr("关闭"));
     ui.button("btn_buy").setPicture(buys_ ? "res/ui/theme/button_green.png" : "res/ui/theme/button_red.png");
 
-    kit.loadExternalTexture(ui.panel("item"), "res/equip/" + kind["picindex"].text() + ".png");
+    kit.loadExternalTexture(ui.panel("item"), "res/equip/" + kind.picindex + ".png");
     ui.label("lbl_uplv").setText("+" + toText(uplv));
     ui.label("lbl_uplv").setVisible(uplv > 0);
     drawKindCard(ui, game_.tables, kind, quality);

@@ -162,7 +162,7 @@ void EquipDetail::sell() {
 
 void EquipDetail::sendSale(EquipId eid) {
     requestAlert<equipment::Sale>({eid}, [this, eid](const equipment::Sale& sale) {
-        game_.services.get<BagService>().doSellEquip(eid, sale.reply);
+        game_.services.get<BagService>().doSellEquip(eid, sale.sale);
     });
 }
 

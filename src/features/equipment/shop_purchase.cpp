@@ -7,6 +7,7 @@
 #include "model/config_data.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
+#include "model/shop.h"
 
 namespace ember {
 
@@ -15,19 +16,17 @@ void ShopPurchase::offer(Amount goodsId, ShopPlace place) {
 }
 
 void ShopPurchase::buy() {
-    requestAlert<equipment::Purchase>(
-        {offered_.goodsId}, [this, order = offered_](const equipment::Purchase& purchase) {
-            purchase.restocked ? takeRestocked(order, purchase) : takeSoldOut(order, purchase);
-        });
+    requestAlert<BuyShopGoods>({offered_.goodsId}, [this, order = offered_](const BuyShopGoods& purchase) {
+        purchase.restocked ? takeRestocked(order, purchase) : takeSoldOut(order, purchase);
+    });
 }
 
-void ShopPurchase::takeRestocked(const Order& order, const equipment::Purchase& purchase) {
-    const Value &receipt = purchase.first, &nextGoods = purchase.second;
-    const auto goods = RewardItem::from(receipt);
-    const Amount price = receipt["price"].whole();
+void ShopPurchase::takeRestocked(const Order& order, const BuyShopGoods& purchase) {
+    const RewardItem& goods = purchase.bought;
+    const Amount price = purchase.price;
     announce(goods);
     game_.items.addItem(goods);
-    if (receipt["buytype"].integer() == 1) {
+    if (purchase.paidInCoins) {
         game_.ledger.addUserCoin(-price);
     } else {
         game_.ledger.addUserUg(-price, SpendReason::Purchase);
@@ -36,16 +35,16 @@ void ShopPurchase::takeRestocked(const Order& order, const equipment::Purchase& 
 
     ShopParent* shop = order.shop();
     if (!shop) return;
-    shop->replaceGoods(order.place.index, nextGoods);
+    shop->replaceGoods(order.place.index, purchase.nextGoods);
     shop->draw();
     shop->raiseRate(counts_ == Counts::Price ? price : 1);
 }
 
-void ShopPurchase::takeSoldOut(const Order& order, const equipment::Purchase& purchase) {
-    const RewardItem goods{item::equipment, 1, readEquip(purchase.first)};
+void ShopPurchase::takeSoldOut(const Order& order, const BuyShopGoods& purchase) {
+    const RewardItem goods{item::equipment, 1, purchase.piece};
     announce(goods);
     game_.items.addItem(goods);
-    game_.services.get<ShellService>().onLoadUinfo(purchase.second);
+    game_.services.get<ShellService>().onLoadUinfo(purchase.uinfo);
 
     ShopParent* shop = order.shop();
     if (!shop) return;

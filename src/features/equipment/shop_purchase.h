@@ -5,9 +5,7 @@
 #include "kit/component.h"
 
 namespace ember {
-namespace equipment {
-struct Purchase;
-}
+struct BuyShopGoods;
 
 /// The buy button of the two equipment cards.
 class ShopPurchase final : Component {
@@ -30,8 +28,8 @@ private:
         ShopParent* shop() const { return place.shop.get(); }
     };
 
-    void takeRestocked(const Order& order, const equipment::Purchase& purchase);
-    void takeSoldOut(const Order& order, const equipment::Purchase& purchase);
+    void takeRestocked(const Order& order, const BuyShopGoods& purchase);
+    void takeSoldOut(const Order& order, const BuyShopGoods& purchase);
     void announce(const RewardItem& goods);
 
     GameParts& game_;

@@ -52,19 +52,22 @@ void GlobalFighting::start(Owner owner, const FightRequest& request, FightCallba
     const int place = request.type == BattleType::Pet ? request.zoneId : request.mapId;
     requireBattleData(
         kit, lifetime, request,
-        {.onData = [=, this](const Reply& reply) { start2(owner, request.type, place, reply, callbacks); },
+        {.onData =
+             [=, this](const Reply& reply) {
+                 start2(owner, request.type, place, FightAnswer::read(game_.tables, reply), callbacks);
+             },
          .onBadReply = [this](const std::string&) { toast(tr("请求战斗数据错误，请稍后再试。。。")); }});
 }
 
-void GlobalFighting::start2(Owner owner, BattleType type, int mapId, const Reply& reply,
+void GlobalFighting::start2(Owner owner, BattleType type, int mapId, const FightAnswer& answer,
                             FightCallbacks callbacks) {
     create();
     if (shown_ && !shown_->hasEnded) bookShownPrize();
     if (shown_) close();
     const FinishHandler onFinish = ownedBy(owner, std::move(callbacks.onFinish));
-    if (!reply.ok()) {
-        if (reply.message().empty()) return toast(tr("发生了战斗错误"));
-        if (type != BattleType::PvStealReplay) return toast(reply.message());
+    if (!answer.ok) {
+        if (answer.message.empty()) return toast(tr("发生了战斗错误"));
+        if (type != BattleType::PvStealReplay) return toast(answer.message);
         if (onFinish) onFinish(std::nullopt);
         return;
     }
@@ -72,14 +75,14 @@ void GlobalFighting::start2(Owner owner, BattleType type, int mapId, const Reply
     const Ptr<ShownFight> fight(new ShownFight{{game_.battleContext, view_->root()}, type, onFinish});
     shown_ = fight;
     try {
-        play(*fight, mapId, reply, ownedBy(owner, std::move(callbacks.onStart)));
+        play(*fight, mapId, answer, ownedBy(owner, std::move(callbacks.onStart)));
     } catch (const std::exception& error) {
         fight->fighting.doErrorFinish();
-        showFightError(kit, fight, error, reply, [this] { end(std::nullopt); });
+        showFightError(kit, fight, error, answer.source, [this] { end(std::nullopt); });
     }
 }
 
-void GlobalFighting::play(ShownFight& fight, int mapId, const Reply& reply, const Callback& onStart) {
+void GlobalFighting::play(ShownFight& fight, int mapId, const FightAnswer& answer, const Callback& onStart) {
     const auto appear = [this, onStart] {
         if (onStart) onStart();
         game_.services.get<ShellService>().setBottomBarVisible(false);
@@ -87,7 +90,7 @@ void GlobalFighting::play(ShownFight& fight, int mapId, const Reply& reply, cons
         kit.stage.setTimeScale(speed_);
     };
     view_->setScene(fight.type, mapId);
-    fight.fighting.start(view_->fieldArea(), reply,
+    fight.fighting.start(view_->fieldArea(), answer,
                          {.onStart = appear,
                           .onFinish = [this](const auto& data) { onPlayed(data); },
                           .onProgress = [this](int number) { onFurtherFight(number); }},

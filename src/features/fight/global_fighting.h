@@ -18,7 +18,7 @@ public:
 
     void create() override;
     void start(Owner owner, const battle::FightRequest& request, FightCallbacks callbacks) override;
-    void start2(Owner owner, battle::BattleType type, int mapId, const Reply& reply,
+    void start2(Owner owner, battle::BattleType type, int mapId, const battle::FightAnswer& answer,
                 FightCallbacks callbacks) override;
     void coverDialog(Node& dialog) override;
     void raiseAboveDialogs() override;
@@ -40,7 +40,7 @@ private:
     };
 
     void setLocalZOrder(int zOrder);
-    void play(ShownFight& fight, int mapId, const Reply& reply, const Callback& onStart);
+    void play(ShownFight& fight, int mapId, const battle::FightAnswer& answer, const Callback& onStart);
     void onPlayed(const std::optional<battle::ResultData>& data);
     void onFurtherFight(int number);
 

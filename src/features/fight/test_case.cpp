@@ -1,6 +1,7 @@
 #include "features/fight/test_case.h"
 
 #include "battle/canned_logs.h"
+#include "battle/fight_log.h"
 #include "contracts/fight.h"
 #include "contracts/game_parts.h"
 #include "engine/scene/particles.h"
@@ -60,7 +61,8 @@ Node& testParticles(GameParts& game) {
 }
 
 void playCannedFight(GameParts& game) {
-    game.services.get<FightService>().start2(game.lifetime, BattleType::Pvb, 1, cannedBossFight(), {});
+    game.services.get<FightService>().start2(game.lifetime, BattleType::Pvb, 1,
+                                             FightAnswer::read(game.tables, cannedBossFight()), {});
 }
 
 void testFightingReplay(GameParts& game) {

@@ -6,13 +6,6 @@
 
 namespace ember::furnace {
 
-/// The furnace's points and counters.
-struct ForgeInfo {
-    static constexpr std::string_view name = "getForgeInfonew";
-    forge::Info info;
-    static ForgeInfo read(const Reply& reply) { return {forge::Info::from(need(reply, 1))}; }
-};
-
 /// Pieces smelted: the points and whatever else the fire gave.
 struct Smelted {
     static constexpr std::string_view name = "delEquipnew";

@@ -39,10 +39,6 @@ std::optional<Improved> slotImprovedBy(const Party& party, const Equip& piece) {
 
 } // namespace
 
-Info Info::from(const Value& record) {
-    return {record["forgepoint"].whole(), record["forgets"].number(), record["itemid"].integer()};
-}
-
 void Offers::take(const Value& pieces) {
     for (const Value& record : pieces.items()) {
         const Equip piece = readEquip(record);

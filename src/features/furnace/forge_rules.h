@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/commands.h"
 #include "model/item_store.h"
 
 namespace ember::forge {
@@ -10,15 +11,7 @@ inline constexpr std::array<int, 3> materials{61, 62, 63};
 /// In smelting points, of one of the player's own material.
 constexpr Amount materialPrice = 500;
 
-struct Info {
-    Amount forgepoint = 0;
-    /// When it was made, in seconds since 1970.
-    double forgets = 0;
-    /// The one material that the player can make.
-    int ownMaterial = 0;
-
-    static Info from(const Value& record);
-};
+using Info = ForgeInfo;
 
 /// What can be forged now; null until it has been fetched.
 struct Offers {

@@ -66,8 +66,8 @@ void FurnaceScreen::onShow(const route::EquipRonglian& args) {
 }
 
 void FurnaceScreen::getForgeInfo(bool openForging) {
-    requestAlert<furnace::ForgeInfo>({}, [this, openForging](const furnace::ForgeInfo& forge) {
-        info_ = forge.info;
+    requestAlert<ForgeInfo>({}, [this, openForging](const ForgeInfo& forge) {
+        info_ = forge;
         showPoints();
         requestAlert<furnace::ForgeOffers>({}, [this, openForging](const furnace::ForgeOffers& offers) {
             offers_.take(offers.pieces);

@@ -18,7 +18,7 @@ public:
 
 private:
     void onShow(const route::EquipRonglianBriefDetail& args) override {
-        const Value& kind = game_.tables.cfgEquip.checked(args.offer->ceid);
+        const EquipKind kind = EquipKind::from(game_.tables.cfgEquip.checked(args.offer->ceid));
         game_.slots.setEquipImg(ui.panel("img_equip"), args.offer, {.showLevel = false});
         drawKindCard(ui, game_.tables, kind, args.offer->star);
     }

@@ -45,7 +45,7 @@ HelpDialog::HelpDialog(GameParts& game)
 }
 
 void HelpDialog::onShow(const route::HelpDialog& args) {
-    if (args.page.empty()) return showObject(args.kind, args.cell);
+    if (args.page.empty()) return showObject(args.kind, args.cellType, args.cellLevel);
     if (args.kind == 1 || args.kind == 2) return showActivity(args.page, args.kind);
     showPage(args.page);
 }
@@ -61,16 +61,15 @@ void HelpDialog::showBody(bool page) {
     ui.node("btn_award").setVisible(false);
 }
 
-void HelpDialog::showObject(int kind, const Value& cell) {
+void HelpDialog::showObject(int kind, int cellType, int cellLevel) {
     showBody(false);
     for (std::size_t i = 0; i < objectPanels.size(); ++i)
         ui.node(objectPanels[i].panel).setVisible(static_cast<int>(i) + 1 == kind);
     if (kind < 1 || kind > static_cast<int>(objectPanels.size())) return ui.label("lbl_title").setText("");
     ui.label("lbl_title").setText(tr(objectPanels[kind - 1].title));
     if (kind != 5) return;
-    const auto table = game_.tables.cfgWCollect.find(cell["type"].integer() - 12);
-    const Value* row =
-        table == game_.tables.cfgWCollect.end() ? nullptr : table->second.lookup(cell["level"].key());
+    const auto table = game_.tables.cfgWCollect.find(cellType - 12);
+    const Value* row = table == game_.tables.cfgWCollect.end() ? nullptr : table->second.lookup(cellLevel);
     const double speed = superPointSpeed(row ? (*row)["speed"].number() : 0);
     ui.label("lbl_speed").setText(tr("3、超级资源点采集速度为：{1}/小时", Value(speed).text()));
 }

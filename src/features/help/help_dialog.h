@@ -18,7 +18,7 @@ public:
 
 private:
     void onShow(const route::HelpDialog& args) override;
-    void showObject(int kind, const Value& cell);
+    void showObject(int kind, int cellType, int cellLevel);
     void showActivity(const std::string& title, int kind);
     void showPage(const std::string& name);
     void showBody(bool page);

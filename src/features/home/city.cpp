@@ -6,7 +6,6 @@
 #include "contracts/game_parts.h"
 #include "contracts/guild.h"
 #include "engine/scene/skeleton.h"
-#include "features/home/commands.h"
 #include "kit/animation.h"
 #include "kit/gestures.h"
 #include "model/commands.h"

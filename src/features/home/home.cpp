@@ -2,8 +2,8 @@
 
 #include "contracts/client.h"
 #include "contracts/shell.h"
-#include "features/home/commands.h"
 #include "kit/animation.h"
+#include "model/commands.h"
 #include "model/user.h"
 
 namespace ember {
@@ -14,8 +14,8 @@ void Home::refreshUinfoDisplay() {
 }
 
 void Home::getRonglian() {
-    request<home::ForgeInfo>({}, [this](const auto& forge) { game_.user.ronglian = forge.points; },
-                             {.onRefused = [this](const Reply&) { game_.user.ronglian = 0; }});
+    request<ForgeInfo>({}, [this](const ForgeInfo& forge) { game_.user.ronglian = forge.forgepoint; },
+                       {.onRefused = [this](const Reply&) { game_.user.ronglian = 0; }});
 }
 
 void Home::exitGame() {

@@ -7,7 +7,6 @@
 #include "contracts/client.h"
 #include "contracts/game_parts.h"
 #include "engine/scene/skeleton.h"
-#include "features/home/commands.h"
 #include "features/home/more_detail.h"
 #include "kit/chat_ticker.h"
 #include "kit/time_format.h"
@@ -90,11 +89,7 @@ void HomeScreen::bindButtons() {
 }
 
 void HomeScreen::openActivity(int number, Params params) {
-    requestAs<ActivityState>("Act" + toText(number) + "Info", std::move(params),
-                             [this, number](const ActivityState& state) {
-                                 game_.services.get<ActivitiesService>().openActivity(number, state.reply);
-                             },
-                             {Loading::AtOnce});
+    game_.services.get<ActivitiesService>().openActivity(lifetime, number, {.params = std::move(params)});
 }
 
 void HomeScreen::openLevelRewards() {

@@ -2,7 +2,6 @@
 
 #include "contracts/game_parts.h"
 #include "contracts/shell.h"
-#include "features/home/commands.h"
 #include "kit/animation.h"
 #include "model/commands.h"
 #include "model/friend_requests.h"

@@ -5,7 +5,6 @@
 #include "contracts/home.h"
 #include "contracts/shell.h"
 #include "contracts/tutorials.h"
-#include "features/home/commands.h"
 #include "model/commands.h"
 
 namespace ember {

@@ -24,12 +24,13 @@ void BindingDialog::bind(const std::string& accountId, const std::string& token)
         toast(tr("Bind Successfully"));
         setBinding(accountId);
     };
-    request<login::BindAccount>({accountId, token}, onBound,
-                                {.onRefused = [this](const Reply& reply) { offerSwitch(reply[2]); }});
+    request<login::BindAccount>({accountId, token}, onBound, {.onRefused = [this](const Reply& reply) {
+                                    offerSwitch(reply[2].listOf<RoleEntry>());
+                                }});
 }
 
-void BindingDialog::offerSwitch(const Value& roles) {
-    const auto switchOver = [this, roles] {
+void BindingDialog::offerSwitch(std::vector<RoleEntry> roles) {
+    const auto switchOver = [this, roles = std::move(roles)] {
         platform_.clearSignInIfExitNeedsRelogin();
         kit.scheduler.unscheduleAllGlobal();
         game_.services.get<ShellService>().doExitGame({.reloginRoles = roles});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/view.h"
+#include "model/role_entry.h"
 
 namespace ember {
 
@@ -23,7 +24,7 @@ public:
 private:
     void onShow(const route::Facebookbind&) override { redraw(); }
     void bind(const std::string& accountId, const std::string& token);
-    void offerSwitch(const Value& roles);
+    void offerSwitch(std::vector<RoleEntry> roles);
     void unbind(bool announce);
     void setBinding(const std::string& accountId);
     void redraw();

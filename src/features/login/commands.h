@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/command.h"
+#include "model/uinfo.h"
 
 namespace ember::login {
 
@@ -20,19 +23,27 @@ using AccountLogin = Done<"loginAccount">;
 struct Entry {
     static constexpr std::string_view name = "login";
     static bool accepts(int result) { return result != 0; }
-    Value uinfo;
+    Uinfo uinfo;
     /// Seconds left of the new player's welfare.
     double welfare = 0;
-    static Entry read(const Reply& reply) { return {need(reply, 2), need(reply, 3).number()}; }
+    static Entry read(const Reply& reply) { return {Uinfo::from(need(reply, 2)), need(reply, 3).number()}; }
 };
 
-/// The server's clock and time zone, whatever the result.
+/// The server's clock and time zone, whatever the result. A clock before 1970 or past the year 9999, or a
+/// zone beyond a day, is no clock: the header would show it as hours without end.
 struct ServerTime {
     static constexpr std::string_view name = "getServerTime";
     static bool accepts(int) { return true; }
+    static constexpr double lastSecond = 253402300799; // 9999-12-31 23:59:59
+    static constexpr double zoneHours = 24;
     double time = 0;
     double zone = 0;
-    static ServerTime read(const Reply& reply) { return {need(reply, 1).number(), need(reply, 2).number()}; }
+    static ServerTime read(const Reply& reply) {
+        const ServerTime read{need(reply, 1).number(), need(reply, 2).number()};
+        if (!(read.time >= 0 && read.time <= lastSecond) || !(std::abs(read.zone) <= zoneHours))
+            throw BadReply("a server time out of range");
+        return read;
+    }
 };
 
 using BindAccount = Done<"bindFacebook">;

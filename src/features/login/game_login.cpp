@@ -7,12 +7,16 @@
 
 namespace ember {
 
-void GameLogin::start(const Value& roles) {
+void GameLogin::start(std::optional<std::vector<RoleEntry>> roles) {
     running_ = true;
-    if (roles.isGiven()) {
-        after(0, [this, roles] { chooseRole(0, roles); });
+    // An account switch that names no role logs in as the platform's account does.
+    if (roles && !roles->empty()) {
+        after(0, [this, roles = std::move(*roles)] { chooseRole(roles, {}); });
     } else {
-        const auto onAccount = [this](const Reply& reply) { chooseRole(reply[1].whole(), reply[2]); };
+        // The account's answer holds the key of its one player, or a list of roles.
+        const auto onAccount = [this](const AccountLogin& login) {
+            chooseRole(login.roles, {login.uid, login.key});
+        };
         attempt([&] {
             client_.platform.doGameLogin(lifetime, client_.platform.server().index, onAccount,
                                          [this] { giveUp(); });
@@ -21,9 +25,8 @@ void GameLogin::start(const Value& roles) {
     client_.tables.loadStaticTables(kit.engine.resources);
 }
 
-void GameLogin::chooseRole(Amount uid, const Value& keyOrRoles) {
-    const auto roles = keyOrRoles.listOf<RoleEntry>();
-    if (roles.empty()) return logIn({uid, keyOrRoles.text()});
+void GameLogin::chooseRole(const std::vector<RoleEntry>& roles, const RoleEntry& alone) {
+    if (roles.empty()) return logIn(alone);
     if (roles.size() == 1) return logIn(roles.front());
     running_ = false; // the dialog covers the login button
     const std::function onChosen = [this](const RoleEntry& role) { logIn(role); };
@@ -53,7 +56,7 @@ void GameLogin::onLogin(const login::Entry& entry, Amount uid) {
     GameParts& game = client_.beginGame();
     game.services.get<ShellService>().onLoadUinfo(entry.uinfo);
     game.user.newPlayerWelfare = entry.welfare;
-    game.user.mapid = entry.uinfo["nowmid"].integer();
+    game.user.mapid = entry.uinfo.nowmid;
     game.user.uid = kit.session.uid = uid;
     const std::string device = client_.platform.getDeviceInfo();
     request<login::ServerTime>({},

@@ -19,15 +19,15 @@ public:
     explicit GameLogin(Client& client) : Component(client.kit), client_(client) {}
 
     /// Roles that are given take the place of the account login.
-    void start(const Value& roles);
+    void start(std::optional<std::vector<RoleEntry>> roles);
     /// From its start until it has ended or failed.
     bool isRunning() const { return running_; }
 
     Signal<GameParts&> loggedIn;
 
 private:
-    /// `keyOrRoles` is the key of the player `uid`, or a list of roles.
-    void chooseRole(Amount uid, const Value& keyOrRoles);
+    /// Without roles, the account has the one player `alone`.
+    void chooseRole(const std::vector<RoleEntry>& roles, const RoleEntry& alone);
     void logIn(const RoleEntry& role);
     void onLogin(const login::Entry& entry, Amount uid);
     void onServerTime(const login::ServerTime& time, Amount askedAt);

@@ -39,14 +39,14 @@ void Login::doStartAutoUpdate() {
     update_->doGetServerInfo();
 }
 
-void Login::doLogin(const Value& roles) {
+void Login::doLogin(std::optional<std::vector<RoleEntry>> roles) {
     if (gameLogin_.isRunning()) return;
     kit.session.languageType = "zh_tw";
     if (!servers_.chosen()) return toast(tr("请选择服务器"));
     servers_.remember();
     if (!client_.platform.isSignedIn()) return client_.platform.doLogin();
     screen().lockButton();
-    gameLogin_.start(roles);
+    gameLogin_.start(std::move(roles));
 }
 
 void Login::onLoggedIn(GameParts& game) {
@@ -62,11 +62,11 @@ void Login::closeCreation() {
     screen().root().setVisible(true);
 }
 
-void Login::doExitGame(const std::optional<Value>& reloginRoles) {
+void Login::doExitGame(const std::optional<std::vector<RoleEntry>>& reloginRoles) {
     kit.messages.purgeMessages();
     kit.stage.popScene();
     closeCreation();
-    if (reloginRoles) return doLogin(*reloginRoles);
+    if (reloginRoles) return doLogin(reloginRoles);
     after(0, [this] { doStartAutoUpdate(); });
 }
 

@@ -16,7 +16,7 @@ public:
     explicit Login(Client& client);
 
     void doStartAutoUpdate() override;
-    void doExitGame(const std::optional<Value>& reloginRoles) override;
+    void doExitGame(const std::optional<std::vector<RoleEntry>>& reloginRoles) override;
     void getNews(bool fromGame) override;
     bool hidesGiftCodes() const override { return serverInfo_.noOpenCdk; }
     void switchAccount(const std::string& result) override;
@@ -27,7 +27,7 @@ public:
 
 private:
     LoginScreen& screen();
-    void doLogin(const Value& roles = {});
+    void doLogin(std::optional<std::vector<RoleEntry>> roles = std::nullopt);
     void onLoggedIn(GameParts& game);
     void showNews(const std::string& body, bool fromGame);
 

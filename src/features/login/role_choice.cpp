@@ -4,13 +4,6 @@
 
 namespace ember {
 
-RoleEntry RoleEntry::from(const Value& entry) {
-    const Value& hero = entry[2];
-    return {entry[0].whole(),       entry[1].text(),        entry[3].text(),
-            hero["ujob"].integer(), hero["sex"].integer(),  hero["ulv"].integer(),
-            hero["uname"].text(),   hero["zhanli"].whole(), hero["vip"].integer()};
-}
-
 void RoleChoice::onShow(const route::ChoseAccounts& args) {
     for (std::size_t index = 0; index < args.roles.size(); ++index) {
         const std::string place = toText(index + 1);

@@ -22,16 +22,16 @@ struct TeamBattle {
 struct VassalsReport {
     static constexpr std::string_view name = "getVsKingInfo";
     static bool accepts(int result) { return result != 0; }
-    Reply reply;
-    static VassalsReport read(const Reply& reply) { return {reply}; }
+    int result = 0;
+    static VassalsReport read(const Reply& reply) { return {reply.result()}; }
 };
 
 /// The report of the throne contest, shown whatever its result.
 struct ThroneReport {
     static constexpr std::string_view name = "getkvkInfo";
     static bool accepts(int) { return true; }
-    Reply reply;
-    static ThroneReport read(const Reply& reply) { return {reply}; }
+    int result = 0;
+    static ThroneReport read(const Reply& reply) { return {reply.result()}; }
 };
 
 } // namespace ember::mail

@@ -89,10 +89,10 @@ void Mailbox::view(const MailRecord& mail) {
     switch (mail.kind()) {
     case MailKind::VassalsReport:
         return requestAlert<mail::VassalsReport>(
-            {}, [this](const auto& report) { showDialog(route::CvcRegicide{report.reply}); });
+            {}, [this](const auto& report) { showDialog(route::CvcRegicide{report.result}); });
     case MailKind::ThroneReport:
         return requestAlert<mail::ThroneReport>(
-            {}, [this](const auto& report) { showDialog(route::CvcCourse{report.reply}); });
+            {}, [this](const auto& report) { showDialog(route::CvcCourse{report.result}); });
     case MailKind::ArenaReward: close(); return showDialog(route::PvpMailReward{arenaMails_});
     case MailKind::TeamBattleReport:
         return requestAlert<mail::TeamBattle>({mail.count}, [this](const mail::TeamBattle& battle) {

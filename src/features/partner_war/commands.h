@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/partner_war.h"
 #include "core/command.h"
 #include "model/arena.h"
 #include "model/rank_entry.h"
@@ -9,8 +10,29 @@ namespace ember::partner_war {
 /// The player's partners in their new order.
 struct LineUp {
     static constexpr std::string_view name = "changePet";
-    Value team;
-    static LineUp read(const Reply& reply) { return {need(reply, 1)}; }
+    WarLineUp team;
+    static LineUp read(const Reply& reply) { return {WarLineUp::from(need(reply, 1))}; }
+};
+
+/// The player's own team.
+struct OwnLineUp {
+    static constexpr std::string_view name = "LookMyPet";
+    WarLineUp team;
+    static OwnLineUp read(const Reply& reply) { return {WarLineUp::from(need(reply, 1))}; }
+};
+
+/// An opponent's team, scouted for diamonds.
+struct OpponentLineUp {
+    static constexpr std::string_view name = "LookOtherPet";
+    WarLineUp team;
+    static OpponentLineUp read(const Reply& reply) { return {WarLineUp::from(need(reply, 1))}; }
+};
+
+/// The player's standing and the opponents on offer.
+struct War {
+    static constexpr std::string_view name = "getPetWars";
+    route::Petvpet standing;
+    static War read(const Reply& reply) { return {route::Petvpet::from(reply)}; }
 };
 
 /// One more challenge bought: the challenges left.
@@ -20,11 +42,7 @@ struct ChallengesBought {
     static ChallengesBought read(const Reply& reply) { return {need(need(reply, 1), "times").integer()}; }
 };
 
-// Replies that the screens they open read whole.
-using War = Kept<"getPetWars">;
 using WarRanking = RankingReply<"getPetWarsRank">;
 using WarReplays = ReplayHistory<"getPetHistoryList">;
-using OwnLineUp = Kept<"LookMyPet">;
-using OpponentLineUp = Kept<"LookOtherPet">;
 
 } // namespace ember::partner_war

@@ -12,7 +12,6 @@ namespace ember {
 namespace {
 
 constexpr Color jobColors[] = {color::gold, color::red, color::blue3};
-constexpr int places = 3;
 constexpr int orderButtons[] = {1, 2};
 
 } // namespace
@@ -26,21 +25,20 @@ void PetOrder::onShow(const route::PetOrder& route) {
     own_ = route.own;
     ui.label("lbl_title").setText(own_ ? tr("佣兵阵容") : tr("对手阵容"));
     isTouchButton(own_);
-    displayPetOrder(route.lineUp[1], own_);
+    displayPetOrder(route.lineUp, own_);
 }
 
 void PetOrder::isTouchButton(bool own) {
     for (const int button : orderButtons) ui.button("btn_order" + toText(button)).setEnabled(own);
 }
 
-void PetOrder::displayPetOrder(const Value& team, bool own) {
-    for (int place = 1; place <= places; ++place) {
-        const std::string number = toText(place);
-        const Ui slot = ui.in("pnl_pet" + number);
+void PetOrder::displayPetOrder(const WarLineUp& lineUp, bool own) {
+    for (std::size_t place = 0; place < WarLineUp::places; ++place) {
+        const WarLineUp::Place& member = lineUp.team[place];
+        const Ui slot = ui.in("pnl_pet" + toText(place + 1));
         if (!own) {
-            const int job = team["mainp" + number].integer();
-            drawSlot(slot, job, game_.tables.getJobName(job), team["zhanli" + number].whole());
-        } else if (const Partner partner = game_.roster.find(team["pet" + number].whole())) {
+            drawSlot(slot, member.job, game_.tables.getJobName(member.job), member.power);
+        } else if (const Partner partner = game_.roster.find(member.partner)) {
             drawSlot(slot, partner->mainp, partner->name, partner->zhanli);
         } else {
             // Or it would go on showing whoever was scouted last.

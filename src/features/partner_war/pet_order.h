@@ -15,7 +15,7 @@ public:
 private:
     void onShow(const route::PetOrder& route) override;
     void isTouchButton(bool own);
-    void displayPetOrder(const Value& team, bool own);
+    void displayPetOrder(const WarLineUp& lineUp, bool own);
     void drawSlot(const Ui& slot, int job, const std::string& name, Amount power);
     void changeOrder(int button);
 

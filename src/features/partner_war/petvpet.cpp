@@ -18,36 +18,11 @@
 namespace ember {
 namespace {
 
-constexpr Amount firstPlayerUid = 10000;
 constexpr Amount challengePrice = 20, scoutingPrice = 10;
 constexpr double nameSize = 24, rankTextSize = 22;
 constexpr const char* contest = "petvpet";
 
 } // namespace
-
-WarRank WarRank::from(const Value& record) {
-    WarRank rank{.index = record["index"].whole()};
-    for (const Value& entry : record["awards"].items()) {
-        const Award award{entry["itemid"].integer(), entry["count"].whole()};
-        if (award.itemid > 0 && award.count > 0) rank.awards.push_back(award);
-    }
-    return rank;
-}
-
-WarOpponent WarOpponent::from(const Value& record) {
-    return {.uid = record["uid"].whole(),
-            .ujob = record["ujob"].integer(),
-            .sex = record["sex"].integer(),
-            .ulv = record["ulv"].integer(),
-            .uname = record["uname"].text(),
-            .cname = record["cname"].text(),
-            .petzhanli = record["petzhanli"].whole(),
-            .rank = WarRank::from(record)};
-}
-
-bool WarOpponent::isNpc() const {
-    return uid < firstPlayerUid;
-}
 
 Petvpet::Petvpet(GameParts& game) : Screen(game.kit, "res/ui/petvpet.json"), game_(game) {
     ui.list("list_opponents").setModel(kit.engine.layouts.load("res/ui/petvpet_item.json"));
@@ -67,16 +42,15 @@ Petvpet::Petvpet(GameParts& game) : Screen(game.kit, "res/ui/petvpet.json"), gam
     });
     onClick("btn_lineup", [this] {
         requestAlert<partner_war::OwnLineUp>({}, [this](const partner_war::OwnLineUp& lineUp) {
-            showDialog(route::PetOrder{lineUp.reply, true});
+            showDialog(route::PetOrder{lineUp.team, true});
         });
     });
 }
 
 void Petvpet::onShow(const route::Petvpet& route) {
-    const Value& myinfo = route.war[2];
-    petvNum_ = myinfo["times"].integer();
-    refreshMyInfo(WarRank::from(myinfo));
-    refreshUI(route.war[1].listOf<WarOpponent>());
+    petvNum_ = route.times;
+    refreshMyInfo(route.own);
+    refreshUI(route.opponents);
 }
 
 void Petvpet::refreshMyInfo(const WarRank& rank) {
@@ -125,7 +99,7 @@ std::string Petvpet::rewardText(const WarRank& rank) const {
 }
 
 void Petvpet::reload() {
-    requestAlert<partner_war::War>({}, [this](const partner_war::War& war) { onShow({war.reply}); });
+    requestAlert<partner_war::War>({}, [this](const partner_war::War& war) { onShow(war.standing); });
 }
 
 void Petvpet::showCard(const WarOpponent& opponent) {
@@ -136,7 +110,7 @@ void Petvpet::showCard(const WarOpponent& opponent) {
 void Petvpet::scout(Amount uid) {
     const auto onScouted = [this](const partner_war::OpponentLineUp& lineUp) {
         game_.ledger.addUserUg(-scoutingPrice);
-        showDialog(route::PetOrder{lineUp.reply, false});
+        showDialog(route::PetOrder{lineUp.team, false});
     };
     alertYesNo({tr("侦查对手佣兵"), tr("侦查一次对手佣兵需花费10钻石"),
                 [this, uid, onScouted] { requestAlert<partner_war::OpponentLineUp>({uid}, onScouted); }});

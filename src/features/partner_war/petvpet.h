@@ -7,32 +7,6 @@ namespace ember {
 
 class GameParts;
 
-/// A place on the war's ladder, with its reward.
-struct WarRank {
-    struct Award {
-        int itemid = 0;
-        Amount count = 0;
-    };
-
-    Amount index = 0;
-    std::vector<Award> awards;
-
-    static WarRank from(const Value& record);
-};
-
-struct WarOpponent {
-    Amount uid = 0;
-    int ujob = 0, sex = 0, ulv = 0;
-    std::string uname;
-    /// The guild; empty for none.
-    std::string cname;
-    Amount petzhanli = 0;
-    WarRank rank;
-
-    static WarOpponent from(const Value& record);
-    bool isNpc() const;
-};
-
 /// The player's standing in the partner war, and the opponents on offer.
 class Petvpet final : public Screen<route::Petvpet> {
 public:

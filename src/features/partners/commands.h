@@ -60,14 +60,6 @@ struct Worn {
     static Worn read(const Reply& reply) { return {need(reply, 1).text(), need(reply, 3).whole()}; }
 };
 
-/// A partner dismissed: the fragments it left, and the pieces it wore.
-struct Dismissed {
-    static constexpr std::string_view name = "breakPartner";
-    RewardItem fragments;
-    Value pieces;
-    static Dismissed read(const Reply& reply) { return {RewardItem::from(need(reply, 1)), reply[2]}; }
-};
-
 using FighterSet = Done<"setPartner">;
 using ArenaTraining = Done<"getpvpshuxin">;
 

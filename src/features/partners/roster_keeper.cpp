@@ -5,6 +5,7 @@
 #include "contracts/shell.h"
 #include "features/partners/quality.h"
 #include "model/item_store.h"
+#include "model/partner_commands.h"
 
 namespace ember {
 
@@ -76,17 +77,15 @@ void RosterKeeper::offerDismissal(const PartnerRecord& partner) {
 }
 
 void RosterKeeper::dismiss(PartnerId id) {
-    requestAlert<partners::Dismissed>(
-        {id}, [this, id](const partners::Dismissed& dismissed) { bookDismissal(id, dismissed); });
+    requestAlert<PartnerDismissed>(
+        {id}, [this, id](const PartnerDismissed& dismissed) { bookDismissal(id, dismissed); });
     toast(tr("解雇"));
 }
 
-void RosterKeeper::bookDismissal(PartnerId id, const partners::Dismissed& dismissed) {
+void RosterKeeper::bookDismissal(PartnerId id, const PartnerDismissed& dismissed) {
     game_.items.addItem(dismissed.fragments);
     for (const int slot : allSlots) game_.items.wear(id, slot, 0);
-    for (const Value& record : dismissed.pieces.items()) {
-        const Equip piece = readEquip(record);
-        if (piece->eid == 0) continue;
+    for (const Equip& piece : dismissed.pieces) {
         piece->euser = 0;
         piece->euser2 = 1;
         game_.items.addOwnedPiece(piece);

@@ -6,8 +6,8 @@
 #include "model/user.h"
 
 namespace ember {
+struct PartnerDismissed;
 namespace partners {
-struct Dismissed;
 struct Roster;
 } // namespace partners
 
@@ -35,7 +35,7 @@ public:
 private:
     void store(const partners::Roster& read);
     void dismiss(PartnerId id);
-    void bookDismissal(PartnerId id, const partners::Dismissed& dismissed);
+    void bookDismissal(PartnerId id, const PartnerDismissed& dismissed);
 
     GameParts& game_;
     int fetchedAtLevel_ = 0;

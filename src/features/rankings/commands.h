@@ -18,17 +18,4 @@ struct RankingList : RankingReply<"TopZhanLi"> {
 using DamageRanking = RankingReply<"getPvwbRand">;
 using ember::BossFights;
 
-/// The leaders' actions on a member: each takes the member's id and the guild's.
-using Kick = Done<"delMember">;
-using Appoint = Done<"upMember">;
-using Demote = Done<"downMember">;
-using Transfer = Done<"changeClub">;
-
-/// The members of the guild, for the list that a member's card goes back to.
-struct GuildMembers {
-    static constexpr std::string_view name = "getClubMember";
-    std::vector<ClubMemberEntry> members;
-    static GuildMembers read(const Reply& reply) { return {need(reply, 1).listOf<ClubMemberEntry>()}; }
-};
-
 } // namespace ember::rankings

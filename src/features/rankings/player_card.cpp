@@ -12,6 +12,7 @@
 #include "model/config_data.h"
 #include "model/fixed_tables.h"
 #include "model/guild.h"
+#include "model/guild_commands.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -182,31 +183,31 @@ void PlayerCard::kick() {
     if (!manages(ownPost())) return toast(tr("只有会长和副会长可以进行此操作"));
     alertYesNo({.title = tr("踢出会员"),
                 .message = rte(tr("确定要将此人踢出公会吗?"), 25, color::white),
-                .onYes = [this] { act<rankings::Kick>(tr("踢出会员成功!")); }});
+                .onYes = [this] { act<KickMember>(tr("踢出会员成功!")); }});
 }
 
 void PlayerCard::demote() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
-    act<rankings::Demote>(tr("解除副会长成功!"));
+    act<DemoteDeputy>(tr("解除副会长成功!"));
 }
 
 void PlayerCard::appoint() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
-    act<rankings::Appoint>(tr("任命副会长成功!"));
+    act<AppointDeputy>(tr("任命副会长成功!"));
 }
 
 void PlayerCard::transfer() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     alertYesNo({.title = tr("转让公会"),
                 .message = rte(tr("确定要将公会转让给此人吗?"), 25, color::white),
-                .onYes = [this] { act<rankings::Transfer>(tr("转让公会成功")); }});
+                .onYes = [this] { act<HandOverLead>(tr("转让公会成功")); }});
 }
 
 template <class Action>
 void PlayerCard::act(std::string done) {
     requestAlert<Action>({uid_, guildId()}, [this, done = std::move(done)](const Action&) {
         toast(done);
-        if constexpr (std::is_same_v<Action, rankings::Transfer>)
+        if constexpr (std::is_same_v<Action, HandOverLead>)
             game_.user.postid = static_cast<int>(Post::ViceLeader);
         game_.services.get<GuildService>().reloadInfo({lifetime, [this] { backToMembers(); }});
     });
@@ -218,7 +219,7 @@ void PlayerCard::close() {
 }
 
 void PlayerCard::backToMembers() {
-    requestAlert<rankings::GuildMembers>({guildId()}, [this](const rankings::GuildMembers& list) {
+    requestAlert<ClubMembers>({guildId()}, [this](const ClubMembers& list) {
         Dialog::close();
         showDialog(route::ClubMemberView{list.members, 1});
     });

@@ -2,6 +2,7 @@
 
 #include "battle/fight_log.h"
 #include "core/command.h"
+#include "model/uinfo.h"
 
 namespace ember::shell {
 
@@ -21,8 +22,8 @@ using GuideSeen = Done<"viewGuide">;
 /// The player's record, as the server holds it.
 struct PlayerInfo {
     static constexpr std::string_view name = "getUinfo";
-    Value uinfo;
-    static PlayerInfo read(const Reply& reply) { return {need(reply, 2)}; }
+    Uinfo uinfo;
+    static PlayerInfo read(const Reply& reply) { return {Uinfo::from(need(reply, 2))}; }
 };
 
 /// What the server hears of the static tables and of a level gained; nothing of its answer is read.
@@ -46,13 +47,5 @@ struct SuitCounters {
     }
 };
 using SuitActivated = Done<"activeTz">;
-
-/// A boss sweep from the map, or a ticket used for one.
-struct Swept {
-    static constexpr std::string_view name = "pvbQuick";
-    battle::Prize prize;
-    static Swept read(const Reply& reply) { return {battle::readSinglePrize(reply)}; }
-};
-using SweepTicketUsed = Done<"useItem">;
 
 } // namespace ember::shell

@@ -9,6 +9,7 @@
 #include "contracts/guild.h"
 #include "contracts/home.h"
 #include "contracts/partners.h"
+#include "contracts/shell.h"
 #include "contracts/territory.h"
 #include "contracts/tutorials.h"
 #include "kit/kit.h"
@@ -33,6 +34,17 @@ Entry::Entry(GameParts& game, Guides& guides, Suits& suits)
     kit.stage.scene().attach(share(loading_->root()), zorder::loading);
     report(tr("正在初始化UI..."), 0);
     after(nextFrame, [this] { buildScreens(); });
+    // A step that throws, on data that no screen can show, would leave the loading screen standing for good.
+    kit.engine.dispatcher.failed.connect(lifetime, [this](const Error&) {
+        if (!ended_) fail();
+    });
+}
+
+void Entry::fail() {
+    ended_ = true;
+    kit.scheduler.unscheduleAllGlobal();
+    alertOk(tr("错误提示"), tr("进入游戏失败，请重新登录"),
+            [this] { game_.services.get<ShellService>().doExitGame(); });
 }
 
 void Entry::report(const std::string& status, double percent) {
@@ -92,6 +104,7 @@ void Entry::showAutoUI() {
     game_.services.get<HomeService>().deleteImg();
     game_.services.get<HomeService>().getRonglian();
     loading_.reset();
+    ended_ = true;
 
     const int stage = game_.user.newPlayerGuideStage;
     const bool startsTutorial = stage > 0 && stage < TutorialService::maxStage;

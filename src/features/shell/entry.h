@@ -9,7 +9,8 @@ namespace ember {
 class GameParts;
 
 /// The steps from an empty game scene to the home screen, behind the loading screen. There is no retry: when
-/// a step fails, the loading screen stays as it is.
+/// a request of a step is refused or lost, the loading screen stays as it is, under the channel's alert; an
+/// error on the way tells the player and leads back to the login.
 class Entry final : public Component {
 public:
     Entry(GameParts& game, Guides& guides, Suits& suits);
@@ -24,12 +25,14 @@ private:
     void fetchMarchLines();
     void showHome();
     void showAutoUI();
+    void fail();
 
     GameParts& game_;
     Guides& guides_;
     Suits& suits_;
     std::optional<LoadingScreen> loading_;
     bool hasBuiltScreens_ = false;
+    bool ended_ = false;
 };
 
 } // namespace ember

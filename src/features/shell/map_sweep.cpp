@@ -9,6 +9,7 @@
 #include "model/commands.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/use_item.h"
 #include "model/user.h"
 
 namespace ember {
@@ -36,7 +37,7 @@ void MapSweep::buyMopNum(int map) {
 }
 
 void MapSweep::useTicket(int map) {
-    requestAlert<shell::SweepTicketUsed>({item::sweepTicket}, [this, map](const shell::SweepTicketUsed&) {
+    requestAlert<UseItem>({item::sweepTicket}, [this, map](const UseItem&) {
         ++game_.user.pvb;
         toast(tr("使用成功"));
         game_.items.reduceItem(item::sweepTicket, 1);
@@ -46,7 +47,7 @@ void MapSweep::useTicket(int map) {
 }
 
 void MapSweep::sweep(int map) {
-    requestAlert<shell::Swept>({map}, [this](const shell::Swept& reply) {
+    requestAlert<battle::BossSweep>({map}, [this](const battle::BossSweep& reply) {
         const battle::Prize& prize = reply.prize;
         game_.services.get<FightService>().bookPrize(prize);
         game_.user.spendSweep();

@@ -8,50 +8,14 @@
 #include "features/shell/commands.h"
 #include "model/config_data.h"
 #include "model/ledger.h"
+#include "model/uinfo.h"
 #include "model/user.h"
 
 namespace ember {
 namespace {
 
-template <class T>
-struct Field {
-    std::string_view name;
-    T User::*member;
-};
-
-constexpr Field<Amount> amountFields[] = {
-    {"uid", &User::uid},       {"ucoin", &User::ucoin},   {"uexp", &User::uexp}, {"ug", &User::ug},
-    {"zhanli", &User::zhanli}, {"vippay", &User::vippay}, {"s1", &User::s1}};
-
-constexpr Field<int> integerFields[] = {{"guideIndex", &User::guideIndex},
-                                        {"guideIndex2", &User::guideIndex2},
-                                        {"guideIndex3", &User::guideIndex3},
-                                        {"guide", &User::newPlayerGuideStage},
-                                        {"sex", &User::usex},
-                                        {"bag", &User::bag},
-                                        {"umid", &User::umid},
-                                        {"ujob", &User::ujob},
-                                        {"ulv", &User::ulv},
-                                        {"pvb", &User::pvb},
-                                        {"pvbbuy", &User::pvbbuy},
-                                        {"pvequick", &User::pvequick},
-                                        {"buycoin", &User::buycoin},
-                                        {"mail", &User::mail},
-                                        {"nowchid", &User::uCheng},
-                                        {"selljob", &User::selljob},
-                                        {"showhpmp", &User::showHpMpValue}};
-
 constexpr int levelsWithNewSkill[] = {5, 10, 15, 20, 25, 30};
 constexpr int partnerLevel = 15;
-
-void copyFields(const Value& uinfo, User& user) {
-    for (const auto& [name, member] : amountFields) user.*member = uinfo[name].whole();
-    for (const auto& [name, member] : integerFields) user.*member = uinfo[name].integer();
-    user.vip = uinfo["vip"].key();
-    user.uname = uinfo["uname"].text();
-    user.rename = uinfo["rename"].integer() == 1;
-    user.sellstar2 = uinfo["sellstar2"].text();
-}
 
 void setExpBounds(const ConfigData& tables, User& user) {
     constexpr Amount boundWithoutTables = 240;
@@ -81,15 +45,14 @@ void PlayerSync::loadUinfo() {
                                {.onRefused = unmentioned});
 }
 
-void PlayerSync::onLoadUinfo(const Value& uinfo) {
+void PlayerSync::onLoadUinfo(const Uinfo& uinfo) {
     User& user = game_.user;
     const int levelBefore = user.ulv;
-    copyFields(uinfo, user);
+    uinfo.copyTo(user);
     // The player is the one who logged in: information about anyone else, or about no one, is a reply
     // that does not fit, and must not end the session.
     if (kit.session.uid != 0 && user.uid != kit.session.uid) {
-        if (uinfo["uid"].isGiven())
-            kit.errors.reportSkipped(Error("玩家信息不属于当前玩家: " + toText(user.uid)));
+        if (uinfo.hasUid) kit.errors.reportSkipped(Error("玩家信息不属于当前玩家: " + toText(user.uid)));
         user.uid = kit.session.uid;
     }
     kit.session.uid = user.uid;

@@ -5,13 +5,15 @@
 
 namespace ember {
 
+struct Uinfo;
+
 /// Copies the server's player information into the player record, and runs what a change of level sets off.
 class PlayerSync final : public Component {
 public:
     explicit PlayerSync(GameParts& game) : Component(game.kit), game_(game) {}
 
     void loadUinfo();
-    void onLoadUinfo(const Value& uinfo);
+    void onLoadUinfo(const Uinfo& uinfo);
 
 private:
     void changeLevel(int from, int to);

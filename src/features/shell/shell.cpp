@@ -1,5 +1,7 @@
 #include "features/shell/shell.h"
 
+#include <utility>
+
 #include "contracts/campaign.h"
 #include "contracts/chat.h"
 #include "contracts/client.h"
@@ -59,11 +61,16 @@ void Shell::doEnterGame() {
 }
 
 void Shell::doExitGame(const Leaving& leaving) {
-    request<Logout>({}, [this, leaving](const Logout&) {
+    // The callers have stopped every timer already, so a game that stayed after a lost or unreadable reply
+    // would stand still for good: the player leaves whatever the reply does, and the server forgets the old
+    // session at the next login anyway.
+    const auto leave = [this, leaving] {
+        if (std::exchange(leaving_, true)) return; // a second confirmation sent a second logout
         kit.scheduler.unscheduleAllGlobal();
         Client& client = game_.client; // which outlives the game, and this
         client.endGame({client.lifetime, [&client, leaving] { handOver(client, leaving); }});
-    });
+    };
+    request<Logout>({}, [leave](const Logout&) { leave(); }, {.onUnanswered = leave});
 }
 
 void Shell::onActive() {

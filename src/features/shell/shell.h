@@ -21,7 +21,7 @@ public:
     void onActive() override;
     void activityGuide() override { guides_.activityGuide(); }
 
-    void onLoadUinfo(const Value& uinfo) override { sync_.onLoadUinfo(uinfo); }
+    void onLoadUinfo(const Uinfo& uinfo) override { sync_.onLoadUinfo(uinfo); }
 
     void setMainHeaderVisible(bool visible) override;
     void refreshHeader() override;
@@ -69,6 +69,7 @@ private:
     std::optional<BottomBar> bar_;
     std::optional<MainHeader> header_;
     std::optional<Entry> entry_;
+    bool leaving_ = false;
 };
 
 } // namespace ember

@@ -6,8 +6,12 @@
 
 namespace ember {
 
-SuitRecipe suitRecipe(const ConfigData& tables, const Value& kind) {
-    const Value& row = tables.cfgTz[kind["eid"].whole()];
+SuitKind SuitKind::from(const Value& row) {
+    return {row["eid"].integer(), row["ename"].text(), row["lv"].integer(), row["ismain"].integer()};
+}
+
+SuitRecipe suitRecipe(const ConfigData& tables, int eid) {
+    const Value& row = tables.cfgTz[eid];
     return {{{item::redFragment, row["red"].whole(), "lbl_red"},
              {item::yellowFragment, row["yellow"].whole(), "lbl_yellow"},
              {item::blueFragment, row["blue"].whole(), "lbl_blue"}}};
@@ -65,6 +69,11 @@ std::string mainAttributeText(const ConfigData& tables, const Value& kind) {
 Equip previewOf(const Value& kind) {
     return std::make_shared<EquipRecord>(
         EquipRecord{.ceid = kind["eid"].integer(), .star = star::orange, .ismain = kind["ismain"].integer()});
+}
+
+Equip previewOf(const SuitKind& kind) {
+    return std::make_shared<EquipRecord>(
+        EquipRecord{.ceid = kind.eid, .star = star::orange, .ismain = kind.ismain});
 }
 
 std::string gainedText(const ConfigData& tables, const EquipRecord& piece) {

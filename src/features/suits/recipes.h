@@ -14,7 +14,18 @@ struct FragmentNeed {
 };
 using SuitRecipe = std::array<FragmentNeed, 3>;
 
-SuitRecipe suitRecipe(const ConfigData& tables, const Value& kind);
+/// A suit piece to forge, as its row of `cfgEquipSuit` describes it.
+struct SuitKind {
+    int eid = 0;
+    std::string ename;
+    int lv = 0;
+    int ismain = 0;
+
+    static SuitKind from(const Value& row);
+};
+
+/// Of the suit piece of that kind.
+SuitRecipe suitRecipe(const ConfigData& tables, int eid);
 /// The highest level first.
 Value::List forgeableSuits(const ConfigData& tables, int job, int level);
 
@@ -27,6 +38,7 @@ std::array<int, 2> artifactAttributes(int type);
 std::string mainAttributeText(const ConfigData& tables, const Value& kind);
 /// Enough of a piece of that kind for a slot to draw it.
 Equip previewOf(const Value& kind);
+Equip previewOf(const SuitKind& kind);
 /// The toast for a piece that has just been forged.
 std::string gainedText(const ConfigData& tables, const EquipRecord& piece);
 

@@ -21,20 +21,19 @@ EquipSuitForge::EquipSuitForge(GameParts& game)
 }
 
 void EquipSuitForge::onShow(const route::EquipSuitForge& args) {
-    recipe_ = suitRecipe(game_.tables, args.kind);
+    recipe_ = suitRecipe(game_.tables, args.kind.eid);
     kind_ = args.kind;
-    ui.label("lbl_title").setText(tr("{1}打造", kind_["ename"].text()));
+    ui.label("lbl_title").setText(tr("{1}打造", kind_.ename));
     game_.slots.setEquipImg(ui.panel("img_result"), previewOf(kind_), {.showLevel = false});
     for (const char* label : {"lbl_material_level", "lbl_result_level"})
-        ui.label(label).setText("Lv." + kind_["lv"].text());
+        ui.label(label).setText("Lv." + toText(kind_.lv));
     setMaterial(nullptr);
     drawFragments();
 }
 
 void EquipSuitForge::chooseMaterial() {
     const std::function<void(Equip)> onChosen = std::bind_front(&EquipSuitForge::setMaterial, this);
-    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_["eid"].integer(), kind_["lv"].integer(),
-                                                          {lifetime, onChosen});
+    game_.services.get<BagService>().doOpenMakeSuitOrange(kind_.eid, kind_.lv, {lifetime, onChosen});
 }
 
 void EquipSuitForge::setMaterial(Equip piece) {
@@ -59,7 +58,7 @@ void EquipSuitForge::forge() {
     if (std::ranges::any_of(recipe_, std::bind_front(&EquipSuitForge::lacks, this)))
         return toast(tr("合成用碎片数量不足"));
 
-    requestAlert<SuitForged>({kind_["eid"].whole(), material_->eid},
+    requestAlert<SuitForged>({kind_.eid, material_->eid},
                              [this, recipe = recipe_, material = material_->eid](const SuitForged& reply) {
                                  const Equip& forged = reply.equip;
                                  toast(gainedText(game_.tables, *forged), color::red);

@@ -10,8 +10,7 @@ namespace route {
 
 struct EquipSuitForge {
     static constexpr std::string_view name = "EquipSuitForge";
-    /// A row of `cfgEquipSuit`.
-    Value kind;
+    SuitKind kind;
 };
 
 } // namespace route
@@ -32,7 +31,7 @@ private:
     void replace(EquipId material, const Equip& forged);
 
     GameParts& game_;
-    Value kind_;
+    SuitKind kind_;
     SuitRecipe recipe_;
     Equip material_;
 };

@@ -27,11 +27,12 @@ void EquipSuitSelect::setItemInfo(const Ui& row, const Value& kind) {
     row.image("img_type").setPicture(typeTitlePicture(kind["etype"].integer()));
     row.label("lbl_name").setText("Lv." + kind["lv"].text() + " " + kind["ename"].text());
     row.label("lbl_main").setText(mainAttributeText(game_.tables, kind));
-    for (const FragmentNeed& need : suitRecipe(game_.tables, kind))
+    for (const FragmentNeed& need : suitRecipe(game_.tables, kind["eid"].integer()))
         row.label(need.label).setText(toText(need.count));
 
-    onClick(row.node("img_equip"), [this, kind] { showSubDialog(route::EquipBriefDetail{kind}); });
-    onClick(row.node("btn_forge"), [this, kind] { showDialog(route::EquipSuitForge{kind}); });
+    onClick(row.node("img_equip"),
+            [this, kind] { showSubDialog(route::EquipBriefDetail{EquipKind::from(kind)}); });
+    onClick(row.node("btn_forge"), [this, kind] { showDialog(route::EquipSuitForge{SuitKind::from(kind)}); });
 }
 
 } // namespace ember

@@ -65,7 +65,7 @@ public:
     }
 
     void openHomeState() override {
-        fetchHome([this](const territory::MyManor& read) { showDialog(read.state()); });
+        fetchHome([this](const territory::MyManor& read) { showDialog(territory::stateOf(read)); });
     }
 
     void openWishPool(Owned<void()> onClose) override {

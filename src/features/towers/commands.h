@@ -14,8 +14,6 @@ struct TowerState {
 };
 using CreateTower = TowerState<"createMyTower">;
 using RefreshTower = TowerState<"refreshTower">;
-/// After a fight, when the tower exists; any other answer is a refusal.
-using TowerInfo = TowerState<"getDarkTowerInfo">;
 
 /// Another player met in the tower, and the keys that they carry.
 struct PlayerById {
@@ -85,8 +83,6 @@ struct PowerBought {
         return {need(reply, 1).whole(), need(reply, 3).whole(), need(reply, 4).whole()};
     }
 };
-
-using PotionUsed = Done<"useItem">;
 
 /// Who beat each floor of the elite dungeon first.
 struct FirstKills {

@@ -120,7 +120,11 @@ void DarkTowerScreen::challenge(int slot) {
 /// After every fight, whatever its end: the server's state carries the stamina, the keys and the next event.
 void DarkTowerScreen::reread() {
     root().setVisible(isCurrent());
-    requestAlert<towers::TowerInfo>({}, [this](const towers::TowerInfo& info) { showState(info.state); });
+    // After a fight the tower exists: an answer without it is told as a refusal.
+    requestAlert<DarkTowerInfo>({}, [this](const DarkTowerInfo& info) {
+        if (info.tower) return showState(*info.tower);
+        if (!info.message.empty()) toast(info.message);
+    });
 }
 
 void DarkTowerScreen::buyKey() {

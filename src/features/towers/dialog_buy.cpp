@@ -6,6 +6,7 @@
 #include "kit/runs.h"
 #include "model/config_data.h"
 #include "model/item_store.h"
+#include "model/use_item.h"
 #include "model/user.h"
 
 namespace ember {
@@ -82,15 +83,13 @@ void DialogBuy::fillPotionRow(const Ui& row) {
 }
 
 void DialogBuy::usePotion(const Ui& row) {
-    requestAlert<towers::PotionUsed>({towers::staminaPotion},
-                                     [this, row = weakOf(row.root())](const towers::PotionUsed&) {
-                                         toast(tr("使用成功"));
-                                         game_.items.reduceItem(towers::staminaPotion, 1);
-                                         game_.items.setNeedRefresh();
-                                         if (const auto shown = row.lock()) fillPotionRow(*shown);
-                                         if (towers::TowerCounters* screen = screen_.get())
-                                             screen->usePowerBag(potionPoints);
-                                     });
+    requestAlert<UseItem>({towers::staminaPotion}, [this, row = weakOf(row.root())](const UseItem&) {
+        toast(tr("使用成功"));
+        game_.items.reduceItem(towers::staminaPotion, 1);
+        game_.items.setNeedRefresh();
+        if (const auto shown = row.lock()) fillPotionRow(*shown);
+        if (towers::TowerCounters* screen = screen_.get()) screen->usePowerBag(potionPoints);
+    });
 }
 
 } // namespace ember

@@ -149,7 +149,7 @@ void SkyTowerScreen::sweep() {
     const bool nothingBeaten = floorOf(myinfo_->frontier(3)) <= 1 && floorOf(myinfo_->frontier(2)) <= 1 &&
                                floorOf(myinfo_->frontier(1)) == 1;
     if (nothingBeaten) return toast(tr("击败至少一个BOSS后才可扫荡"));
-    showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, myinfo_->record});
+    showDialog(route::QuickBattle{route::QuickBattle::Mode::Elite, *myinfo_});
 }
 
 void SkyTowerScreen::challenge() {

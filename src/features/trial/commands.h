@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/trial/attempts.h"
+#include "features/trial/train_friend.h"
 #include "model/commands.h"
 
 namespace ember::trial {
@@ -8,8 +10,8 @@ namespace ember::trial {
 struct DailyAttempts {
     static constexpr std::string_view name = "udailyinfo";
     static bool accepts(int) { return true; }
-    Reply reply;
-    static DailyAttempts read(const Reply& reply) { return {reply}; }
+    TrialAttempts attempts;
+    static DailyAttempts read(const Reply& reply) { return {TrialAttempts::from(reply)}; }
 };
 
 /// The fights in which the player's partner helped others.
@@ -20,7 +22,11 @@ struct HelpHistory {
 };
 
 /// The friends whose partners may help in a trial, for the invitation dialog.
-using FriendOffers = Kept<"dailyFriendList">;
+struct FriendOffers {
+    static constexpr std::string_view name = "dailyFriendList";
+    std::vector<FriendOffer> offers;
+    static FriendOffers read(const Reply& reply) { return {need(reply, 1).listOf<FriendOffer>()}; }
+};
 using FriendHelp = Done<"friendHelp">;
 
 } // namespace ember::trial

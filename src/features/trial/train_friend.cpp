@@ -9,19 +9,11 @@
 
 namespace ember {
 
-/// A friend, with the power of the partner on offer.
-struct TrainFriend::Offer {
-    Amount uid;
-    std::string uname;
-    int ulv, ujob, sex;
-    Amount zhanli;
-
-    static Offer from(const Value& entry) {
-        const Value& info = entry["info"];
-        return {info["uid"].whole(),    info["uname"].text(),  info["ulv"].integer(),
-                info["ujob"].integer(), info["sex"].integer(), entry["zhanli"].whole()};
-    }
-};
+FriendOffer FriendOffer::from(const Value& entry) {
+    const Value& info = need(entry, "info");
+    return {need(info, "uid").whole(), info["uname"].text(),  info["ulv"].integer(),
+            info["ujob"].integer(),    info["sex"].integer(), entry["zhanli"].whole()};
+}
 
 TrainFriend::TrainFriend(GameParts& game)
     : Dialog(game.kit, "res/ui/training-invitefriend.json"), game_(game) {
@@ -33,14 +25,14 @@ TrainFriend::TrainFriend(GameParts& game)
 void TrainFriend::onShow(const route::TrainFriend& args) {
     shown_ = args;
     ui.label("lbl_hint").setText(tr("您可以邀请一名好友的{1}协助战斗", tr(trialKind(args.kind).name)));
-    const auto offers = args.friends[1].listOf<Offer>();
+    const std::vector<FriendOffer>& offers = args.offers;
     ui.node("lbl_nobody").setVisible(offers.empty());
     ui.list("list_friends").setRows(offers.size(), [this, offers](Node& row, std::size_t index) {
         fillRow(row, offers[index]);
     });
 }
 
-void TrainFriend::fillRow(const Ui& row, const Offer& offer) {
+void TrainFriend::fillRow(const Ui& row, const FriendOffer& offer) {
     row.label("lbl_name").setText("Lv." + toText(offer.ulv) + " " + offer.uname);
     row.image("item").setPicture(getUserHeadImg(offer.ujob, offer.sex));
     row.label("lbl_power").setText(tr("佣兵战力:{1}", offer.zhanli));
@@ -66,7 +58,7 @@ void TrainFriend::refresh() {
                                  [this, kind = shown_.kind](const trial::FriendOffers& offers) {
                                      // The dialog may have been opened for another trial meanwhile.
                                      if (kind == shown_.kind)
-                                         onShow({offers.reply, kind, shown_.mid, shown_.onAttempts});
+                                         onShow({offers.offers, kind, shown_.mid, shown_.onAttempts});
                                  });
 }
 
@@ -75,7 +67,7 @@ void TrainFriend::fight(const route::TrainFriend& trial) {
         game_.services.get<FightService>().coverDialog(root());
         request<trial::DailyAttempts>({}, [this, onAttempts](const trial::DailyAttempts& attempts) {
             close();
-            if (onAttempts) onAttempts(attempts.reply);
+            if (onAttempts) onAttempts(attempts.attempts);
         });
     };
     const int picture = game_.tables.cfgDaily.checked(trial.mid)["picindex"].integer();

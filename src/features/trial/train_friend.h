@@ -5,17 +5,29 @@
 namespace ember {
 class GameParts;
 
+/// A friend, with the power of the partner on offer.
+struct FriendOffer {
+    Amount uid = 0;
+    std::string uname;
+    int ulv = 0, ujob = 0, sex = 0;
+    Amount zhanli = 0;
+
+    static FriendOffer from(const Value& entry);
+};
+
+struct TrialAttempts;
+
 namespace route {
 
 /// The choice of a friend's partner to take into a trial.
 struct TrainFriend {
     static constexpr std::string_view name = "TrainFriend";
-    /// The reply to "dailyFriendList".
-    Reply friends;
+    /// From "dailyFriendList".
+    std::vector<FriendOffer> offers;
     int kind = 1;
     int mid = 0;
-    /// Gets the reply to "udailyinfo" once the fight has begun; may be left out.
-    Owned<void(const Reply&)> onAttempts;
+    /// Told the attempts left ("udailyinfo") once the fight has begun; may be left out.
+    Owned<void(const TrialAttempts&)> onAttempts;
 };
 
 } // namespace route
@@ -25,10 +37,8 @@ public:
     explicit TrainFriend(GameParts& game);
 
 private:
-    struct Offer;
-
     void onShow(const route::TrainFriend& args) override;
-    void fillRow(const Ui& row, const Offer& offer);
+    void fillRow(const Ui& row, const FriendOffer& offer);
     void confirm(const std::string& question, Callback onYes);
     void invite(Amount uid);
     void refresh();

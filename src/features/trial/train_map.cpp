@@ -57,7 +57,7 @@ void TrainMap::fillRow(const Ui& row, const Value& map) {
 void TrainMap::challenge(int mid) {
     requestAlert<trial::FriendOffers>(
         {shown_.kind}, [this, mid, asked = shown_](const trial::FriendOffers& offers) {
-            showDialog(route::TrainFriend{offers.reply, asked.kind, mid, asked.onAttempts});
+            showDialog(route::TrainFriend{offers.offers, asked.kind, mid, asked.onAttempts});
             close();
         });
 }

@@ -5,6 +5,8 @@
 namespace ember {
 class GameParts;
 
+struct TrialAttempts;
+
 namespace route {
 
 /// The maps of one kind of trial.
@@ -12,7 +14,7 @@ struct TrainMap {
     static constexpr std::string_view name = "TrainMap";
     int kind = 1;
     /// Handed on to `TrainFriend`.
-    Owned<void(const Reply&)> onAttempts;
+    Owned<void(const TrialAttempts&)> onAttempts;
 };
 
 } // namespace route

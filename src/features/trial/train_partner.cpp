@@ -36,11 +36,11 @@ TrainPartner::TrainPartner(GameParts& game) : Screen(game.kit, "res/ui/training.
 }
 
 void TrainPartner::onShow(const route::TrainPartner& args) {
-    const Reply& reply = args.attempts;
+    const TrialAttempts& attempts = args.attempts;
     remainNum_ = {};
-    if (!reply.ok()) return toast(reply.message());
-    weekParid_ = kindOpenOn(reply[1].integer());
-    remainNum_ = {reply[2].whole(), reply[3].whole(), reply[4].whole()};
+    if (!attempts.ok) return toast(attempts.message);
+    weekParid_ = kindOpenOn(attempts.weekday);
+    remainNum_ = attempts.left;
     select(weekParid_ == everyKind ? 1 : weekParid_);
 }
 
@@ -76,8 +76,8 @@ Amount TrainPartner::attemptsLeft() const {
 
 void TrainPartner::enter() {
     if (attemptsLeft() <= 0) return toast(tr("剩余次数不足"));
-    showDialog(
-        route::TrainMap{trainParid_, {lifetime, [this](const Reply& attempts) { onShow({attempts}); }}});
+    showDialog(route::TrainMap{trainParid_,
+                               {lifetime, [this](const TrialAttempts& attempts) { onShow({attempts}); }}});
 }
 
 void TrainPartner::parHistory() {

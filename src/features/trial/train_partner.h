@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/trial/attempts.h"
 #include "features/trial/trial_kinds.h"
 #include "kit/view.h"
 
@@ -11,8 +12,7 @@ namespace route {
 /// The partners' daily trial.
 struct TrainPartner {
     static constexpr std::string_view name = "TrainPartner";
-    /// The reply to "udailyinfo".
-    Reply attempts;
+    TrialAttempts attempts;
 };
 
 } // namespace route

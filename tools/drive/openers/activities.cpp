@@ -16,9 +16,8 @@ void addActivityOpeners(Openers& openers) {
         openers["Activity" + toText(number)] = [number](Driver& driver) {
             Params params;
             if (number == 8) params.emplace_back(0);
-            const Reply state = driver.ask("Act" + toText(number) + "Info", params);
-            if (state.result() != 0)
-                driver.game().services.get<ActivitiesService>().openActivity(number, state);
+            driver.game().services.get<ActivitiesService>().openActivity(driver.game().lifetime, number,
+                                                                         {.params = std::move(params)});
         };
     }
     openers["TaskGrow"] = [](Driver& driver) {

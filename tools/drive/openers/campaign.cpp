@@ -35,7 +35,7 @@ void addCampaignOpeners(Openers& openers) {
     };
     openers["BossFall"] = [](Driver& driver) {
         const Reply fought = driver.ask("pvb", {driver.game().user.umid});
-        driver.kit().dialogs.showDialog(route::BossFall{fought[1]["log"]});
+        driver.kit().dialogs.showDialog(route::BossFall::from(fought[1]["log"]));
     };
     openers["SweepBoss"] = [](Driver& driver) {
         driver.kit().dialogs.showDialog(route::SweepBoss{std::max(1, driver.game().user.bossesKilled())});

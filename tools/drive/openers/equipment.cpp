@@ -17,7 +17,8 @@ void addEquipmentOpeners(Openers& openers) {
         driver.kit().dialogs.showDialog(route::EquipDetail{heroWeapon(driver.game().items)});
     };
     openers["EquipBriefDetail"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::EquipBriefDetail{driver.game().tables.cfgEquipSuit.at(0)});
+        driver.kit().dialogs.showDialog(
+            route::EquipBriefDetail{EquipKind::from(driver.game().tables.cfgEquipSuit.at(0))});
     };
     openers["PetUpgrade"] = [](Driver& driver) {
         // Every button to it checks the same.

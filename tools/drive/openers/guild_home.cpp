@@ -6,6 +6,7 @@
 #include "features/guild/home/rules.h"
 #include "model/config_data.h"
 #include "model/guild.h"
+#include "model/guild_commands.h"
 #include "model/item_store.h"
 #include "model/user.h"
 
@@ -26,7 +27,7 @@ MyClub loadGuild(Driver& driver) {
 std::vector<ClubMemberEntry> membersOf(Driver& driver) {
     const MyClub club = loadGuild(driver);
     if (!club.isMember) return {};
-    return guild::ClubMembers::read(driver.ask("getClubMember", {club.record.cid})).members;
+    return ClubMembers::read(driver.ask("getClubMember", {club.record.cid})).members;
 }
 
 /// The first member who is not the player, else the player.

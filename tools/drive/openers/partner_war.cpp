@@ -9,10 +9,11 @@ using namespace ember;
 
 void addPartnerWarOpeners(Openers& openers) {
     openers["Petvpet"] = [](Driver& driver) {
-        driver.kit().screens.switchTo(route::Petvpet{driver.ask("getPetWars")});
+        driver.kit().screens.switchTo(route::Petvpet::from(driver.ask("getPetWars")));
     };
     openers["PetOrder"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::PetOrder{driver.ask("LookMyPet"), true});
+        driver.kit().dialogs.showDialog(
+            route::PetOrder{WarLineUp::from(need(driver.ask("LookMyPet"), 1)), true});
     };
 }
 

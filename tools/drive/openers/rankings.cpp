@@ -2,6 +2,7 @@
 #include "contracts/game_parts.h"
 #include "drive/driver.h"
 #include "drive/openers/openers.h"
+#include "model/rank_entry.h"
 
 namespace drive {
 
@@ -19,6 +20,11 @@ void addRankingOpeners(Openers& openers) {
         const Reply detail = driver.ask("getPvpDetail", {firstComputerPlayer});
         driver.kit().dialogs.showDialog(
             route::PvpDetail{.uid = firstComputerPlayer, .detail = PlayerDetail::read(detail)});
+    };
+    // As the arena's ranking button opens it.
+    openers["PvpRank"] = [](Driver& driver) {
+        const auto ranking = RankingReply<"getPvprank">::read(driver.ask("getPvprank"));
+        driver.kit().dialogs.showDialog(route::PvpRank{"pvp", ranking.entries});
     };
     openers["RankingUI"] = [](Driver& driver) {
         driver.kit().screens.switchTo(route::RankingUI{TopRankings::read(driver.ask("TopTop"))});

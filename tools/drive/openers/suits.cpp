@@ -15,8 +15,8 @@ using namespace ember;
 void addSuitOpeners(Openers& openers) {
     openers["EquipSuitForge"] = [](Driver& driver) {
         const GameParts& game = driver.game();
-        driver.kit().dialogs.showDialog(
-            route::EquipSuitForge{forgeableSuits(game.tables, game.user.ujob, game.user.ulv).at(0)});
+        driver.kit().dialogs.showDialog(route::EquipSuitForge{
+            SuitKind::from(forgeableSuits(game.tables, game.user.ujob, game.user.ulv).at(0))});
     };
     openers["EquipSuitActivate"] = [](Driver& driver) {
         // As the fight would ask it: the level of the worn weapon, and the name of its suit.

@@ -23,7 +23,7 @@ T readOf(Driver& driver, Params params = {}) {
 
 void addManorOpeners(Openers& openers) {
     openers["ThroneState"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(readOf<territory::MyManor>(driver).state());
+        driver.kit().dialogs.showDialog(territory::stateOf(readOf<territory::MyManor>(driver)));
     };
     openers["ThroneUpgrade"] = [](Driver& driver) {
         const ManorInfo manor = readOf<territory::MyManor>(driver).home.manor;

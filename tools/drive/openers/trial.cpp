@@ -9,10 +9,11 @@ using namespace ember;
 
 void addTrialOpeners(Openers& openers) {
     openers["TrainPartner"] = [](Driver& driver) {
-        driver.kit().screens.switchTo(route::TrainPartner{driver.ask("udailyinfo")});
+        driver.kit().screens.switchTo(route::TrainPartner{TrialAttempts::from(driver.ask("udailyinfo"))});
     };
     openers["TrainFriend"] = [](Driver& driver) {
-        driver.kit().dialogs.showDialog(route::TrainFriend{driver.ask("dailyFriendList", {1}), 1, 101});
+        driver.kit().dialogs.showDialog(
+            route::TrainFriend{need(driver.ask("dailyFriendList", {1}), 1).listOf<FriendOffer>(), 1, 101});
     };
 }
 

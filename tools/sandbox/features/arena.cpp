@@ -83,7 +83,7 @@ void sendRewards(Call& call, Standing& mine) {
 }
 
 /// Everything about a fight for the defence list, and its log for the replay.
-void noteDefence(Call& call, Standing& mine, const Player& attacker, const Fight& fought, Amount change) {
+void noteDefence(Standing& mine, const Player& attacker, const Fight& fought, Amount change, double when) {
     const std::string logid = std::to_string(mine.nextLog++);
     mine.logs[logid] = singleFightReply("pvpReplay", fought);
     const int result = fought.outcome == Outcome::Won ? 1 : fought.outcome == Outcome::Lost ? 0 : 2;
@@ -94,7 +94,7 @@ void noteDefence(Call& call, Standing& mine, const Player& attacker, const Fight
         {"puid", attacker.uid},
         {"result", result},
         {"logid", logid},
-        {"time", timeText(call.realm.now())},
+        {"time", timeText(when)},
         {"score", std::abs(change)}};
     mine.defences.insert(mine.defences.begin(), std::move(entry));
     while (std::ssize(mine.defences) > keptDefences) {
@@ -120,7 +120,8 @@ std::vector<Amount> nearest(Call& call, std::size_t count) {
 /// The computer players near the player's score attack while the player is away.
 void suffer(Call& call, Standing& mine) {
     const double now = call.realm.now();
-    if (mine.lastAttack <= 0) mine.lastAttack = now;
+    // The player has stood on the ladder for a while before first looking: its last attacks are on record.
+    if (mine.lastAttack <= 0) mine.lastAttack = now - mostAttacks * attackPause;
     for (int attacks = 0; mine.lastAttack + attackPause <= now; mine.lastAttack += attackPause) {
         if (++attacks > mostAttacks) {
             mine.lastAttack = now;
@@ -142,7 +143,7 @@ void suffer(Call& call, Standing& mine) {
                                                                 : 0;
         setScore(call.realm, call.player.uid, own + change);
         setScore(call.realm, attacker.uid, theirs - change);
-        noteDefence(call, mine, attacker, fought, change);
+        noteDefence(mine, attacker, fought, change, mine.lastAttack + attackPause);
     }
 }
 

@@ -162,6 +162,31 @@ Json challenge(Call& call) {
     return multiFightReply("PetWars", fights);
 }
 
+/// The best twenty of the ladder: the computer-made teams, with the player in its own place among them.
+Json ranking(Call& call) {
+    constexpr int listed = 20;
+    const int own = stateOf<War>(call.player).rank;
+    Json list = Json::array();
+    for (int rank = 1, team = 1; rank <= listed; ++rank) {
+        if (rank == own) {
+            Amount teamPower = 0;
+            for (const Amount id : lineUp(call.player))
+                teamPower += worthOf(partnerFighter(call.realm, call.player, id).stats);
+            list.push_back({{"uid", call.player.uid},
+                            {"ujob", call.player.ujob},
+                            {"sex", call.player.sex},
+                            {"ulv", call.player.ulv},
+                            {"uname", call.player.uname},
+                            {"zhanli", teamPower}});
+            continue;
+        }
+        Json entry = opponent(team++);
+        entry["zhanli"] = entry["petzhanli"];
+        list.push_back(std::move(entry));
+    }
+    return success(list);
+}
+
 } // namespace
 
 void addPartnerWar(Handlers& handlers) {
@@ -171,8 +196,8 @@ void addPartnerWar(Handlers& handlers) {
     handlers.player["changePet"] = changeOrder;
     handlers.player["LookOtherPet"] = scout;
     handlers.player["PetWars"] = challenge;
-    for (const char* list : {"getPetWarsRank", "getPetHistoryList"})
-        handlers.player[list] = [](Call&) { return success(Json::array()); };
+    handlers.player["getPetWarsRank"] = ranking;
+    handlers.player["getPetHistoryList"] = [](Call&) { return success(Json::array()); };
 }
 
 } // namespace sandbox

@@ -75,6 +75,8 @@ void seedArena(Realm& realm, const std::string& resourceFolder) {
             ladder.seasonStart[uid] = each.value().get<Amount>();
     }
     ladder.scores = ladder.seasonStart;
+    // The world has played a season before this one: its final ranking is what the seeded scores stood at.
+    closeSeason(realm, ladder);
     ladder.season = seasonOf(realm.now());
 }
 

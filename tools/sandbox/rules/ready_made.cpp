@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/rules.h"
+#include "sandbox/rules/friendships.h"
 #include "sandbox/rules/homes.h"
 #include "sandbox/rules/manor_upkeep.h"
 #include "sandbox/rules/war_reports.h"
@@ -127,6 +128,18 @@ void addLateItems(const Realm& realm, Player& player) {
         grant(realm, player, {{100 * kind + 1, 30}, {100 * kind + kind + 2, 4}});
 }
 
+/// The computer players nearest the player's level become its friends, as old companions would be.
+void befriendPeers(Realm& realm, Player& player, std::size_t count) {
+    std::vector<std::pair<int, Amount>> peers;
+    for (const auto& [uid, other] : realm.world.players) {
+        if (other.account.empty() && other.ujob != 0)
+            peers.emplace_back(std::abs(other.ulv - player.ulv), uid);
+    }
+    std::ranges::sort(peers);
+    for (std::size_t each = 0; each < std::min(count, peers.size()); ++each)
+        befriend(player, realm.world.players.at(peers[each].second));
+}
+
 } // namespace
 
 void makeMid(Realm& realm, Player& player) {
@@ -187,6 +200,7 @@ void makeLate(Realm& realm, Player& player) {
     giveHome(realm, player, lateHome.x, lateHome.y);
     seedWarSamples(realm, player);
     batterHome(realm, player);
+    befriendPeers(realm, player, 3);
     for (int count = bagCount(player); count < player.bag; ++count)
         give(player, rollPiece(realm, 65 + 5 * (count % 4), count % (quality::orange + 1)));
 }

@@ -15,7 +15,9 @@ void seedStandings(Realm& realm, const std::string& resourceFolder) {
     for (const Json& each : chain.value("bosses", Json::array()))
         boss.bosses.push_back({each.value("name", ""), each.value("lv", 1), each.value("zhanli", Amount{0})});
     boss.fightEvery = chain.value("computerFightsEvery", 1800.0);
-    boss.lastComputerFight = realm.now();
+    // The server's players have fought the boss for a while before anyone looks.
+    constexpr double earlierFights = 10;
+    boss.lastComputerFight = realm.now() - earlierFights * boss.fightEvery;
 }
 
 } // namespace sandbox

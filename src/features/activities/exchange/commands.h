@@ -3,6 +3,7 @@
 #include "core/command.h"
 #include "core/text.h"
 #include "model/item_store.h"
+#include "model/uinfo.h"
 
 namespace ember::exchange {
 
@@ -11,8 +12,10 @@ struct CoinPurchase {
     static constexpr std::string_view name = "buyCoin";
     static constexpr std::array<std::string_view, 1> sentAs{"buyCoinAll"};
     Amount coins = 0;
-    Value uinfo;
-    static CoinPurchase read(const Reply& reply) { return {need(reply, 1).whole(), need(reply, 2)}; }
+    Uinfo uinfo;
+    static CoinPurchase read(const Reply& reply) {
+        return {need(reply, 1).whole(), Uinfo::from(need(reply, 2))};
+    }
 };
 
 /// Catalogue goods for reputation ("itemChange") or for guild contribution ("changeItemByDonate").

@@ -4,13 +4,6 @@
 
 namespace ember::gifts {
 
-/// The next level gift claimed.
-struct LevelGiftClaim {
-    static constexpr std::string_view name = "getAct9award";
-    std::vector<RewardItem> rewards;
-    static LevelGiftClaim read(const Reply& reply) { return {need(reply, 1).listOf<RewardItem>()}; }
-};
-
 /// One good of the points exchange bought: [slot from 1].
 struct ExchangePurchase {
     static constexpr std::string_view name = "buyAct5Item";

@@ -17,6 +17,7 @@
 #include "model/equipment.h"
 #include "model/fixed_tables.h"
 #include "model/ledger.h"
+#include "model/level_reward_claim.h"
 #include "model/user.h"
 
 namespace ember {
@@ -29,13 +30,6 @@ constexpr int vipLevel = 24;
 constexpr int vipGift = 8;
 constexpr double vipHintSize = 22;
 
-/// The state that a claim fetches again.
-struct LevelGiftState {
-    static constexpr std::string_view name = "Act9Info";
-    route::LevelGifts gifts;
-    static LevelGiftState read(const Reply& reply) { return {route::LevelGifts::from(reply)}; }
-};
-
 std::string qualityText(const Lang& tr, int star, int advp) {
     if (advp > 1000) return tr("双属性神器");
     if (advp > 0) return tr("神器");
@@ -43,18 +37,6 @@ std::string qualityText(const Lang& tr, int star, int advp) {
 }
 
 } // namespace
-
-route::LevelGifts route::LevelGifts::from(const Reply& reply) {
-    LevelGifts gifts{.claimed = need(reply, 1).integer(), .reached = reply[2].integer()};
-    for (const Value& entry : reply[3].items()) {
-        const Value& count = entry["count"];
-        gifts.next.push_back({.itemid = entry["itemid"].integer(),
-                              .count = count.whole(),
-                              .kind = count["eid"].key(),
-                              .advp = count["advp"].integer()});
-    }
-    return gifts;
-}
 
 LevelGiftsDialog::LevelGiftsDialog(GameParts& game) : Dialog(game.kit, "res/ui/activity9.json"), game_(game) {
     onClick("btn_claim", [this] { claim(); });
@@ -141,16 +123,16 @@ void LevelGiftsDialog::drawHints() {
 }
 
 void LevelGiftsDialog::claim() {
-    requestAlert<gifts::LevelGiftClaim>({}, [this, vip = hasVipPoints_](const gifts::LevelGiftClaim& claim) {
-        game_.ledger.addItemArr(claim.rewards);
+    requestAlert<LevelRewardClaim>({}, [this, vip = hasVipPoints_](const LevelRewardClaim& claim) {
+        game_.ledger.addItemArr(claim.items);
         if (vip) {
             toast(tr("获得VIP积分100"));
             game_.ledger.loadUinfo();
         }
-        requestAlert<LevelGiftState>(
+        requestAlert<LevelRewards>(
             {},
-            [this](const LevelGiftState& state) {
-                gifts_ = state.gifts;
+            [this](const LevelRewards& rewards) {
+                gifts_ = route::LevelGifts::of(rewards);
                 if (gifts_.claimed < route::LevelGifts::gifts) return draw();
                 toast(tr("您已经全部领取活动奖励"));
                 Dialog::close();

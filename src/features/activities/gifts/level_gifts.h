@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/view.h"
+#include "model/level_rewards.h"
 
 namespace ember {
 
@@ -13,20 +14,17 @@ struct LevelGifts {
     static constexpr std::string_view name = "Activity9";
     static constexpr int gifts = 14;
 
-    /// What the next gift holds: an item, or a piece of the template `kind`.
-    struct Reward {
-        int itemid = 0;
-        Amount count = 0;
-        ServerKey kind;
-        int advp = 0;
-    };
+    using Reward = LevelRewards::Reward;
     int claimed = 0;
     int reached = 0;
     std::vector<Reward> next;
 
     bool isDue() const { return claimed < reached; }
     /// The reply to "Act9Info".
-    static LevelGifts from(const Reply& reply);
+    static LevelGifts from(const Reply& reply) { return of(LevelRewards::read(reply)); }
+    static LevelGifts of(const LevelRewards& rewards) {
+        return {rewards.claimed, rewards.reached, rewards.next};
+    }
 };
 
 } // namespace route

@@ -16,37 +16,13 @@
 namespace ember {
 namespace {
 
-constexpr std::array<Amount, route::PointsExchange::slots> prices{100, 500, 100};
 constexpr double restockSeconds = 7200;
-
-/// The goods once more, after a restock.
-struct ExchangeState {
-    static constexpr std::string_view name = "Act5Info";
-    route::PointsExchange exchange;
-    static ExchangeState read(const Reply& reply) { return {route::PointsExchange::from(reply)}; }
-};
 
 std::string named(std::string_view prefix, std::size_t slot) {
     return std::string(prefix) + toText(slot + 1);
 }
 
 } // namespace
-
-route::PointsExchange route::PointsExchange::from(const Reply& reply) {
-    PointsExchange exchange{.points = need(reply, 1)["v1"].whole(), .secondsLeft = reply[2].number()};
-    const Value& goods = reply[3];
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-        const std::size_t first = 2 + 3 * slot;
-        const Value& restock = goods["time" + toText(slot + 1)];
-        exchange.goods[slot] = {.price = prices[slot],
-                                .itemid = goods["v" + toText(first)].integer(),
-                                .count = goods["v" + toText(first + 1)].whole(),
-                                .stock = goods["v" + toText(first + 2)].whole(),
-                                // A slot without its time is on sale.
-                                .restock = restock.isAbsent() ? -1 : restock.number()};
-    }
-    return exchange;
-}
 
 PointsExchangeDialog::PointsExchangeDialog(GameParts& game)
     : Dialog(game.kit, "res/ui/activity5.json"), game_(game) {
@@ -114,7 +90,7 @@ void PointsExchangeDialog::drawSlot(std::size_t slot) {
 
 void PointsExchangeDialog::askAgain() {
     asked_ = true;
-    requestAlert<ExchangeState>({}, [this](const ExchangeState& state) {
+    requestAlert<PointsExchangeInfo>({}, [this](const PointsExchangeInfo& state) {
         exchange_ = state.exchange;
         draw();
     });
@@ -146,7 +122,7 @@ void PointsExchangeDialog::tick() {
         }
     }
     if (restocked)
-        requestAlert<ExchangeState>({}, [this](const ExchangeState& state) {
+        requestAlert<PointsExchangeInfo>({}, [this](const PointsExchangeInfo& state) {
             exchange_ = state.exchange;
             draw();
         });

@@ -38,13 +38,6 @@ void showAsBanner(Ui& parts) {
     parts.node("lbl_caption").setVisible(false);
 }
 
-/// Only a success opens an activity from the dialog.
-struct ActivityReady {
-    static constexpr std::string_view name = "Act1Info";
-    Reply reply;
-    static ActivityReady read(const Reply& reply) { return {reply}; }
-};
-
 } // namespace
 
 std::vector<GiftEntry> bannersOf(const GiftList& gifts) {
@@ -122,17 +115,15 @@ void Banners::setMonthItemInfo(Node& row) {
 }
 
 void Banners::openActivity(int number) {
-    const std::string command = "Act" + toText(number) + "Info";
-    const Params params = hub::activityParams(number, kit.session.platformName);
-    const auto open = [this, number](const Reply& state) {
+    const auto onOpen = [this, number] {
         if (number == hub::countedActivity) ++game_.services.get<HubCounters>().fifthActivityOpened;
-        game_.services.get<ActivitiesService>().openActivity(number, state);
     };
-    if (host_ == Host::Screen)
-        return requestAs<ActivityState>(
-            command, params, [open](const ActivityState& state) { open(state.reply); }, {Loading::AtOnce});
-    requestAs<hub::ActivityReady>(
-        command, params, [open](const hub::ActivityReady& state) { open(state.reply); }, {Loading::AtOnce});
+    // Only a success opens an activity from the dialog.
+    game_.services.get<ActivitiesService>().openActivity(
+        lifetime, number,
+        {.params = hub::activityParams(number, kit.session.platformName),
+         .onlySuccess = host_ != Host::Screen,
+         .onOpen = {lifetime, onOpen}});
 }
 
 void Banners::followShortcut(int gid) {

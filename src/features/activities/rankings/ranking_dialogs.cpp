@@ -188,11 +188,11 @@ void Activity4::fillOpen(const Ui& row, const TreasureMap& map) {
 void Activity4::go(const TreasureMap& map) {
     close();
     if (!game_.passes(gate::manor)) return;
-    requestAlert<activities::MyManor>({}, [this, map](const activities::MyManor& reply) {
+    requestAlert<MyManor>({}, [this, map](const MyManor& reply) {
         if (!reply.home.isBuilt()) return switchTo(route::ThroneMy{reply.home});
         const ManorInfo manor = reply.home.manor;
         game_.user.throneRes = ThroneRes{manor.food, manor.wood, manor.iron, true};
-        requestAlert<activities::OwnMarches>({}, [this, map, manor](const activities::OwnMarches& own) {
+        requestAlert<OwnMarches>({}, [this, map, manor](const OwnMarches& own) {
             switchTo(route::ThroneMap{.marches = own.marches, .manor = manor});
             if (game_.user.ulv < taskBarLevel) game_.services.get<CampaignService>().refreshtask();
             onTheMap(map);

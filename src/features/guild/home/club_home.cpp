@@ -8,6 +8,7 @@
 #include "kit/animation.h"
 #include "kit/time_format.h"
 #include "model/guild.h"
+#include "model/guild_commands.h"
 #include "model/ledger.h"
 #include "model/user.h"
 
@@ -80,7 +81,7 @@ void ClubHome::showNews() {
 
 void ClubHome::viewMember() {
     if (!game_.guild.sysclub) return;
-    request<guild::ClubMembers>({game_.guild.sysclub->cid}, [this](const guild::ClubMembers& list) {
+    request<ClubMembers>({game_.guild.sysclub->cid}, [this](const ClubMembers& list) {
         showDialog(route::ClubMemberView{list.members, 1});
     });
 }
@@ -112,9 +113,8 @@ void ClubHome::ranking() {
 
 void ClubHome::viewBoss() {
     if (!game_.guild.sysclub) return;
-    request<guild::ClubMembers>({game_.guild.sysclub->cid}, [this](const guild::ClubMembers& reply) {
-        showDialog(route::ClubBoss{reply.members});
-    });
+    request<ClubMembers>({game_.guild.sysclub->cid},
+                         [this](const ClubMembers& reply) { showDialog(route::ClubBoss{reply.members}); });
 }
 
 void ClubHome::openBoss() {

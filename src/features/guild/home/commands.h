@@ -52,22 +52,10 @@ struct ClubRank {
     static ClubRank read(const Reply& reply) { return {need(reply, 1).listOf<ClubRankRow>()}; }
 };
 
-struct ClubMembers {
-    static constexpr std::string_view name = "getClubMember";
-    std::vector<ClubMemberEntry> members;
-    static ClubMembers read(const Reply& reply) { return {need(reply, 1).listOf<ClubMemberEntry>()}; }
-};
-
 using ExitClub = Done<"exitClub">;
 using DelClub = Done<"delClub">;
 using ClubAdmin = Done<"clubAdmin">;
 using SetClubNote = Done<"setClubNote">;
-
-/// The member card's actions, each with the member's id and the guild's.
-using DelMember = Done<"delMember">;
-using UpMember = Done<"upMember">;
-using DownMember = Done<"downMember">;
-using ChangeClub = Done<"changeClub">;
 
 /// A gift of equipment: the gifts sent today, this one counted.
 struct SendEquip {

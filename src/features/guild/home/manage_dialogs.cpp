@@ -6,7 +6,9 @@
 #include "kit/runs.h"
 #include "model/colors.h"
 #include "model/guild.h"
+#include "model/guild_commands.h"
 #include "model/portraits.h"
+#include "model/user.h"
 
 namespace ember {
 namespace {
@@ -67,24 +69,24 @@ void ClubMemberViewDetail::kick() {
     if (!manages(ownPost())) return toast(tr("只有会长和副会长可以进行此操作"));
     alertYesNo({.title = tr("踢出会员"),
                 .message = rte(tr("确定要将此人踢出公会吗?"), 25, color::white),
-                .onYes = [this] { act<guild::DelMember>(tr("踢出会员成功!")); }});
+                .onYes = [this] { act<KickMember>(tr("踢出会员成功!")); }});
 }
 
 void ClubMemberViewDetail::appoint() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
-    act<guild::UpMember>(tr("任命副会长成功!"));
+    act<AppointDeputy>(tr("任命副会长成功!"));
 }
 
 void ClubMemberViewDetail::demote() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
-    act<guild::DownMember>(tr("解除副会长成功!"));
+    act<DemoteDeputy>(tr("解除副会长成功!"));
 }
 
 void ClubMemberViewDetail::transfer() {
     if (ownPost() != Post::Leader) return toast(tr("只有会长可以进行此操作"));
     alertYesNo({.title = tr("转让公会"),
                 .message = rte(tr("确定要将公会转让给此人吗?"), 25, color::white),
-                .onYes = [this] { act<guild::ChangeClub>(tr("转让公会成功")); }});
+                .onYes = [this] { act<HandOverLead>(tr("转让公会成功")); }});
 }
 
 template <class Action>
@@ -92,13 +94,16 @@ void ClubMemberViewDetail::act(std::string done) {
     const Amount cid = game_.guild.myclub ? game_.guild.myclub->cid : 0;
     requestAlert<Action>({member_.uid, cid}, [this, done = std::move(done)](const Action&) {
         toast(done);
+        // As on the player card: the player's own post is known before the guild is read again.
+        if constexpr (std::is_same_v<Action, HandOverLead>)
+            game_.user.postid = static_cast<int>(Post::ViceLeader);
         game_.services.get<GuildService>().reloadInfo({lifetime, [this] { close(); }});
     });
 }
 
 void ClubMemberViewDetail::close() {
     const Amount cid = game_.guild.myclub ? game_.guild.myclub->cid : 0;
-    requestAlert<guild::ClubMembers>({cid}, [this](const guild::ClubMembers& list) {
+    requestAlert<ClubMembers>({cid}, [this](const ClubMembers& list) {
         Dialog::close();
         showDialog(route::ClubMemberView{list.members, 1});
     });

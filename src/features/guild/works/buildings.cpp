@@ -95,8 +95,7 @@ const ClubStatueEntry* findStatue(const std::vector<ClubStatueEntry>& statues, i
 
 ClubStatues::ClubStatues(GameParts& game) : Dialog(game.kit, "res/ui/club_statues.json"), game_(game) {
     ui.list("list_build").setModel(kit.engine.layouts.load("res/ui/club_statues_item.json"));
-    root().run(act::forever(
-        act::sequence({act::delay(1), act::call([this] { cdtime_ = std::max(0.0, cdtime_ - 1); })})));
+    every(1, root(), [this] { cdtime_ = std::max(0.0, cdtime_ - 1); });
 }
 
 void ClubStatues::onShow(const route::ClubStatues& args) {
@@ -217,7 +216,7 @@ ClubDonate::ClubDonate(GameParts& game) : Dialog(game.kit, "res/ui/club_donate.j
                                                                      setStartMInfo(startm_);
                                                                  }}});
     });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 ClubStatues* ClubDonate::grid() const {
@@ -509,19 +508,18 @@ void ClubDonate::place() {
     const ClubStatueEntry statue = detail_.statue;
     close();
     kit.dialogs.closeDialog(route::ClubStatues::name);
-    requestAlert<works::Manor>({}, [this, statue](const works::Manor& manor) {
+    requestAlert<MyManor>({}, [this, statue](const MyManor& manor) {
         if (!manor.home.isBuilt()) return switchTo(route::ThroneMy{manor.home});
         game_.user.throneRes =
             ThroneRes{manor.home.manor.food, manor.home.manor.wood, manor.home.manor.iron, true};
-        requestAlert<works::MoveLines>(
-            {}, [this, statue, home = manor.home.manor](const works::MoveLines& lines) {
-                switchTo(route::ThroneMap{
-                    .marches = lines.marches,
-                    .manor = home,
-                    .guideFlag = false,
-                    .placing = route::ThroneMap::Placing{statue.order, {statue.x, statue.y}}});
-                if (game_.user.ulv < taskBarLevel) game_.services.get<CampaignService>().refreshtask();
-            });
+        requestAlert<OwnMarches>({}, [this, statue, home = manor.home.manor](const OwnMarches& lines) {
+            switchTo(
+                route::ThroneMap{.marches = lines.marches,
+                                 .manor = home,
+                                 .guideFlag = false,
+                                 .placing = route::ThroneMap::Placing{statue.order, {statue.x, statue.y}}});
+            if (game_.user.ulv < taskBarLevel) game_.services.get<CampaignService>().refreshtask();
+        });
     });
 }
 

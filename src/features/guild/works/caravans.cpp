@@ -36,7 +36,7 @@ ClubEscort::ClubEscort(GameParts& game) : Dialog(game.kit, "res/ui/club_escort.j
             {}, [this](const CaravanTargets& targets) { showDialog(route::ClubAttack{targets}); });
     });
     onClick("btn_help", [this] { showSubDialog(route::HelpDialog{"helpClubEscort"}); });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 void ClubEscort::onShow(const route::ClubEscort& args) {

@@ -4,6 +4,7 @@
 #include "model/guild.h"
 #include "model/guild_works.h"
 #include "model/item_store.h"
+#include "model/manor_commands.h"
 #include "model/marches.h"
 #include "model/world_cell.h"
 
@@ -94,25 +95,6 @@ struct UpgradeHall {
 };
 
 using CancelCooldown = Done<"cancelDonateCD">;
-
-/// The player's home; any result but 0 is an answer, and only 1 brings a home.
-struct Manor {
-    static constexpr std::string_view name = "getMyManor";
-    static bool accepts(int result) { return result != 0; }
-    HomeState home;
-    static Manor read(const Reply& reply) {
-        HomeState home{.stage = reply.result()};
-        if (home.isBuilt()) home.manor = ManorInfo::from(need(reply, 1));
-        if (home.stage == HomeState::Building) home.buildLeft = reply[1].number();
-        return {home};
-    }
-};
-
-struct MoveLines {
-    static constexpr std::string_view name = "getMoveLine";
-    std::vector<OwnMarch> marches;
-    static MoveLines read(const Reply& reply) { return {readOwnMarches(need(reply, 1))}; }
-};
 
 // Worship and blessings
 

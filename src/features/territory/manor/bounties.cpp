@@ -23,7 +23,7 @@ constexpr double rowText = 20, alertText = 25;
 RedemptionDialog::RedemptionDialog(GameParts& game)
     : Dialog(game.kit, "res/ui/throne-redemption.json"), game_(game), map_(game) {
     ui.list("lv_requests").setModel(kit.engine.layouts.load("res/ui/throne-redemption-item.json"));
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 void RedemptionDialog::onShow(const route::ThroneRedemption& args) {

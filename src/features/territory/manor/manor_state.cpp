@@ -70,7 +70,7 @@ ManorState::ManorState(GameParts& game)
     for (int row = 1; row <= 3; ++row) onClick(tipRows[row - 1], [this, row] { reavealTip(row); });
     onClick("pnl_tip", [this] { hideTip(); });
     onClick("pnl_back", [this] { hideTip(); });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 Amount ManorState::maxHpOf(int level) const {

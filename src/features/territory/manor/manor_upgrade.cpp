@@ -26,11 +26,11 @@ std::string plus(const Value& now, const Value& next, std::string_view column) {
 ManorUpgrade::ManorUpgrade(GameParts& game)
     : Dialog(game.kit, "res/ui/throne-upgrade.json"), game_(game), map_(game) {
     onClick("btn_upgrade", [this] { upgrade(); });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] {
-                                               if (countdown_ <= 0) return;
-                                               --countdown_;
-                                               ui.label("lbl_time").setText(timeFormatNumber(countdown_));
-                                           })})));
+    every(1, root(), [this] {
+        if (countdown_ <= 0) return;
+        --countdown_;
+        ui.label("lbl_time").setText(timeFormatNumber(countdown_));
+    });
 }
 
 void ManorUpgrade::onShow(const route::ThroneUpgrade& args) {

@@ -99,7 +99,7 @@ PrisonDialog::PrisonDialog(GameParts& game)
         showDialog(route::PartnerSkill{entry->mercenary});
     });
     onClick("btn_action", [this] { act(); });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 void PrisonDialog::onShow(const route::ThronePrison& args) {
@@ -208,7 +208,7 @@ LostMercenaryDialog::LostMercenaryDialog(GameParts& game)
         if (!entry || entry->reward != PrisonEntry::None) return;
         showDialog(route::ThroneRedeem{*entry, {lifetime, [this, pid = entry->pid] { sendOffer(pid); }}});
     });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 void LostMercenaryDialog::onShow(const route::ThroneLostMercenary& args) {

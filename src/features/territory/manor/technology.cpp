@@ -146,8 +146,10 @@ void TechnologyList::startCountdown(Node& icon, const TechEntryPtr& entry) {
         }
         if (entry->tsleft == 0) finish(entry);
     };
-    icon.stopActions();
-    icon.run(act::forever(act::sequence({act::delay(1), act::call(tick)})));
+    std::erase_if(countdowns_, [](const auto& each) { return !each.second.isRunning(); });
+    Timer& countdown = countdowns_[&icon];
+    countdown.cancel();
+    countdown = every(1, icon, tick);
 }
 
 void TechnologyList::finish(const TechEntryPtr& entry) {

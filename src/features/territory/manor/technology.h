@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "contracts/throne_home.h"
@@ -67,6 +68,8 @@ private:
     MapLink map_;
     std::vector<std::vector<TechEntryPtr>> tiers_;
     bool onUpgrading_ = false;
+    /// By icon; each ends with its icon too.
+    std::map<const Node*, Timer> countdowns_;
 };
 
 } // namespace ember::territory

@@ -47,7 +47,7 @@ Run line(std::string text, Color color = color::white) {
 TechnologyTip::TechnologyTip(GameParts& game)
     : Dialog(game.kit, "res/ui/throne-technology-tip.json"), game_(game), map_(game) {
     onClick("btn_upgrade", [this] { entry_ && entry_->isManor ? tapManor() : tapTechnology(); });
-    root().run(act::forever(act::sequence({act::delay(1), act::call([this] { tick(); })})));
+    every(1, root(), [this] { tick(); });
 }
 
 void TechnologyTip::onShow(const route::ThroneTechnologyTip& args) {

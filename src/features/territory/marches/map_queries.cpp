@@ -16,7 +16,7 @@ void MapControls::setUpQueries() {
         requestAlert<MyManor>({}, [this](const MyManor& read) {
             if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
             map_.removeParent();
-            showDialog(read.state());
+            showDialog(territory::stateOf(read));
         });
     });
     onQuery("btn_technology", [this] {

@@ -34,8 +34,10 @@ void CellMenus::run(const MenuButton& button, MenuKind kind, const WorldCell& ce
                     const std::vector<Amount>& watchList) {
     switch (button.action) {
     case MenuAction::Help:
-        return showDialog(route::HelpDialog{.kind = button.helpKind,
-                                            .cell = kind == MenuKind::SuperPoint ? recordOf(cell) : Value{}});
+        if (kind == MenuKind::SuperPoint)
+            return showDialog(
+                route::HelpDialog{.kind = button.helpKind, .cellType = cell.type, .cellLevel = cell.level});
+        return showDialog(route::HelpDialog{.kind = button.helpKind});
     case MenuAction::Watch: return launcher_.watch(watchList);
     case MenuAction::MoveHome: return askMove(frame, cell);
     default: break;
@@ -176,7 +178,7 @@ void CellMenus::showState() {
     requestAlert<territory::MyManor>({}, [this](const territory::MyManor& read) {
         if (!read.home.isBuilt()) return switchTo(route::ThroneMy{read.home});
         removeMenu();
-        showDialog(read.state());
+        showDialog(territory::stateOf(read));
     });
 }
 

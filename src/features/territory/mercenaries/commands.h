@@ -65,16 +65,6 @@ struct Hired {
     static Hired read(const Reply& reply) { return {readPieces(need(reply, 2))}; }
 };
 
-/// A mercenary dismissed: the fragments gained, and the equipment that it wore.
-struct Dismissed {
-    static constexpr std::string_view name = "breakPartner";
-    RewardItem fragments;
-    std::vector<Equip> equipment;
-    static Dismissed read(const Reply& reply) {
-        return {RewardItem::from(need(reply, 1)), readPieces(reply[2])};
-    }
-};
-
 /// A draw: the slot 1 to 5 of a fragment prize, or 6 to 10 for a mercenary of quality `result` − 5.
 struct DrawnMercenary {
     static constexpr std::string_view name = "randPartner";

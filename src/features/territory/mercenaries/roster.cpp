@@ -16,6 +16,7 @@
 #include "model/colors.h"
 #include "model/item_store.h"
 #include "model/ledger.h"
+#include "model/partner_commands.h"
 #include "model/portraits.h"
 #include "model/user.h"
 
@@ -476,11 +477,11 @@ void ThroneDefense::dismiss(const ThronePartnerRecord& unit) {
                 .yesText = tr("取消"),
                 .onNo =
                     [this, id = unit.partnerid] {
-                        requestAlert<Dismissed>({id}, [this, id](const Dismissed& dismissed) {
+                        requestAlert<PartnerDismissed>({id}, [this, id](const PartnerDismissed& dismissed) {
                             if (id == firstpartnerid_) hirebutton_ = {};
                             game_.items.addItem(dismissed.fragments);
                             game_.items.setNeedRefresh();
-                            dischargeAllEquip(dismissed.equipment);
+                            dischargeAllEquip(dismissed.pieces);
                             refreshAllInfo();
                             toast(tr("分解成功,获得{1}碎片", dismissed.fragments.count));
                         });

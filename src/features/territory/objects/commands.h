@@ -13,14 +13,6 @@ struct TreasureBoss {
     static TreasureBoss read(const Reply& reply) { return {reply.result() == 1}; }
 };
 
-/// The treasure-map activity, for its dialog. Only 0 is a refusal.
-struct TreasureMapActivity {
-    static constexpr std::string_view name = "Act4Info";
-    static bool accepts(int result) { return result != 0; }
-    Reply state;
-    static TreasureMapActivity read(const Reply& reply) { return {reply}; }
-};
-
 } // namespace ember::territory::objects
 
 namespace ember::territory {

@@ -77,6 +77,8 @@ private:
 
     GameParts& game_;
     std::vector<WorldActivityState> states_;
+    /// By card.
+    std::vector<Timer> countdowns_;
 };
 
 /// Who worshipped at a statue, and what it gives the guild's leader.

@@ -37,7 +37,9 @@ void WorldActivityDialog::onShow(const route::ThroneWorldActivity& args) {
     if (states_.size() > activities.size()) states_.resize(activities.size());
     ui.label("lbl_title").setText(tr("世界活动"));
     ui.node("lbl_empty").setVisible(states_.empty());
-    // The cards and their countdowns are made anew: the old ones end with their nodes.
+    // The cards and their countdowns are made anew.
+    for (Timer& countdown : countdowns_) countdown.cancel();
+    countdowns_.assign(states_.size(), {});
     ui.list("list_cards").setRows(states_.size(), [this](Node& row, std::size_t index) {
         fillCard(row, index);
     });
@@ -66,28 +68,21 @@ void WorldActivityDialog::fillCard(Node& node, std::size_t index) {
     card.label("lbl_time").setText(timeFormat(tr, seconds));
     card.node("btn_go").setVisible(activity != treasureMaps || running);
     onClick(card.node("btn_go"), [this, activity] { enter(activity); });
-    // Bound to the card, so it pauses while the dialog is closed and ends with the card.
-    node.stopActions();
+    // Held by the card, so it pauses while the dialog is closed and ends with the card.
+    Timer& countdown = countdowns_.at(index);
+    countdown.cancel();
     if (seconds <= 0) return;
-    // Each round of the repeat is a copy of its step, so the seconds left live beside it.
-    auto left = std::make_shared<double>(seconds);
-    node.run(act::forever(
-        act::sequence({act::delay(1), act::call([this, left, time = weakOf(card.node("lbl_time"))] {
-                           if (*left <= 0) return;
-                           *left = std::max(0.0, *left - 1);
-                           if (const auto shown = time.lock())
-                               static_cast<Label&>(*shown).setText(timeFormat(tr, *left));
-                       })})));
+    const auto tick = [this, left = seconds, time = weakOf(card.node("lbl_time"))]() mutable {
+        if (left <= 0) return;
+        left = std::max(0.0, left - 1);
+        if (const auto shown = time.lock()) static_cast<Label&>(*shown).setText(timeFormat(tr, left));
+    };
+    countdown = every(1, node, tick);
 }
 
 void WorldActivityDialog::enter(int activity) {
     if (activity == treasureMaps) {
-        return request<objects::TreasureMapActivity>({},
-                                                     [this](const objects::TreasureMapActivity& found) {
-                                                         game_.services.get<ActivitiesService>().openActivity(
-                                                             4, found.state);
-                                                     },
-                                                     {Loading::AtOnce});
+        return game_.services.get<ActivitiesService>().openActivity(lifetime, 4, {});
     }
     showDialog(route::HelpDialog{.page = tr(activities[activity - 1].name), .kind = activity == 1 ? 1 : 2});
 }
