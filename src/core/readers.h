@@ -13,9 +13,9 @@ namespace ember {
 /// list is only read afterwards.
 class CommandReaders {
 public:
-    /// Reads a reply as the type's request does: false when the type counts its result as a refusal, and
-    /// `BadReply` when it does not fit.
-    using Read = bool (*)(const Reply&);
+    /// Reads a reply, to what was sent, as the type's request does: false when the type counts its result as
+    /// a refusal, and `BadReply` when it does not fit.
+    using Read = bool (*)(const Reply&, const Params&);
     /// By wire name, then by the type's name as the compiler writes it: a type compiled into several
     /// libraries is one entry.
     using Table = std::map<std::string_view, std::map<std::string_view, Read>, std::less<>>;
@@ -35,9 +35,9 @@ private:
     static Table& table();
 
     template <CommandType T>
-    static bool readAs(const Reply& reply) {
+    static bool readAs(const Reply& reply, const Params& sent) {
         if (!succeeded<T>(reply)) return false;
-        static_cast<void>(T::read(reply));
+        static_cast<void>(readCommand<T>(reply, sent));
         return true;
     }
 };

@@ -43,15 +43,15 @@ const std::set<std::string, std::less<>> readByHand = {"getTradeCodeNew", "logre
 /// seeded world does not give them (a tower entered, a request waiting, a leader's post, a code to redeem),
 /// so their answers are not read here yet. One that comes to be read must leave the list.
 const std::set<std::string, std::less<>> unansweredHere = namesIn(
-    "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack buyBackPartner buyClub buyEquipRW "
+    "activeDoor agreeBackPartner agreeClub applyClub avengeKillBack buyBackPartner buyClub "
     "buyKeys buyManorPower cancelGvg changeBaoZangItem changeCDKEY changeClub changeThings creatCountry "
-    "dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delFriend delGvg delPvpReplay disagreeBackPartner "
+    "dailyAct dazaoAdv2Equip dazaoAdvEquip dazaoEquip delGvg disagreeBackPartner "
     "disagreeClub disPartnerLoyal doAttackBoss doAttackClub doAttackManor doAttackQiZhi donateClubCar "
     "downMember employPartner freeMoveManor friendHelp getAct13Award getAct6FirstPay getAct6Reward "
     "getAllMine getBaoZangEquip getCarReward getCdKeyGift getDayActiveAward getGemAward getGuanZhan "
     "getGvglog getGvgReply getMineByXY getPrisonLogByOrder goToBaoZang healPartner healPartnerAtonce "
     "joinClub joinCountry lookHDTeammate lookTeammate offdefCD oneKeyRequest onGem openBox openGem "
-    "pvpReplay pvwbReplay quickJoinClub reCall relivePartner relivePartnerAtOnce removeStatue repairDef "
+    "pvwbReplay quickJoinClub reCall relivePartner relivePartnerAtOnce removeStatue repairDef "
     "searchKeys sendEquip setPartnerEquipRW setStatueByXY setToushiji taoZhuangEquip transAdvp upAdvp "
     "upBuildLv upGemRW upManorLV upMember upScienceLv upskilllv upStatueLv");
 
@@ -86,10 +86,11 @@ protected:
         for (const std::string& problem : problems()) ADD_FAILURE() << asked << ": " << problem;
         // A refusal changes nothing.
         if (reply.result() != 0) server().realm.world = kept.copy();
-        return check(asked, command, reply);
+        return check(asked, command, params, reply);
     }
 
-    bool check(const std::string& asked, const std::string& command, const Reply& reply) {
+    bool check(const std::string& asked, const std::string& command, const Params& params,
+               const Reply& reply) {
         bool accepted = false;
         const auto heard = [&](bool read) {
             if (read)
@@ -106,7 +107,7 @@ protected:
             readers != CommandReaders::all().end()) {
             for (const auto& [type, read] : readers->second) {
                 try {
-                    heard(read(reply));
+                    heard(read(reply, params));
                 } catch (const std::exception& error) {
                     unfit(typeName(type), error.what());
                 }
@@ -125,7 +126,10 @@ protected:
         if (std::smatch number; std::regex_match(command, number, std::regex("Act(\\d+)Info"))) {
             // The dialog of the activity reads it, and reports it when it does not fit.
             if (reply.result() != 0) {
-                game().services.get<ActivitiesService>().openActivity(std::stoi(number[1]), reply);
+                replyWith(command, reply.dump());
+                game().services.get<ActivitiesService>().openActivity(game().lifetime, std::stoi(number[1]),
+                                                                      {.params = params});
+                settle();
                 for (const std::string& problem : problems()) unfit("its dialog", problem);
                 kit().dialogs.closeDialog("Activity" + number[1].str());
             }
