@@ -25,27 +25,30 @@ TextBlock::TextBlock(Fonts& fonts, const std::vector<TextPiece>& pieces, const T
         }
     }
     for (const auto& each : cells_) text += each.code;
-    breakLines(text, flow.wrapWidth ? fonts.lineBreaker().chances(text) : std::vector<bool>{},
-               flow.wrapWidth);
+    breakLines(text, flow.wrapWidth ? fonts.lineBreaker().chances(text) : std::vector<bool>{}, flow);
     place(flow);
 }
 
 void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& chances,
-                           std::optional<double> wrapWidth) {
+                           const TextFlow& flow) {
+    const std::optional<double>& wrapWidth = flow.wrapWidth;
     std::size_t first = 0;
-    std::size_t lastChance = 0;
+    std::size_t lastChance = 0, lastMark = 0;
     double width = 0;
     for (std::size_t at = 0; at < cells_.size();) {
         width += cells_[at].size.width;
         const bool overflows = wrapWidth && width > *wrapWidth + 0.01 && at > first && !isBlank(text[at]);
         if (overflows || text[at] == U'\n') {
-            const std::size_t end = !overflows ? at + 1 : lastChance > first ? lastChance : at;
+            const std::size_t chance = lastMark > first ? lastMark : lastChance;
+            const std::size_t end = !overflows ? at + 1 : chance > first ? chance : at;
             addLine(first, end);
             first = at = end;
             width = 0;
             continue;
         }
         if (wrapWidth && chances[at]) lastChance = at + 1;
+        if (wrapWidth && lastMark <= first && flow.wrapAfter.find(text[at]) != std::u32string::npos)
+            lastMark = at + 1;
         ++at;
     }
     if (first < cells_.size()) addLine(first, cells_.size());

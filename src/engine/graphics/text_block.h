@@ -31,6 +31,9 @@ struct TextFlow {
     Align align = Align::Start;
     /// Between the lines.
     double spacing = 0;
+    /// Where a line must wrap, it ends after the first of these characters that it holds, when it holds one:
+    /// a line of two parts breaks between them.
+    std::u32string wrapAfter;
 };
 
 /// Text broken into lines. Its boxes are in points from its upper left corner, so their y is negative.
@@ -71,8 +74,7 @@ private:
     };
 
     /// `chances` holds, for each character, whether a line may end after it.
-    void breakLines(const std::u32string& text, const std::vector<bool>& chances,
-                    std::optional<double> wrapWidth);
+    void breakLines(const std::u32string& text, const std::vector<bool>& chances, const TextFlow& flow);
     void addLine(std::size_t first, std::size_t end);
     void place(const TextFlow& flow);
 

@@ -24,6 +24,11 @@ void TextWidget::setLineSpacing(double points) {
     textChanged();
 }
 
+void TextWidget::setWrapAfter(std::u32string marks) {
+    wrapAfter_ = std::move(marks);
+    textChanged();
+}
+
 Size TextWidget::textSize() {
     layoutNow();
     return block_.size();
@@ -56,7 +61,7 @@ void TextWidget::layOutText() {
         for (std::size_t i = 0; i < shrunk.size(); ++i)
             shrunk[i].style.size = std::round(original[i].style.size * factor);
         block_ = TextBlock(stage().assets.fonts, shrunk,
-                           {wraps_ ? room.width : std::nullopt, alignment_.horizontal, spacing_});
+                           {wraps_ ? room.width : std::nullopt, alignment_.horizontal, spacing_, wrapAfter_});
         hug(block_.size());
         if (!overflows()) break;
     }

@@ -21,6 +21,8 @@ public:
     /// Breaks lines at the node's width, once it has one.
     void setWraps(bool wraps);
     void setLineSpacing(double points);
+    /// A line that must wrap ends after the first of these characters that it holds, when it holds one.
+    void setWrapAfter(std::u32string marks);
     /// The size that the text takes now.
     Size textSize();
 
@@ -48,6 +50,7 @@ private:
     TextAlignment alignment_;
     bool wraps_ = false;
     double spacing_ = 0;
+    std::u32string wrapAfter_;
     TextBlock block_;
     /// The room that `block_` was laid out for; none when the text has changed since.
     std::optional<Imposed> laidOutFor_;
