@@ -77,12 +77,31 @@ T* markOf(Node& slot, const Mark& mark, bool wanted) {
     return &made;
 }
 
+/// Its fixed width, or 0 while its width follows its content or its parent.
+double fixedWidth(const Node& node) {
+    return node.placement().x.extent == Extent::Fixed ? node.size().width : 0;
+}
+
+/// A name under a slot that stands in a row or grid, alone or in a cell of one, may be as wide as one step
+/// of it, so that it keeps clear of its neighbours' names; elsewhere the mark's own width holds.
+double nameRoom(const Node& slot, double most) {
+    constexpr int cellDepth = 2;
+    const Node* step = &slot;
+    for (int depth = 0; depth < cellDepth && step->parent(); ++depth, step = step->parent()) {
+        const auto* row = dynamic_cast<const Panel*>(step->parent());
+        if (!row || (row->flow().kind != Flow::Kind::Row && row->flow().kind != Flow::Kind::Grid)) continue;
+        const double width = fixedWidth(*step);
+        return width > 0 ? std::min(most, std::max(fixedWidth(slot), width + row->flow().gap.x)) : most;
+    }
+    return most;
+}
+
 /// An empty text takes the mark away.
 void setText(Node& slot, const Mark& mark, const std::string& text, Color color = color::white) {
     auto* label = markOf<Label>(slot, mark, !text.empty());
     if (!label) return;
     label->setStyle({.size = mark.fontSize, .color = color, .outline = 2, .bold = true});
-    if (mark.width > 0) label->setWidth(mark.width);
+    if (mark.width > 0) label->setWidth(mark.tag == mark::name.tag ? nameRoom(slot, mark.width) : mark.width);
     label->setAlignment({mark.align});
     label->setText(text);
 }

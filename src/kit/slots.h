@@ -23,7 +23,8 @@ struct EquipLook {
 };
 
 struct ItemLook {
-    /// The name hangs 28 points below the slot, and is up to 140 wide.
+    /// The name hangs 28 points below the slot, and is up to 140 wide: in a row or grid, no wider than one
+    /// step of it.
     bool showName = true;
     SlotMode mode = SlotMode::Plain;
 };

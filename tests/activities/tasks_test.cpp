@@ -7,8 +7,6 @@
 namespace ember {
 namespace {
 
-constexpr int stones = 3;
-
 /// A list of the growth tasks with the main task of that type and state, and no daily tasks.
 std::string mainTaskList(int type, int stat) {
     const std::string task = R"({"gid":)" + std::to_string(type * 1000 + 1) + R"(,"name":"任务","stat":)" +
@@ -30,8 +28,10 @@ protected:
 TEST_F(TaskGrowTest, ClaimsTheLoginDayAndTheMainTaskIntoTheBagAndTheTaskBarsFollow) {
     openTasks();
     EXPECT_EQ(text("lbl_days"), "1/30天");
-    EXPECT_EQ(text("lbl_task_m"), "击杀第1个BOSS");
-    const Amount coins = game().user.ucoin, stonesHeld = game().items.getItemCount(stones);
+    // The ready-made player has beaten 21 bosses: the main tasks behind it are done and claimed.
+    EXPECT_EQ(text("lbl_task_m"), "击杀第25个BOSS");
+    EXPECT_EQ(text("btn_getmr"), "前往");
+    const Amount coins = game().user.ucoin;
 
     tap("btn_getlogin");
     EXPECT_THAT(toasts(), ElementsAre("领取成功", "获得金币*5000"));
@@ -39,12 +39,31 @@ TEST_F(TaskGrowTest, ClaimsTheLoginDayAndTheMainTaskIntoTheBagAndTheTaskBarsFoll
     EXPECT_FALSE(shows("btn_getlogin"));
     EXPECT_EQ(game().user.ucoin, coins + 5000);
 
-    forgetRequests();
+    kit().dialogs.closeDialog("TaskGrow");
+    player().umid = 26;
+    openTasks();
+    const Amount diamonds = game().user.ug;
     tap("btn_getmr");
     EXPECT_THAT(commands(), ElementsAre("getGiftNew", "getGiftInfoNew", "getUinfo"));
-    EXPECT_EQ(game().items.getItemCount(stones), stonesHeld + 10);
-    EXPECT_EQ(text("lbl_task_m"), "穿戴1件装备");
-    EXPECT_EQ(text("lbl_bosstask"), "穿戴1件装备");
+    EXPECT_EQ(game().user.ug, diamonds + 150);
+    EXPECT_EQ(text("lbl_task_m"), "击杀第30个BOSS");
+    EXPECT_EQ(text("lbl_bosstask"), "击杀第30个BOSS");
+}
+
+TEST_F(TaskGrowTest, RewardNamesUnderTheSlotsKeepClearOfEachOther) {
+    // Four long names side by side, one step of the row apart.
+    const std::string task =
+        R"({"gid":2008,"name":"击杀第8个BOSS","stat":1,"gift":[{"itemid":11,"count":2},{"itemid":2,"count":80},)"
+        R"({"itemid":1,"count":200000},{"itemid":76,"count":2}]})";
+    replyWith("getGiftInfoNew", "[1,[" + task + "],1,0,0,1,[],{}," + task + "]");
+    openTasks();
+    EXPECT_THAT(problems(), IsEmpty());
+    std::vector<Rect> names;
+    for (const drive::Widget& each : widgets())
+        if (each.name == "mark_name") names.push_back(each.box);
+    ASSERT_EQ(names.size(), 4);
+    for (std::size_t left = 0; left + 1 < names.size(); ++left)
+        EXPECT_LE(names[left].x + names[left].width, names[left + 1].x) << "name " << left + 1;
 }
 
 TEST_F(TaskGrowTest, ADailyTaskDoneByPlayingIsClaimedAndItsSlotRefilled) {

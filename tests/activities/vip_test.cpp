@@ -135,6 +135,8 @@ TEST_F(VipTest, TheTestCodeGivesDiamondsAndAVipLevel) {
 TEST_F(VipTest, GiftsAreOrderedAndAClaimRedrawsFromTheNewList) {
     open("Gift");
     EXPECT_THAT(texts(), Contains("新手礼包"));
+    // The login day's entry is titled by its days, as the growth tasks show them, never by a bare number.
+    EXPECT_THAT(all("lbl_name"), testing::AllOf(Contains("1/30天"), Not(Contains("1"))));
     const Amount coins = game().user.ucoin;
     tap("btn_get#2");
     EXPECT_THAT(sent("getGiftNew"), ElementsAre("[10001]"));
@@ -157,7 +159,9 @@ TEST_F(VipTest, TheLoginGiftIsClaimedOnceADayAndShowsWhatItGave) {
     bool closed = false;
     kit().dialogs.showDialog(route::LoginGift{{lifetime, [&closed] { closed = true; }}});
     EXPECT_FALSE(shows("lbl_coin"));
+    EXPECT_TRUE(shows("img_wrapped")) << "the dialog shows a gift, not a bare button";
     tap("btn_get");
+    EXPECT_FALSE(shows("img_wrapped"));
     EXPECT_THAT(toasts(), ElementsAre("获得金币 *20000 钻石 *50"));
     EXPECT_EQ(text("lbl_coin"), "金币 *20000");
     EXPECT_THAT(text("lbl_days"), HasSubstr("已登录1天"));

@@ -211,6 +211,23 @@ TEST_F(Text, LeavesOutTheLinesPastTheMost) {
     EXPECT_EQ(bounded.cellCount(), 30);
     const TextBlock breaks(fonts, {{std::u32string(500, U'\n'), {.size = 20}}}, flow);
     EXPECT_EQ(breaks.size().height, 3 * line.size().height);
+
+TEST_F(Text, AWrappingLineEndsAfterItsFirstMark) {
+    Fonts fonts;
+    const std::u32string place = utf8::decode("01-05 12:00被月下独酌击败并囚禁,城堡坐标:X:104,Y:95");
+    const std::size_t afterComma = place.find(U',') + 1;
+    const auto startsALine = [&](const std::u32string& text, std::size_t at, const TextFlow& flow) {
+        const TextBlock block(fonts, {{text, {.size = 22}}}, flow);
+        return block.cell(at).x == 0 && block.cell(at).y < block.cell(0).y;
+    };
+    EXPECT_TRUE(startsALine(place, afterComma, {.wrapWidth = 520, .wrapAfter = U",，"}));
+    EXPECT_FALSE(startsALine(place, afterComma, {.wrapWidth = 460})) << "else it wraps as late as it may";
+    // A line that fits ends nowhere early, and a line without a mark wraps where it may.
+    EXPECT_EQ(TextBlock(fonts, {{place, {.size = 22}}}, {.wrapWidth = 2000, .wrapAfter = U","}).size().height,
+              TextBlock(fonts, {{place, {.size = 22}}}, {.wrapWidth = 2000}).size().height);
+    const std::u32string plain = utf8::decode("城堡坐标城堡坐标城堡坐标城堡坐标城堡坐标城堡坐标城堡坐标");
+    EXPECT_EQ(TextBlock(fonts, {{plain, {.size = 22}}}, {.wrapWidth = 300, .wrapAfter = U","}).size(),
+              TextBlock(fonts, {{plain, {.size = 22}}}, {.wrapWidth = 300}).size());
 }
 
 TEST(LineBreaker, BreaksWhereChineseTextMayAndNeverInsideACluster) {

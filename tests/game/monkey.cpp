@@ -10,7 +10,8 @@
 
 namespace ember {
 
-Monkey::Monkey() : ClientTest({.seed = static_cast<std::uint64_t>(GetParam())}), random(GetParam()) {
+Monkey::Monkey(Size screen)
+    : ClientTest({.seed = static_cast<std::uint64_t>(GetParam()), .size = screen}), random(GetParam()) {
     constexpr const char* accounts[] = {"late", "mid", "new"};
     account_ = accounts[GetParam() % std::size(accounts)];
     start(account_);

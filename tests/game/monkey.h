@@ -15,7 +15,8 @@ public:
     }
 
 protected:
-    Monkey();
+    /// On a phone of that screen, in points.
+    explicit Monkey(Size screen = {640, 1136});
 
     static int setting(const char* variable, int usual);
     /// One thing that a player, or the phone, might do.

@@ -25,6 +25,9 @@ TEST_F(GuildSkillsAndShop, SkillRowsTellLearningRaisingAndTheTopLevel) {
     EXPECT_EQ(skillTitle(1), "升级");
     EXPECT_EQ(skillTitle(2), "学习");
     EXPECT_EQ(skillTitle(3), "已满级");
+    EXPECT_TRUE(widget("btn_up#3").disabled) << "a skill at its top level offers nothing";
+    EXPECT_FALSE(widget("btn_up#1").disabled);
+    EXPECT_FALSE(widget("btn_up#2").disabled);
     tap("btn_up#3");
     EXPECT_FALSE(isOpen("ClubSkillYesNo"));
     tap("btn_up#1");

@@ -37,6 +37,12 @@ TEST_F(StandInChannelTest, APaidQuestionIsCreditedByTheProviderAndReadBackByTheC
     EXPECT_EQ(game().user.paygift, 1);
 }
 
+TEST_F(StandInChannelTest, SignsInToTheSameRequestLanguageAsTheLocalLogin) {
+    launch();
+    Driver::start("payer");
+    EXPECT_THAT(sent("changeLanguage"), ElementsAre("[\"zh_tw\"]"));
+}
+
 TEST_F(StandInChannelTest, ACancelledQuestionCreditsNothing) {
     const Amount diamonds = game().user.ug;
     buyRow();

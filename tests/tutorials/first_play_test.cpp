@@ -143,6 +143,24 @@ TEST_F(FirstPlay, ANewPlayerIsLedThroughElevenStepsByTapsOnTheTargetsAlone) {
     EXPECT_EQ(engine().audio.music(), "res/sound/bg2.mp3");
 }
 
+/// On the smallest phone, the bubble that waits for the first weapon leaves the first victory's rewards in
+/// sight.
+class FirstPlayOnASmallPhone : public ClientTest {
+protected:
+    FirstPlayOnASmallPhone() : ClientTest({.size = {640, 960}}) {}
+};
+
+TEST_F(FirstPlayOnASmallPhone, TheFirstVictorysRewardsStandClearOfTheBubble) {
+    start("newcomer");
+    letHeroFight();
+    tap("btn_battle");
+    ASSERT_TRUE(waitUntil([this] { return shows("Image_prize1"); }, 300)) << "no fight was won";
+    const Rect bubble = widget("Image_8").box;
+    for (const char* part : {"Image_prize1", "Label_prize1", "Image_result"}) {
+        EXPECT_TRUE(widget(part).box.intersection(bubble).empty()) << part;
+    }
+}
+
 TEST_F(FirstPlay, NoStepIsSkippedByASecondTapWhileTheStageIsBeingKept) {
     ASSERT_NO_FATAL_FAILURE(playFirstStage());
     EXPECT_TRUE(pointsAt("btn_battle"));

@@ -61,7 +61,7 @@ void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& 
                            const TextFlow& flow) {
     const std::optional<double> wrapWidth = flow.wrapWidth;
     std::size_t first = 0;
-    std::size_t lastChance = 0;
+    std::size_t lastChance = 0, lastMark = 0;
     double width = 0;
     for (std::size_t at = 0; at < cells_.size();) {
         if (flow.maxLines && lines_.size() >= *flow.maxLines) {
@@ -71,7 +71,8 @@ void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& 
         width += cells_[at].size.width;
         const bool overflows = wrapWidth && width > *wrapWidth + 0.01 && at > first && !isBlank(text[at]);
         if (overflows || text[at] == U'\n') {
-            const std::size_t end = !overflows ? at + 1 : lastChance > first ? lastChance : at;
+            const std::size_t chance = lastMark > first ? lastMark : lastChance;
+            const std::size_t end = !overflows ? at + 1 : chance > first ? chance : at;
             addLine(first, end);
             if (flow.maxLines && lines_.size() >= *flow.maxLines) break;
             first = at = end;
@@ -79,6 +80,8 @@ void TextBlock::breakLines(const std::u32string& text, const std::vector<bool>& 
             continue;
         }
         if (wrapWidth && chances[at]) lastChance = at + 1;
+        if (wrapWidth && lastMark <= first && flow.wrapAfter.find(text[at]) != std::u32string::npos)
+            lastMark = at + 1;
         ++at;
     }
     if (first < cells_.size() && !(flow.maxLines && lines_.size() >= *flow.maxLines))

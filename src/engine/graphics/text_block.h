@@ -37,6 +37,9 @@ struct TextFlow {
     /// Flags, joined emoji and words written from right to left are drawn as one, and a line that holds
     /// such words is ordered as it is read. Text being edited keeps a cell for each character.
     bool shapes = true;
+    /// Where a line must wrap, it ends after the first of these characters that it holds, when it holds one:
+    /// a line of two parts breaks between them.
+    std::u32string wrapAfter;
 };
 
 /// Text broken into lines. Its boxes are in points from its upper left corner, so their y is negative.

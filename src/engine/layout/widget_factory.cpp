@@ -1,5 +1,6 @@
 #include "engine/layout/widget_factory.h"
 
+#include "engine/base/utf8.h"
 #include "engine/layout/ui.h"
 
 namespace ember {
@@ -85,6 +86,7 @@ Ptr<Node> withTextLayout(const Ptr<TextWidget>& widget, const Description& from,
                           readAlign(from, "verticalAlign").value_or(isRich ? Align::Start : Align::Center)});
     widget->setWraps(from.flag("wrap").value_or(isRich));
     widget->setLineSpacing(from.number("lineSpacing").value_or(0));
+    if (const auto marks = from.text("wrapAfter")) widget->setWrapAfter(utf8::decode(*marks));
     if (isRich || from.flag("wrap").value_or(false))
         widget->setPlacement({{Extent::Fill}, {Extent::Content}});
     return widget;

@@ -29,6 +29,11 @@ void TextWidget::setMaxLines(std::size_t lines) {
     textChanged();
 }
 
+void TextWidget::setWrapAfter(std::u32string marks) {
+    wrapAfter_ = std::move(marks);
+    textChanged();
+}
+
 Size TextWidget::textSize() {
     layoutNow();
     return block_.size();
@@ -61,7 +66,11 @@ void TextWidget::layOutText() {
         for (std::size_t i = 0; i < shrunk.size(); ++i)
             shrunk[i].style.size = std::round(original[i].style.size * factor);
         block_ = TextBlock(stage().assets.fonts, shrunk,
-                           {wraps_ ? room.width : std::nullopt, alignment_.horizontal, spacing_, maxLines_});
+                           {.wrapWidth = wraps_ ? room.width : std::nullopt,
+                            .align = alignment_.horizontal,
+                            .spacing = spacing_,
+                            .maxLines = maxLines_,
+                            .wrapAfter = wrapAfter_});
         hug(block_.size());
         if (!overflows()) break;
     }

@@ -23,6 +23,8 @@ public:
     void setLineSpacing(double points);
     /// Leaves out the lines past these.
     void setMaxLines(std::size_t lines);
+    /// A line that must wrap ends after the first of these characters that it holds, when it holds one.
+    void setWrapAfter(std::u32string marks);
     /// The size that the text takes now.
     Size textSize();
 
@@ -51,6 +53,7 @@ private:
     bool wraps_ = false;
     double spacing_ = 0;
     std::optional<std::size_t> maxLines_;
+    std::u32string wrapAfter_;
     TextBlock block_;
     /// The room that `block_` was laid out for; none when the text has changed since.
     std::optional<Imposed> laidOutFor_;

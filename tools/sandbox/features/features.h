@@ -8,6 +8,7 @@ namespace sandbox {
 
 struct Handlers;
 struct Player;
+struct Realm;
 struct Call;
 
 void addCore(Handlers& handlers);
@@ -66,7 +67,7 @@ void addExchange(Handlers& handlers);
 void addRankingActivities(Handlers& handlers);
 
 /// A purchase in the equipment shop counts for the growth tasks.
-void countShopPurchase(Player& player);
+void countShopPurchase(Realm& realm, Player& player);
 
 void addHub(Handlers& handlers);
 void addGifts(Handlers& handlers);

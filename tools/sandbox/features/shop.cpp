@@ -136,7 +136,7 @@ void pay(Call& call, const ShopGoods& goods) {
     require(goods.senior == 0 || call.player.vip >= 1, "VIP1以上才能购买");
     charge(call.realm, call.player,
            {{goods.buytype == coinPrice ? item::coins : item::diamonds, goods.price}});
-    countShopPurchase(call.player);
+    countShopPurchase(call.realm, call.player);
 }
 
 /// A piece is sold once and stays in the list; an item is sold from a stock, and other goods take its place.

@@ -31,8 +31,22 @@ SANDBOX_FIELDS(TaskProgress, mainStep, lastDay, loginDays, loginClaimed, claimed
 
 using Rules = ActivityRules;
 
-TaskProgress& progressOf(Player& player) {
+bool isMainDone(const Player& player, const TaskProgress& progress, const Rules::MainStep& step);
+
+/// A ready-made player has shopped before and claimed the main tasks that its past has done, as a living
+/// server's player would have; a new one starts the chain at its first step.
+void recallThePast(Realm& realm, const Player& player, TaskProgress& progress) {
+    if (player.account != "mid" && player.account != "late") return;
+    progress.shopBuys = std::max<Amount>(progress.shopBuys, 1);
+    const auto& chain = activityRules(realm).main;
+    while (progress.mainStep < static_cast<int>(chain.size()) &&
+           isMainDone(player, progress, chain[static_cast<std::size_t>(progress.mainStep)]))
+        ++progress.mainStep;
+}
+
+TaskProgress& progressOf(Realm& realm, Player& player) {
     TaskProgress& progress = stateOf<TaskProgress>(player);
+    if (progress.lastDay < 0) recallThePast(realm, player, progress);
     if (std::exchange(progress.lastDay, player.day) != player.day) {
         progress.loginDays = progress.loginDays % loginRun + 1;
         progress.loginClaimed = false;
@@ -109,7 +123,7 @@ int positionOf(const std::vector<const Rules::Daily*>& left, int gid) {
 
 Json giftList(Call& call) {
     Player& player = call.player;
-    TaskProgress& progress = progressOf(player);
+    TaskProgress& progress = progressOf(call.realm, player);
     const Rules& rules = activityRules(call.realm);
     Json entries = Json::array();
     if (!rules.login.empty()) {
@@ -163,7 +177,7 @@ Json bookRewards(Call& call, const std::vector<Rules::Reward>& gift) {
 Json claim(Call& call) {
     const int gid = call.args.integer(0);
     Player& player = call.player;
-    TaskProgress& progress = progressOf(player);
+    TaskProgress& progress = progressOf(call.realm, player);
     const Rules& rules = activityRules(call.realm);
     if (std::optional<Json> granted = claimGift(call, gid)) return success(*granted, giftList(call));
     std::vector<Rules::Reward> gift;
@@ -195,7 +209,7 @@ Json claim(Call& call) {
 Json refreshTask(Call& call) {
     const int slot = call.args.integer(0);
     require(slot == 1 || slot == 2, "参数错误");
-    TaskProgress& progress = progressOf(call.player);
+    TaskProgress& progress = progressOf(call.realm, call.player);
     const auto left = dailyOffered(call.realm, progress);
     int& offer = slot == 1 ? progress.offer1 : progress.offer2;
     const int other = slot == 1 ? progress.offer2 : progress.offer1;
@@ -213,8 +227,8 @@ Json refreshTask(Call& call) {
 
 } // namespace
 
-void countShopPurchase(Player& player) {
-    ++progressOf(player).shopBuys;
+void countShopPurchase(Realm& realm, Player& player) {
+    ++progressOf(realm, player).shopBuys;
     ++player.today["shopbuy"];
 }
 

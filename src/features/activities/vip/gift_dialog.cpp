@@ -72,7 +72,8 @@ void GiftDialog::fillRow(Node& row, const GiftEntry& gift) {
     parts.node("pnl_banner").setVisible(false);
     if (hub::isPlainIndex(gift.pindex))
         kit.loadExternalTexture(parts.image("img_icon"), "res/item/gift" + gift.pindex + ".png");
-    parts.label("lbl_name").setText(gift.name);
+    // The login day's entry is named by the days logged in, which alone would read as a bare number.
+    parts.label("lbl_name").setText(gift.isLoginDay() ? tr("{1}/30天", gift.name) : gift.name);
     parts.rich("rich_reward").setRuns(rewardLine(gift));
     const bool claimable = gift.stat == GiftEntry::Reachable;
     parts.node("btn_get").setVisible(claimable);

@@ -16,7 +16,8 @@ LoginGiftDialog::LoginGiftDialog(GameParts& game) : Dialog(game.kit, "res/ui/dia
 
 void LoginGiftDialog::onShow(const route::LoginGift& args) {
     onClose_ = args.onClose;
-    // What the reward holds is known once it has been claimed.
+    // What the reward holds is known once it has been claimed; till then it shows wrapped.
+    ui.node("pnl_wrapped").setVisible(true);
     ui.node("pnl_record").setVisible(false);
 }
 
@@ -40,6 +41,7 @@ void LoginGiftDialog::claim() {
 }
 
 void LoginGiftDialog::showRecord(const vip::LoginGiftRecord& gift) {
+    ui.node("pnl_wrapped").setVisible(false);
     ui.node("pnl_record").setVisible(true);
     ui.label("lbl_days").setText(tr("累计登录游戏满7天奖励（已登录{1}天）：", gift.day));
     ui.label("lbl_coin").setText(tr("金币 *{1}", gift.coin));

@@ -52,6 +52,8 @@ void ClubSkill::skillItemList() {
         row.label("lbl_info").setColor(describing);
         Button& up = row.button("btn_up");
         up.setTitle(level == 0 ? tr("学习") : level >= works::topSkillLevel ? tr("已满级") : tr("升级"));
+        // A skill at its top level offers nothing more; its button says so, greyed.
+        up.setEnabled(level < works::topSkillLevel);
         if (level >= works::topSkillLevel) continue;
         onClick(up, [this, number, id] { showDialog(route::ClubSkillYesNo{number, id}); });
     }
@@ -73,8 +75,8 @@ void ClubSkillYesNo::onShow(const route::ClubSkillYesNo& args) {
     ui.label("lbl_title").setText(skill["sname"].text());
     ui.rich("rich_msg")
         .setRuns(
-            {rte(" ", 21, color::white), rte(skill["sinfo"].text() + "\n", 24, describing),
-             rte(" ", 19, color::white),
+            {rte("\n", 21, color::white), rte(skill["sinfo"].text() + "\n", 24, describing),
+             rte("\n", 19, color::white),
              rte(tr("花费:贡献") + skill["score"].text() + tr(",金币") + skill["coin"].text(), 19, costs),
              rte(tr("  学习需要:研究院等级") + skill["needcslv"].text(), 19, needs)});
 }

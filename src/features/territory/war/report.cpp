@@ -120,6 +120,11 @@ void ThroneReport::reavealAttack(const ThroneLogEntry& entry, battle::BattleType
         ui.node("box_" + name).setVisible(!side->empty());
         if (!side->empty()) fitToRows(ui.node("box_" + name), ui.list("list_" + name), listMost);
     }
+    // Side by side, the two boxes end together too.
+    Node &attacking = ui.node("box_attackers"), &defending = ui.node("box_defenders");
+    const double tallest = std::max(attacking.size().height, defending.size().height);
+    attacking.setHeight(tallest);
+    defending.setHeight(tallest);
     replayType_ = replay;
     replayIndex_ = entry.logid;
     ui.node("btn_replay").setVisible(true);
