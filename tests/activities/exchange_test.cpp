@@ -86,7 +86,7 @@ TEST_F(ExchangeTest, OpenedFromTheShopItShowsTheShopsHeaderAnew) {
     ++user.ulv;
     user.vip = user.vip.number() + 1;
     tap("btn_coin");
-    // The shop's own header, drawn before the game's.
+    // The header in view over the shop.
     EXPECT_EQ(text("lbm_ug#1"), toText(user.ug));
     EXPECT_EQ(text("lbm_coin#1"), toText(user.ucoin));
     EXPECT_EQ(text("lbm_lv#1"), "等级：" + toText(user.ulv) + "级");

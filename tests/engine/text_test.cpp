@@ -211,6 +211,7 @@ TEST_F(Text, LeavesOutTheLinesPastTheMost) {
     EXPECT_EQ(bounded.cellCount(), 30);
     const TextBlock breaks(fonts, {{std::u32string(500, U'\n'), {.size = 20}}}, flow);
     EXPECT_EQ(breaks.size().height, 3 * line.size().height);
+}
 
 TEST_F(Text, AWrappingLineEndsAfterItsFirstMark) {
     Fonts fonts;

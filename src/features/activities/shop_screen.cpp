@@ -86,6 +86,8 @@ void ShopScreen::load(const ShopStock& stock) {
 }
 
 void ShopScreen::showHeader() {
+    // The game's header is the one in view over the shop; the shop's own figures serve its cards.
+    game_.services.get<ShellService>().refreshHeader();
     const User& user = game_.user;
     ui.label("lbm_coin").setText(toText(user.ucoin));
     ui.label("lbm_ug").setText(toText(user.ug));
@@ -196,7 +198,6 @@ void ShopScreen::takeRestocked(std::size_t index, const BuyShopGoods& purchase) 
         ledger.addUserUg(-purchase.price, SpendReason::Purchase);
         toast(tr("钻石-{1}", purchase.price));
     }
-    game_.services.get<ShellService>().refreshHeader();
     after(0, [this] { showHeader(); });
     raiseRate(purchase.price);
 }
