@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 #include "sandbox/world.h"
 
@@ -28,5 +29,8 @@ struct Realm {
     /// since: the chat takes the login of no one else.
     std::set<Amount> signedIn;
 };
+
+/// A moment as the server's logs and reports write it: "%m-%d %H:%M" in the server's time zone.
+std::string clockText(double when);
 
 } // namespace sandbox

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "sandbox/features/features.h"
 #include "sandbox/fight_reply.h"
@@ -51,16 +50,6 @@ std::string itemsText(Amount score, double now) {
     return text;
 }
 
-/// The time of a fight as the defence list writes it, in the server's time zone.
-std::string timeText(double now) {
-    const auto local = static_cast<std::time_t>(now) + Realm::timeZone * 3600;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
-    return text;
-}
-
 void sendRewards(Call& call, Standing& mine) {
     const double now = call.realm.now();
     const Amount cycle = cycleOf(now);
@@ -94,7 +83,7 @@ void noteDefence(Standing& mine, const Player& attacker, const Fight& fought, Am
         {"puid", attacker.uid},
         {"result", result},
         {"logid", logid},
-        {"time", timeText(when)},
+        {"time", clockText(when)},
         {"score", std::abs(change)}};
     mine.defences.insert(mine.defences.begin(), std::move(entry));
     while (std::ssize(mine.defences) > keptDefences) {

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <ctime>
 
 #include "sandbox/features/features.h"
 #include "sandbox/fight_reply.h"
@@ -115,16 +114,6 @@ Works& worksOf(Realm& realm, const Guild& guild) {
     works.carexp = 80 * guild.clv;
     for (const auto& [uid, post] : guild.posts) works.requests[uid] = static_cast<int>(uid % 4);
     return all[key] = works;
-}
-
-/// When something happened, as the guild's logs show it.
-std::string clockText(double when) {
-    const std::time_t local = static_cast<std::time_t>(when) + Realm::timeZone * 3600;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
-    return text;
 }
 
 void recallPast(Call& call, Caravan& mine);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "sandbox/fight.h"
 #include "sandbox/fight_reply.h"
@@ -180,8 +179,6 @@ void writeScout(Realm& realm, March& march, Player& scout) {
     writeLog(realm, scout, entry);
 }
 
-std::string clockText(double when);
-
 /// A worship at a statue: the statue's record and the worshipper's experience.
 void writePrayer(Realm& realm, const March& march, Player& player, double at) {
     auto& log =
@@ -274,15 +271,6 @@ Json lineOf(const March& march, double now) {
             {"type1", back ? march.type2 : march.type1},
             {"type2", back ? march.type1 : march.type2},
             {"tsleft", std::max<Amount>(0, static_cast<Amount>(std::ceil(march.until - now)))}};
-}
-
-std::string clockText(double when) {
-    const std::time_t local = static_cast<std::time_t>(when) + Realm::timeZone * 3600;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
-    return text;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "sandbox/rules/war_reports.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "sandbox/rules.h"
 #include "sandbox/rules/guilds.h"
@@ -39,15 +38,6 @@ Json npcLeader(const world::Cell& object) {
 bool guards(const March& march, Cell at) {
     return march.to == at && march.movetype != leg::home && march.movetype != leg::out &&
            march.movetype != leg::scouting && march.movetype != leg::collecting;
-}
-
-std::string timeText(double when) {
-    const std::time_t local = static_cast<std::time_t>(when) + Realm::timeZone * 3600;
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
-    return text;
 }
 
 /// Four characters that the client skips, then "name|state" items.
@@ -356,7 +346,7 @@ void writeSampleLog(Realm& realm, Player& player) {
         const double when = now - 900.0 * static_cast<double>(age + 1);
         sample["logid"] = log.nextId++;
         sample["ts"] = static_cast<Amount>(when);
-        sample["time"] = timeText(when);
+        sample["time"] = clockText(when);
         sample["order"] = sample["logid"];
         log.entries.push_back(std::move(sample));
     }
