@@ -36,7 +36,8 @@ const Value& need(const Value& parent, std::size_t position);
 const Value& need(const Value& parent, std::string_view field);
 
 /// A command as a type: it names the command, may list the results that count as success (only 1 when it
-/// does not) or say so with `static bool accepts(int result)`, and reads its reply into itself, throwing
+/// does not) or say so with `static bool accepts(int result)` (or, from the whole reply, with
+/// `static bool accepts(const Reply& reply)`), and reads its reply into itself, throwing
 /// `BadReply` when the reply does not fit. A command whose reply depends on what was sent reads it with its
 /// arguments: `static T read(const Reply& reply, const Params& sent)`.
 ///
@@ -68,7 +69,10 @@ T readCommand(const Reply& reply, const Params& sent) {
 
 template <CommandType T>
 bool succeeded(const Reply& reply) {
-    if constexpr (requires { T::accepts(0); }) {
+    if constexpr (
+        requires { T::accepts(reply); } && !requires { T::accepts(0); }) {
+        return T::accepts(reply);
+    } else if constexpr (requires { T::accepts(0); }) {
         return T::accepts(reply.result());
     } else if constexpr (requires { T::success; }) {
         return std::ranges::find(T::success, reply.result()) != std::ranges::end(T::success);

@@ -87,6 +87,19 @@ TEST_F(GameLoginTest, EveryFailureLeavesTheButtonUsable) {
     EXPECT_TRUE(isInGame());
 }
 
+TEST_F(GameLoginTest, AClockRefusedIsToldAndEndsTheLogin) {
+    signIn("mid");
+    refuse("getServerTime", "请稍后再试");
+    tap("login_button");
+    wait(2);
+    EXPECT_EQ(client().game(), nullptr);
+    EXPECT_THAT(toasts(), Contains("请稍后再试"));
+    EXPECT_THAT(problems(), IsEmpty()) << "a refusal is no reply that does not fit";
+    tap("login_button");
+    wait(3);
+    EXPECT_TRUE(isInGame());
+}
+
 TEST_F(GameLoginTest, AnUnreadableAccountLoginIsTold) {
     signIn("mid");
     wire().reply("loginAccountRW", "<html>busy</html>");

@@ -29,11 +29,12 @@ struct Entry {
     static Entry read(const Reply& reply) { return {Uinfo::from(need(reply, 2)), need(reply, 3).number()}; }
 };
 
-/// The server's clock and time zone, whatever the result. A clock before 1970 or past the year 9999, or a
-/// zone beyond a day, is no clock: the header would show it as hours without end.
+/// The server's clock and time zone, whatever the result; but a 0 with only a message in place of the clock
+/// is the server refusing, as it refuses any command. A clock before 1970 or past the year 9999, or a zone
+/// beyond a day, is no clock: the header would show it as hours without end.
 struct ServerTime {
     static constexpr std::string_view name = "getServerTime";
-    static bool accepts(int) { return true; }
+    static bool accepts(const Reply& reply) { return reply.result() != 0 || reply.size() > 2; }
     static constexpr double lastSecond = 253402300799; // 9999-12-31 23:59:59
     static constexpr double zoneHours = 24;
     double time = 0;

@@ -63,7 +63,12 @@ void GameLogin::onLogin(const login::Entry& entry, Amount uid) {
                                guarded<login::ServerTime>([this, askedAt = deviceTime()](const auto& time) {
                                    onServerTime(time, askedAt);
                                }),
-                               {.onUnanswered = [this] { giveUp(); }});
+                               {.onRefused =
+                                    [this](const Reply& reply) {
+                                        toast(reply.message());
+                                        giveUp();
+                                    },
+                                .onUnanswered = [this] { giveUp(); }});
     request<login::PhoneType>({device}, {}, {.onRefused = unmentioned});
 }
 
