@@ -217,11 +217,6 @@ TEST_F(BadFrames, NeverBreakTheClientAndTheChatComesBack) {
 
 TEST_F(BadFrames, FromAHostileClientNeverEndTheServer) {
     start("mid");
-    Texts said;
-    Lifetime listening;
-    game().services.get<ChatStream>().lines.connect(listening, [&](const ChatLine& line) {
-        said.insert(said.end(), line.record.content.begin(), line.record.content.end());
-    });
     const int first = setting("EMBERWATCH_SEED", 1), frames = setting("EMBERWATCH_FRAMES", 150);
     for (int seed = first; seed < first + 4; ++seed) {
         PeerMangler mangler(static_cast<std::uint64_t>(seed));
@@ -238,6 +233,11 @@ TEST_F(BadFrames, FromAHostileClientNeverEndTheServer) {
         }
     }
     wait(0.2);
+    Texts said; // heard from here on, or a long run would keep every line that it sent
+    Lifetime listening;
+    game().services.get<ChatStream>().lines.connect(listening, [&](const ChatLine& line) {
+        said.insert(said.end(), line.record.content.begin(), line.record.content.end());
+    });
     Peer speaker(chatAddress());
     speaker.logIn(player().uid, key());
     speaker.send(worldLine(player().uid, "还在"));
@@ -260,6 +260,20 @@ TEST_F(BadFrames, ThatCannotBeReadArePassedOver) {
     wait(0.2);
     EXPECT_THAT(peer.kinds(), ElementsAre(chat::LoginAnswer, chat::Message))
         << "only the sound line comes back";
+}
+
+TEST_F(BadFrames, CutShortByAClientThatLeavesAreForgotten) {
+    start("mid");
+    ByteBuffer length;
+    const std::string begun =
+        length.writeInt(sandbox::chat::Reader::maxBody).bytes() + std::string(60'000, 'x');
+    for (int peers = 0; peers < 20; ++peers) {
+        Peer peer(chatAddress());
+        peer.send(begun);
+        wait(0.05);
+    }
+    wait(0.2);
+    EXPECT_EQ(server().chat->room.heldBytes(), 0) << "what a connection that ended began is kept no more";
 }
 
 TEST_F(BadFrames, ComeOnlyFromPlayersSignedInToTheGame) {

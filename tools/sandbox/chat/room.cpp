@@ -75,6 +75,12 @@ void Room::received(Session session, std::string_view bytes) {
     }
 }
 
+std::size_t Room::heldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [session, reader] : readers_) held += reader.held();
+    return held;
+}
+
 void Room::hear(Amount uid, const Frame& frame) {
     heard.emplace_back(uid, frame);
     if (heard.size() > heardKept) heard.pop_front();

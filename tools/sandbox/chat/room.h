@@ -27,9 +27,14 @@ public:
     Room(Realm& realm, std::int32_t loginKey, Outlet outlet);
 
     void opened(Session session) { sessions_[session]; }
-    void closed(Session session) { sessions_.erase(session); }
+    void closed(Session session) {
+        sessions_.erase(session);
+        readers_.erase(session);
+    }
     /// Bytes from a session's client; a stream that cannot be read ends the session.
     void received(Session session, std::string_view bytes);
+    /// What the open sessions hold of frames not yet whole.
+    std::size_t heldBytes() const;
     /// Lets the computer players talk, when it is their time.
     void tick();
 

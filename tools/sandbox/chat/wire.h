@@ -44,6 +44,8 @@ public:
 
     /// The frames that have come whole. Throws when the stream can no longer be read.
     std::vector<Frame> feed(std::string_view bytes);
+    /// The bytes of a frame not yet whole.
+    std::size_t held() const { return held_.size(); }
 
 private:
     std::string held_;
