@@ -5,6 +5,7 @@
 namespace ember {
 
 GvgRoundEntry GvgRoundEntry::from(const Value& entry) {
+    if (entry["bout"].integer() >= mostRounds) throw BadReply("a round past any knock-out");
     return {.gid = entry["gid"].whole(),
             .gname = entry["gname"].text(),
             .armname = entry["armname"].text(),

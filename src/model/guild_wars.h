@@ -17,8 +17,10 @@ struct GvgRoundEntry {
     std::string gname, armname;
     /// 1 when the first team won.
     int result = 0;
-    /// The round, counted from 0.
+    /// The round, counted from 0. A knock-out halves the teams each round: more rounds than `mostRounds`
+    /// would need more teams than there are players, and a reply with one does not fit.
     int bout = 0;
+    static constexpr int mostRounds = 32;
     /// The detail's log, and the replay.
     Amount logid = 0, glogid = 0;
 

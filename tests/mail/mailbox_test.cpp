@@ -271,6 +271,20 @@ TEST_F(Mailbox, ViewOpensTheReportThatTheMailPointsTo) {
     }
 }
 
+TEST_F(Mailbox, ATeamReportWithARoundPastAnyKnockOutDoesNotFit) {
+    holdMails({{.mtype = kind::teamBattle, .count = 77}});
+    openMailbox();
+    // One row a round up to the last: a round of a billion would be a billion rows.
+    replyWith("getGvgbattle",
+              R"([1,[{"gid":7,"gname":"甲","armname":"乙","result":1,"bout":40,"logid":1,"glogid":1}],7])");
+    tap("btn_view");
+    settle();
+    EXPECT_THAT(sent("getGvgbattle"), ElementsAre("[77]"));
+    EXPECT_THAT(toasts(), ElementsAre("服务器错误"));
+    EXPECT_FALSE(isOpen("GvgResult"));
+    EXPECT_THAT(problems(), Contains(HasSubstr("the reply to getGvgbattle does not fit")));
+}
+
 TEST_F(Mailbox, TheHomeMarkShowsMailAtEntryAndGoesWhenItOpens) {
     EXPECT_TRUE(shows("img_new"));
     openMailbox();
