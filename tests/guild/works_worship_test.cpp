@@ -155,6 +155,13 @@ TEST_F(GuildBlessings, TheLogHoldsTheBlessingsThatTheGuildGaveBeforeTheAccountPl
     EXPECT_TRUE(names.contains(giver.substr(0, giver.find("给予您")))) << newest;
 }
 
+TEST_F(GuildBlessings, TheDamageOfTheHighestLevelThatAReplyCanGiveIsShownWhole) {
+    game().user.ulv = 1'000'000'000; // a level that a reply cannot pass
+    open("ClubHelp");
+    EXPECT_EQ(text("lbl_effect"),
+              "挑战BOSS时自动消耗1层友情祝福，这将为你和佣兵提供5000000000点最终固定伤害加成。");
+}
+
 TEST_F(GuildBlessings, ARequestListThatIsAbsentShowsTheEmptyLabelAndTheOwnRow) {
     replyWith("getClubHelpInfo", R"([1,{},1,12,0,{"uid":1,"clubhelp":3}])");
     open("ClubHelp");

@@ -16,7 +16,7 @@ constexpr const char* blessingPicture = "res/item/79.png";
 constexpr const char* askPicture = "res/ui/button/btn_103.png";
 constexpr const char* waitPicture = "res/ui/button/btn_102_01.png";
 /// The fixed damage that one blessing adds, per level of the player.
-constexpr int damagePerLevel = 5;
+constexpr Amount damagePerLevel = 5;
 
 } // namespace
 
