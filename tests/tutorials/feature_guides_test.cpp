@@ -147,6 +147,25 @@ protected:
         EXPECT_EQ(kit().stage.scene().find("newActivityGuide")->zOrder(), 8);
     }
 
+    /// The boss of the map that opens the furnace, beaten, and its result closed.
+    void winTheBoss() {
+        tap("btn_battle");
+        tap("Button_battleSwitchMap");
+        tap("btn_boss");
+        ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
+        tap("battle_result");
+        wait(1);
+    }
+    /// The guided smelt of the boss's drop, through the guide's taps, to the guide's next step.
+    void winTheBossAndSmeltItsDrop() {
+        ASSERT_NO_FATAL_FAILURE(winTheBoss());
+        for (const char* step : {"Button_battleSetting", "btn_ronglian", "btn_ronglian"}) {
+            ASSERT_EQ(lifted().name, step);
+            tapLifted();
+        }
+        ASSERT_TRUE(waitUntil([this] { return shows("guide_pointer"); }, 5));
+    }
+
     TutorialService& guides() { return game().services.get<TutorialService>(); }
 
     Equip guidedPiece() {
@@ -158,12 +177,7 @@ protected:
 
 TEST_P(FurnaceGuide,
        TheBossThatOpensTheFurnaceLeadsThroughTheSmeltToAnInheritedArtifactByTapsOnTheTargetsAlone) {
-    tap("btn_battle");
-    tap("Button_battleSwitchMap");
-    tap("btn_boss");
-    ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
-    tap("battle_result");
-    wait(1);
+    ASSERT_NO_FATAL_FAILURE(winTheBoss());
     const Equip dropped = guidedPiece();
     ASSERT_NE(dropped, nullptr) << "the boss's drop is the piece to smelt";
     EXPECT_EQ(player().pieces.at(dropped->eid).isguiding, 1);
@@ -240,17 +254,7 @@ TEST_P(FurnaceGuide,
 }
 
 TEST_P(FurnaceGuide, APickerWithNothingToReceiveTheAttributeIsPassedOver) {
-    tap("btn_battle");
-    tap("Button_battleSwitchMap");
-    tap("btn_boss");
-    ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
-    tap("battle_result");
-    wait(1);
-    for (const char* step : {"Button_battleSetting", "btn_ronglian", "btn_ronglian"}) {
-        ASSERT_EQ(lifted().name, step);
-        tapLifted();
-    }
-    ASSERT_TRUE(waitUntil([this] { return shows("guide_pointer"); }, 5));
+    ASSERT_NO_FATAL_FAILURE(winTheBossAndSmeltItsDrop());
     for (const char* step : {"btn_bag", "bag_item", "btn_sq_pass"}) {
         ASSERT_EQ(lifted().name, step);
         tapLifted();
@@ -271,17 +275,7 @@ TEST_P(FurnaceGuide, APickerWithNothingToReceiveTheAttributeIsPassedOver) {
 }
 
 TEST_P(FurnaceGuide, WithoutAGuidedPieceInTheBagItsStepIsPassedOver) {
-    tap("btn_battle");
-    tap("Button_battleSwitchMap");
-    tap("btn_boss");
-    ASSERT_TRUE(waitUntil([this] { return shows("battle_result"); }, 300));
-    tap("battle_result");
-    wait(1);
-    for (const char* step : {"Button_battleSetting", "btn_ronglian", "btn_ronglian"}) {
-        ASSERT_EQ(lifted().name, step);
-        tapLifted();
-    }
-    ASSERT_TRUE(waitUntil([this] { return shows("guide_pointer"); }, 5));
+    ASSERT_NO_FATAL_FAILURE(winTheBossAndSmeltItsDrop());
     ASSERT_EQ(lifted().name, "btn_bag");
     // The artifact has left the bag, or lost its mark, before the bag opens.
     guidedPiece()->isguiding = 0;
