@@ -16,11 +16,28 @@
 namespace ember {
 namespace {
 
+/// What the two manglers draw from: numbers below a bound and stray bytes, from one seed.
+class RandomBytes {
+protected:
+    explicit RandomBytes(std::uint64_t seed) : random_(seed) {}
+
+    std::size_t pick(std::size_t below) {
+        return below == 0 ? 0 : static_cast<std::size_t>(random_.between(0, static_cast<int>(below) - 1));
+    }
+    std::string noise(std::size_t count) {
+        std::string made;
+        for (std::size_t i = 0; i < count; ++i) made.push_back(static_cast<char>(random_.between(0, 255)));
+        return made;
+    }
+
+    Random random_;
+};
+
 /// Builds frames that are wrong in one way each: lengths, strings, text that is no UTF-8, records that are
 /// no objects, kinds that do not exist.
-class Mangler {
+class Mangler : RandomBytes {
 public:
-    explicit Mangler(std::uint64_t seed) : random_(seed) {}
+    explicit Mangler(std::uint64_t seed) : RandomBytes(seed) {}
 
     std::string next() {
         ByteBuffer body;
@@ -41,18 +58,6 @@ public:
         if (pick(8) == 0) frame.resize(pick(frame.size())); // cut, to be completed by what follows
         return frame;
     }
-
-private:
-    std::size_t pick(std::size_t below) {
-        return below == 0 ? 0 : static_cast<std::size_t>(random_.between(0, static_cast<int>(below) - 1));
-    }
-    std::string noise(std::size_t count) {
-        std::string made;
-        for (std::size_t i = 0; i < count; ++i) made.push_back(static_cast<char>(random_.between(0, 255)));
-        return made;
-    }
-
-    Random random_;
 };
 
 std::string hex(const std::string& bytes) {
@@ -74,9 +79,9 @@ int setting(const char* variable, int usual) {
 
 /// Builds what a hostile client sends the chat server: records whose fields are of the wrong kind, numbers
 /// past any id, nesting, lines too long to send on, and the wrong in the ways of `Mangler`.
-class PeerMangler {
+class PeerMangler : RandomBytes {
 public:
-    explicit PeerMangler(std::uint64_t seed) : random_(seed) {}
+    explicit PeerMangler(std::uint64_t seed) : RandomBytes(seed) {}
 
     std::string next() {
         static const std::string records[] = {
@@ -109,18 +114,6 @@ public:
         }
         return chat::framed(body);
     }
-
-private:
-    std::size_t pick(std::size_t below) {
-        return below == 0 ? 0 : static_cast<std::size_t>(random_.between(0, static_cast<int>(below) - 1));
-    }
-    std::string noise(std::size_t count) {
-        std::string made;
-        for (std::size_t i = 0; i < count; ++i) made.push_back(static_cast<char>(random_.between(0, 255)));
-        return made;
-    }
-
-    Random random_;
 };
 
 /// A client of the sandbox's chat server, on a socket of its own.
