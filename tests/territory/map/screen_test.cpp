@@ -259,12 +259,6 @@ TEST_F(MapViewTest, PlacingAStatueMarksTheFreeCellsAndTheNextShowingClearsThem) 
     EXPECT_FALSE(shows("btn_cancelBuild"));
 }
 
-} // namespace
-} // namespace ember::territory
-
-namespace ember::territory {
-namespace {
-
 TEST_F(MapViewTest, BadCellRepliesBreakNothingAndLeaveNothingStale) {
     const CellPos home{150, 180};
     clearAround(home);
@@ -311,12 +305,6 @@ TEST_F(MapViewTest, BadCellRepliesBreakNothingAndLeaveNothingStale) {
     EXPECT_TRUE(map().cells().recordAt({151, 181}));
 }
 
-} // namespace
-} // namespace ember::territory
-
-namespace ember::territory {
-namespace {
-
 TEST_F(MapViewTest, TheHiddenMapCostsTheOtherScreensNothing) {
     const CellPos home{60, 60};
     clearAround(home);
@@ -339,12 +327,6 @@ TEST_F(MapViewTest, TheHiddenMapCostsTheOtherScreensNothing) {
     wait(2);
     EXPECT_GT(ticks, shown);
 }
-
-} // namespace
-} // namespace ember::territory
-
-namespace ember::territory {
-namespace {
 
 class TapRecorder final : public MapPart {
 public:
